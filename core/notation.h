@@ -1,0 +1,41 @@
+// Move texts and board points. Two notations: the letter pair of SGF and UGF ("dp", "tt" a pass)
+// and the IG1 notation ("D16", "A00" a pass; columns A..T without I). Each conversion stands next
+// to its inverse.
+#pragma once
+
+#include <string>
+
+#include "core/game.h"
+
+namespace velmora {
+
+// IG1 column letters: A = 1 ... H = 8, J = 9 ... T = 19.
+inline constexpr std::string_view Ig1ColumnLetters = "ABCDEFGHJKLMNOPQRST";
+
+// Code of the upper-case letter for "A".."T" and "a".."t" (65..84, I included); 0 for any other
+// character. Callers subtract 64 to get 1..20.
+Int16 LetterValue(char c);
+
+// Converts moveText[1..moveCount] into points. The notation of the whole record is chosen from
+// move 1: a second character "0" or "1" means IG1, anything else letter pairs. A "t" in either
+// place of a letter pair, and the IG1 row 00, are passes (1, 0). A move that cannot be read, or
+// whose point is not on a board of boardSize lines, ends the record before it: moveCount
+// becomes the number of moves before it.
+void Henkan(const MoveTextArray& moveText, Int16& moveCount, MoveCoords& moveX, MoveCoords& moveY,
+            Int16 boardSize);
+
+// The display notation of a point: IG1 notation, "pass" for row 0.
+std::string GyakuhenkanMain(int x, int y);
+
+// MoveText[1..MoveCount] := IG1 notation of the moves ("A00" for a pass).
+void GyakuHenkan(Game& game);
+// MoveText[1..MoveCount] := letter pairs of the moves ("tt" for a pass).
+void GyakuHenkanSGF(Game& game);
+
+// Reads an optionally signed decimal integer that fits 16 bits, allowing leading blanks and
+// nothing after the digits. Returns false for anything else.
+bool ParseInt16(std::string_view text, Int16& value);
+// The same for 32-bit values.
+bool ParseInt32(std::string_view text, std::int32_t& value);
+
+}  // namespace velmora

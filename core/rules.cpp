@@ -1,0 +1,202 @@
+#include "core/rules.h"
+
+#include <array>
+
+namespace velmora {
+namespace {
+
+// Working storage of one operation. A point is marked when it is pushed, so no point enters the
+// stack twice and the 441 points of the arrays can never overflow it.
+struct Flood {
+  std::array<std::array<bool, GridSpan>, GridSpan> Marked{};
+  std::array<Int16, 501> StackX{};
+  std::array<Int16, 501> StackY{};
+  int Top = 0;
+
+  void Push(int x, int y) {
+    StackX[Top] = static_cast<Int16>(x);
+    StackY[Top] = static_cast<Int16>(y);
+    ++Top;
+  }
+  void Pop(int& x, int& y) {
+    --Top;
+    x = StackX[Top];
+    y = StackY[Top];
+  }
+  bool Empty() const { return Top == 0; }
+};
+
+// Labels near this value trigger a renumbering before more are handed out; at most 361 labels
+// are in use at a time, so the renumbered range stays far below the 16-bit limit.
+constexpr int LabelCompactionThreshold = 32000;
+
+Int16 NextLabel(Game& g) {
+  if (g.ChainLabelCounter >= LabelCompactionThreshold) CompactChainLabels(g);
+  ++g.ChainLabelCounter;
+  return g.ChainLabelCounter;
+}
+
+// Every flagged point gets the label of its 4-connected flagged piece; pieces are found in scan
+// order (x from 1 to N, y from 1 to N for each x) and each takes a new label.
+void LabelFlaggedPieces(Game& g, std::array<std::array<bool, GridSpan>, GridSpan>& flagged) {
+  const int n = g.BoardSize;
+  Flood flood;
+  for (int x = 1; x <= n; ++x) {
+    for (int y = 1; y <= n; ++y) {
+      if (!flagged[x][y]) continue;
+      const Int16 label = NextLabel(g);
+      flagged[x][y] = false;
+      flood.Push(x, y);
+      while (!flood.Empty()) {
+        int px = 0;
+        int py = 0;
+        flood.Pop(px, py);
+        g.BoardMoveNo[px][py] = label;
+        for (const Direction& d : Neighbours) {
+          const int qx = px + d.dx;
+          const int qy = py + d.dy;
+          if (qx < 1 || qx > n || qy < 1 || qy > n || !flagged[qx][qy]) continue;
+          flagged[qx][qy] = false;
+          flood.Push(qx, qy);
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
+
+Int16 CountLiberties(const BoardGrid& board, int x, int y) {
+  const Int16 c = board[x][y];
+  if (c == Empty || c == OffBoard) return -1;
+  Flood flood;
+  Int16 liberties = 0;
+  flood.Push(x, y);
+  flood.Marked[x][y] = true;
+  while (!flood.Empty()) {
+    int px = 0;
+    int py = 0;
+    flood.Pop(px, py);
+    for (const Direction& d : Neighbours) {
+      const int qx = px + d.dx;
+      const int qy = py + d.dy;
+      if (flood.Marked[qx][qy]) continue;
+      if (board[qx][qy] == c) {
+        flood.Marked[qx][qy] = true;
+        flood.Push(qx, qy);
+      } else if (board[qx][qy] == Empty) {
+        flood.Marked[qx][qy] = true;
+        ++liberties;
+      }
+    }
+  }
+  return liberties;
+}
+
+void ApplyMove(Game& g, BoardPainter& painter) {
+  const int k = g.CurrentMove;
+  const int sx = g.MoveX[k];
+  const int sy = g.MoveY[k];
+  const Int16 c = g.LastColor;
+  g.CaptureCount[k] = 0;
+
+  // The new stone and every stone now connected to it carry the label k.
+  Flood flood;
+  flood.Push(sx, sy);
+  flood.Marked[sx][sy] = true;
+  while (!flood.Empty()) {
+    int px = 0;
+    int py = 0;
+    flood.Pop(px, py);
+    g.BoardMoveNo[px][py] = static_cast<Int16>(k);
+    for (const Direction& d : Neighbours) {
+      const int qx = px + d.dx;
+      const int qy = py + d.dy;
+      if (g.Board[qx][qy] == c && !flood.Marked[qx][qy]) {
+        flood.Marked[qx][qy] = true;
+        flood.Push(qx, qy);
+      }
+    }
+  }
+
+  // Remove every opponent chain next to the stone that has no liberty left. A chain reached
+  // again from a later direction is already gone.
+  for (const Direction& d : Neighbours) {
+    const int nx = sx + d.dx;
+    const int ny = sy + d.dy;
+    if (g.Board[nx][ny] != -c || CountLiberties(g.Board, nx, ny) != 0) continue;
+    flood.Push(nx, ny);
+    while (!flood.Empty()) {
+      int px = 0;
+      int py = 0;
+      flood.Pop(px, py);
+      if (g.Board[px][py] != -c) continue;  // pushed twice from two directions before removal
+      ++g.CaptureCount[k];
+      if (g.CaptureLogLength < CaptureLogCapacity)
+        g.CaptureLog[g.CaptureLogLength++] = EncodeCapturePoint(px, py);
+      g.BoardMoveNo[px][py] = 0;
+      g.Board[px][py] = Empty;
+      painter.DrawPoint(g, static_cast<Int16>(px), static_cast<Int16>(py), EraseMode, 0);
+      if (c == Black) {
+        ++g.BlackPrisoners;
+      } else {
+        ++g.WhitePrisoners;
+      }
+      for (const Direction& e : Neighbours) {
+        const int qx = px + e.dx;
+        const int qy = py + e.dy;
+        if (g.Board[qx][qy] == -c && !flood.Marked[qx][qy]) {
+          flood.Marked[qx][qy] = true;
+          flood.Push(qx, qy);
+        }
+      }
+    }
+  }
+}
+
+void UnapplyMove(Game& g, Int16 label, BoardPainter& painter) {
+  const int n = g.BoardSize;
+  std::array<std::array<bool, GridSpan>, GridSpan> flagged{};
+
+  // What is left of the chain that lost the stone falls apart into pieces with new labels.
+  for (int x = 1; x <= n; ++x)
+    for (int y = 1; y <= n; ++y) flagged[x][y] = g.BoardMoveNo[x][y] == label;
+  LabelFlaggedPieces(g, flagged);
+
+  // Captured stones return in reverse order of their removal.
+  const int k = g.CurrentMove;
+  for (int i = 0; i < g.CaptureCount[k] && g.CaptureLogLength > 0; ++i) {
+    --g.CaptureLogLength;
+    int x = 0;
+    int y = 0;
+    DecodeCapturePoint(g.CaptureLog[g.CaptureLogLength], x, y);
+    g.Board[x][y] = static_cast<Int16>(-g.LastColor);
+    flagged[x][y] = true;
+    painter.DrawPoint(g, static_cast<Int16>(x), static_cast<Int16>(y), StoneMode, 0);
+    if (g.LastColor == Black) {
+      --g.BlackPrisoners;
+    } else {
+      --g.WhitePrisoners;
+    }
+  }
+  LabelFlaggedPieces(g, flagged);
+}
+
+void CompactChainLabels(Game& g) {
+  const int n = g.BoardSize;
+  // old label -> new label; labels from 501 on are at most 32767 - 500 distinct values.
+  std::array<Int16, 32768 - FirstFreeLabel> renamed{};
+  Int16 next = FirstFreeLabel - 1;
+  for (int x = 1; x <= n; ++x) {
+    for (int y = 1; y <= n; ++y) {
+      const Int16 old = g.BoardMoveNo[x][y];
+      if (old < FirstFreeLabel) continue;
+      Int16& slot = renamed[static_cast<std::size_t>(old - FirstFreeLabel)];
+      if (slot == 0) slot = ++next;
+      g.BoardMoveNo[x][y] = slot;
+    }
+  }
+  g.ChainLabelCounter = next;
+}
+
+}  // namespace velmora

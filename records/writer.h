@@ -1,0 +1,37 @@
+// The record writer: the board window's record as an IG1 or an SGF file, by the target's
+// extension. Output is CR LF text; values are written back as the bytes they were read as.
+#pragma once
+
+#include <string>
+
+#include "core/game.h"
+#include "records/file_io.h"
+#include "records/reader.h"
+
+namespace velmora {
+
+// Handicap count 100: the stones are not a standard set, so IG1 cannot express them.
+inline constexpr Int16 NotExpressibleInIg1 = 100;
+inline constexpr std::string_view Ig1HandicapMessage = "この置き碁はIG1形式には変換できません";
+
+// Recomputes handicapCount from the stone list: n for a standard set of n stones (in any order),
+// 100 for any other set on 19, 13 or 9 lines, 0 on other sizes; an empty list leaves it alone.
+// Returns true when the count became 100 (the caller shows Ig1HandicapMessage).
+bool SetOkiStorn(const std::string& handicapStones, Int16& handicapCount, Int16 boardSize);
+
+struct SaveResult {
+  bool Written = false;            // the result flag: the file was written
+  bool HandicapMessage = false;    // show Ig1HandicapMessage (also when an SGF file was written)
+  FileError Error;                 // set when writing failed; the old file is untouched
+};
+
+// Writes the record to target. The caller has already converted the moves into IG1 move texts
+// (GyakuHenkan); the SGF branch converts them into letter pairs. Changes HandicapCount and
+// MoveText, nothing else. The caller updates the recent files after a successful write.
+SaveResult IG1_save(const std::string& target, Game& game, const RecordViews& views);
+
+// The two outputs as bytes, for the writer and the tests.
+std::string Ig1Output(const Game& game, const RecordViews& views);
+std::string SgfOutput(const Game& game, const RecordViews& views);
+
+}  // namespace velmora
