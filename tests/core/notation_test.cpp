@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include "core/notation.h"
+#include "tests/core/board_text.h"
+
+namespace velmora {
+namespace {
+
+struct HenkanCase {
+  const char* name;
+  std::vector<std::string> texts;
+  int size;
+  int expectedCount;
+  std::vector<std::pair<int, int>> expected;  // the first expectedCount points
+};
+
+class HenkanTable : public ::testing::TestWithParam<HenkanCase> {};
+
+TEST_P(HenkanTable, ConvertsOrEndsTheRecord) {
+  const HenkanCase& c = GetParam();
+  MoveTextArray text{};
+  for (std::size_t i = 0; i < c.texts.size(); ++i) text[i + 1].Assign(c.texts[i]);
+  Int16 count = static_cast<Int16>(c.texts.size());
+  MoveCoords x{};
+  MoveCoords y{};
+  Henkan(text, count, x, y, static_cast<Int16>(c.size));
+  ASSERT_EQ(count, c.expectedCount);
+  for (std::size_t k = 0; k < c.expected.size(); ++k) {
+    EXPECT_EQ(x[k + 1], c.expected[k].first) << "move " << k + 1;
+    EXPECT_EQ(y[k + 1], c.expected[k].second) << "move " << k + 1;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HenkanTable,
+    ::testing::Values(
+        HenkanCase{"LetterPairs", {"pd", "dd", "tt"}, 19, 3, {{16, 4}, {4, 4}, {1, 0}}},
+        HenkanCase{"UpperCaseLetters", {"PD", "Dd"}, 19, 2, {{16, 4}, {4, 4}}},
+        HenkanCase{"TInEitherPlaceIsAPass", {"ta", "at"}, 19, 2, {{1, 0}, {1, 0}}},
+        HenkanCase{"Ig1ByItsSecondCharacter", {"Q16", "D04", "A00"}, 19, 3,
+                   {{16, 16}, {4, 4}, {1, 0}}},
+        HenkanCase{"Ig1PassFirst", {"A00", "D04"}, 19, 2, {{1, 0}, {4, 4}}},
+        HenkanCase{"PassFirstAsLetterPair", {"tt", "dd"}, 19, 2, {{1, 0}, {4, 4}}},
+        HenkanCase{"Ig1ColumnsSkipI", {"J10", "T19", "H08"}, 19, 3, {{9, 10}, {19, 19}, {8, 8}}},
+        HenkanCase{"Ig1BadRowEndsTheRecord", {"D04", "Q1x", "D16"}, 19, 1, {{4, 4}}},
+        HenkanCase{"Ig1LetterIEndsTheRecord", {"D04", "I10"}, 19, 1, {{4, 4}}},
+        HenkanCase{"EmptyTextEndsTheRecord", {"dd", ""}, 19, 1, {{4, 4}}},
+        HenkanCase{"LetterOutsideAToTEndsTheRecord", {"dd", "zz", "ee"}, 19, 1, {{4, 4}}},
+        HenkanCase{"PointOffASmallBoardEndsTheRecord", {"cc", "kk"}, 9, 1, {{3, 3}}},
+        HenkanCase{"Ig1RowOffTheBoardEndsTheRecord", {"D04", "D20"}, 19, 1, {{4, 4}}},
+        HenkanCase{"Ig1OnNineLines", {"E05", "J09", "K09"}, 9, 2, {{5, 5}, {9, 9}}}),
+    [](const auto& tc) { return std::string(tc.param.name); });
+
+TEST(LetterValue, CoversAToTInBothCasesAndNothingElse) {
+  EXPECT_EQ(LetterValue('A'), 65);
+  EXPECT_EQ(LetterValue('a'), 65);
+  EXPECT_EQ(LetterValue('I'), 73);
+  EXPECT_EQ(LetterValue('t'), 84);
+  for (char c : {'u', 'U', 'z', '0', ' ', '\0', '[', '@'}) EXPECT_EQ(LetterValue(c), 0) << c;
+  EXPECT_EQ(LetterValue(static_cast<char>(0xE3)), 0);
+}
+
+TEST(GyakuhenkanMain, DisplayNotation) {
+  EXPECT_EQ(GyakuhenkanMain(4, 4), "D04");
+  EXPECT_EQ(GyakuhenkanMain(10, 10), "K10");
+  EXPECT_EQ(GyakuhenkanMain(19, 1), "T01");
+  EXPECT_EQ(GyakuhenkanMain(9, 10), "J10");
+  EXPECT_EQ(GyakuhenkanMain(0, 0), "pass");
+  EXPECT_EQ(GyakuhenkanMain(1, 0), "pass");
+}
+
+TEST(GyakuHenkan, BothNotationsRoundTripThroughHenkanPassesIncluded) {
+  Game g;
+  g.BoardSize = 19;
+  testing::SetMoves(g, {"pd", "dp", "tt", "jj", "sa"});
+  ASSERT_EQ(g.MoveCount, 5);
+  const MoveCoords x = g.MoveX;
+  const MoveCoords y = g.MoveY;
+
+  GyakuHenkan(g);
+  EXPECT_EQ(g.MoveText[1].View(), "Q04");
+  EXPECT_EQ(g.MoveText[3].View(), "A00");
+  EXPECT_EQ(g.MoveText[4].View(), "K10");
+  EXPECT_EQ(g.MoveText[5].View(), "T01");
+  Game back = g;
+  Henkan(back.MoveText, back.MoveCount, back.MoveX, back.MoveY, 19);
+  EXPECT_EQ(back.MoveCount, 5);
+  EXPECT_EQ(back.MoveX, x);
+  EXPECT_EQ(back.MoveY, y);
+
+  GyakuHenkanSGF(g);
+  EXPECT_EQ(g.MoveText[1].View(), "pd");
+  EXPECT_EQ(g.MoveText[3].View(), "tt");
+  Henkan(g.MoveText, g.MoveCount, g.MoveX, g.MoveY, 19);
+  EXPECT_EQ(g.MoveCount, 5);
+  EXPECT_EQ(g.MoveX, x);
+  EXPECT_EQ(g.MoveY, y);
+}
+
+TEST(ParseInt16, AcceptsLeadingBlanksAndASignOnly) {
+  Int16 v = 0;
+  EXPECT_TRUE(ParseInt16("19", v));
+  EXPECT_EQ(v, 19);
+  EXPECT_TRUE(ParseInt16(" 9", v));
+  EXPECT_EQ(v, 9);
+  EXPECT_TRUE(ParseInt16("-21", v));
+  EXPECT_EQ(v, -21);
+  EXPECT_TRUE(ParseInt16("+4", v));
+  EXPECT_EQ(v, 4);
+  for (const char* bad : {"", " ", "19 ", "1x", "x1", "40000", "1.5", "--1"})
+    EXPECT_FALSE(ParseInt16(bad, v)) << '"' << bad << '"';
+}
+
+TEST(MoveTextCell, KeepsThreeBytes) {
+  MoveTextCell cell;
+  cell.Assign("Q16xyz");
+  EXPECT_EQ(cell.View(), "Q16");
+  cell.Assign("d");
+  EXPECT_EQ(cell.View(), "d");
+  EXPECT_EQ(cell.At(1), '\0');
+}
+
+}  // namespace
+}  // namespace velmora
