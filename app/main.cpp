@@ -1,0 +1,30 @@
+// Velmora, the desktop program: the board window and its companions.
+#include <QApplication>
+#include <QDir>
+
+#include "ui/board/goban_window.h"
+#include "ui/board/tool_icons.h"
+#include "ui/board/velmora_windows.h"
+#include "ui/common/dialogs.h"
+#include "ui/common/help_viewer.h"
+#include "ui/common/japanese.h"
+#include "ui/common/text_codec.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Velmora"));
+  QApplication::setApplicationDisplayName(QStringLiteral("Velmora"));
+  QApplication::setDesktopFileName(QStringLiteral("velmora"));
+  QApplication::setWindowIcon(velmora::ProgramIcon());
+  // Closing the board window ends the program, whatever other windows are open.
+  QApplication::setQuitOnLastWindowClosed(false);
+  velmora::InstallJapaneseTranslations(app);
+
+  velmora::QtDialogs dialogs;
+  // The settings file lies in the directory the program was started from.
+  const auto windows = velmora::CreateVelmoraWindows(velmora::ToUtf8(QDir::currentPath()),
+                                                     dialogs, velmora::HelpFileCandidates());
+  QObject::connect(windows->frmGOBAN.get(), &velmora::TfrmGOBAN::Closed, &app,
+                   &QCoreApplication::quit, Qt::QueuedConnection);
+  return QApplication::exec();
+}

@@ -1,0 +1,142 @@
+#include "ui/board/board_canvas.h"
+
+#include <QPainter>
+
+#include "core/symmetry.h"
+#include "ui/board/board_geometry.h"
+#include "ui/board/board_image.h"
+#include "ui/common/text_codec.h"
+
+namespace velmora {
+namespace {
+
+constexpr int StarRadius = 3;
+constexpr int MarkRadius = 4;
+
+bool IsStarLine(int i) { return i == 4 || i == 10 || i == 16; }
+
+// Lines of width 2 get square ends, so the frame's corners close.
+QPen LinePen(const QColor& colour, int width) {
+  QPen pen(colour, width, Qt::SolidLine, width > 1 ? Qt::SquareCap : Qt::FlatCap);
+  return pen;
+}
+
+void Disc(QPainter& p, QPoint centre, int radius, const QColor& fill, const QColor& outline) {
+  p.setPen(LinePen(outline, 1));
+  p.setBrush(fill);
+  p.drawEllipse(centre, radius, radius);
+}
+
+// A filled rectangle from (x1, y1) up to but not including (x2, y2).
+void Block(QPainter& p, int x1, int y1, int x2, int y2, const QColor& colour) {
+  if (x2 > x1 && y2 > y1) p.fillRect(QRect(x1, y1, x2 - x1, y2 - y1), colour);
+}
+
+}  // namespace
+
+BoardCanvas::BoardCanvas(BoardImage& image) : image_(image) {}
+
+QPoint BoardCanvas::PointCentre(const Game& g, int x, int y) const {
+  const BoardPoint s = ViewMap(g.ViewSymmetry, g.BoardSize, x, y);
+  return {2 * g.BoardMargin + (s.x - 1) * g.CellSize, 2 * g.BoardMargin + (s.y - 1) * g.CellSize};
+}
+
+void BoardCanvas::DrawBoardPicture(const Game& g) {
+  const int n = g.BoardSize;
+  const int m = g.BoardMargin;
+  const int c = g.CellSize;
+  const int e = 2 * m + (n - 1) * c;
+  image_.EnsureCanvasSize(std::max(image_.width(), image_.height()));
+  {
+    QPainter p(&image_.Canvas());
+    p.fillRect(image_.Canvas().rect(), Qt::white);
+    Block(p, m, m, e + m, e + m, boardColour_);
+    p.setPen(LinePen(Qt::black, 2));
+    p.drawLine(2 * m, 2 * m, 2 * m, e);
+    p.drawLine(2 * m, e, e, e);
+    p.drawLine(e, e, e, 2 * m);
+    p.drawLine(e, 2 * m, 2 * m, 2 * m);
+    p.setPen(LinePen(Qt::black, 1));
+    for (int i = 1; i <= n - 2; ++i) {
+      p.drawLine(2 * m + i * c, 2 * m, 2 * m + i * c, e);
+      p.drawLine(2 * m, 2 * m + i * c, e, 2 * m + i * c);
+    }
+    if (n == 13 || n == 19) {
+      const int k = (n - 1) / 6;
+      for (int i = 1; i <= k; ++i)
+        for (int j = 1; j <= k; ++j)
+          Disc(p, {2 * m + (6 * i - 3) * c, 2 * m + (6 * j - 3) * c}, StarRadius, Qt::black,
+               Qt::black);
+    }
+  }
+  image_.Damage(image_.Canvas().rect());
+  DrawLabels(g);
+  DrawStones(g, *this);
+}
+
+void BoardCanvas::DrawLabels(const Game& g) {
+  const int n = g.BoardSize;
+  const int m = g.BoardMargin;
+  const int c = g.CellSize;
+  const int e = 2 * m + (n - 1) * c;
+  QPainter p(&image_.Canvas());
+  Block(p, 0, 0, m, e, Qt::white);
+  Block(p, 0, 0, e, m, Qt::white);
+  p.setFont(font_);
+  p.setPen(Qt::black);
+  const int ascent = p.fontMetrics().ascent();
+  const BoardLabelTexts labels = LabelsForView(g.ViewSymmetry, n);
+  for (int i = 1; i <= n; ++i) {
+    const int line = 2 * m + (i - 1) * c;
+    // Each label's top-left corner stands where the text is placed.
+    p.drawText(QPoint(0, line - 5 + ascent), FromUtf8(labels.Left[static_cast<std::size_t>(i - 1)]));
+    p.drawText(QPoint(line - 5, ascent), FromUtf8(labels.Top[static_cast<std::size_t>(i - 1)]));
+  }
+  image_.Damage(QRect(0, 0, image_.Canvas().width(), m + ascent));
+  image_.Damage(QRect(0, 0, m + 4 * ascent, e + ascent));
+}
+
+void BoardCanvas::DrawPoint(const Game& g, Int16 x, Int16 y, Int16 mode, Int16 mark) {
+  const int n = g.BoardSize;
+  if (!OnBoard(n, x, y)) return;  // the point (1, 0) of a pass lies on the ring
+  const Int16 colour = g.Board[x][y];
+  if (mode != EraseMode && colour != Black && colour != White) return;
+  const BoardPoint s = ViewMap(g.ViewSymmetry, n, x, y);
+  const QPoint centre = PointCentre(g, x, y);
+  const int r = g.StoneRadius;
+  if (mode == EraseMode) {
+    ErasePoint(g, s.x, s.y, centre);
+  } else {
+    QPainter p(&image_.Canvas());
+    Disc(p, centre, r, colour == White ? Qt::white : Qt::black, Qt::black);
+    if (mark == 1) Disc(p, centre, MarkRadius, Qt::red, Qt::red);
+  }
+  const int reach = std::max({r, MarkRadius, StarRadius}) + 2;
+  image_.Damage(QRect(centre.x() - reach, centre.y() - reach, 2 * reach + 1, 2 * reach + 1));
+}
+
+void BoardCanvas::ErasePoint(const Game& g, int p, int q, QPoint centre) {
+  const int n = g.BoardSize;
+  const int r = g.StoneRadius;
+  const int x = centre.x();
+  const int y = centre.y();
+  QPainter painter(&image_.Canvas());
+  Disc(painter, centre, r, boardColour_, boardColour_);
+  // The two grid segments through the point; on an edge line a segment stops at the centre.
+  const int top = q == 1 ? y : y - r;
+  const int bottom = q == n ? y : y + r;
+  const int left = p == 1 ? x : x - r;
+  const int right = p == n ? x : x + r;
+  painter.setPen(LinePen(Qt::black, p == 1 || p == n ? 2 : 1));
+  painter.drawLine(x, top, x, bottom);
+  painter.setPen(LinePen(Qt::black, q == 1 || q == n ? 2 : 1));
+  painter.drawLine(left, y, right, y);
+  // The star dot goes back on lines 4, 10 and 16 whatever the board size.
+  if (IsStarLine(p) && IsStarLine(q)) Disc(painter, centre, StarRadius, Qt::black, Qt::black);
+}
+
+void BoardCanvas::WriteStatusLine(const std::string& text) {
+  if (statusLine_) statusLine_(text);
+}
+
+}  // namespace velmora

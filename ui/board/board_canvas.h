@@ -1,0 +1,51 @@
+// The drawing of the board picture on the canvas of imgGOBAN: the whole board (grid, star
+// points, labels, stones) and single points (a stone, the last-move mark, an erased point with
+// its grid segments and star point restored), in the view the game's ViewSymmetry chooses.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <functional>
+#include <string>
+
+#include "core/painter.h"
+
+namespace velmora {
+
+class BoardImage;
+
+class BoardCanvas final : public BoardPainter {
+ public:
+  explicit BoardCanvas(BoardImage& image);
+
+  void SetBoardColour(const QColor& colour) { boardColour_ = colour; }
+  const QColor& BoardColour() const { return boardColour_; }
+  void SetFont(const QFont& font) { font_ = font; }
+  const QFont& Font() const { return font_; }
+  // Where the status line goes; the receiver shows the text at once.
+  void SetStatusLine(std::function<void(const std::string&)> receiver) {
+    statusLine_ = std::move(receiver);
+  }
+
+  // The whole picture with the geometry the game holds (BoardMargin, StoneRadius, CellSize):
+  // white ground, board, frame, grid, star points, labels and every stone.
+  void DrawBoardPicture(const Game& game);
+  // The coordinate labels of the current view.
+  void DrawLabels(const Game& game);
+
+  void DrawPoint(const Game& game, Int16 x, Int16 y, Int16 mode, Int16 mark) override;
+  void WriteStatusLine(const std::string& text) override;
+
+  // The pixel centre of record point (x, y) in the current view.
+  QPoint PointCentre(const Game& game, int x, int y) const;
+
+ private:
+  void ErasePoint(const Game& game, int p, int q, QPoint centre);
+
+  BoardImage& image_;
+  QColor boardColour_{255, 255, 0};
+  QFont font_;
+  std::function<void(const std::string&)> statusLine_;
+};
+
+}  // namespace velmora

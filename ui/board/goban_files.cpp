@@ -1,0 +1,247 @@
+// The file commands of the board window: open, recent files, save, save as, new game, exit, and
+// the display of a search hit.
+#include <QAction>
+#include <functional>
+
+#include "core/notation.h"
+#include "core/replay.h"
+#include "records/writer.h"
+#include "ui/board/board_image.h"
+#include "ui/board/goban_window.h"
+#include "ui/board/settei_dialog.h"
+#include "ui/board/zyouhou_window.h"
+#include "ui/common/dialogs.h"
+#include "ui/common/file_messages.h"
+#include "ui/common/text_codec.h"
+
+namespace velmora {
+namespace {
+
+const QString OpenTitle = QStringLiteral("囲碁ファイルを開く");
+const QString SaveTitle = QStringLiteral("名前をつけて保存");
+const QString ModifiedQuestion = QStringLiteral("手順が変更されています。保存しますか?");
+
+QString NamedModifiedQuestion(std::string_view fileName) {
+  return FromUtf8(FileNamePart(fileName)) + QStringLiteral(" は手順が変更されています。保存しますか?");
+}
+
+// The reader's effects on the windows, kept until the read is known to have reached the file:
+// a file that cannot be opened leaves the windows as they were. The recent-file update happens
+// at once, as it always has.
+class BoardReaderHooks final : public ReaderHooks {
+ public:
+  explicit BoardReaderHooks(std::function<void(const std::string&)> addRecent)
+      : addRecent_(std::move(addRecent)) {}
+  void AddRecentRecordFile(const std::string& fileName) override { addRecent_(fileName); }
+  void ShowInformationList() override { ShowList = true; }
+  void RecordEndedNormally(ReadMode, const std::string& folder) override {
+    Ended = true;
+    Folder = folder;
+  }
+  bool ShowList = false;
+  bool Ended = false;
+  std::string Folder;
+
+ private:
+  std::function<void(const std::string&)> addRecent_;
+};
+
+}  // namespace
+
+void TfrmGOBAN::SetRecordCaption(const std::string& fileName) {
+  setWindowTitle(QStringLiteral("Velmora（") + FromUtf8(fileName) + QStringLiteral("）"));
+}
+
+void TfrmGOBAN::CheckRotationItem(int tag) {
+  for (int k = 0; k < 8; ++k) rotationItems_[static_cast<std::size_t>(k)]->setChecked(k == tag);
+}
+
+void TfrmGOBAN::RefreshInformationList() {
+  if (frmZyouhou_) frmZyouhou_->SetInformationLines(views_, recordFileName_);
+}
+
+bool TfrmGOBAN::AskAboutModifiedRecord(const QString& text) {
+  if (!game_.RecordModified) return true;
+  const Answer answer = dialogs_.AskYesNoCancel(this, text);
+  if (answer == Answer::No) return true;
+  if (answer == Answer::Yes) {
+    recordSaveTarget_ = SaveToCurrentFile;
+    if (K4Click()) return true;
+    // The old record was not saved (save-as cancelled, or the file not written): keep it.
+  }
+  recordFileName_ = currentFileName_.empty() ? recordFileName_ : currentFileName_;
+  currentFileName_.clear();
+  return false;
+}
+
+bool TfrmGOBAN::ReadRecordFile(const std::string& fileName) {
+  RecordViews views = views_;  // the game information carries over from record to record
+  std::string stones;
+  MoveTextArray texts{};
+  Int16 count = 0;
+  Int16 handicap = 0;
+  Int16 size = 19;
+  BoardReaderHooks hooks([this](const std::string& name) {
+    AddRecentFile(settings_.RecentRecordFiles, name);
+    RefreshRecentFileMenu();
+  });
+  ReaderContext context;
+  context.Views = &views;
+  context.Hooks = &hooks;
+  context.SearchActive = searchActive_;
+  const LoadResult result =
+      IG1_load(fileName, stones, texts, count, handicap, size, ReadMode::Board, context);
+  if (result.State == LoadResult::Status::CannotOpen) {
+    dialogs_.Error(this, CannotOpenMessage(FromUtf8(fileName), result.Error));
+    return false;
+  }
+  game_.HandicapStones = std::move(stones);
+  game_.MoveText = texts;
+  game_.MoveCount = count;
+  game_.HandicapCount = handicap;
+  game_.BoardSize = size;
+  views_ = std::move(views);
+  if (frmZyouhou_) {
+    if (hooks.ShowList) frmZyouhou_->ShowInformationList();
+    frmZyouhou_->SetInformationLines(views_, fileName);
+    if (hooks.Ended) frmZyouhou_->PlaceBeside(*this);
+  }
+  if (hooks.Ended) openDialogFolder_ = hooks.Folder;
+  return true;
+}
+
+void TfrmGOBAN::OpenChosenRecord(const std::string& fileName) {
+  if (!ReadRecordFile(fileName)) {  // nothing changes: the old record keeps its file name
+    currentFileName_.clear();
+    return;
+  }
+  currentFileName_.clear();
+  game_.RecordModified = false;
+  K4_->setEnabled(false);
+  recordFileName_ = fileName;
+  SetRecordCaption(fileName);
+  Henkan(game_.MoveText, game_.MoveCount, game_.MoveX, game_.MoveY, game_.BoardSize);
+  game_.ViewSymmetry = 0;
+  CheckRotationItem(0);
+  ResetBoard();
+  SetStartPosition(game_, canvas_);
+  DrawBoard();
+  K11Click();
+}
+
+void TfrmGOBAN::K2Click() {
+  currentFileName_ = recordFileName_;
+  FileDialogRequest request;
+  request.Title = OpenTitle;
+  request.Folder = FromUtf8(openDialogFolder_);
+  request.Filter = ToolkitFilter(QStringLiteral("igo File|*.IG1;*.SGF;*.MGT;*.UGF"));
+  const std::optional<QString> chosen = dialogs_.OpenFileName(this, request);
+  if (!chosen) {
+    recordFileName_ = currentFileName_;
+    currentFileName_.clear();
+    return;
+  }
+  if (!AskAboutModifiedRecord(NamedModifiedQuestion(currentFileName_))) return;
+  OpenChosenRecord(ToUtf8(*chosen));
+}
+
+void TfrmGOBAN::mnuFile0Click(int tag) {
+  if (tag < 0 || tag >= RecentFileCount) return;
+  const std::string name = settings_.RecentRecordFiles[static_cast<std::size_t>(tag)];
+  if (name.empty() || !RegularFileExists(name)) return;  // a file that has gone: nothing
+  currentFileName_ = recordFileName_;
+  if (!AskAboutModifiedRecord(NamedModifiedQuestion(currentFileName_))) return;
+  OpenChosenRecord(name);
+}
+
+bool TfrmGOBAN::WriteRecord(const std::string& target) {
+  const SaveResult result = IG1_save(target, game_, views_);
+  if (result.HandicapMessage) dialogs_.Information(this, FromUtf8(Ig1HandicapMessage));
+  if (result.Error) {
+    dialogs_.Error(this, CannotSaveMessage(FromUtf8(target), result.Error));
+    return false;
+  }
+  if (!result.Written) return false;
+  AddRecentFile(settings_.RecentRecordFiles, target);
+  RefreshRecentFileMenu();
+  return true;
+}
+
+bool TfrmGOBAN::K4Click() {
+  std::string target = recordFileName_;
+  if (recordSaveTarget_ == SaveToCurrentFile) target = std::exchange(currentFileName_, {});
+  bool saved = false;
+  if (target.empty()) {
+    saved = K5Click();
+  } else {
+    GyakuHenkan(game_);
+    saved = WriteRecord(target);
+    if (saved) {
+      game_.RecordModified = false;
+      K4_->setEnabled(false);
+      SetRecordCaption(target);
+    }
+  }
+  recordSaveTarget_ = SaveToRecordFile;
+  return saved;
+}
+
+bool TfrmGOBAN::K5Click() {
+  FileDialogRequest request;
+  request.Title = SaveTitle;
+  request.Folder = FromUtf8(recordFileName_.empty() ? openDialogFolder_ : FolderOf(recordFileName_));
+  request.Filter = ToolkitFilter(QStringLiteral("igo File|*.SGF"));
+  const std::optional<QString> chosen = dialogs_.SaveFileName(this, request);
+  if (!chosen) return false;
+  const std::string name = ToUtf8(*chosen);
+  GyakuHenkan(game_);
+  if (!WriteRecord(name)) return false;
+  game_.RecordModified = false;
+  K4_->setEnabled(false);
+  recordFileName_ = name;
+  SetRecordCaption(name);
+  return true;
+}
+
+void TfrmGOBAN::K3Click() {
+  if (game_.RecordModified) {
+    const Answer answer = dialogs_.AskYesNoCancel(this, ModifiedQuestion);
+    if (answer == Answer::Cancel) return;
+    if (answer == Answer::Yes) {
+      currentFileName_ = recordFileName_;
+      recordSaveTarget_ = SaveToCurrentFile;
+      if (!K4Click()) {  // not saved: the record stays
+        currentFileName_.clear();
+        return;
+      }
+    }
+  }
+  if (BtnBottomDlg_) dialogs_.Exec(*BtnBottomDlg_);
+}
+
+void TfrmGOBAN::K6Click() { close(); }
+
+void TfrmGOBAN::DispKensakuFile(const std::string& fileName, Int16 moves) {
+  if (!ReadRecordFile(fileName)) return;
+  Henkan(game_.MoveText, game_.MoveCount, game_.MoveX, game_.MoveY, game_.BoardSize);
+  recordFileName_ = fileName;
+  SetRecordCaption(fileName);
+  ResetBoard();
+  SetStartPosition(game_, canvas_);
+  DrawBoard();
+  for (int i = 0; i < moves; ++i) StepForward(game_, canvas_);
+  CheckRotationItem(game_.ViewSymmetry);
+  imgGOBAN_->RepaintNow();
+}
+
+void TfrmGOBAN::RefreshRecentFileMenu() {
+  for (int i = 0; i < RecentFileCount; ++i) {
+    const std::string& name = settings_.RecentRecordFiles[static_cast<std::size_t>(i)];
+    QAction* item = mnuFile_[static_cast<std::size_t>(i)];
+    QString caption = FromUtf8(name);
+    item->setText(caption.replace(u'&', QStringLiteral("&&")));
+    item->setVisible(!name.empty());
+  }
+}
+
+}  // namespace velmora

@@ -1,0 +1,202 @@
+// The board window's menu bar, tool bar and status line.
+#include <QAction>
+#include <QActionGroup>
+#include <QFrame>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QToolButton>
+
+#include "ui/board/board_image.h"
+#include "ui/board/goban_window.h"
+#include "ui/board/tool_icons.h"
+#include "ui/common/japanese.h"
+
+namespace velmora {
+namespace {
+
+QAction* Item(QWidget* owner, QMenu* menu, const char* name, const QString& caption,
+              QKeySequence shortcut = {}, int tag = 0) {
+  auto* action = new QAction(caption, owner);
+  action->setObjectName(QString::fromLatin1(name));
+  action->setShortcut(shortcut);
+  action->setData(tag);
+  if (menu) menu->addAction(action);
+  return action;
+}
+
+QMenu* Menu(QMenuBar* bar, const char* name, const QString& caption) {
+  QMenu* menu = bar->addMenu(caption);
+  menu->setObjectName(QString::fromLatin1(name));
+  return menu;
+}
+
+QKeySequence Ctrl(Qt::Key key) { return QKeySequence(Qt::CTRL | key); }
+
+}  // namespace
+
+void TfrmGOBAN::createMenus() {
+  QMenuBar* bar = menuBar();
+  bar->setObjectName(QStringLiteral("MainMenu1"));
+  // Menus keep the desktop's font whatever font the board window is given.
+  bar->setFont(SystemFont(DefaultFontSize));
+
+  QMenu* k1 = Menu(bar, "K1", QStringLiteral("ﾌｧｲﾙ"));
+  connect(Item(this, k1, "K3", QStringLiteral("新規")), &QAction::triggered, this,
+          &TfrmGOBAN::K3Click);
+  connect(Item(this, k1, "K2", QStringLiteral("開く"), Ctrl(Qt::Key_O)), &QAction::triggered,
+          this, &TfrmGOBAN::K2Click);
+  K4_ = Item(this, k1, "K4", QStringLiteral("上書き保存"), Ctrl(Qt::Key_S));
+  K4_->setEnabled(false);
+  connect(K4_, &QAction::triggered, this, [this] { K4Click(); });
+  connect(Item(this, k1, "K5", QStringLiteral("名前をつけて保存")), &QAction::triggered, this,
+          [this] { K5Click(); });
+  k1->addSeparator();
+  connect(Item(this, k1, "K20", QStringLiteral("フォント")), &QAction::triggered, this,
+          &TfrmGOBAN::K20Click);
+  connect(Item(this, k1, "K21", QStringLiteral("碁盤の色")), &QAction::triggered, this,
+          &TfrmGOBAN::K21Click);
+  k1->addSeparator();
+  connect(Item(this, k1, "K6", QStringLiteral("終了"), Ctrl(Qt::Key_Q)), &QAction::triggered,
+          this, &TfrmGOBAN::K6Click);
+  k1->addSeparator();
+  for (int i = 0; i < RecentFileCount; ++i) {
+    const QByteArray name = "mnuFile" + QByteArray::number(i);
+    QAction* item = Item(this, k1, name.constData(), QString(), {}, i);
+    item->setVisible(false);
+    connect(item, &QAction::triggered, this, [this, i] { mnuFile0Click(i); });
+    mnuFile_[static_cast<std::size_t>(i)] = item;
+  }
+
+  // 対局: play mode and scoring connect 終局処理, 対局画面に戻る and パス and enable them.
+  QMenu* k7 = Menu(bar, "K7", QStringLiteral("対局"));
+  connect(Item(this, k7, "K18", QStringLiteral("設定")), &QAction::triggered, this,
+          &TfrmGOBAN::K3Click);
+  Item(this, k7, "K19", QStringLiteral("開始"))->setEnabled(false);
+  k7->addSeparator();
+  Item(this, k7, "mnuSyukyoku", QStringLiteral("終局処理"))->setEnabled(false);
+  Item(this, k7, "mnuTaikyokuGamen", QStringLiteral("対局画面に戻る"))->setEnabled(false);
+  k7->addSeparator();
+  Item(this, k7, "K22", QStringLiteral("パス"))->setEnabled(false);
+
+  K8_ = Item(this, nullptr, "K8", QStringLiteral("検索"));
+  bar->addAction(K8_);
+  connect(K8_, &QAction::triggered, this, &TfrmGOBAN::K8Click);
+
+  K9_ = Menu(bar, "K9", QStringLiteral("鑑賞"));
+  connect(Item(this, K9_, "K15", QStringLiteral("次の手"), Ctrl(Qt::Key_N)), &QAction::triggered,
+          this, &TfrmGOBAN::K15Click);
+  connect(Item(this, K9_, "K16", QStringLiteral("前の手"), Ctrl(Qt::Key_P)), &QAction::triggered,
+          this, &TfrmGOBAN::K16Click);
+  connect(Item(this, K9_, "K17", QStringLiteral("第１手目"), Ctrl(Qt::Key_F)),
+          &QAction::triggered, this, &TfrmGOBAN::K17Click);
+  connect(Item(this, K9_, "K11", QStringLiteral("最後の手"), Ctrl(Qt::Key_L)),
+          &QAction::triggered, this, &TfrmGOBAN::K11Click);
+
+  K10_ = Menu(bar, "K10", QStringLiteral("回転"));
+  rotationGroup_ = new QActionGroup(this);
+  rotationGroup_->setExclusive(true);
+  static constexpr const char* RotationNames[8] = {"K12",   "K13",  "K14",  "N1801",
+                                                   "Ky1x1", "K901", "K902", "Kyx1"};
+  const QString captions[8] = {QStringLiteral("正立"),          QStringLiteral("上下反転"),
+                               QStringLiteral("左右反転"),      QStringLiteral("180度反転"),
+                               QStringLiteral("y=1-xにて反転"), QStringLiteral("左90度回転"),
+                               QStringLiteral("右90度回転"),    QStringLiteral("y=xにて反転")};
+  static constexpr Qt::Key Keys[8] = {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3, Qt::Key_F4,
+                                      Qt::Key_F5, Qt::Key_F6, Qt::Key_F7, Qt::Key_F8};
+  for (int k = 0; k < 8; ++k) {
+    QAction* item = Item(this, K10_, RotationNames[k], captions[k], Ctrl(Keys[k]), k);
+    item->setCheckable(true);
+    item->setChecked(k == 0);
+    rotationGroup_->addAction(item);
+    connect(item, &QAction::triggered, this, [this, k] { K12Click(k); });
+    rotationItems_[static_cast<std::size_t>(k)] = item;
+  }
+
+  // ｸﾘｯﾌﾟﾎﾞｰﾄﾞ: the clipboard exports connect and enable their two items.
+  N1_ = Menu(bar, "N1", QStringLiteral("ｸﾘｯﾌﾟﾎﾞｰﾄﾞ"));
+  Item(this, N1_, "K25", QStringLiteral("棋譜コピー"))->setEnabled(false);
+  Item(this, N1_, "K27", QStringLiteral("　盤コピー(Text)"), Ctrl(Qt::Key_C))->setEnabled(false);
+
+  QMenu* k24 = Menu(bar, "K24", QStringLiteral("ヘルプ"));
+  connect(Item(this, k24, "K29", QStringLiteral("ヘルプ")), &QAction::triggered, this,
+          &TfrmGOBAN::K29Click);
+  connect(Item(this, k24, "mnuQUENTA", QStringLiteral("作者紹介")), &QAction::triggered, this,
+          &TfrmGOBAN::mnuQUENTAClick);
+  connect(Item(this, k24, "mnuAnke", QStringLiteral("アンケート用紙")), &QAction::triggered,
+          this, &TfrmGOBAN::mnuAnkeClick);
+  connect(Item(this, k24, "N2", QStringLiteral("ﾊﾞｰｼﾞｮﾝ")), &QAction::triggered, this,
+          &TfrmGOBAN::N2Click);
+
+  resetEnabledActions_ = {K8_, K9_->menuAction(), K10_->menuAction(), N1_->menuAction()};
+}
+
+void TfrmGOBAN::createToolBar() {
+  Panel2_ = new QFrame(centralWidget());
+  Panel2_->setObjectName(QStringLiteral("Panel2"));
+  Panel2_->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  Panel2_->setAutoFillBackground(true);
+  QPalette aqua = Panel2_->palette();
+  aqua.setColor(QPalette::Window, QColor(0, 255, 255));
+  Panel2_->setPalette(aqua);
+  Panel2_->setGeometry(0, 0, width(), ToolPanelHeight);
+
+  struct ButtonSpec {
+    int Left;
+    const char* Name;
+    const char* Hint;
+    ToolPicture Picture;
+    void (TfrmGOBAN::*Command)();
+  };
+  const ButtonSpec buttons[] = {
+      {8, "SpeedButton9", "新規ﾌｧｲﾙ", ToolPicture::NewGame, &TfrmGOBAN::K3Click},
+      {32, "SpeedButton2", "ﾌｧｲﾙ開く", ToolPicture::Open, &TfrmGOBAN::K2Click},
+      {56, "SpeedButton3", "上書き保存", ToolPicture::Save, nullptr},
+      {88, "SpeedButton13", "検索", ToolPicture::Search, &TfrmGOBAN::K8Click},
+      {120, "SpeedButton11", "最初の手へ", ToolPicture::First, &TfrmGOBAN::K17Click},
+      {144, "SpeedButton5", "10手戻る", ToolPicture::TenBack, &TfrmGOBAN::SpeedButton5Click},
+      {168, "SpeedButton6", "１手戻る", ToolPicture::Back, &TfrmGOBAN::K16Click},
+      {192, "SpeedButton7", "１手進む", ToolPicture::Forward, &TfrmGOBAN::K15Click},
+      {216, "SpeedButton8", "10手進む", ToolPicture::TenForward, &TfrmGOBAN::SpeedButton8Click},
+      {240, "SpeedButton12", "最終手へ", ToolPicture::Last, &TfrmGOBAN::K11Click},
+      {272, "SpeedButton10", "ｸﾘｯﾌﾟﾎﾞｰﾄﾞへ盤ｺﾋﾟｰ", ToolPicture::Clipboard, nullptr},
+      {304, "SpeedButton1", "help", ToolPicture::Help, &TfrmGOBAN::K29Click},
+  };
+  for (const ButtonSpec& spec : buttons) {
+    auto* button = new QToolButton(Panel2_);
+    button->setObjectName(QString::fromLatin1(spec.Name));
+    button->setGeometry(spec.Left, 8, 25, 25);
+    button->setToolTip(QString::fromUtf8(spec.Hint));
+    button->setIcon(ToolIcon(spec.Picture));
+    button->setIconSize(QSize(20, 20));
+    if (spec.Command) connect(button, &QToolButton::clicked, this, spec.Command);
+  }
+  // The save button stays enabled while the menu item follows the record's state.
+  connect(Panel2_->findChild<QToolButton*>(QStringLiteral("SpeedButton3")), &QToolButton::clicked,
+          this, [this] { K4Click(); });
+  // The clipboard exports connect and enable the diagram button.
+  Panel2_->findChild<QToolButton*>(QStringLiteral("SpeedButton10"))->setEnabled(false);
+
+  Button1_ = new QPushButton(QStringLiteral("対局画面に戻る"), Panel2_);
+  Button1_->setObjectName(QStringLiteral("Button1"));
+  Button1_->setGeometry(8, 40, 321, 25);
+  Button1_->hide();
+}
+
+void TfrmGOBAN::createStatusLine() {
+  Panel1_ = new QFrame(centralWidget());
+  Panel1_->setObjectName(QStringLiteral("Panel1"));
+  Panel1_->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  Panel1_->setAutoFillBackground(true);
+  QPalette face = Panel1_->palette();
+  face.setColor(QPalette::Window, QColor(212, 208, 200));
+  Panel1_->setPalette(face);
+  Panel1_->setGeometry(0, 0, width(), StatusPanelHeight);
+  Panel1_->hide();
+  lblUnder_ = new QLabel(Panel1_);
+  lblUnder_->setObjectName(QStringLiteral("lblUnder"));
+  lblUnder_->setGeometry(8, 4, width() - 16, StatusPanelHeight - 8);
+  lblUnder_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+}  // namespace velmora

@@ -1,0 +1,71 @@
+// Replay through the record, the rotation of the view, the font and the board colour.
+#include "core/replay.h"
+#include "ui/board/board_image.h"
+#include "ui/board/goban_window.h"
+#include "ui/common/colours.h"
+#include "ui/common/dialogs.h"
+#include "ui/common/japanese.h"
+
+namespace velmora {
+
+void TfrmGOBAN::K15Click() {
+  StepForward(game_, canvas_);
+  imgGOBAN_->RepaintNow();
+}
+
+void TfrmGOBAN::K16Click() {
+  StepBack(game_, canvas_);
+  imgGOBAN_->RepaintNow();
+}
+
+void TfrmGOBAN::SpeedButton8Click() {
+  StepForwardTen(game_, canvas_);
+  imgGOBAN_->RepaintNow();
+}
+
+void TfrmGOBAN::SpeedButton5Click() {
+  StepBackTen(game_, canvas_);
+  imgGOBAN_->RepaintNow();
+}
+
+void TfrmGOBAN::K17Click() {
+  ResetBoard();
+  SetStartPosition(game_, canvas_);
+  DrawBoard();
+  imgGOBAN_->RepaintNow();
+}
+
+void TfrmGOBAN::K11Click() {
+  JumpToLastMove(game_, canvas_);
+  imgGOBAN_->RepaintNow();
+}
+
+void TfrmGOBAN::K12Click(int tag) {
+  game_.ViewSymmetry = static_cast<Int16>(tag);
+  DrawBoard();
+  if (game_.CurrentMove > 0) {  // the last-move mark and the status line come back
+    StepBack(game_, canvas_);
+    StepForward(game_, canvas_);
+  }
+  CheckRotationItem(tag);
+  imgGOBAN_->RepaintNow();
+}
+
+void TfrmGOBAN::K20Click() {
+  const std::optional<QFont> font = dialogs_.ChooseFont(this, fontDialogFont_);
+  if (!font) return;
+  fontDialogFont_ = *font;
+  fontDialogName_ = NameOfFont(*font);
+  FontSet();
+  DrawBoard();
+}
+
+void TfrmGOBAN::K21Click() {
+  const std::optional<QColor> colour = dialogs_.ChooseColour(this, canvas_.BoardColour());
+  if (!colour) return;
+  storedColour_ = StoredFromColour(*colour);
+  canvas_.SetBoardColour(ColourFromStored(storedColour_));
+  DrawBoard();
+}
+
+}  // namespace velmora

@@ -1,0 +1,226 @@
+#include "ui/board/goban_window.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTimer>
+#include <QWindow>
+
+#include "core/replay.h"
+#include "records/reader.h"
+#include "ui/board/about_box.h"
+#include "ui/board/board_geometry.h"
+#include "ui/board/board_image.h"
+#include "ui/board/settei_dialog.h"
+#include "ui/board/tool_icons.h"
+#include "ui/board/zyouhou_window.h"
+#include "ui/common/dialogs.h"
+#include "ui/common/japanese.h"
+#include "ui/common/text_codec.h"
+
+namespace velmora {
+
+TfrmGOBAN::TfrmGOBAN(std::string programDir, Dialogs& dialogs, HelpViewer& help)
+    : dialogs_(dialogs), help_(help), programDir_(std::move(programDir)),
+      imgGOBAN_(new BoardImage), canvas_(*imgGOBAN_) {
+  setObjectName(QStringLiteral("frmGOBAN"));
+  setWindowTitle(QStringLiteral("Velmora"));
+  setWindowIcon(ProgramIcon());
+  setFont(SystemFontPixels(13));
+  auto* client = new QWidget(this);
+  client->setObjectName(QStringLiteral("ClientArea"));
+  client->setAutoFillBackground(true);
+  QPalette white = client->palette();
+  white.setColor(QPalette::Window, Qt::white);
+  client->setPalette(white);
+  setCentralWidget(client);
+  imgGOBAN_->setParent(client);
+  createMenus();
+  createToolBar();
+  createStatusLine();
+  canvas_.SetStatusLine([this](const std::string& text) {
+    lblUnder_->setText(FromUtf8(text));
+    if (lblUnder_->isVisible()) lblUnder_->repaint();
+  });
+  resize(522, 520 + menuBar()->sizeHint().height());
+
+  // FormCreate: not ready until the start-up timer has run.
+  boardReady_ = false;
+  Panel2_->resize(Panel2_->width(), ToolPanelHeight);
+  LoadSettingsFile();
+  Timer1_ = new QTimer(this);
+  Timer1_->setObjectName(QStringLiteral("Timer1"));
+  Timer1_->setInterval(10);
+  Timer1_->setSingleShot(true);
+  connect(Timer1_, &QTimer::timeout, this, &TfrmGOBAN::Timer1Timer);
+  Timer1_->start();
+
+  connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &TfrmGOBAN::FocusWindowChanged);
+}
+
+TfrmGOBAN::~TfrmGOBAN() = default;
+
+QSize TfrmGOBAN::ClientSize() const {
+  if (QLayout* l = layout()) l->activate();
+  return centralWidget()->size();
+}
+
+void TfrmGOBAN::SetClientSize(int width, int height) {
+  const QSize client = ClientSize();
+  const QSize outer = size();
+  resize(width + (outer.width() - client.width()), height + (outer.height() - client.height()));
+}
+
+void TfrmGOBAN::LayoutPanels() {
+  const QSize client = ClientSize();
+  Panel2_->setGeometry(0, 0, client.width(), ToolPanelHeight);
+  Panel1_->setGeometry(0, client.height() - StatusPanelHeight, client.width(), StatusPanelHeight);
+  lblUnder_->setGeometry(8, 4, std::max(0, client.width() - 16), StatusPanelHeight - 8);
+  imgGOBAN_->setGeometry(0, ToolPanelHeight, client.width(),
+                         std::max(0, client.height() - ToolPanelHeight - StatusPanelHeight));
+}
+
+void TfrmGOBAN::Timer1Timer() {
+  Timer1_->stop();
+  FontSet();
+  game_.BoardSize = 19;
+  game_.HandicapCount = 0;
+  game_.ViewSymmetry = 0;
+  ResetBoard();
+  SetStartPosition(game_, canvas_);
+  DrawBoard();
+  if (frmZyouhou_) frmZyouhou_->show();
+  show();
+  raise();
+  activateWindow();
+  boardReady_ = true;
+  resizeEnabled_ = true;
+  currentFileName_.clear();
+  recordSaveTarget_ = SaveToRecordFile;
+}
+
+void TfrmGOBAN::FontSet() {
+  setFont(fontDialogFont_);
+  canvas_.SetFont(fontDialogFont_);
+  for (QWidget* w : {static_cast<QWidget*>(BtnBottomDlg_), static_cast<QWidget*>(frmZyouhou_),
+                     frmKensaku_, frmDir_})
+    if (w) w->setFont(fontDialogFont_);
+}
+
+void TfrmGOBAN::DrawBoard() {
+  Panel1_->show();
+  lblUnder_->setText(QString());
+  LayoutPanels();
+  QSize client = ClientSize();
+  const BoardGeometry g = ComputeBoardGeometry(client.width(), client.height(), StatusPanelHeight,
+                                               ToolPanelHeight, game_.BoardSize, game_.BoardMargin);
+  game_.BoardMargin = static_cast<Int16>(g.Margin);
+  game_.StoneRadius = static_cast<Int16>(g.Radius);
+  game_.CellSize = static_cast<Int16>(g.Cell);
+  if (g.FitsWindow && !isMaximized() && !isFullScreen() &&
+      client != QSize(g.FitClientWidth, g.FitClientHeight)) {
+    SetClientSize(g.FitClientWidth, g.FitClientHeight);
+    LayoutPanels();
+  }
+  canvas_.DrawBoardPicture(game_);
+}
+
+void TfrmGOBAN::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  LayoutPanels();
+  if (!resizeEnabled_) return;
+  resizeEnabled_ = false;
+  if (boardReady_) {
+    DrawBoard();
+    if (game_.CurrentMove > 0) {
+      StepBack(game_, canvas_);
+      StepForward(game_, canvas_);
+    }
+  }
+  resizeEnabled_ = true;
+}
+
+void TfrmGOBAN::FocusWindowChanged(QWindow* window) {
+  if (!window) return;  // the program lost the focus: the last of its windows still counts
+  const bool cameBack = window == windowHandle() && lastFocusWindow_ != window &&
+                        IsCompanionWindow(lastFocusWindow_);
+  lastFocusWindow_ = window;
+  if (cameBack) FormActivate();
+}
+
+bool TfrmGOBAN::IsCompanionWindow(const QWindow* window) const {
+  if (!window) return false;
+  // Only the program's own windows activate the board window; message boxes and the
+  // toolkit's standard dialogs do not.
+  for (const QWidget* w : {static_cast<const QWidget*>(frmZyouhou_),
+                           static_cast<const QWidget*>(BtnBottomDlg_),
+                           static_cast<const QWidget*>(AboutBox_),
+                           static_cast<const QWidget*>(frmKensaku_),
+                           static_cast<const QWidget*>(frmDir_)})
+    if (w && w->windowHandle() == window) return true;
+  return false;
+}
+
+void TfrmGOBAN::FormActivate() {
+  if (!boardReady_) return;
+  if (frmZyouhou_) frmZyouhou_->PlaceBeside(*this);
+  DrawBoard();
+}
+
+void TfrmGOBAN::ResetBoard() {
+  InitGO(game_);
+  for (QAction* action : resetEnabledActions_) action->setEnabled(true);
+}
+
+void TfrmGOBAN::MarkRecordModified() {
+  if (!game_.RecordModified) setWindowTitle(windowTitle() + u'*');
+  game_.RecordModified = true;
+  K4_->setEnabled(true);
+}
+
+void TfrmGOBAN::SetUpNewGame(Int16 boardSize, Int16 handicapCount) {
+  setWindowTitle(QStringLiteral("Velmora"));
+  recordFileName_.clear();
+  views_.InformationList.clear();
+  views_.HeaderText.clear();
+  if (frmZyouhou_) frmZyouhou_->ListBox1()->clear();
+  game_.BoardSize = boardSize;
+  game_.HandicapCount = handicapCount;
+  SetAddBlack(game_.HandicapStones, handicapCount, boardSize);
+  ResetBoard();
+  game_.MoveCount = 0;
+  SetStartPosition(game_, canvas_);
+  DrawBoard();
+  game_.RecordModified = false;
+}
+
+void TfrmGOBAN::ShowInFront() {
+  show();
+  raise();
+  activateWindow();
+}
+
+void TfrmGOBAN::closeEvent(QCloseEvent* event) {
+  boardReady_ = false;
+  if (game_.RecordModified) {
+    const Answer answer =
+        dialogs_.AskYesNoCancel(this, QStringLiteral("手順が変更されています。保存しますか?"));
+    // A save that did not happen (its dialog cancelled, the file not written) keeps the
+    // program open, so the record is not lost.
+    if (answer == Answer::Cancel || (answer == Answer::Yes && !K4Click())) {
+      boardReady_ = true;
+      event->ignore();
+      return;
+    }
+  }
+  SaveSettingsFile();
+  event->accept();
+  emit Closed();
+}
+
+}  // namespace velmora

@@ -1,0 +1,190 @@
+// TfrmGOBAN: the board window, the program's main window. Its menus and tool bar are built in
+// goban_menus.cpp; the file commands live in goban_files.cpp, replay, rotation, font and colour
+// in goban_view.cpp, help, version and search in goban_help.cpp, the settings file in
+// goban_settings.cpp. Play mode, scoring and the clipboard add their commands to the same
+// window through the actions it creates and the seams marked below.
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+#include <array>
+#include <string>
+
+#include "core/game.h"
+#include "records/reader.h"
+#include "settings/settings_file.h"
+#include "ui/board/board_canvas.h"
+#include "ui/board/new_game_target.h"
+
+class QAction;
+class QActionGroup;
+class QFrame;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QTimer;
+class QToolButton;
+class QWindow;
+
+namespace velmora {
+
+class BoardImage;
+class Dialogs;
+class HelpViewer;
+class TAboutBox;
+class TBtnBottomDlg;
+class TfrmZyouhou;
+
+inline constexpr int ToolPanelHeight = 43;
+inline constexpr int StatusPanelHeight = 40;
+inline constexpr int SaveToRecordFile = 3;      // RecordSaveTarget: the record's own file name
+inline constexpr int SaveToCurrentFile = 0;     // RecordSaveTarget: CurrentFileName
+
+class TfrmGOBAN final : public QMainWindow, public NewGameTarget {
+  Q_OBJECT
+ public:
+  // Creates the window and loads the settings file of programDir (FormCreate).
+  TfrmGOBAN(std::string programDir, Dialogs& dialogs, HelpViewer& help);
+  ~TfrmGOBAN() override;
+
+  // The windows created after this one, in start-up order.
+  void SetInformationWindow(TfrmZyouhou* window) { frmZyouhou_ = window; }
+  void SetGameSettingsDialog(TBtnBottomDlg* dialog) { BtnBottomDlg_ = dialog; }
+  void SetAboutBox(TAboutBox* box) { AboutBox_ = box; }
+  // Seams of the search issue: the search window that 検索 shows, the directory chooser that
+  // the font reaches, and the flag of a running search (the reader then fills no lists).
+  void SetSearchWindow(QWidget* window) { frmKensaku_ = window; }
+  void SetDirectoryChooser(QWidget* window) { frmDir_ = window; }
+  void SetSearchActive(bool active) { searchActive_ = active; }
+
+  // State other windows and the tests read.
+  Game& GameState() override { return game_; }
+  RecordViews& Views() { return views_; }
+  const SettingsData& Settings() const { return settings_; }
+  const std::string& RecordFileName() const { return recordFileName_; }
+  const std::string& CurrentFileName() const { return currentFileName_; }
+  const std::string& OpenDialogFolder() const { return openDialogFolder_; }
+  void SetOpenDialogFolder(std::string folder) { openDialogFolder_ = std::move(folder); }
+  int RecordSaveTarget() const { return recordSaveTarget_; }
+  bool BoardReady() const { return boardReady_; }
+  BoardCanvas& Canvas() { return canvas_; }
+  BoardImage* Image() const { return imgGOBAN_; }
+  QSize ClientSize() const;
+
+  // Start-up and window events.
+  void Timer1Timer();
+  void FontSet();
+  void FormActivate();
+  void DrawBoard();
+
+  // File menu, recent files, search, help and version.
+  void K2Click();
+  bool K4Click();  // true when the record was written
+  bool K5Click();
+  void K3Click();
+  void K20Click();
+  void K21Click();
+  void K6Click();
+  void mnuFile0Click(int tag);
+  void K8Click();
+  void K29Click();
+  void mnuQUENTAClick();
+  void mnuAnkeClick();
+  void N2Click();
+  // Replay and rotation.
+  void K15Click();
+  void K16Click();
+  void SpeedButton8Click();
+  void SpeedButton5Click();
+  void K17Click();
+  void K11Click();
+  void K12Click(int tag);
+  // Shows a search hit: the record F, n moves played, in the ViewSymmetry the caller set.
+  void DispKensakuFile(const std::string& fileName, Int16 moves);
+
+  // Seam of play mode: the first change of a record marks the caption with "*".
+  void MarkRecordModified();
+  // InitGO on the board window: also re-enables the menus that scoring disables. Play mode and
+  // scoring add their items to ResetEnabledActions.
+  void ResetBoard();
+  QList<QAction*>& ResetEnabledActions() { return resetEnabledActions_; }
+  void RefreshRecentFileMenu();
+
+  void SetUpNewGame(Int16 boardSize, Int16 handicapCount) override;
+  void ShowInFront() override;
+
+ signals:
+  // The window closed for good: the program ends.
+  void Closed();
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void createMenus();
+  void createToolBar();
+  void createStatusLine();
+  void LayoutPanels();
+  void SetClientSize(int width, int height);
+  void FocusWindowChanged(QWindow* window);
+  bool IsCompanionWindow(const QWindow* window) const;
+
+  bool AskAboutModifiedRecord(const QString& text);
+  bool ReadRecordFile(const std::string& fileName);
+  void OpenChosenRecord(const std::string& fileName);
+  bool WriteRecord(const std::string& target);
+  void SetRecordCaption(const std::string& fileName);
+  void CheckRotationItem(int tag);
+  void ShowHelp(int context);
+  void RefreshInformationList();
+
+  void LoadSettingsFile();
+  void SaveSettingsFile();
+  void ApplyBoardPlace(const WindowPlace& place);
+
+  Dialogs& dialogs_;
+  HelpViewer& help_;
+  std::string programDir_;
+
+  Game game_;
+  RecordViews views_;
+  SettingsData settings_;
+  std::string recordFileName_;    // the file name the open dialog holds
+  std::string currentFileName_;   // the record a replacing command is about to drop
+  std::string openDialogFolder_;  // where the open dialog starts
+  int recordSaveTarget_ = SaveToRecordFile;
+  bool boardReady_ = false;
+  bool resizeEnabled_ = false;
+  bool searchActive_ = false;
+  QFont fontDialogFont_;
+  QString fontDialogName_;
+  std::int32_t storedColour_ = DefaultBoardColour;
+
+  TfrmZyouhou* frmZyouhou_ = nullptr;
+  TBtnBottomDlg* BtnBottomDlg_ = nullptr;
+  TAboutBox* AboutBox_ = nullptr;
+  QWidget* frmKensaku_ = nullptr;
+  QWidget* frmDir_ = nullptr;
+  QPointer<QWindow> lastFocusWindow_;
+
+  QFrame* Panel1_ = nullptr;
+  QFrame* Panel2_ = nullptr;
+  QLabel* lblUnder_ = nullptr;
+  BoardImage* imgGOBAN_ = nullptr;
+  QPushButton* Button1_ = nullptr;
+  QTimer* Timer1_ = nullptr;
+  BoardCanvas canvas_;
+
+  QAction* K4_ = nullptr;
+  QMenu* K9_ = nullptr;
+  QMenu* K10_ = nullptr;
+  QMenu* N1_ = nullptr;
+  QAction* K8_ = nullptr;
+  std::array<QAction*, RecentFileCount> mnuFile_{};
+  std::array<QAction*, 8> rotationItems_{};
+  QActionGroup* rotationGroup_ = nullptr;
+  QList<QAction*> resetEnabledActions_;
+};
+
+}  // namespace velmora

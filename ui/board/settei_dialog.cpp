@@ -1,0 +1,186 @@
+#include "ui/board/settei_dialog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+
+#include "ui/board/new_game_target.h"
+#include "ui/common/dialogs.h"
+#include "ui/common/help_viewer.h"
+
+namespace velmora {
+namespace {
+
+const QStringList NineHandicaps{QStringLiteral("0子"), QStringLiteral("2子"), QStringLiteral("3子"),
+                                QStringLiteral("4子"), QStringLiteral("5子"), QStringLiteral("6子"),
+                                QStringLiteral("7子"), QStringLiteral("8子"), QStringLiteral("9子")};
+
+QCheckBox* Box(QWidget* parent, const char* name, int left, const QString& caption, bool ticked,
+               bool enabled) {
+  auto* box = new QCheckBox(caption, parent);
+  box->setObjectName(QString::fromLatin1(name));
+  box->setGeometry(left, 24, 97, 18);
+  box->setChecked(ticked);
+  box->setEnabled(enabled);
+  return box;
+}
+
+QComboBox* Combo(QWidget* parent, const char* name, int top, const QStringList& items) {
+  auto* combo = new QComboBox(parent);
+  combo->setObjectName(QString::fromLatin1(name));
+  combo->setGeometry(127, top, 154, 26);
+  combo->setEditable(true);
+  combo->setInsertPolicy(QComboBox::NoInsert);
+  combo->addItems(items);
+  combo->setEditText(items.front());
+  return combo;
+}
+
+QPushButton* Button(QWidget* parent, const char* name, const QString& caption, int left,
+                    int width) {
+  auto* button = new QPushButton(caption, parent);
+  button->setObjectName(QString::fromLatin1(name));
+  button->setGeometry(left, 235, width, 43);
+  button->setAutoDefault(false);
+  return button;
+}
+
+// The number a text begins with, after leading blanks (half- or full-width).
+std::optional<int> LeadingNumber(const QString& text, int maxDigits) {
+  qsizetype i = 0;
+  while (i < text.size() && (text[i] == u' ' || text[i] == u'\u3000')) ++i;
+  int value = 0;
+  int digits = 0;
+  for (; i < text.size() && digits < maxDigits; ++i, ++digits) {
+    const int d = text[i].digitValue();
+    if (d < 0 || d > 9) break;
+    value = value * 10 + d;
+  }
+  if (digits == 0) return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+std::optional<NewGameChoice> ParseNewGameChoice(const QString& sizeText,
+                                                const QString& handicapText, QString& message) {
+  const std::optional<int> size = LeadingNumber(sizeText, 3);
+  if (!size || (*size != 19 && *size != 13 && *size != 9)) {
+    message = QStringLiteral("盤の大きさ「%1」は選べません。\n19路盤、13路盤、9路盤から選んでください。")
+                  .arg(sizeText);
+    return std::nullopt;
+  }
+  const std::optional<int> handicap = LeadingNumber(handicapText, 2);
+  const int most = *size == 19 ? 9 : 4;
+  if (!handicap || *handicap == 1 || *handicap > most) {
+    message = QStringLiteral("置石「%1」は選べません。\n%2路盤の置石は 0子 か 2子 から %3子 までです。")
+                  .arg(handicapText)
+                  .arg(*size)
+                  .arg(most);
+    return std::nullopt;
+  }
+  return NewGameChoice{static_cast<Int16>(*size), static_cast<Int16>(*handicap)};
+}
+
+TBtnBottomDlg::TBtnBottomDlg(NewGameTarget& target, Dialogs& dialogs, HelpViewer& help)
+    : target_(target), dialogs_(dialogs), help_(help) {
+  setObjectName(QStringLiteral("BtnBottomDlg"));
+  setWindowTitle(QStringLiteral("対局の設定"));
+  setFixedSize(317, 288);
+  setModal(true);
+
+  auto* black = new QGroupBox(QStringLiteral("黒番"), this);
+  black->setObjectName(QStringLiteral("GroupBox1"));
+  black->setGeometry(32, 24, 249, 49);
+  CheckBox1_ = Box(black, "CheckBox1", 17, QStringLiteral("あなた"), true, true);
+  CheckBox2_ = Box(black, "CheckBox2", 136, QStringLiteral("Lunetta"), false, false);
+  auto* white = new QGroupBox(QStringLiteral("白番"), this);
+  white->setObjectName(QStringLiteral("GroupBox2"));
+  white->setGeometry(32, 89, 249, 48);
+  CheckBox3_ = Box(white, "CheckBox3", 17, QStringLiteral("あなた"), true, true);
+  CheckBox4_ = Box(white, "CheckBox4", 136, QStringLiteral("Lunetta"), false, false);
+
+  auto* sizeLabel = new QLabel(QStringLiteral("盤の大きさ"), this);
+  sizeLabel->setObjectName(QStringLiteral("Label1"));
+  sizeLabel->setGeometry(40, 161, 80, 20);
+  ComboBox1_ = Combo(this, "ComboBox1", 152,
+                     {QStringLiteral("19路盤"), QStringLiteral("13路盤"), QStringLiteral(" 9路盤")});
+  auto* handicapLabel = new QLabel(QStringLiteral("置石"), this);
+  handicapLabel->setObjectName(QStringLiteral("Label2"));
+  handicapLabel->setGeometry(89, 192, 32, 20);
+  ComboBox2_ = Combo(this, "ComboBox2", 184, NineHandicaps);
+
+  OKBtn_ = Button(this, "OKBtn", QStringLiteral("OK"), 22, 87);
+  OKBtn_->setDefault(true);
+  QPushButton* cancel = Button(this, "CancelBtn", QStringLiteral("キャンセル"), 116, 85);
+  QPushButton* helpButton = Button(this, "HelpBtn", QStringLiteral("ヘルプ"), 210, 90);
+
+  connect(ComboBox1_, &QComboBox::currentTextChanged, this, &TBtnBottomDlg::ComboBox1Change);
+  connect(CheckBox1_, &QCheckBox::toggled, this, &TBtnBottomDlg::CheckBox1Click);
+  connect(CheckBox2_, &QCheckBox::toggled, this, &TBtnBottomDlg::CheckBox2Click);
+  connect(CheckBox3_, &QCheckBox::toggled, this, &TBtnBottomDlg::CheckBox3Click);
+  connect(CheckBox4_, &QCheckBox::toggled, this, &TBtnBottomDlg::CheckBox4Click);
+  connect(OKBtn_, &QPushButton::clicked, this, &TBtnBottomDlg::OKBtnClick);
+  connect(cancel, &QPushButton::clicked, this, &TBtnBottomDlg::CancelBtnClick);
+  connect(helpButton, &QPushButton::clicked, this, &TBtnBottomDlg::HelpBtnClick);
+}
+
+void TBtnBottomDlg::ComboBox1Change() {
+  ComboBox2_->clear();
+  ComboBox2_->clearEditText();
+  ComboBox2_->addItems(ComboBox1_->currentText() == QStringLiteral("19路盤")
+                           ? NineHandicaps
+                           : NineHandicaps.mid(0, 4));
+  ComboBox2_->setEditText(QStringLiteral("0子"));
+}
+
+// The person boxes cannot be cleared by hand.
+void TBtnBottomDlg::CheckBox1Click() { CheckBox1_->setChecked(true); }
+void TBtnBottomDlg::CheckBox3Click() { CheckBox3_->setChecked(true); }
+
+void TBtnBottomDlg::CheckBox2Click() {
+  const bool computer = CheckBox2_->isChecked();
+  CheckBox1_->setChecked(!computer);
+  target_.GameState().BlackPlayer = computer ? 1 : -1;
+}
+
+void TBtnBottomDlg::CheckBox4Click() {
+  const bool computer = CheckBox4_->isChecked();
+  CheckBox3_->setChecked(!computer);
+  target_.GameState().WhitePlayer = computer ? 1 : -1;
+}
+
+void TBtnBottomDlg::OKBtnClick() {
+  QString message;
+  const std::optional<NewGameChoice> choice =
+      ParseNewGameChoice(ComboBox1_->currentText(), ComboBox2_->currentText(), message);
+  if (!choice) {  // nothing has changed; the dialog stays open for another choice
+    dialogs_.Information(this, message);
+    return;
+  }
+  Game& game = target_.GameState();
+  game.ComputerSides = static_cast<Int16>((game.BlackPlayer == 1) + (game.WhitePlayer == 1));
+  target_.SetUpNewGame(choice->BoardSize, choice->HandicapCount);
+  accept();
+  target_.ShowInFront();
+}
+
+void TBtnBottomDlg::CancelBtnClick() {
+  reject();
+  target_.ShowInFront();
+}
+
+void TBtnBottomDlg::HelpBtnClick() { help_.ShowTopic(HelpGameSettings, dialogs_, this); }
+
+void TBtnBottomDlg::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  OKBtn_->setFocus();
+  if (const QScreen* screen = QGuiApplication::primaryScreen())
+    move(screen->availableGeometry().center() - rect().center());
+}
+
+}  // namespace velmora

@@ -1,0 +1,53 @@
+// TfrmZyouhou: the information window beside the board window. ListBox1 shows the information
+// list of the record shown, ListBox2 (at the same place) the scoring result and the search hit
+// information; exactly one of them is visible. The hidden Memo2 is the work area of the
+// clipboard exports.
+#pragma once
+
+#include <QWidget>
+#include <functional>
+#include <string>
+
+#include "settings/settings_file.h"
+
+class QListWidget;
+class QPlainTextEdit;
+
+namespace velmora {
+
+struct RecordViews;
+
+class TfrmZyouhou final : public QWidget {
+  Q_OBJECT
+ public:
+  // FormCreate: the window's place comes from the settings file's line when the file existed.
+  explicit TfrmZyouhou(const SettingsData& settings);
+
+  QListWidget* ListBox1() const { return listBox1_; }
+  QListWidget* ListBox2() const { return listBox2_; }
+  QPlainTextEdit* Memo2() const { return memo2_; }
+
+  // The information list visible, the second list emptied and hidden.
+  void ShowInformationList();
+  // The second list visible, the information list hidden.
+  void ShowSecondList();
+  // ListBox1 := the information list of the views; the file name line is shown as the path it
+  // is, the record's lines in the record's charset.
+  void SetInformationLines(const RecordViews& views, const std::string& fileName);
+  // Puts the window beside another: the same top, its left edge at the other's right edge.
+  void PlaceBeside(const QWidget& window);
+  // Called when the user closes the window: it is hidden and the board window comes to front.
+  void SetOnClosed(std::function<void()> onClosed) { onClosed_ = std::move(onClosed); }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  QListWidget* listBox1_;
+  QListWidget* listBox2_;
+  QPlainTextEdit* memo2_;
+  std::function<void()> onClosed_;
+};
+
+}  // namespace velmora

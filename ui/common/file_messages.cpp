@@ -1,0 +1,32 @@
+#include "ui/common/file_messages.h"
+
+#include <cerrno>
+
+#include "ui/common/text_codec.h"
+
+namespace velmora {
+
+QString FileErrorReason(const FileError& error) {
+  switch (error.Errno) {
+    case ENOENT: return QStringLiteral("ファイルまたはフォルダが見つかりません。");
+    case EACCES:
+    case EPERM: return QStringLiteral("アクセスが許可されていません。");
+    case EISDIR: return QStringLiteral("フォルダです。ファイルを選んでください。");
+    case ENOSPC: return QStringLiteral("ディスクに空きがありません。");
+    case EROFS: return QStringLiteral("書き込みのできない場所です。");
+    case ENAMETOOLONG: return QStringLiteral("ファイル名が長すぎます。");
+    case EFBIG: return QStringLiteral("ファイルが大きすぎます。");
+    default: break;
+  }
+  return FromUtf8(error.Reason);
+}
+
+QString CannotOpenMessage(const QString& fileName, const FileError& error) {
+  return QStringLiteral("ファイル「%1」を開けません。\n%2").arg(fileName, FileErrorReason(error));
+}
+
+QString CannotSaveMessage(const QString& fileName, const FileError& error) {
+  return QStringLiteral("ファイル「%1」に保存できません。\n%2").arg(fileName, FileErrorReason(error));
+}
+
+}  // namespace velmora
