@@ -105,9 +105,13 @@ TEST(SgfOutput, TheLineLayout) {
     const std::string out = SgfOutput(GameWithTexts(19, c.moves, "dd"), RecordViews{});
     EXPECT_EQ(out.substr(out.find(tail) + tail.size()), c.body) << c.moves;
   }
-  Game single = GameWithTexts(19, 0);
-  single.HandicapStones = "d";
-  EXPECT_EQ(SgfOutput(single, RecordViews{}).find("AB"), std::string::npos);
+  Game stones = GameWithTexts(19, 0);
+  stones.HandicapStones = "dd::pp\x83]q";  // only pairs of letters are stones
+  EXPECT_NE(SgfOutput(stones, RecordViews{}).find("\r\nAB[dd][pp]\r\n"), std::string::npos);
+  for (const char* none : {"d", "::", "\x83]"}) {
+    stones.HandicapStones = none;
+    EXPECT_EQ(SgfOutput(stones, RecordViews{}).find("AB"), std::string::npos) << none;
+  }
 }
 
 TEST(SgfOutput, EscapesSingleByteBracketsAndBackslashesInTheRecordsCharset) {
@@ -123,7 +127,8 @@ TEST(SgfOutput, EscapesSingleByteBracketsAndBackslashesInTheRecordsCharset) {
       {CharsetKind::DoubleByte, "\xa4\x5c\xa4\x5d", "\xa4\x5c\xa4\x5d"},  // 么也 in Big5
       {CharsetKind::Utf8, "\xe8\x88\x9e\xe8\x80]", "\xe8\x88\x9e\xe8\x80\\]"},
       {CharsetKind::Utf8, "\x83\x5c", "\x83\\\x5c"},  // byte by byte
-      {CharsetKind::ShiftJis, "\x83", "\x83"},          // a lead byte at the end
+      {CharsetKind::ShiftJis, "ab\x83", "ab"},  // a character cut short is left out
+      {CharsetKind::Utf8, "ab\x83", "ab\x83"},
   };
   for (const Case& c : cases) {
     RecordViews views;
