@@ -15,16 +15,19 @@ constexpr int MarkRadius = 4;
 
 bool IsStarLine(int i) { return i == 4 || i == 10 || i == 16; }
 
-// Lines of width 2 get square ends, so the frame's corners close.
+// Square ends: a line covers both its end points, and the frame's corners close.
 QPen LinePen(const QColor& colour, int width) {
-  QPen pen(colour, width, Qt::SolidLine, width > 1 ? Qt::SquareCap : Qt::FlatCap);
-  return pen;
+  return QPen(colour, width, Qt::SolidLine, Qt::SquareCap);
 }
 
+// A filled circle in the bounding box (X - r, Y - r) to (X + r, Y + r), the right and bottom
+// edges excluded: 2r pixels across, so that stones on neighbouring points touch without
+// overlapping and erasing one never cuts the outline of the other.
 void Disc(QPainter& p, QPoint centre, int radius, const QColor& fill, const QColor& outline) {
+  if (radius < 1) return;
   p.setPen(LinePen(outline, 1));
   p.setBrush(fill);
-  p.drawEllipse(centre, radius, radius);
+  p.drawEllipse(QRect(centre.x() - radius, centre.y() - radius, 2 * radius - 1, 2 * radius - 1));
 }
 
 // A filled rectangle from (x1, y1) up to but not including (x2, y2).

@@ -1,0 +1,87 @@
+#include "tests/ui/ui_support.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+
+#include "ui/common/japanese.h"
+#include "ui/common/text_codec.h"
+
+namespace velmora {
+namespace {
+
+// One application object for all tests of a program, with the Japanese standard texts.
+class QtApplication final : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    static int argc = 1;
+    static char name[] = "velmora-ui-tests";
+    static char* argv[] = {name, nullptr};
+    app_ = std::make_unique<QApplication>(argc, argv);
+    QApplication::setApplicationDisplayName(QStringLiteral("Velmora"));
+    InstallJapaneseTranslations(*app_);
+  }
+  void TearDown() override { app_.reset(); }
+
+ private:
+  std::unique_ptr<QApplication> app_;
+};
+
+[[maybe_unused]] const ::testing::Environment* const Environment =
+    ::testing::AddGlobalTestEnvironment(new QtApplication);
+
+}  // namespace
+
+ProgramFolder::ProgramFolder() { EXPECT_TRUE(dir_.isValid()); }
+
+std::string ProgramFolder::Path() const { return ToUtf8(dir_.path()); }
+
+std::string ProgramFolder::PathOf(const std::string& name) const {
+  return ToUtf8(QDir(dir_.path()).filePath(FromUtf8(name)));
+}
+
+std::string ProgramFolder::Write(const std::string& name, const std::string& bytes) const {
+  const std::string path = PathOf(name);
+  QFile file(FromUtf8(path));
+  EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+  return path;
+}
+
+StartedProgram::StartedProgram(const ProgramFolder& folder, bool runTimer)
+    : Windows(CreateVelmoraWindows(folder.Path(), Dialogs, {})) {
+  if (runTimer) Board().Timer1Timer();
+}
+
+StartedProgram::~StartedProgram() = default;
+
+QAction* StartedProgram::Action(const char* name) const {
+  return Board().findChild<QAction*>(QString::fromLatin1(name));
+}
+
+QString StartedProgram::Caption() const { return Board().windowTitle(); }
+
+QString StartedProgram::StatusLine() const {
+  return Board().findChild<QLabel*>(QStringLiteral("lblUnder"))->text();
+}
+
+std::string QuietSgf(int moves, const std::string& properties) {
+  std::string sgf = "(;SZ[19]" + properties;
+  for (int k = 0; k < moves; ++k) {
+    // Black fills the board from the top row down, White from the bottom row up; the two never
+    // meet before move 342, so nothing is captured.
+    const int j = k / 2;
+    const char column = static_cast<char>('a' + j % 19);
+    const char row = static_cast<char>(k % 2 == 0 ? 'a' + j / 19 : 's' - j / 19);
+    sgf += std::string(k % 2 == 0 ? ";B[" : ";W[") + column + row + "]";
+  }
+  return sgf + ")\n";
+}
+
+QRgb PixelAt(const QImage& image, QPoint p) { return image.pixel(p) & 0xFFFFFF; }
+
+}  // namespace velmora

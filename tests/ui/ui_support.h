@@ -1,0 +1,51 @@
+// Shared pieces of the window tests: the application object, a program folder of its own for
+// every test, record files written on the spot, and the windows of a started program answered
+// by a script.
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <QTemporaryDir>
+#include <memory>
+#include <string>
+
+#include "ui/board/goban_window.h"
+#include "ui/board/velmora_windows.h"
+#include "ui/common/scripted_dialogs.h"
+
+class QAction;
+
+namespace velmora {
+
+// A folder standing for the start directory, with record files written into it.
+class ProgramFolder {
+ public:
+  ProgramFolder();
+  std::string Path() const;
+  // Writes bytes to name inside the folder; the full path.
+  std::string Write(const std::string& name, const std::string& bytes) const;
+  std::string PathOf(const std::string& name) const;
+
+ private:
+  QTemporaryDir dir_;
+};
+
+// The program as started from a folder: the windows created, the start-up timer run.
+struct StartedProgram {
+  explicit StartedProgram(const ProgramFolder& folder, bool runTimer = true);
+  ~StartedProgram();
+  TfrmGOBAN& Board() const { return *Windows->frmGOBAN; }
+  QAction* Action(const char* name) const;
+  QString Caption() const;
+  QString StatusLine() const;
+
+  ScriptedDialogs Dialogs;
+  std::unique_ptr<VelmoraWindows> Windows;
+};
+
+// A record of n moves in SGF in which no stone is ever captured: Black fills the rows from the
+// top, White from the bottom.
+std::string QuietSgf(int moves, const std::string& properties = "");
+QRgb PixelAt(const QImage& image, QPoint p);
+
+}  // namespace velmora
