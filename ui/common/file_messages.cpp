@@ -18,6 +18,13 @@ QString FileErrorReason(const FileError& error) {
     case EFBIG: return QStringLiteral("ファイルが大きすぎます。");
     default: break;
   }
+  // Refusals of our own carry no error number, only their reason.
+  const std::string_view reason = error.Reason;
+  if (reason.starts_with("is a folder")) return QStringLiteral("フォルダです。ファイルを選んでください。");
+  if (reason.starts_with("is a ") || reason.starts_with("not a regular"))
+    return QStringLiteral("通常のファイルではありません。");
+  if (reason.starts_with("larger than"))
+    return QStringLiteral("大きすぎて棋譜ファイルではありません。");
   return FromUtf8(error.Reason);
 }
 

@@ -1,0 +1,399 @@
+// The file commands with scripted answers: open, cancel, save, save as, new game and closing,
+// the questions about a modified record, the recent files, the settings file and the display of
+// a search hit.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QDialog>
+#include <QFileInfo>
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+#include "records/file_io.h"
+#include "tests/ui/ui_support.h"
+#include "ui/board/zyouhou_window.h"
+#include "ui/common/text_codec.h"
+
+namespace velmora {
+namespace {
+
+std::string FileText(const std::string& path) {
+  std::string bytes;
+  EXPECT_FALSE(ReadWholeFile(path, bytes)) << path;
+  return bytes;
+}
+
+const QString NamedQuestion = QStringLiteral(" は手順が変更されています。保存しますか?");
+const QString FixedQuestion = QStringLiteral("手順が変更されています。保存しますか?");
+
+// A program showing a.sgf (three moves) with a change not yet saved, and b.sgf (five moves)
+// beside it.
+struct ModifiedRecordSetup {
+  ModifiedRecordSetup()
+      : program(folder), a(folder.Write("a.sgf", QuietSgf(3))),
+        b(folder.Write("b.sgf", QuietSgf(5))) {
+    program.Dialogs.ThenOpen(FromUtf8(a));
+    Board().K2Click();
+    Board().K16Click();
+    // A change as play mode makes it: the last move taken back and the record cut there.
+    Board().GameState().MoveCount = 2;
+    Board().MarkRecordModified();
+    program.Dialogs.Clear();
+    aBytes = FileText(a);
+  }
+  TfrmGOBAN& Board() { return program.Board(); }
+  QString CaptionOf(const std::string& f) const {
+    return QStringLiteral("Velmora（") + FromUtf8(f) + QStringLiteral("）");
+  }
+  // The record is still a.sgf with its change.
+  void ExpectUnchanged() {
+    EXPECT_EQ(Board().RecordFileName(), a);
+    EXPECT_EQ(program.Caption(), CaptionOf(a) + u'*');
+    EXPECT_TRUE(Board().GameState().RecordModified);
+    EXPECT_TRUE(program.Action("K4")->isEnabled());
+    EXPECT_EQ(Board().GameState().MoveCount, 2);
+    EXPECT_EQ(Board().CurrentFileName(), "");
+    EXPECT_EQ(FileText(a), aBytes);
+  }
+
+  ProgramFolder folder;
+  StartedProgram program;
+  std::string a;
+  std::string b;
+  std::string aBytes;
+};
+struct ModifiedRecord : ::testing::Test, ModifiedRecordSetup {};
+
+TEST_F(ModifiedRecord, OpeningAnotherFileAsksWithTheOldFilesName) {
+  struct Case {
+    Answer answer;
+    bool replaced;
+    bool saved;
+  };
+  for (const Case c : {Case{Answer::Cancel, false, false}, Case{Answer::No, true, false},
+                       Case{Answer::Yes, true, true}}) {
+    ModifiedRecordSetup fresh;
+    fresh.program.Dialogs.ThenOpen(FromUtf8(fresh.b)).ThenAnswer(c.answer);
+    fresh.Board().K2Click();
+    ASSERT_EQ(fresh.program.Dialogs.Trace(), QStringLiteral("Open YesNoCancel"));
+    EXPECT_EQ(fresh.program.Dialogs.Calls()[1].Text, QStringLiteral("a.sgf") + NamedQuestion);
+    if (!c.replaced) {
+      fresh.ExpectUnchanged();
+      continue;
+    }
+    EXPECT_EQ(fresh.Board().RecordFileName(), fresh.b);
+    EXPECT_EQ(fresh.program.Caption(), fresh.CaptionOf(fresh.b));
+    EXPECT_FALSE(fresh.Board().GameState().RecordModified);
+    EXPECT_FALSE(fresh.program.Action("K4")->isEnabled());
+    EXPECT_EQ(fresh.Board().GameState().CurrentMove, 5);
+    // Yes wrote the changed record (two moves) over a.sgf.
+    EXPECT_EQ(FileText(fresh.a) != fresh.aBytes, c.saved);
+    if (c.saved) {
+      EXPECT_NE(FileText(fresh.a).find(";W[as])"), std::string::npos);
+    }
+  }
+}
+
+TEST_F(ModifiedRecord, CancellingTheOpenDialogChangesNothing) {
+  program.Dialogs.ThenOpen(std::nullopt);
+  Board().K2Click();
+  EXPECT_EQ(program.Dialogs.Trace(), QStringLiteral("Open"));
+  const FileDialogRequest& r = program.Dialogs.Calls()[0].File;
+  EXPECT_EQ(r.Title, QStringLiteral("囲碁ファイルを開く"));
+  EXPECT_EQ(r.Filter, QStringLiteral("igo File (*.IG1 *.ig1 *.SGF *.sgf *.MGT *.mgt *.UGF *.ugf)"));
+  EXPECT_EQ(r.Folder, FromUtf8(FolderOf(a)));  // the folder of the record read last
+  ExpectUnchanged();
+  // A later save still writes to the record's own file.
+  ASSERT_TRUE(Board().K4Click());
+  EXPECT_NE(FileText(a), aBytes);
+}
+
+TEST_F(ModifiedRecord, AFileThatCannotBeOpenedChangesNothing) {
+  const std::string missing = folder.PathOf("gone.sgf");
+  const std::string folderName = folder.PathOf("kifu.sgf");
+  QDir().mkdir(FromUtf8(folderName));
+  for (const std::string& name : {missing, folderName}) {
+    program.Dialogs.Clear();
+    program.Dialogs.ThenOpen(FromUtf8(name)).ThenAnswer(Answer::No);
+    Board().K2Click();
+    ASSERT_EQ(program.Dialogs.Trace(), QStringLiteral("Open YesNoCancel Error"));
+    const QString message = program.Dialogs.Calls()[2].Text;
+    EXPECT_TRUE(message.contains(FromUtf8(name))) << message.toStdString();
+    EXPECT_TRUE(message.contains(name == missing ? QStringLiteral("見つかりません")
+                                                 : QStringLiteral("フォルダです")))
+        << message.toStdString();
+    ExpectUnchanged();
+  }
+  // The save that follows goes to a.sgf, not to the file that failed.
+  ASSERT_TRUE(Board().K4Click());
+  EXPECT_NE(FileText(a), aBytes);
+  EXPECT_FALSE(RegularFileExists(missing));
+}
+
+TEST_F(ModifiedRecord, YesThenCancellingTheSaveAsDialogStopsEveryReplacingCommand) {
+  // A new game that has no file yet: Yes needs the save-as dialog, which the user cancels.
+  program.Dialogs.ThenExec([](QDialog& d) {
+    d.findChild<QPushButton*>(QStringLiteral("OKBtn"))->click();
+    return d.result();
+  });
+  Board().GameState().RecordModified = false;
+  Board().K3Click();
+  Board().GameState().MoveCount = 1;
+  Board().MarkRecordModified();
+  const QString caption = program.Caption();
+  ASSERT_EQ(caption, QStringLiteral("Velmora*"));
+  program.Dialogs.Clear();
+
+  program.Dialogs.ThenOpen(FromUtf8(b)).ThenAnswer(Answer::Yes).ThenSave(std::nullopt);
+  Board().K2Click();
+  program.Dialogs.ThenAnswer(Answer::Yes).ThenSave(std::nullopt);
+  Board().mnuFile0Click(1);  // b.sgf is not in the list yet; a.sgf is entry 0
+  Board().mnuFile0Click(0);
+  program.Dialogs.ThenAnswer(Answer::Yes).ThenSave(std::nullopt);
+  Board().K3Click();
+  program.Dialogs.ThenAnswer(Answer::Yes).ThenSave(std::nullopt);
+  EXPECT_FALSE(Board().close());
+  EXPECT_EQ(program.Dialogs.Trace(),
+            QStringLiteral("Open YesNoCancel Save YesNoCancel Save YesNoCancel Save "
+                           "YesNoCancel Save"));
+  EXPECT_EQ(program.Dialogs.Calls()[1].Text, NamedQuestion);  // no file name to show
+  EXPECT_EQ(program.Dialogs.Calls()[5].Text, FixedQuestion);
+  EXPECT_TRUE(program.Dialogs.Unexpected().isEmpty()) << program.Dialogs.Unexpected().join(u'\n').toStdString();
+  EXPECT_EQ(program.Caption(), caption);
+  EXPECT_TRUE(Board().GameState().RecordModified);
+  EXPECT_EQ(Board().GameState().MoveCount, 1);
+  EXPECT_EQ(Board().RecordFileName(), "");
+  EXPECT_TRUE(Board().BoardReady());
+  EXPECT_TRUE(Board().isVisible());
+  EXPECT_FALSE(RegularFileExists(SettingsFilePath(folder.Path())));  // the program stayed open
+}
+
+TEST_F(ModifiedRecord, YesOnANewGameSavesThroughTheSaveAsDialog) {
+  Board().GameState().RecordModified = false;
+  program.Dialogs.ThenExec([](QDialog& d) {
+    d.findChild<QPushButton*>(QStringLiteral("OKBtn"))->click();
+    return d.result();
+  });
+  Board().K3Click();
+  Board().GameState().MoveCount = 1;
+  Board().GameState().MoveX[1] = 4;
+  Board().GameState().MoveY[1] = 4;
+  Board().MarkRecordModified();
+  program.Dialogs.Clear();
+  const std::string saved = folder.PathOf("new game.sgf");
+  program.Dialogs.ThenOpen(FromUtf8(b)).ThenAnswer(Answer::Yes).ThenSave(FromUtf8(saved));
+  Board().K2Click();
+  EXPECT_EQ(program.Dialogs.Trace(), QStringLiteral("Open YesNoCancel Save"));
+  EXPECT_EQ(program.Dialogs.Calls()[2].File.Filter, QStringLiteral("igo File (*.SGF *.sgf)"));
+  EXPECT_NE(FileText(saved).find(";B[dd])"), std::string::npos);
+  EXPECT_EQ(Board().RecordFileName(), b);
+}
+
+TEST_F(ModifiedRecord, SaveAsWritesTheFormOfTheTypedName) {
+  const std::string ig1 = folder.PathOf("copy.IG1");
+  program.Dialogs.ThenSave(std::nullopt).ThenSave(FromUtf8(ig1));
+  EXPECT_FALSE(Board().K5Click());
+  ExpectUnchanged();
+  ASSERT_TRUE(Board().K5Click());
+  const std::string text = FileText(ig1);
+  EXPECT_NE(text.find("INT 19 0\r\nMOV\r\n A01 A19 -\r\n"), std::string::npos) << text;
+  EXPECT_EQ(Board().RecordFileName(), ig1);
+  EXPECT_EQ(program.Caption(), CaptionOf(ig1));
+  EXPECT_FALSE(program.Action("K4")->isEnabled());
+  EXPECT_FALSE(Board().GameState().RecordModified);
+  EXPECT_EQ(Board().Settings().RecentRecordFiles[0], ig1);
+}
+
+TEST_F(ModifiedRecord, AFailedSaveSaysWhyAndKeepsTheChange) {
+  // One handicap stone cannot be written as IG1.
+  Board().GameState().HandicapStones = "dd";
+  program.Dialogs.ThenSave(FromUtf8(folder.PathOf("x.ig1")))
+      .ThenSave(FromUtf8(folder.PathOf("no such folder/x.sgf")));
+  EXPECT_FALSE(Board().K5Click());
+  EXPECT_FALSE(Board().K5Click());
+  ASSERT_EQ(program.Dialogs.Trace(), QStringLiteral("Save Information Save Information Error"));
+  EXPECT_EQ(program.Dialogs.Calls()[1].Text, QStringLiteral("この置き碁はIG1形式には変換できません"));
+  EXPECT_TRUE(program.Dialogs.Calls()[4].Text.contains(QStringLiteral("no such folder/x.sgf")));
+  EXPECT_FALSE(RegularFileExists(folder.PathOf("x.ig1")));
+  ExpectUnchanged();
+}
+
+TEST_F(ModifiedRecord, ClosingAsksAndCancelKeepsTheWindowWorking) {
+  program.Dialogs.ThenAnswer(Answer::Cancel);
+  EXPECT_FALSE(Board().close());
+  EXPECT_EQ(program.Dialogs.Calls()[0].Text, FixedQuestion);
+  EXPECT_TRUE(Board().BoardReady());
+  ExpectUnchanged();
+  const int radius = Board().GameState().StoneRadius;
+  Board().resize(Board().width() + 100, Board().height() + 100);
+  QTRY_VERIFY(Board().GameState().StoneRadius > radius);
+
+  bool closed = false;
+  QObject::connect(&Board(), &TfrmGOBAN::Closed, [&] { closed = true; });
+  program.Dialogs.ThenAnswer(Answer::Yes);
+  EXPECT_TRUE(Board().close());
+  EXPECT_TRUE(closed);
+  EXPECT_NE(FileText(a), aBytes);  // saved to its own file
+  const SettingsData settings = LoadSettings(SettingsFilePath(folder.Path()));
+  EXPECT_TRUE(settings.FileExisted);
+  EXPECT_EQ(settings.Folder, FolderOf(a));
+  EXPECT_EQ(settings.RecentRecordFiles[0], a);
+}
+
+TEST(RecentFiles, MenuShowsTheLastFiveMostRecentFirstAndOpensThem) {
+  ProgramFolder folder;
+  StartedProgram program(folder);
+  std::map<char, std::string> files;
+  for (char c : std::string("ABCDEF")) files[c] = folder.Write(std::string(1, c) + " & co.sgf", QuietSgf(c - 'A' + 1));
+  auto open = [&](char c) {
+    program.Dialogs.ThenOpen(FromUtf8(files[c]));
+    program.Board().K2Click();
+  };
+  auto menu = [&] {
+    QStringList captions;
+    for (int i = 0; i < 5; ++i) {
+      QAction* item = program.Action(("mnuFile" + std::to_string(i)).c_str());
+      if (item->isVisible()) captions << QFileInfo(item->text()).fileName();
+    }
+    return captions.join(u' ');
+  };
+  for (char c : std::string("ABCA")) open(c);
+  EXPECT_EQ(menu(), QStringLiteral("A && co.sgf C && co.sgf B && co.sgf"));
+  for (char c : std::string("DEF")) open(c);
+  EXPECT_EQ(menu(), QStringLiteral("F && co.sgf E && co.sgf D && co.sgf A && co.sgf C && co.sgf"));
+
+  program.Action("mnuFile3")->trigger();  // A, one move
+  EXPECT_EQ(program.Board().RecordFileName(), files['A']);
+  EXPECT_EQ(program.Board().GameState().CurrentMove, 1);
+  EXPECT_EQ(menu(), QStringLiteral("A && co.sgf F && co.sgf E && co.sgf D && co.sgf C && co.sgf"));
+
+  // An entry whose file has gone does nothing and stays in the list.
+  QFile::remove(FromUtf8(files['C']));
+  program.Board().MarkRecordModified();
+  program.Action("mnuFile4")->trigger();
+  EXPECT_TRUE(program.Dialogs.Calls().size() == 7u);  // no question was asked
+  EXPECT_EQ(program.Board().RecordFileName(), files['A']);
+  EXPECT_TRUE(program.Action("mnuFile4")->isVisible());
+
+  // A modified record is asked about with its file name.
+  program.Dialogs.ThenAnswer(Answer::Cancel);
+  program.Action("mnuFile1")->trigger();
+  EXPECT_EQ(program.Dialogs.Calls().back().Text, QStringLiteral("A & co.sgf") + NamedQuestion);
+  EXPECT_EQ(program.Board().RecordFileName(), files['A']);
+}
+
+TEST(SettingsOfTheWindows, PlacesFontColourFolderAndRecentFilesComeBack) {
+  ProgramFolder folder;
+  const std::string record = folder.Write("r.sgf", QuietSgf(4));
+  {
+    StartedProgram first(folder);
+    first.Dialogs.ThenOpen(FromUtf8(record));
+    first.Board().K2Click();
+    first.Board().move(70, 90);
+    first.Board().resize(500, 600);
+    ASSERT_TRUE(first.Board().close());
+  }
+  std::string bytes;
+  ASSERT_FALSE(ReadWholeFile(SettingsFilePath(folder.Path()), bytes));
+  EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), 17);
+  EXPECT_EQ(bytes.rfind("frmKensaku,75,94,541,460,\r\n", std::string::npos) != std::string::npos, true);
+
+  StartedProgram second(folder, /*runTimer=*/false);
+  const SettingsData& s = second.Board().Settings();
+  EXPECT_EQ(second.Board().pos(), QPoint(s.Board.Left, s.Board.Top));
+  EXPECT_EQ(second.Board().OpenDialogFolder(), FolderOf(record));
+  QAction* recent = second.Action("mnuFile0");
+  EXPECT_TRUE(recent->isVisible());
+  EXPECT_EQ(recent->text(), FromUtf8(record));
+  EXPECT_EQ(second.Windows->frmZyouhou->pos(), QPoint(s.Information.Left, s.Information.Top));
+}
+
+TEST(SettingsOfTheWindows, APlaceOffEveryScreenGivesTheDefault) {
+  ProgramFolder folder;
+  folder.Write("Velmo348.ini",
+               "frmGOBAN,20000,20000,428,534,\r\n\r\nfrmZyouhou,-9000,5,300,300,\r\nFont,System,"
+               "\r\nColor,999999999,\r\n");
+  StartedProgram program(folder, /*runTimer=*/false);
+  EXPECT_EQ(program.Board().pos(), QPoint(61, 48));
+  EXPECT_EQ(program.Board().size(), QSize(428, 534));
+  EXPECT_EQ(program.Windows->frmZyouhou->pos(), QPoint(489, 48));
+  EXPECT_EQ(program.Board().Canvas().BoardColour(), QColor(255, 255, 0));
+}
+
+TEST(SearchHit, DispKensakuFileShowsTheRecordAtTheMoveInTheHitsView) {
+  ProgramFolder folder;
+  StartedProgram program(folder);
+  const std::string hit = folder.Write("hit.sgf", QuietSgf(30));
+  program.Board().MarkRecordModified();
+  program.Board().GameState().ViewSymmetry = 5;
+  program.Board().DispKensakuFile(hit, 0);
+  EXPECT_TRUE(program.Dialogs.Calls().empty());  // no question: the search asks its own
+  EXPECT_EQ(program.Board().GameState().CurrentMove, 0);
+  EXPECT_TRUE(program.Action("K901")->isChecked());
+  EXPECT_EQ(program.Caption(), QStringLiteral("Velmora（") + FromUtf8(hit) + QStringLiteral("）"));
+  EXPECT_TRUE(program.Board().GameState().RecordModified);  // left as it was
+  program.Board().GameState().ViewSymmetry = 2;
+  program.Board().DispKensakuFile(hit, 7);
+  EXPECT_EQ(program.Board().GameState().CurrentMove, 7);
+  EXPECT_TRUE(program.Action("K14")->isChecked());
+  EXPECT_EQ(program.StatusLine(), QStringLiteral("黒7手目  D01     ハマ黒0子：白0子"));
+  EXPECT_EQ(program.Windows->frmZyouhou->ListBox1()->item(0)->text(), FromUtf8(hit));
+}
+
+TEST(NewGame, TheDialogSetsUpTheGameOnlyWhenItsTextsAreRight) {
+  ProgramFolder folder;
+  StartedProgram program(folder);
+  const std::string record = folder.Write("r.sgf", QuietSgf(120, "PB[黒 さん]"));
+  program.Dialogs.ThenOpen(FromUtf8(record));
+  program.Board().K2Click();
+  auto choose = [&](const QString& size, const QString& handicap) {
+    program.Dialogs.ThenExec([=](QDialog& d) {
+      d.findChild<QComboBox*>(QStringLiteral("ComboBox1"))->setEditText(size);
+      d.findChild<QComboBox*>(QStringLiteral("ComboBox2"))->setEditText(handicap);
+      d.findChild<QPushButton*>(QStringLiteral("OKBtn"))->click();
+      const int result = d.result();
+      if (d.isVisible()) d.findChild<QPushButton*>(QStringLiteral("CancelBtn"))->click();
+      return result;
+    });
+    program.Board().K3Click();
+  };
+  // A size other than 19, 13 or 9, or a handicap that is no number or none the list offers.
+  const std::pair<const char*, const char*> refused[] = {
+      {"15路盤", "0子"}, {"路盤", "0子"}, {"19路盤", "x子"}, {"13路盤", "5子"}, {"19路盤", "1子"}};
+  for (const auto& [size, handicap] : refused) {
+    program.Dialogs.Clear();
+    choose(QString::fromUtf8(size), QString::fromUtf8(handicap));
+    ASSERT_EQ(program.Dialogs.Trace(), QStringLiteral("Exec Information")) << size << handicap;
+    EXPECT_EQ(program.Board().RecordFileName(), record);
+    EXPECT_EQ(program.Board().GameState().MoveCount, 120);
+    EXPECT_EQ(program.Board().GameState().BoardSize, 19);
+    EXPECT_EQ(program.Windows->frmZyouhou->ListBox1()->count(), 3);
+  }
+  program.Dialogs.Clear();
+  choose(QStringLiteral("13路盤"), QStringLiteral("2子"));
+  const Game& g = program.Board().GameState();
+  EXPECT_EQ(g.BoardSize, 13);
+  EXPECT_EQ(g.HandicapCount, 2);
+  EXPECT_EQ(g.HandicapStones, "djjd");
+  EXPECT_EQ(g.MoveCount, 0);
+  EXPECT_EQ(g.LastColor, 1);  // White plays first after the handicap stones
+  EXPECT_EQ(g.ComputerSides, 0);
+  EXPECT_EQ(program.Caption(), QStringLiteral("Velmora"));
+  EXPECT_EQ(program.Board().RecordFileName(), "");
+  EXPECT_EQ(program.Windows->frmZyouhou->ListBox1()->count(), 0);
+  program.Board().K15Click();
+  EXPECT_EQ(g.CurrentMove, 0);  // the new game has no moves yet
+  // The view is kept.
+  program.Board().K12Click(3);
+  choose(QStringLiteral(" 9路盤"), QStringLiteral("0子"));
+  EXPECT_EQ(g.BoardSize, 9);
+  EXPECT_EQ(g.ViewSymmetry, 3);
+  EXPECT_EQ(g.HandicapStones, "");
+}
+
+}  // namespace
+}  // namespace velmora
