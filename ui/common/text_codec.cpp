@@ -15,7 +15,8 @@ QByteArrayView View(std::string_view bytes) {
 
 // The text when every byte decodes in the named charset; false otherwise.
 bool DecodeCleanly(const char* charsetName, std::string_view bytes, QString& out) {
-  QStringDecoder decoder(charsetName);
+  // Stateless: a character cut at the end of the bytes is an error, not a pending half.
+  QStringDecoder decoder(charsetName, QStringConverter::Flag::Stateless);
   if (!decoder.isValid()) return false;
   out = decoder.decode(View(bytes));
   return !decoder.hasError();
@@ -24,7 +25,7 @@ bool DecodeCleanly(const char* charsetName, std::string_view bytes, QString& out
 }  // namespace
 
 QString DecodeCp932(std::string_view bytes) {
-  QStringDecoder decoder(Cp932Name);
+  QStringDecoder decoder(Cp932Name, QStringConverter::Flag::Stateless);
   return decoder.decode(View(bytes));
 }
 

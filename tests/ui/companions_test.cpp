@@ -1,0 +1,242 @@
+// The companions of the board window and the pieces every window shares: the game settings
+// dialog, the information window, record texts for display, dialog filters, colours and the
+// Japanese standard buttons.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QStringEncoder>
+#include <QPushButton>
+#include <QTest>
+#include <QTextBrowser>
+
+#include "tests/ui/ui_support.h"
+#include "ui/board/settei_dialog.h"
+#include "ui/board/zyouhou_window.h"
+#include "ui/common/colours.h"
+#include "ui/common/help_viewer.h"
+#include "ui/common/text_codec.h"
+
+namespace velmora {
+namespace {
+
+std::string Gbk(const char* text) {
+  QStringEncoder encoder("GBK");
+  return QByteArray(encoder.encode(QString::fromUtf8(text))).toStdString();
+}
+
+TEST(GameSettingsDialog, ChoicesAreReadFromTheTextsOrRefusedWithAReason) {
+  struct Case {
+    const char* size;
+    const char* handicap;
+    int boardSize;  // 0: refused
+    int handicapCount;
+  };
+  const Case cases[] = {
+      {"19路盤", "0子", 19, 0}, {" 9路盤", "4子", 9, 4},  {"13路盤", "2子", 13, 2},
+      {"19路盤", "9子", 19, 9}, {"9路盤", "0子", 9, 0},   {"13", "3", 13, 3},
+      {"15路盤", "0子", 0, 0},  {"路盤", "0子", 0, 0},    {"", "0子", 0, 0},
+      {"199路盤", "0子", 0, 0}, {"19路盤", "子", 0, 0},   {"19路盤", "1子", 0, 0},
+      {"9路盤", "5子", 0, 0},   {"13路盤", "12子", 0, 0},
+  };
+  for (const Case& c : cases) {
+    QString message;
+    const auto choice =
+        ParseNewGameChoice(QString::fromUtf8(c.size), QString::fromUtf8(c.handicap), message);
+    SCOPED_TRACE(std::string(c.size) + " " + c.handicap);
+    if (c.boardSize == 0) {
+      EXPECT_FALSE(choice);
+      EXPECT_FALSE(message.isEmpty());
+    } else {
+      ASSERT_TRUE(choice);
+      EXPECT_EQ(choice->BoardSize, c.boardSize);
+      EXPECT_EQ(choice->HandicapCount, c.handicapCount);
+    }
+  }
+}
+
+TEST(GameSettingsDialog, ControlsFollowTheBoardSizeAndThePersonBoxesStayTicked) {
+  ProgramFolder folder;
+  StartedProgram program(folder);
+  TBtnBottomDlg& dialog = *program.Windows->BtnBottomDlg;
+  EXPECT_EQ(dialog.windowTitle(), QStringLiteral("対局の設定"));
+  EXPECT_EQ(dialog.size(), QSize(317, 288));
+  auto* size = dialog.findChild<QComboBox*>(QStringLiteral("ComboBox1"));
+  auto* handicap = dialog.findChild<QComboBox*>(QStringLiteral("ComboBox2"));
+  EXPECT_EQ(size->currentText(), QStringLiteral("19路盤"));
+  EXPECT_EQ(size->itemText(2), QStringLiteral(" 9路盤"));
+  EXPECT_EQ(handicap->count(), 9);
+
+  size->setCurrentIndex(1);
+  EXPECT_EQ(handicap->count(), 4);
+  EXPECT_EQ(handicap->itemText(3), QStringLiteral("4子"));
+  EXPECT_EQ(handicap->currentText(), QStringLiteral("0子"));
+  size->setCurrentIndex(0);
+  EXPECT_EQ(handicap->count(), 9);
+
+  auto* you = dialog.findChild<QCheckBox*>(QStringLiteral("CheckBox1"));
+  auto* computer = dialog.findChild<QCheckBox*>(QStringLiteral("CheckBox4"));
+  dialog.show();
+  QTest::mouseClick(you, Qt::LeftButton);
+  EXPECT_TRUE(you->isChecked());
+  EXPECT_FALSE(computer->isEnabled());
+  EXPECT_EQ(computer->text(), QStringLiteral("Lunetta"));
+  dialog.hide();
+
+  // Cancel leaves the record, the caption and the board as they were.
+  const std::string record = folder.Write("r.sgf", QuietSgf(8));
+  program.Dialogs.ThenOpen(FromUtf8(record));
+  program.Board().K2Click();
+  const QString caption = program.Caption();
+  program.Dialogs.ThenExec([](QDialog& d) {
+    d.findChild<QComboBox*>(QStringLiteral("ComboBox1"))->setCurrentIndex(2);
+    d.findChild<QPushButton*>(QStringLiteral("CancelBtn"))->click();
+    return d.result();
+  });
+  program.Board().K3Click();
+  EXPECT_EQ(program.Caption(), caption);
+  EXPECT_EQ(program.Board().GameState().BoardSize, 19);
+  EXPECT_EQ(program.Board().GameState().CurrentMove, 8);
+  // It keeps the choice for the next showing.
+  EXPECT_EQ(size->currentText(), QStringLiteral(" 9路盤"));
+}
+
+TEST(GameSettingsDialog, HelpOpensTheGameSettingsTopicAboveTheDialog) {
+  HelpViewer help(HelpFileCandidates());
+  ScriptedDialogs dialogs;
+  ProgramFolder folder;
+  StartedProgram program(folder);
+  TBtnBottomDlg dialog(program.Board(), dialogs, help);
+  dialog.show();
+  dialog.HelpBtnClick();
+  ASSERT_NE(help.LastShown(), nullptr);
+  EXPECT_EQ(help.LastShown()->Browser()->source().fragment(), QStringLiteral("ctx1012"));
+  EXPECT_TRUE(dialogs.Calls().empty());
+}
+
+TEST(InformationWindow, ListsFillTheWindowAndItSitsBesideTheBoard) {
+  SettingsData settings;
+  TfrmZyouhou info(settings);
+  EXPECT_EQ(info.windowTitle(), QStringLiteral("情報window"));
+  EXPECT_EQ(info.pos(), QPoint(489, 48));
+  EXPECT_EQ(info.size(), QSize(321, 462));
+  info.show();
+  const QSize list = info.ListBox1()->size();
+  EXPECT_EQ(list, QSize(321 - 11 - 8, 462 - 16 - 8));
+  info.resize(info.width() + 100, info.height() + 100);
+  EXPECT_EQ(info.ListBox1()->size(), list + QSize(100, 100));
+  EXPECT_EQ(info.ListBox2()->size(), list + QSize(100, 100));
+  EXPECT_EQ(info.ListBox2()->pos(), QPoint(11, 16));
+  EXPECT_TRUE(info.ListBox2()->isHidden());
+  EXPECT_TRUE(info.Memo2()->isHidden());
+  EXPECT_EQ(info.Memo2()->toPlainText(), QStringLiteral("Memo1"));
+  EXPECT_EQ(QFontInfo(info.Memo2()->font()).family(), QStringLiteral("Noto Sans Mono CJK JP"));
+  EXPECT_EQ(info.Memo2()->font().pixelSize(), 13);
+
+  info.ShowSecondList();
+  info.ListBox2()->addItem(QStringLiteral("黒地 3"));
+  info.ShowInformationList();
+  EXPECT_EQ(info.ListBox2()->count(), 0);
+  EXPECT_FALSE(info.ListBox1()->isHidden());
+
+  QWidget board;
+  board.setGeometry(40, 50, 400, 500);
+  info.PlaceBeside(board);
+  EXPECT_EQ(info.pos(), QPoint(40 + board.frameGeometry().width(), 50));
+
+  // Its lines come from the settings file's line when there was one.
+  settings.FileExisted = true;
+  settings.Information = {100, 200, 300, 400};
+  TfrmZyouhou placed(settings);
+  EXPECT_EQ(placed.geometry(), QRect(200, 100, 300, 400));
+}
+
+TEST(InformationWindow, RecordTextsAreShownInTheRecordsCharset) {
+  ProgramFolder folder;
+  StartedProgram program(folder);
+  // A Shift-JIS record without CA, a UTF-8 one, and one declaring GBK.
+  const std::string sjis =
+      folder.Write("sjis.sgf", "(;PB[" + EncodeCp932(QStringLiteral("本因坊")) + "];B[pd])");
+  const std::string utf8 = folder.Write("名局.sgf", "(;PB[本因坊];B[pd])");
+  const std::string gb = folder.Write("gb.sgf", "(;CA[GBK]PB[" + Gbk("骊龙") + "];B[pd])");
+  const std::pair<std::string, QString> cases[] = {
+      {sjis, QStringLiteral("PB : 本因坊")}, {utf8, QStringLiteral("PB : 本因坊")},
+      {gb, QStringLiteral("PB : 骊龙")}};
+  for (const auto& [file, line] : cases) {
+    program.Dialogs.ThenOpen(FromUtf8(file));
+    program.Board().K2Click();
+    QListWidget* list = program.Windows->frmZyouhou->ListBox1();
+    ASSERT_GE(list->count(), 2);
+    EXPECT_EQ(list->item(0)->text(), FromUtf8(file));
+    QStringList lines;
+    for (int i = 0; i < list->count(); ++i) lines << list->item(i)->text();
+    EXPECT_TRUE(lines.contains(line)) << lines.join(u'|').toStdString();
+  }
+}
+
+TEST(RecordText, DecodesInTheDeclaredCharsetThenUtf8ThenCp932) {
+  RecordCharset none;
+  RecordCharset utf8;
+  utf8.DeclaredName = "UTF-8";
+  RecordCharset gb;
+  gb.DeclaredName = "GBK";
+  struct Case {
+    std::string bytes;
+    const RecordCharset* charset;
+    QString text;
+  };
+  const Case cases[] = {
+      {"\xe9\xaa\x8a\xe9\xbe\x99", &utf8, QStringLiteral("骊龙")},
+      {"\xe9\xaa\x8a\xe9\xbe\x99", &none, QStringLiteral("骊龙")},
+      {EncodeCp932(QStringLiteral("あ～①")), &none, QStringLiteral("あ～①")},
+      {Gbk("骊龙"), &gb, QStringLiteral("骊龙")},
+      // Declared UTF-8 but cut inside a character: not UTF-8, so read as CP932.
+      {"\xe8\x88\x9e\xe8\x80", &utf8, DecodeCp932("\xe8\x88\x9e\xe8\x80")},
+      {"plain", &gb, QStringLiteral("plain")},
+  };
+  for (const Case& c : cases) EXPECT_EQ(DecodeRecordText(c.bytes, *c.charset), c.text);
+  bool ok = false;
+  EXPECT_EQ(EncodeCp932(QStringLiteral("ＭＳ ゴシック"), &ok),
+            "\x82\x6c\x82\x72 \x83\x53\x83\x56\x83\x62\x83\x4e");
+  EXPECT_TRUE(ok);
+  EncodeCp932(QStringLiteral("骊"), &ok);
+  EXPECT_FALSE(ok);
+}
+
+TEST(DialogFilters, ListEveryPatternInBothCasesAndMatchFilesEitherWay) {
+  EXPECT_EQ(ToolkitFilter(QStringLiteral("igo File|*.SGF")), QStringLiteral("igo File (*.SGF *.sgf)"));
+  const QString open = ToolkitFilter(QStringLiteral("igo File|*.IG1;*.SGF;*.MGT;*.UGF"));
+  EXPECT_EQ(open, QStringLiteral("igo File (*.IG1 *.ig1 *.SGF *.sgf *.MGT *.mgt *.UGF *.ugf)"));
+  ProgramFolder folder;
+  for (const char* name : {"a.sgf", "b.SGF", "c.ig1", "d.UGF", "e.txt", "f.mgt"})
+    folder.Write(name, "");
+  const QString patterns = open.section(u'(', 1).chopped(1);
+  const QStringList found =
+      QDir(FromUtf8(folder.Path())).entryList(patterns.split(u' '), QDir::Files, QDir::Name);
+  EXPECT_EQ(found.join(u' '), QStringLiteral("a.sgf b.SGF c.ig1 d.UGF f.mgt"));
+}
+
+TEST(Colours, StoredValuesAreRedGreenBlueFromTheLowByte) {
+  EXPECT_EQ(ColourFromStored(65535), QColor(255, 255, 0));
+  EXPECT_EQ(ColourFromStored(255), QColor(255, 0, 0));
+  EXPECT_EQ(ColourFromStored(0x02FF8000), QColor(0, 128, 255));
+  EXPECT_EQ(StoredFromColour(QColor(0, 0, 255)), 16711680);
+  EXPECT_EQ(StoredFromColour(ColourFromStored(0x123456)), 0x123456);
+  EXPECT_TRUE(ColourFromStored(-6).isValid());  // a system colour of the desktop
+  EXPECT_TRUE(ColourFromStored(-21).isValid());
+}
+
+TEST(JapaneseTexts, StandardButtonsReadInJapanese) {
+  QMessageBox box(QMessageBox::Question, QStringLiteral("Velmora"), QStringLiteral("?"),
+                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+  EXPECT_TRUE(box.button(QMessageBox::Yes)->text().contains(QStringLiteral("はい")));
+  EXPECT_TRUE(box.button(QMessageBox::No)->text().contains(QStringLiteral("いいえ")));
+  EXPECT_TRUE(box.button(QMessageBox::Cancel)->text().contains(QStringLiteral("キャンセル")));
+}
+
+}  // namespace
+}  // namespace velmora
