@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
-# Builds Velmora and shows a record: the text diagram of a classic game at its last move.
+# Builds Velmora and starts the board window. The settings file Velmo348.ini is kept in the
+# folder the program starts from, here the project folder.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 "$PWD/scripts/setup-deps.sh"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-ninja -C build -j "$(nproc)" velmora-cli
-exec build/cli/velmora-cli diagram ../shared/corpus/classic/Honinbo-51-5.sgf
+ninja -C build -j "$(nproc)" velmora
+if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+  echo "run.sh: no display here; start it from a desktop session (or under xvfb-run)." >&2
+fi
+exec build/app/velmora

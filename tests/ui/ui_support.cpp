@@ -22,7 +22,7 @@ class QtApplication final : public ::testing::Environment {
     static char name[] = "velmora-ui-tests";
     static char* argv[] = {name, nullptr};
     app_ = std::make_unique<QApplication>(argc, argv);
-    QApplication::setApplicationDisplayName(QStringLiteral("Velmora"));
+    QApplication::setApplicationName(QStringLiteral("Velmora"));
     InstallJapaneseTranslations(*app_);
   }
   void TearDown() override { app_.reset(); }
