@@ -32,13 +32,15 @@ inline constexpr std::array<std::string_view, GameInfoCount> GameInfoNames{
 using GameInfoStrings = std::array<std::string, GameInfoCount>;
 
 // What a read leaves for the windows to show and for the writer to write back. Byte strings in
-// the record's own charset; lines are kept whole.
+// the record's own charset; lines and values are kept whole, whatever their length.
 struct RecordViews {
   std::vector<std::string> HeaderText;       // header lines of an IG1 or UGF record
   std::vector<std::string> CommentList;      // those header lines, or the SGF C values
   std::vector<std::string> InformationList;  // file name, then header or "ID : value" lines
-  GameInfoStrings GameInfo;                  // set only by SGF, only with non-empty values
-  RecordCharset Charset;                     // charset of the record read last (Shift-JIS at first)
+  GameInfoStrings GameInfo;                  // set only by SGF, only with non-empty values;
+                                             // nothing clears them (also set during a search)
+  RecordCharset Charset;                     // charset of the record read last (Shift-JIS at
+                                             // first); IG1 and UGF: UTF-8 when valid, else SJIS
 };
 
 // Effects of a read on the windows, called back in the order the reader meets them.
@@ -63,15 +65,20 @@ struct ReaderContext {
 
 struct LoadResult {
   enum class Status {
-    Read,        // the record ended normally
+    Read,        // the record was read (see StreamRanOut for an SGF stream without its end)
     Failed,      // the content could not be read: the record is empty (no message)
-    CannotOpen,  // the file could not be opened or is not a record file; Error says why
+    CannotOpen,  // the file could not be opened or is not a record file; Error says why.
+                 // The move count is 0; the views and the other variables are untouched
   };
   Status State = Status::Read;
+  // SGF only: the stream ended before its ")". The moves read so far stay, but the record did
+  // not end normally, so the closing steps (window placement, dialog folder) were skipped.
+  bool StreamRanOut = false;
   FileError Error;
 };
 
-// Reads fileName into the caller's record variables. Fills the views unless SearchActive.
+// Reads fileName into the caller's record variables. Fills the views unless SearchActive; with
+// no views the read touches nothing but the record variables and allocates nothing per move.
 // On Failed the move count is 0 (and the board size 19 when the size itself was wrong); what was
 // put into the views and the other variables before the failure stays.
 LoadResult IG1_load(const std::string& fileName, std::string& handicapStones,
