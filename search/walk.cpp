@@ -84,8 +84,10 @@ FileError ListFolder(const std::string& folder, bool subfolders, WalkResult& out
   const int dirFd = ::dirfd(dir);
   std::vector<ListedFile> files;
   std::vector<std::string> folders;
-  errno = 0;
-  while (const dirent* entry = ::readdir(dir)) {
+  for (;;) {
+    errno = 0;  // readdir reports an error only through errno
+    const dirent* entry = ::readdir(dir);
+    if (entry == nullptr) break;
     const std::string_view name = entry->d_name;
     const int mask = FileMaskIndex(name);
     const bool wantFolder = subfolders && name.find('.') == std::string_view::npos;
