@@ -17,15 +17,20 @@ enum class CharsetKind {
 
 struct RecordCharset {
   CharsetKind Kind = CharsetKind::ShiftJis;
-  std::string DeclaredName;  // the CA value the file declared, empty when none was given
+  // The CA value the file declared, spaces removed, when it names a charset we know; empty when
+  // the file declared none or a name we do not know (the kind then comes from the bytes).
+  std::string DeclaredName;
 
   // True when byte b starts a two-byte character in this charset.
   bool IsLeadByte(unsigned char b) const;
 };
 
-// The kind of a charset name as written in CA[] (case does not matter); false when the name
-// is not one we know.
+// The kind of a charset name as written in CA[] (case, "-", "_" and blanks do not matter);
+// false when the name is not one we know.
 bool CharsetKindFromName(std::string_view name, CharsetKind& kind);
+
+// The name the writer declares for a charset that the record itself did not name.
+std::string_view CharsetNameForKind(CharsetKind kind);
 
 // True when the bytes are well-formed UTF-8 (no overlongs, no surrogates, at most U+10FFFF).
 bool IsValidUtf8(std::string_view bytes);
@@ -34,5 +39,9 @@ bool IsValidUtf8(std::string_view bytes);
 // "CA[" in the bytes when it names a charset; otherwise UTF-8 when the whole file is valid
 // UTF-8; otherwise Shift-JIS.
 RecordCharset DetectSgfCharset(std::string_view bytes);
+
+// The charset of an IG1 or UGF file, which cannot declare one: UTF-8 when the whole file is
+// valid UTF-8 (as files written on this platform are), otherwise Shift-JIS.
+RecordCharset DetectLineRecordCharset(std::string_view bytes);
 
 }  // namespace velmora

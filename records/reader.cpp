@@ -1,1 +1,446 @@
+#include "records/reader.h"
 
+#include <algorithm>
+
+#include "core/notation.h"
+
+namespace velmora {
+
+namespace {
+
+enum class Outcome { Ended, RanOut, Failed };
+
+// The caller's record variables and where the read leaves its traces.
+struct Target {
+  const std::string& FileName;
+  std::string& HandicapStones;
+  MoveTextArray& MoveText;
+  Int16& MoveCount;
+  Int16& HandicapCount;
+  Int16& BoardSize;
+  RecordViews* Views;  // null: record nothing
+  bool FillViews;      // Views given and no search run in progress
+
+  // A header line of an IG1 or UGF record goes into the three views, in this order.
+  void AddHeaderLine(std::string_view line) const {
+    if (!FillViews) return;
+    Views->HeaderText.emplace_back(line);
+    Views->InformationList.emplace_back(line);
+    Views->CommentList.emplace_back(line);
+  }
+
+  // Stores the text of the next move; false when the record would exceed MaxMoves.
+  bool AddMove(std::string_view text) const {
+    if (MoveCount >= MaxMoves) return false;
+    ++MoveCount;
+    MoveText[static_cast<std::size_t>(MoveCount)].Assign(text);
+    return true;
+  }
+
+  // Takes a board size from the file; outside 2..19 the read fails with 19 lines.
+  bool SetBoardSize(std::string_view text) const {
+    Int16 size = 0;
+    if (!ParseInt16(text, size)) return false;
+    if (size < MinBoardSize || size > MaxBoardSize) {
+      BoardSize = MaxBoardSize;
+      return false;
+    }
+    BoardSize = size;
+    return true;
+  }
+};
+
+// Lines of an IG1 or UGF file: a line ends at CR LF, at CR or at LF. A last line without a
+// line break still counts; nothing follows the last line break.
+class LineCursor {
+ public:
+  explicit LineCursor(std::string_view bytes) : rest_(bytes) {}
+  bool Next(std::string_view& line) {
+    if (rest_.empty()) return false;
+    const std::size_t end = rest_.find_first_of("\r\n");
+    if (end == std::string_view::npos) {
+      line = rest_;
+      rest_ = {};
+      return true;
+    }
+    line = rest_.substr(0, end);
+    const bool crlf = rest_[end] == '\r' && end + 1 < rest_.size() && rest_[end + 1] == '\n';
+    rest_.remove_prefix(end + (crlf ? 2 : 1));
+    return true;
+  }
+
+ private:
+  std::string_view rest_;
+};
+
+// Reads header lines until the line that stop() accepts; the MaxHeaderLines-th line is taken
+// as that line whatever it holds. False when the file ends first.
+template <typename Stop>
+bool ReadHeader(LineCursor& lines, const Target& t, std::string_view& stopLine, Stop stop) {
+  std::string_view line;
+  for (int looked = 1; lines.Next(line); ++looked) {
+    if (stop(line) || looked == MaxHeaderLines) {
+      stopLine = line;
+      return true;
+    }
+    t.AddHeaderLine(line);
+  }
+  return false;
+}
+
+// "INT 19 0": the size stands between the first and the second space, the handicap count is
+// the whole rest of the line.
+bool ParseIntLine(std::string_view line, const Target& t) {
+  const std::size_t first = line.find(' ');
+  if (first == std::string_view::npos) return false;
+  const std::size_t second = line.find(' ', first + 1);
+  if (second == std::string_view::npos) return false;
+  if (!t.SetBoardSize(line.substr(first + 1, second - first - 1))) return false;
+  Int16 count = 0;
+  if (!ParseInt16(line.substr(second + 1), count)) return false;
+  t.HandicapCount = count;
+  SetAddBlack(t.HandicapStones, count, t.BoardSize);
+  return true;
+}
+
+Outcome ReadIg1(std::string_view bytes, const Target& t) {
+  LineCursor lines(bytes);
+  std::string_view intLine;
+  if (!ReadHeader(lines, t, intLine, [](std::string_view l) { return l.substr(0, 3) == "INT"; }))
+    return Outcome::Failed;
+  if (!ParseIntLine(intLine, t)) return Outcome::Failed;
+  std::string_view line;
+  lines.Next(line);  // the "MOV" line
+  // Cells of four columns: a separator, then three text columns. A "-" in the first text
+  // column ends the record; every cell before it is a move, even past the end of a short line.
+  while (lines.Next(line)) {
+    for (std::size_t cell = 0; cell < 19; ++cell) {
+      const std::size_t text = 4 * cell + 1;
+      if (text < line.size() && line[text] == '-') return Outcome::Ended;
+      if (!t.AddMove(line.substr(std::min(text, line.size()), 3))) return Outcome::Failed;
+    }
+  }
+  return Outcome::Ended;
+}
+
+Outcome ReadUgf(std::string_view bytes, const Target& t) {
+  LineCursor lines(bytes);
+  std::string_view dataLine;
+  if (!ReadHeader(lines, t, dataLine, [](std::string_view l) { return l == "[Data]"; }))
+    return Outcome::Ended;
+  std::string_view line;
+  while (lines.Next(line)) {
+    if (!t.AddMove(line.substr(0, 2))) return Outcome::Failed;
+  }
+  return Outcome::Ended;
+}
+
+// The identifiers the reader acts on; Other is any identifier it ignores.
+enum class Prop : std::uint8_t { None, B, W, SZ, GameInfo, RE, C, AB, Other };
+
+struct PropName {
+  char Name[2];
+  Prop Id;
+  int Info;  // index into GameInfo for Prop::GameInfo
+};
+constexpr PropName KnownProps[] = {
+    {{'B', 0}, Prop::B, 0},     {{'W', 0}, Prop::W, 0},     {{'S', 'Z'}, Prop::SZ, 0},
+    {{'R', 'E'}, Prop::RE, 0},  {{'C', 0}, Prop::C, 0},     {{'A', 'B'}, Prop::AB, 0},
+    {{'G', 'N'}, Prop::GameInfo, GN}, {{'G', 'C'}, Prop::GameInfo, GC},
+    {{'D', 'T'}, Prop::GameInfo, DT}, {{'P', 'C'}, Prop::GameInfo, PC},
+    {{'P', 'B'}, Prop::GameInfo, PB}, {{'B', 'R'}, Prop::GameInfo, BR},
+    {{'P', 'W'}, Prop::GameInfo, PW}, {{'W', 'R'}, Prop::GameInfo, WR},
+    {{'K', 'M'}, Prop::GameInfo, KM}};
+
+struct PropRef {
+  Prop Id = Prop::None;
+  int Info = 0;
+  std::string_view Name;  // as the information list shows it
+};
+
+PropRef Classify(const char* ident, int length) {
+  if (length == 0) return {};
+  if (length > 2) return {Prop::Other, 0, {}};
+  const char second = length == 2 ? ident[1] : '\0';
+  for (const PropName& p : KnownProps) {
+    if (p.Name[0] == ident[0] && p.Name[1] == second)
+      return {p.Id, p.Info, std::string_view(p.Name, length)};
+  }
+  return {Prop::Other, 0, {}};
+}
+
+// The SGF character stream: CR LF and CR are line breaks, not characters; a lone LF is one.
+class SgfStream {
+ public:
+  explicit SgfStream(std::string_view bytes) : p_(bytes.data()), end_(bytes.data() + bytes.size()) {}
+  bool Next(char& c) {
+    while (p_ != end_) {
+      const char b = *p_++;
+      if (b == '\r') {
+        if (p_ != end_ && *p_ == '\n') ++p_;
+        continue;
+      }
+      c = b;
+      return true;
+    }
+    return false;
+  }
+
+ private:
+  const char* p_;
+  const char* end_;
+};
+
+class SgfReader {
+ public:
+  SgfReader(std::string_view bytes, const Target& t, const RecordCharset& charset)
+      : stream_(bytes), t_(t), charset_(charset) {}
+
+  Outcome Read() {
+    PropRef last;
+    for (;;) {
+      // The identifier: everything up to "[", less "[", ";", "(", LF and the letters a..z.
+      char ident[2] = {0, 0};
+      int length = 0;
+      char c;
+      for (;;) {
+        if (!stream_.Next(c)) return Outcome::RanOut;
+        if (c == ')') return Outcome::Ended;
+        if (c == '[') break;
+        if (c == ';' || c == '(' || c == '\n' || (c >= 'a' && c <= 'z')) continue;
+        if (length < 2) ident[length] = c;
+        if (length < 3) ++length;
+      }
+      PropRef prop = Classify(ident, length);
+      // A value right after a value belongs to the last identifier, when it is not empty.
+      const PropRef& candidate = prop.Id == Prop::None ? last : prop;
+      bool nonEmpty = false;
+      if (!ReadValue(Wanted(candidate.Id), nonEmpty)) return Outcome::RanOut;
+      if (prop.Id == Prop::None) {
+        if (!nonEmpty) continue;
+        prop = last;
+      } else {
+        last = prop;
+      }
+      if (!Act(prop)) return Outcome::Failed;
+    }
+  }
+
+ private:
+  // Whether the value of a property is needed; with no views only the record variables count.
+  bool Wanted(Prop id) const {
+    switch (id) {
+      case Prop::B:
+      case Prop::W:
+      case Prop::SZ:
+      case Prop::AB:
+        return true;
+      case Prop::GameInfo:
+        return t_.Views != nullptr;
+      case Prop::RE:
+      case Prop::C:
+        return t_.FillViews;
+      case Prop::None:
+      case Prop::Other:
+        break;
+    }
+    return false;
+  }
+
+  // Everything after "[" up to the "]" that ends the value, less the spaces. A "\" makes the
+  // next character literal and is dropped; the lead byte of a double-byte character takes the
+  // byte after it whole, so that byte is never "]" or "\".
+  bool ReadValue(bool keep, bool& nonEmpty) {
+    value_.clear();
+    char c;
+    for (;;) {
+      if (!stream_.Next(c)) return false;
+      if (c == ']') return true;
+      if (c == ' ') continue;
+      if (c == '\\' && !stream_.Next(c)) return false;
+      nonEmpty = true;
+      if (keep) value_ += c;
+      if (charset_.IsLeadByte(static_cast<unsigned char>(c))) {
+        if (!stream_.Next(c)) return false;
+        if (keep) value_ += c;
+      }
+    }
+  }
+
+  void AddInformationLine(const PropRef& prop) {
+    if (!t_.FillViews) return;
+    std::string line;
+    line.reserve(prop.Name.size() + 3 + value_.size());
+    line.append(prop.Name).append(" : ").append(value_);
+    t_.Views->InformationList.push_back(std::move(line));
+  }
+
+  bool Act(const PropRef& prop) {
+    switch (prop.Id) {
+      case Prop::B:
+      case Prop::W:
+        // An empty value is the usual way to write a pass.
+        return t_.AddMove(value_.empty() ? std::string_view("tt") : std::string_view(value_));
+      case Prop::SZ:
+        AddInformationLine(prop);
+        return value_.empty() || t_.SetBoardSize(value_);
+      case Prop::GameInfo:
+        AddInformationLine(prop);
+        if (t_.Views != nullptr && !value_.empty()) t_.Views->GameInfo[prop.Info] = value_;
+        return true;
+      case Prop::RE:
+        AddInformationLine(prop);
+        return true;
+      case Prop::C:
+        AddInformationLine(prop);
+        if (t_.FillViews) t_.Views->CommentList.push_back(value_);
+        return true;
+      case Prop::AB:
+        t_.HandicapStones += value_;
+        return true;
+      case Prop::None:
+      case Prop::Other:
+        break;
+    }
+    return true;
+  }
+
+  SgfStream stream_;
+  const Target& t_;
+  const RecordCharset& charset_;
+  std::string value_;  // reused for every value of the record
+};
+
+struct StandardSet {
+  Int16 Size;
+  Int16 Count;
+  std::string_view Stones;
+};
+constexpr StandardSet StandardSets[] = {
+    {19, 2, "dppd"},         {19, 3, "dppdpp"},           {19, 4, "dppdppdd"},
+    {19, 5, "dppdppddjj"},   {19, 6, "dppdppdddjpj"},     {19, 7, "dppdppdddjpjjj"},
+    {19, 8, "dppdppdddjpjjdjp"}, {19, 9, "dppdppdddjpjjdjpjj"},
+    {13, 2, "djjd"},         {13, 3, "djjdjj"},           {13, 4, "djjdjjdd"},
+    {9, 2, "cggc"},          {9, 3, "cggcgg"},            {9, 4, "cggcggcc"}};
+
+}  // namespace
+
+std::string_view ExtensionOf(std::string_view fileName) {
+  const std::size_t slash = fileName.rfind('/');
+  const std::size_t start = slash == std::string_view::npos ? 0 : slash + 1;
+  const std::size_t dot = fileName.rfind('.');
+  if (dot == std::string_view::npos || dot < start) return {};
+  return fileName.substr(dot);
+}
+
+RecordForm FormFromExtension(std::string_view fileName) {
+  std::string ext(ExtensionOf(fileName));
+  for (char& c : ext) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  if (ext == ".IG1") return RecordForm::IG1;
+  if (ext == ".UGF") return RecordForm::UGF;
+  return RecordForm::SGF;
+}
+
+std::string FolderOf(std::string_view fileName) {
+  const std::size_t slash = fileName.rfind('/');
+  if (slash == std::string_view::npos) return {};
+  std::string_view folder = fileName.substr(0, slash);
+  while (!folder.empty() && folder.back() == '/') folder.remove_suffix(1);
+  return folder.empty() ? std::string("/") : std::string(folder);
+}
+
+std::string_view FileNamePart(std::string_view fileName) {
+  const std::size_t slash = fileName.rfind('/');
+  return slash == std::string_view::npos ? fileName : fileName.substr(slash + 1);
+}
+
+void SetAddBlack(std::string& handicapStones, Int16 handicapCount, Int16 boardSize) {
+  if (handicapCount == 0) {
+    handicapStones.clear();
+    return;
+  }
+  for (const StandardSet& set : StandardSets) {
+    if (set.Size == boardSize && set.Count == handicapCount) {
+      handicapStones.assign(set.Stones);
+      return;
+    }
+  }
+}
+
+LoadResult ReadRecordBytes(std::string_view bytes, RecordForm form, const std::string& fileName,
+                           std::string& handicapStones, MoveTextArray& moveText, Int16& moveCount,
+                           Int16& handicapCount, Int16& boardSize, ReadMode mode,
+                           const ReaderContext& context) {
+  RecordViews* views = context.Views;
+  const Target t{fileName,  handicapStones, moveText, moveCount, handicapCount,
+                 boardSize, views,          views != nullptr && !context.SearchActive};
+  RecordCharset charset;
+  if (form == RecordForm::SGF) {
+    charset = DetectSgfCharset(bytes);
+  } else if (views != nullptr) {
+    charset = DetectLineRecordCharset(bytes);
+  }
+  if (views != nullptr) {
+    views->HeaderText.clear();
+    views->CommentList.clear();
+    views->InformationList.clear();
+    views->Charset = charset;
+  }
+  if (context.Hooks != nullptr) context.Hooks->ShowInformationList();
+  boardSize = MaxBoardSize;
+  handicapCount = 0;
+  handicapStones.clear();
+  moveCount = 0;
+  if (t.FillViews) views->InformationList.push_back(fileName);
+
+  Outcome outcome = Outcome::Failed;
+  switch (form) {
+    case RecordForm::IG1:
+      outcome = ReadIg1(bytes, t);
+      break;
+    case RecordForm::UGF:
+      outcome = ReadUgf(bytes, t);
+      break;
+    case RecordForm::SGF:
+      outcome = SgfReader(bytes, t, charset).Read();
+      break;
+  }
+
+  LoadResult result;
+  switch (outcome) {
+    case Outcome::Ended:
+      if (context.Hooks != nullptr) context.Hooks->RecordEndedNormally(mode, FolderOf(fileName));
+      break;
+    case Outcome::RanOut:
+      result.StreamRanOut = true;
+      break;
+    case Outcome::Failed:
+      moveCount = 0;
+      result.State = LoadResult::Status::Failed;
+      break;
+  }
+  return result;
+}
+
+LoadResult IG1_load(const std::string& fileName, std::string& handicapStones,
+                    MoveTextArray& moveText, Int16& moveCount, Int16& handicapCount,
+                    Int16& boardSize, ReadMode mode, const ReaderContext& context) {
+  // Before the file is opened: a file that then fails to load is in the list too.
+  if (mode == ReadMode::Board && context.Hooks != nullptr)
+    context.Hooks->AddRecentRecordFile(fileName);
+  std::string local;
+  std::string& buffer = context.Buffer != nullptr ? *context.Buffer : local;
+  LoadResult result;
+  result.Error = ReadWholeFile(fileName, buffer);
+  if (result.Error) {
+    moveCount = 0;
+    result.State = LoadResult::Status::CannotOpen;
+    return result;
+  }
+  return ReadRecordBytes(buffer, FormFromExtension(fileName), fileName, handicapStones, moveText,
+                         moveCount, handicapCount, boardSize, mode, context);
+}
+
+}  // namespace velmora

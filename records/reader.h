@@ -32,13 +32,15 @@ inline constexpr std::array<std::string_view, GameInfoCount> GameInfoNames{
 using GameInfoStrings = std::array<std::string, GameInfoCount>;
 
 // What a read leaves for the windows to show and for the writer to write back. Byte strings in
-// the record's own charset; lines are kept whole.
+// the record's own charset; lines and values are kept whole, whatever their length.
 struct RecordViews {
   std::vector<std::string> HeaderText;       // header lines of an IG1 or UGF record
   std::vector<std::string> CommentList;      // those header lines, or the SGF C values
   std::vector<std::string> InformationList;  // file name, then header or "ID : value" lines
-  GameInfoStrings GameInfo;                  // set only by SGF, only with non-empty values
-  RecordCharset Charset;                     // charset of the record read last (Shift-JIS at first)
+  GameInfoStrings GameInfo;                  // set only by SGF, only with non-empty values;
+                                             // nothing clears them (also set during a search)
+  RecordCharset Charset;                     // charset of the record read last (Shift-JIS at
+                                             // first); IG1 and UGF: UTF-8 when valid, else SJIS
 };
 
 // Effects of a read on the windows, called back in the order the reader meets them.
@@ -68,6 +70,9 @@ struct LoadResult {
     CannotOpen,  // the file could not be opened or is not a record file; Error says why
   };
   Status State = Status::Read;
+  // SGF only: the stream ended before its ")". The moves read so far stay, but the record did
+  // not end normally, so the closing steps (window placement, dialog folder) were skipped.
+  bool StreamRanOut = false;
   FileError Error;
 };
 

@@ -1,1 +1,216 @@
+#include "records/writer.h"
 
+#include <array>
+
+#include "core/notation.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr std::string_view LineEnd = "\r\n";
+
+// Lines of cells: f full lines each ended, then the last group of c cells, ended only when it
+// is full. c = ((count - 1) mod perLine) + 1 with the remainder of the dividend's sign, so an
+// empty record has c = 0.
+template <typename Cell>
+void AppendCells(std::string& out, int count, int perLine, Cell cell) {
+  const int last = ((count - 1) % perLine) + 1;
+  const int full = (count - last) / perLine;
+  int k = 1;
+  for (int line = 0; line < full; ++line) {
+    for (int j = 0; j < perLine; ++j) cell(out, k++);
+    out += LineEnd;
+  }
+  for (int j = 0; j < last; ++j) cell(out, k++);
+  if (last == perLine) out += LineEnd;
+}
+
+// Appends a value for an SGF property: every single-byte "]" and "\" gets a "\" before it; the
+// second byte of a double-byte character is passed over, so it is never escaped.
+void AppendEscaped(std::string& out, std::string_view value, const RecordCharset& charset) {
+  for (std::size_t i = 0; i < value.size(); ++i) {
+    const char c = value[i];
+    if (charset.IsLeadByte(static_cast<unsigned char>(c)) && i + 1 < value.size()) {
+      out += c;
+      out += value[++i];
+      continue;
+    }
+    if (c == ']' || c == '\\') out += '\\';
+    out += c;
+  }
+}
+
+void AppendProperty(std::string& out, std::string_view id, std::string_view value,
+                    const RecordCharset& charset) {
+  out.append(id).append("[");
+  AppendEscaped(out, value, charset);
+  out += ']';
+}
+
+// The header of an IG1 file as the reader will see it again. The reader takes the
+// MaxHeaderLines-th line for the INT line, and any line that begins with "INT" as well; so a
+// line that would begin so gets a space before it, and lines beyond the room are left out,
+// or the file could not be read back. A text that holds line breaks counts as the lines it
+// becomes.
+class Ig1Header {
+ public:
+  explicit Ig1Header(std::string& out) : out_(out) {}
+  void Add(std::string_view text) {
+    if (text.empty()) {
+      AddLine(text);
+      return;
+    }
+    while (!text.empty()) {
+      const std::size_t brk = text.find_first_of("\r\n");
+      if (brk == std::string_view::npos) {
+        AddLine(text);
+        return;
+      }
+      AddLine(text.substr(0, brk));
+      const bool crlf = text[brk] == '\r' && brk + 1 < text.size() && text[brk + 1] == '\n';
+      text.remove_prefix(brk + (crlf ? 2 : 1));
+    }
+  }
+
+ private:
+  void AddLine(std::string_view line) {
+    if (room_ == 0) return;
+    --room_;
+    if (line.substr(0, 3) == "INT") out_ += ' ';
+    out_.append(line).append(LineEnd);
+  }
+
+  std::string& out_;
+  int room_ = MaxHeaderLines - 1;
+};
+
+bool IsAscii(std::string_view bytes) {
+  for (char c : bytes) {
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool SetOkiStorn(const std::string& handicapStones, Int16& handicapCount, Int16 boardSize) {
+  const std::size_t n = handicapStones.size() / 2;
+  if (handicapStones.empty()) return false;
+  // Marks on lines 0..20: LetterValue gives 0 for letters outside a..t, so index 0 means none.
+  std::array<std::array<bool, 21>, 21> marked{};
+  for (std::size_t i = 0; i + 1 < handicapStones.size(); i += 2) {
+    const int x = std::max(0, LetterValue(handicapStones[i]) - 64);
+    const int y = std::max(0, LetterValue(handicapStones[i + 1]) - 64);
+    marked[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] = true;
+  }
+  Int16 most = 0;
+  switch (boardSize) {
+    case 19:
+      most = 9;
+      break;
+    case 13:
+    case 9:
+      most = 4;
+      break;
+    default:
+      handicapCount = 0;
+      return false;
+  }
+  handicapCount = NotExpressibleInIg1;
+  if (n >= 2 && n <= static_cast<std::size_t>(most)) {
+    std::string standard;
+    SetAddBlack(standard, static_cast<Int16>(n), boardSize);
+    bool all = true;
+    for (std::size_t i = 0; i + 1 < standard.size(); i += 2) {
+      all = all && marked[static_cast<std::size_t>(LetterValue(standard[i]) - 64)]
+                         [static_cast<std::size_t>(LetterValue(standard[i + 1]) - 64)];
+    }
+    if (all) handicapCount = static_cast<Int16>(n);
+  }
+  return handicapCount == NotExpressibleInIg1;
+}
+
+std::string Ig1Output(const Game& game, const RecordViews& views) {
+  std::string out;
+  Ig1Header header(out);
+  if (views.HeaderText.empty()) {
+    header.Add("#COMMENT");
+    header.Add("");
+  }
+  for (const std::string& line : views.HeaderText) header.Add(line);
+  for (const std::string& line : views.InformationList) header.Add(line);
+  out.append("INT ").append(std::to_string(game.BoardSize)).append(" ");
+  out.append(std::to_string(game.HandicapCount)).append(LineEnd);
+  out.append("MOV").append(LineEnd);
+  AppendCells(out, game.MoveCount, 19, [&game](std::string& o, int k) {
+    o += ' ';
+    o += game.MoveText[static_cast<std::size_t>(k)].View();
+  });
+  out.append(" -").append(LineEnd);
+  return out;
+}
+
+std::string SgfOutput(const Game& game, const RecordViews& views) {
+  const RecordCharset& charset = views.Charset;
+  std::string body;  // everything after the SZ line
+  for (int i = 0; i < GameInfoCount; ++i) {
+    AppendProperty(body, GameInfoNames[static_cast<std::size_t>(i)],
+                   views.GameInfo[static_cast<std::size_t>(i)], charset);
+    body += LineEnd;
+  }
+  // A last single letter is no stone; a line "AB" without a value would join the next
+  // identifier on reading, so it is left out then.
+  if (game.HandicapStones.size() >= 2) {
+    body += "AB";
+    for (std::size_t i = 0; i + 1 < game.HandicapStones.size(); i += 2)
+      AppendProperty(body, "", std::string_view(game.HandicapStones).substr(i, 2), charset);
+    body += LineEnd;
+  }
+  for (const std::string& comment : views.CommentList) {
+    AppendProperty(body, "C", comment, charset);
+    body += LineEnd;
+  }
+  const bool blackFirst = game.HandicapCount == 0;
+  AppendCells(body, game.MoveCount, 10, [&](std::string& o, int k) {
+    const bool black = (k % 2 == 1) == blackFirst;
+    o += black ? ";B[" : ";W[";
+    AppendEscaped(o, game.MoveText[static_cast<std::size_t>(k)].View(), charset);
+    o += ']';
+  });
+  body.append(")").append(LineEnd);
+
+  std::string out = "(;";
+  out.append(LineEnd).append("SZ[").append(std::to_string(game.BoardSize)).append("]");
+  out += LineEnd;
+  // The charset is chosen again when the file is read back: a record that named its charset
+  // names it again; one that did not gets a name only when it holds other than ASCII bytes
+  // that would otherwise be taken for another charset, so its values split as they were read.
+  std::string_view declare = charset.DeclaredName;
+  if (declare.empty() && !IsAscii(body)) {
+    const RecordCharset again = DetectSgfCharset(body);
+    if (again.Kind != charset.Kind) declare = CharsetNameForKind(charset.Kind);
+  }
+  if (!declare.empty()) out.append("CA[").append(declare).append("]").append(LineEnd);
+  out += body;
+  return out;
+}
+
+SaveResult IG1_save(const std::string& target, Game& game, const RecordViews& views) {
+  SaveResult result;
+  const bool ig1 = FormFromExtension(target) == RecordForm::IG1;
+  result.HandicapMessage = SetOkiStorn(game.HandicapStones, game.HandicapCount, game.BoardSize);
+  if (ig1 && game.HandicapCount == NotExpressibleInIg1) return result;
+  std::string bytes;
+  if (ig1) {
+    bytes = Ig1Output(game, views);
+  } else {
+    GyakuHenkanSGF(game);
+    bytes = SgfOutput(game, views);
+  }
+  result.Error = WriteFileAtomically(target, bytes);
+  result.Written = !result.Error;
+  return result;
+}
+
+}  // namespace velmora

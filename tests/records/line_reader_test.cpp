@@ -1,0 +1,224 @@
+// The line forms: IG1 and UGF records, and the choice of the form by the file name.
+#include <gtest/gtest.h>
+
+#include "core/notation.h"
+#include "records/reader.h"
+#include "tests/records/record_support.h"
+
+namespace velmora {
+namespace {
+
+using testing::MoveTexts;
+using testing::ReadBytes;
+using testing::ReadFile;
+using testing::Fixture;
+using Status = LoadResult::Status;
+
+std::string MoveLine(int first, int count) {
+  std::string line;
+  for (int k = first; k < first + count; ++k) line += " " + GyakuhenkanMain(k % 19 + 1, k % 17 + 1);
+  return line;
+}
+
+TEST(Ig1Reader, ReadsHeaderSizeHandicapAndMoveCells) {
+  struct Case {
+    std::string name;
+    std::string bytes;
+    Status state;
+    int moves;
+    int size;
+    int handicap;
+    std::string stones;
+  };
+  const std::string full = MoveLine(0, 19);
+  const Case cases[] = {
+      {"empty record", "INT 19 0\r\nMOV\r\n -\r\n", Status::Read, 0, 19, 0, ""},
+      {"19 then 1 move", "INT 19 0\r\nMOV\r\n" + full + "\r\n D04 -\r\n", Status::Read, 20, 19, 0,
+       ""},
+      {"19 moves, mark alone", "INT 19 0\r\nMOV\r\n" + full + "\r\n -\r\n", Status::Read, 19, 19,
+       0, ""},
+      {"short line, no mark", "INT 19 0\r\nMOV\r\n D04 Q16\r\n", Status::Read, 19, 19, 0, ""},
+      {"lines after the mark", "INT 19 0\r\nMOV\r\n D04 -\r\n Q16 Q17\r\n", Status::Read, 1, 19,
+       0, ""},
+      {"LF line ends", "#c\nINT 13 3\nMOV\n D04 C03 -\n", Status::Read, 2, 13, 3, "djjdjj"},
+      {"CR line ends", "#c\rINT 9 2\rMOV\r D04 -\r", Status::Read, 1, 9, 2, "cggc"},
+      {"no line break at the end", "INT 19 4\r\nMOV\r\n D04 -", Status::Read, 1, 19, 4,
+       "dppdppdd"},
+      {"count without standard set", "INT 13 5\r\nMOV\r\n -\r\n", Status::Read, 0, 13, 5, ""},
+      {"smallest board", "INT 2 0\r\nMOV\r\n -\r\n", Status::Read, 0, 2, 0, ""},
+      {"two spaces after INT", "INT  19 0\r\nMOV\r\n D04 -\r\n", Status::Failed, 0, 19, 0, ""},
+      {"no second space", "INT 19\r\nMOV\r\n D04 -\r\n", Status::Failed, 0, 19, 0, ""},
+      {"size not a number", "INT x 0\r\nMOV\r\n D04 -\r\n", Status::Failed, 0, 19, 0, ""},
+      {"count not a number", "INT 9 2x\r\nMOV\r\n D04 -\r\n", Status::Failed, 0, 9, 0, ""},
+      {"size above 19", "INT 25 0\r\nMOV\r\n D04 -\r\n", Status::Failed, 0, 19, 0, ""},
+      {"size below 2", "INT 1 0\r\nMOV\r\n D04 -\r\n", Status::Failed, 0, 19, 0, ""},
+      {"no INT line", "#only a header\r\n", Status::Failed, 0, 19, 0, ""},
+  };
+  for (const Case& c : cases) {
+    const auto r = ReadBytes(c.bytes, RecordForm::IG1);
+    EXPECT_EQ(r.result.State, c.state) << c.name;
+    EXPECT_EQ(r.game.MoveCount, c.moves) << c.name;
+    EXPECT_EQ(r.game.BoardSize, c.size) << c.name;
+    EXPECT_EQ(r.game.HandicapCount, c.handicap) << c.name;
+    EXPECT_EQ(r.game.HandicapStones, c.stones) << c.name;
+  }
+}
+
+TEST(Ig1Reader, CellsPastTheEndOfAShortLineAreEmptyMoves) {
+  const auto r = ReadBytes("INT 19 0\r\nMOV\r\n D04 Q1\r\n K10 -\r\n", RecordForm::IG1);
+  ASSERT_EQ(r.game.MoveCount, 20);
+  const auto texts = MoveTexts(r.game);
+  EXPECT_EQ(texts[0], "D04");
+  EXPECT_EQ(texts[1], "Q1");
+  EXPECT_EQ(texts[2], "");
+  EXPECT_EQ(texts[18], "");
+  EXPECT_EQ(texts[19], "K10");
+}
+
+TEST(Ig1Reader, TheHundredthLineIsTheIntLine) {
+  std::string header;
+  for (int i = 1; i <= 99; ++i) header += "line " + std::to_string(i) + "\r\n";
+  const auto at100 = ReadBytes(header + "INT 19 0\r\nMOV\r\n D04 -\r\n", RecordForm::IG1);
+  EXPECT_EQ(at100.result.State, Status::Read);
+  EXPECT_EQ(at100.game.MoveCount, 1);
+  EXPECT_EQ(at100.views.HeaderText.size(), 99u);
+  const auto at101 =
+      ReadBytes(header + "line 100\r\nINT 19 0\r\nMOV\r\n D04 -\r\n", RecordForm::IG1);
+  EXPECT_EQ(at101.result.State, Status::Failed);
+  EXPECT_EQ(at101.game.MoveCount, 0);
+  EXPECT_EQ(at101.views.HeaderText.size(), 99u);  // what was read before the failure stays
+}
+
+TEST(Ig1Reader, MoreThan500MovesIsAFailedRead) {
+  std::string moves;
+  for (int line = 0; line < 26; ++line) moves += MoveLine(line * 19, 19) + "\r\n";  // 494
+  const std::string head = "INT 19 0\r\nMOV\r\n";
+  const auto at500 = ReadBytes(head + moves + MoveLine(494, 6) + " -\r\n", RecordForm::IG1);
+  EXPECT_EQ(at500.result.State, Status::Read);
+  EXPECT_EQ(at500.game.MoveCount, 500);
+  const auto at501 = ReadBytes(head + moves + MoveLine(494, 7) + " -\r\n", RecordForm::IG1);
+  EXPECT_EQ(at501.result.State, Status::Failed);
+  EXPECT_EQ(at501.game.MoveCount, 0);
+}
+
+TEST(Ig1Reader, HeaderLinesGoWholeIntoTheThreeViews) {
+  const std::string longLine(3000, 'h');
+  const auto r = ReadBytes("#COMMENT\r\n" + longLine + "\r\n\r\nINT 19 0\r\nMOV\r\n -\r\n",
+                           RecordForm::IG1, "/games/a.ig1");
+  const std::vector<std::string> header{"#COMMENT", longLine, ""};
+  EXPECT_EQ(r.views.HeaderText, header);
+  EXPECT_EQ(r.views.CommentList, header);
+  EXPECT_EQ(r.views.InformationList,
+            (std::vector<std::string>{"/games/a.ig1", "#COMMENT", longLine, ""}));
+  EXPECT_TRUE(r.views.GameInfo[PB].empty());
+}
+
+TEST(Ig1Reader, ReadsTheFixtureInShiftJis) {
+  const auto r = ReadFile(Fixture("handicap.ig1"));
+  EXPECT_EQ(r.result.State, Status::Read);
+  EXPECT_EQ(r.game.MoveCount, 20);
+  EXPECT_EQ(r.game.HandicapCount, 2);
+  EXPECT_EQ(r.game.HandicapStones, "dppd");
+  EXPECT_EQ(r.views.HeaderText,
+            std::vector<std::string>{"\x90\xe0\x96\xbe\x81\x46\x83\x5c\x8f\x5c"});  // 説明：ソ十
+  EXPECT_EQ(r.views.Charset.Kind, CharsetKind::ShiftJis);
+  Game g = r.game;
+  Henkan(g.MoveText, g.MoveCount, g.MoveX, g.MoveY, g.BoardSize);
+  EXPECT_EQ(g.MoveCount, 20);
+  EXPECT_EQ(g.MoveX[9], 1);  // A00, a pass
+  EXPECT_EQ(g.MoveY[9], 0);
+  EXPECT_EQ(g.MoveX[20], 4);
+  EXPECT_EQ(g.MoveY[20], 16);
+}
+
+TEST(UgfReader, ReadsHeaderThenOneMoveALine) {
+  const auto r = ReadFile(Fixture("sample.ugf"));
+  EXPECT_EQ(r.result.State, Status::Read);
+  EXPECT_EQ(MoveTexts(r.game), (std::vector<std::string>{"QD", "DP", "PQ"}));
+  EXPECT_EQ(r.game.BoardSize, 19);
+  EXPECT_EQ(r.game.HandicapCount, 0);
+  EXPECT_EQ(r.views.HeaderText,
+            (std::vector<std::string>{"[Header]", "Title=\x83\x5d"}));  // ゾ
+  EXPECT_EQ(r.views.InformationList.size(), 3u);
+
+  struct Case {
+    std::string bytes;
+    Status state;
+    int moves;
+  };
+  std::string many = "[Data]\n";
+  for (int i = 0; i < 501; ++i) many += "pd\n";
+  const Case cases[] = {
+      {"[Data]\npd\rdp\r\n\nqq", Status::Read, 4},  // an empty line is an (empty) move
+      {"[Header]\n", Status::Read, 0},
+      {" [Data]\npd\n", Status::Read, 0},  // only the exact line starts the moves
+      {many, Status::Failed, 0},
+  };
+  for (const Case& c : cases) {
+    const auto u = ReadBytes(c.bytes, RecordForm::UGF);
+    EXPECT_EQ(u.result.State, c.state) << c.bytes.substr(0, 20);
+    EXPECT_EQ(u.game.MoveCount, c.moves) << c.bytes.substr(0, 20);
+  }
+}
+
+TEST(RecordForms, TheExtensionAfterTheLastSlashDecides) {
+  struct Case {
+    std::string name;
+    std::string extension;
+    RecordForm form;
+  };
+  const Case cases[] = {
+      {"/a/game.sgf", ".sgf", RecordForm::SGF},
+      {"/a/game.SGF", ".SGF", RecordForm::SGF},
+      {"/a/game.ig1", ".ig1", RecordForm::IG1},
+      {"/a/game.Ig1", ".Ig1", RecordForm::IG1},
+      {"/a/game.UGF", ".UGF", RecordForm::UGF},
+      {"/a/game.ugf", ".ugf", RecordForm::UGF},
+      {"/a/game.mgt", ".mgt", RecordForm::SGF},
+      {"/a/game", "", RecordForm::SGF},
+      {"/a.ig1/game", "", RecordForm::SGF},
+      {"game.tar.ig1", ".ig1", RecordForm::IG1},
+      {"/a/\xE3\x81\x81.ig1", ".ig1", RecordForm::IG1},  // ぁ.ig1
+      {"/a/.ig1", ".ig1", RecordForm::IG1},
+      {"/a/game.ig1 ", ".ig1 ", RecordForm::SGF},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ExtensionOf(c.name), c.extension) << c.name;
+    EXPECT_EQ(FormFromExtension(c.name), c.form) << c.name;
+  }
+}
+
+TEST(RecordForms, FolderOfAFileName) {
+  EXPECT_EQ(FolderOf("/games/pro/a.sgf"), "/games/pro");
+  EXPECT_EQ(FolderOf("/a.sgf"), "/");
+  EXPECT_EQ(FolderOf("a.sgf"), "");
+  EXPECT_EQ(FolderOf("games//a.sgf"), "games");
+  EXPECT_EQ(FileNamePart("/games/pro/a.sgf"), "a.sgf");
+  EXPECT_EQ(FileNamePart("a.sgf"), "a.sgf");
+}
+
+TEST(SetAddBlack, StandardSetsByCountAndSize) {
+  struct Case {
+    int count;
+    int size;
+    std::string stones;
+  };
+  const Case cases[] = {
+      {2, 19, "dppd"},         {3, 19, "dppdpp"},         {4, 19, "dppdppdd"},
+      {5, 19, "dppdppddjj"},   {6, 19, "dppdppdddjpj"},   {7, 19, "dppdppdddjpjjj"},
+      {8, 19, "dppdppdddjpjjdjp"}, {9, 19, "dppdppdddjpjjdjpjj"},
+      {2, 13, "djjd"},         {3, 13, "djjdjj"},         {4, 13, "djjdjjdd"},
+      {2, 9, "cggc"},          {3, 9, "cggcgg"},          {4, 9, "cggcggcc"},
+      {0, 19, ""},             {0, 15, ""},
+      {1, 19, "kept"},         {10, 19, "kept"},          {5, 13, "kept"},
+      {2, 15, "kept"},         {-1, 9, "kept"},
+  };
+  for (const Case& c : cases) {
+    std::string stones = "kept";
+    SetAddBlack(stones, static_cast<Int16>(c.count), static_cast<Int16>(c.size));
+    EXPECT_EQ(stones, c.stones) << c.count << " on " << c.size;
+  }
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,229 @@
+// The SGF subset: identifiers, values, escapes, multi-byte characters and line breaks.
+#include <gtest/gtest.h>
+
+#include "core/notation.h"
+#include "records/reader.h"
+#include "tests/records/record_support.h"
+
+namespace velmora {
+namespace {
+
+using testing::Fixture;
+using testing::MoveTexts;
+using testing::ReadBytes;
+using testing::ReadFile;
+using Status = LoadResult::Status;
+using Lines = std::vector<std::string>;
+
+testing::ReadRecord Sgf(std::string_view bytes) { return ReadBytes(bytes, RecordForm::SGF, "f"); }
+
+TEST(SgfReader, PropertiesOfTheSubset) {
+  struct Case {
+    std::string name;
+    std::string bytes;
+    Lines moves;
+    int size;
+    std::string stones;
+    Lines information;  // after the file name
+  };
+  const Case cases[] = {
+      {"size and stones", "(;SZ[9]AB[cc][gg];W[ee];B[cg])", {"ee", "cg"}, 9, "ccgg", {"SZ : 9"}},
+      {"first variation only", "(;B[pd](;W[dd])(;W[dp]))", {"pd", "dd"}, 19, "", {}},
+      {"spaces dropped", "(;PB[Black Player]B[p d])", {"pd"}, 19, "", {"PB : BlackPlayer"}},
+      {"stray bracket", "(;C[ab]c]B[pd])", {}, 19, "", {"C : ab"}},
+      {"long identifiers", "(;PlayerBlack[x]AddBlack[dd]Black[pd])", {"pd"}, 19, "dd", {"PB : x"}},
+      {"space before identifier", "(; PB[x]B[pd])", {"pd"}, 19, "", {}},
+      {"digits stay", "(;B2[pd]W[dd])", {"dd"}, 19, "", {}},
+      {"value after value", "(;AB[dd][][pp]C[a][b])", {}, 19, "ddpp", {"C : a", "C : b"}},
+      {"empty values listed", "(;RE[]GN[]SZ[]KM[6.5])", {}, 19, "", {"RE : ", "GN : ", "SZ : ",
+                                                                   "KM : 6.5"}},
+      {"bracket in a value", "(;C[a)b(c]B[pd])", {"pd"}, 19, "", {"C : a)b(c"}},
+      {"move text cut at 3 bytes", "(;B[abcd]W[pdq])", {"abc", "pdq"}, 19, "", {}},
+      {"empty moves are passes", "(;B[pd]W[]B[ ])", {"pd", "tt", "tt"}, 19, "", {}},
+      {"unknown ignored", "(;GM[1]FF[4]AP[x:1]HA[2]B[pd])", {"pd"}, 19, "", {}},
+      {"close on the last line", "(;B[pd]\n;W[dd]\n)", {"pd", "dd"}, 19, "", {}},
+  };
+  for (const Case& c : cases) {
+    const auto r = Sgf(c.bytes);
+    EXPECT_EQ(r.result.State, Status::Read) << c.name;
+    EXPECT_FALSE(r.result.StreamRanOut) << c.name;
+    EXPECT_EQ(MoveTexts(r.game), c.moves) << c.name;
+    EXPECT_EQ(r.game.BoardSize, c.size) << c.name;
+    EXPECT_EQ(r.game.HandicapStones, c.stones) << c.name;
+    Lines information{"f"};
+    information.insert(information.end(), c.information.begin(), c.information.end());
+    EXPECT_EQ(r.views.InformationList, information) << c.name;
+  }
+}
+
+TEST(SgfReader, GameInformationAndComments) {
+  const auto r = Sgf("(;GN[g]GC[c]DT[2020-01-02]PC[p]PB[b]BR[9d]PW[w]WR[1k]KM[7.5]RE[B+R]"
+                     "C[first]C[second])");
+  const GameInfoStrings expected{"g", "c", "2020-01-02", "p", "b", "9d", "w", "1k", "7.5"};
+  EXPECT_EQ(r.views.GameInfo, expected);
+  EXPECT_EQ(r.views.CommentList, (Lines{"first", "second"}));
+  EXPECT_EQ(r.views.InformationList,
+            (Lines{"f", "GN : g", "GC : c", "DT : 2020-01-02", "PC : p", "PB : b", "BR : 9d",
+                   "PW : w", "WR : 1k", "KM : 7.5", "RE : B+R", "C : first", "C : second"}));
+  EXPECT_TRUE(r.views.HeaderText.empty());
+}
+
+TEST(SgfReader, GameInformationIsKeptUntilARecordSetsItAgain) {
+  RecordViews views;
+  Game g;
+  ReaderContext context;
+  context.Views = &views;
+  auto read = [&](std::string_view bytes) {
+    ReadRecordBytes(bytes, RecordForm::SGF, "f", g.HandicapStones, g.MoveText, g.MoveCount,
+                    g.HandicapCount, g.BoardSize, ReadMode::Board, context);
+  };
+  read("(;PB[first]PW[white]C[c])");
+  read("(;PB[]DT[2001];B[pd])");
+  EXPECT_EQ(views.GameInfo[PB], "first");  // an empty value sets nothing
+  EXPECT_EQ(views.GameInfo[PW], "white");
+  EXPECT_EQ(views.GameInfo[DT], "2001");
+  EXPECT_TRUE(views.CommentList.empty());  // the lists are refilled by every read
+  read("INT 19 0\r\nMOV\r\n -\r\n");
+  EXPECT_EQ(views.GameInfo[PB], "first");
+}
+
+TEST(SgfReader, FailedReadsKeepWhatCameBefore) {
+  std::string moves501 = "(;PB[x]";
+  for (int i = 0; i < 501; ++i) moves501 += i % 2 ? "W[dd]" : "B[pd]";
+  std::string moves500 = moves501.substr(0, moves501.size() - 5) + ")";
+  moves501 += ")";
+  struct Case {
+    std::string name;
+    std::string bytes;
+    Status state;
+    int moves;
+    int size;
+  };
+  const Case cases[] = {
+      {"500 moves", moves500, Status::Read, 500, 19},
+      {"501 moves", moves501, Status::Failed, 0, 19},
+      {"size not a number", "(;SZ[nine]B[pd])", Status::Failed, 0, 19},
+      {"size with a sign", "(;SZ[+9]B[pd])", Status::Read, 1, 9},
+      {"size above 19", "(;SZ[21]B[pd])", Status::Failed, 0, 19},
+      {"size 0", "(;SZ[0]B[pd])", Status::Failed, 0, 19},
+      {"negative size", "(;SZ[-5]B[pd])", Status::Failed, 0, 19},
+      {"size 2", "(;SZ[2]B[aa])", Status::Read, 1, 2},
+      {"late bad size", "(;SZ[13]B[pd]SZ[x])", Status::Failed, 0, 13},
+  };
+  for (const Case& c : cases) {
+    const auto r = Sgf(c.bytes);
+    EXPECT_EQ(r.result.State, c.state) << c.name;
+    EXPECT_EQ(r.game.MoveCount, c.moves) << c.name;
+    EXPECT_EQ(r.game.BoardSize, c.size) << c.name;
+    EXPECT_EQ(r.views.GameInfo[PB], c.bytes.find("PB[x]") != std::string::npos ? "x" : "")
+        << c.name;
+  }
+}
+
+TEST(SgfReader, LineBreaksAreNotCharactersButALoneLineFeedIs) {
+  const auto r = Sgf("(;C[one\r\ntwo]B[p\r\nd]\r\n;W[d\rd];B\n[q\nq]C[a\nb]P\nB[x])");
+  EXPECT_EQ(MoveTexts(r.game), (Lines{"pd", "dd", "q\nq"}));
+  EXPECT_EQ(r.views.CommentList, (Lines{"onetwo", "a\nb"}));
+  EXPECT_EQ(r.views.GameInfo[PB], "x");
+  EXPECT_EQ(r.result.State, Status::Read);
+}
+
+TEST(SgfReader, AStreamThatRunsOutKeepsItsMovesWithoutTheClosingSteps) {
+  for (const char* bytes : {"(;B[pd];W[dd]", "(;B[pd];W[dd];B[q", "(;B[pd];W[dd]C[a\\"}) {
+    const auto r = Sgf(bytes);
+    EXPECT_EQ(r.result.State, Status::Read) << bytes;
+    EXPECT_TRUE(r.result.StreamRanOut) << bytes;
+    EXPECT_EQ(MoveTexts(r.game), (Lines{"pd", "dd"})) << bytes;
+    EXPECT_EQ(r.hooks.Calls, Lines{"show"}) << bytes;
+  }
+}
+
+TEST(SgfReader, BackslashMakesTheNextCharacterLiteral) {
+  struct Case {
+    std::string bytes;
+    std::string comment;
+  };
+  const Case cases[] = {
+      {"(;C[a\\]b]B[pd])", "a]b"},
+      {"(;C[a\\\\]B[pd])", "a\\"},
+      {"(;C[\\\\\\]]B[pd])", "\\]"},
+      {"(;C[Zen19L [9d\\]: ok]B[pd])", "Zen19L[9d]:ok"},
+      {"(;C[a\\[b\\)c]B[pd])", "a[b)c"},
+      {"(;C[line\\\r\nbreak]B[pd])", "linebreak"},
+      {"(;C[keep\\ space]B[pd])", "keep space"},
+  };
+  for (const Case& c : cases) {
+    const auto r = Sgf(c.bytes);
+    EXPECT_EQ(r.views.CommentList, Lines{c.comment}) << c.bytes;
+    EXPECT_EQ(MoveTexts(r.game), Lines{"pd"}) << c.bytes;
+  }
+}
+
+// Values whose characters have a second byte 0x5C ("\") or 0x5D ("]"): read in the file's
+// charset they stay whole, and the moves after them are found.
+TEST(SgfReader, DoubleByteCharactersKeepTheirSecondByte) {
+  struct Case {
+    std::string fixture;
+    CharsetKind kind;
+    std::string declared;
+    std::string pb;
+    std::string pw;
+    Lines comments;
+    Lines moves;
+  };
+  const Case cases[] = {
+      {"sjis_declared.sgf", CharsetKind::ShiftJis, "Shift_JIS", "\x83\x5c\x8f\x5c",  // ソ十
+       "\x83\x5d\x97\x5d",                                                           // ゾ余
+       {"\x95\x5c]\x8e\xa6"},                                                        // 表]示
+       {"pd", "dp", "pp", "dd"}},
+      {"sjis_undeclared.sgf", CharsetKind::ShiftJis, "", "\x83\x5c\x8f\x5c", "\x83\x5d\x97\x5d",
+       {"\x95\x5c]\x8e\xa6"}, {"pd", "dp", "pp", "dd"}},
+      {"gbk_declared.sgf", CharsetKind::DoubleByte, "GBK", "\x81\x5c\x81\x5d",  // 乗乚
+       "\x82\x5d",                                                              // 俔
+       {"\x84\x5c\\x"},                                                         // 刓\x
+       {"pd", "dp", "pp"}},
+      {"big5_declared.sgf", CharsetKind::DoubleByte, "Big5", "\xa4\x5c\xa4\x5d",  // 么也
+       "\xab\x5c\xab\x5d",                                                        // 俞侷
+       {"\xb3\x5c\xa5\x5c"},                                                      // 許功
+       {"pd", "dp", "dd"}},
+      {"utf8_truncated.sgf", CharsetKind::Utf8, "UTF-8", "\xe8\x88\x9e\xe8\x80",  // 舞 and a cut
+       "\xe7\x99\xbd", {"Zen19L[9d]:good"}, {"pd", "dp", "pp", "tt"}},
+  };
+  for (const Case& c : cases) {
+    const auto r = ReadFile(Fixture(c.fixture));
+    EXPECT_EQ(r.result.State, Status::Read) << c.fixture;
+    EXPECT_EQ(r.views.Charset.Kind, c.kind) << c.fixture;
+    EXPECT_EQ(r.views.Charset.DeclaredName, c.declared) << c.fixture;
+    EXPECT_EQ(r.views.GameInfo[PB], c.pb) << c.fixture;
+    EXPECT_EQ(r.views.GameInfo[PW], c.pw) << c.fixture;
+    EXPECT_EQ(r.views.CommentList, c.comments) << c.fixture;
+    EXPECT_EQ(MoveTexts(r.game), c.moves) << c.fixture;
+  }
+  const auto gbk = ReadFile(Fixture("gbk_declared.sgf"));
+  EXPECT_EQ(gbk.views.GameInfo[GN], "a]b");
+}
+
+TEST(SgfReader, ALongOneLineRecordIsReadWhole) {
+  std::string bytes = "(;GM[1]C[" + std::string(5000, 'c') + "]";
+  Lines moves;
+  for (int k = 0; k < 400; ++k) {
+    const std::string text{static_cast<char>('a' + k % 19), static_cast<char>('a' + k / 19 % 19)};
+    bytes += (k % 2 ? ";W[" : ";B[") + text + "]";
+    moves.push_back(text);
+  }
+  bytes += ")";
+  ASSERT_GT(bytes.size(), 3000u);
+  const auto r = Sgf(bytes);
+  EXPECT_EQ(MoveTexts(r.game), moves);
+  EXPECT_EQ(r.views.CommentList, Lines{std::string(5000, 'c')});
+}
+
+TEST(SgfReader, MovesOffTheBoardEndTheRecordInHenkan) {
+  auto r = Sgf("(;SZ[9]B[ee];W[tt];B[ii];W[jj];B[aa])");
+  Game& g = r.game;
+  Henkan(g.MoveText, g.MoveCount, g.MoveX, g.MoveY, g.BoardSize);
+  EXPECT_EQ(g.MoveCount, 3);
+}
+
+}  // namespace
+}  // namespace velmora
