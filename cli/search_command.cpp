@@ -138,6 +138,10 @@ class Progress {
     std::fflush(stderr);
     visible_ = true;
   }
+  // Before a hit line: only when the hits go to the same screen.
+  void WipeForOutput() {
+    if (stdoutIsTerminal_) Wipe();
+  }
   void Wipe() {
     if (!visible_) return;
     std::fputs("\r\033[K", stderr);
@@ -148,6 +152,7 @@ class Progress {
   using Clock = std::chrono::steady_clock;
   std::size_t total_;
   bool shown_;
+  bool stdoutIsTerminal_ = ::isatty(STDOUT_FILENO) == 1;
   bool visible_ = false;
   Clock::time_point start_;
   Clock::time_point last_{};
@@ -203,7 +208,7 @@ void SearchCommand::Emit(std::size_t i, const Slot& slot) {
     if (!options_.Output.empty()) {
       AppendHit(hits_, hit);
     } else {
-      progress_->Wipe();
+      progress_->WipeForOutput();
       line_ = LongHitEntry(hit);
       line_ += '\n';
       std::fwrite(line_.data(), 1, line_.size(), stdout);
