@@ -30,9 +30,10 @@ TEST(HitEntries, EntriesReadBackAsWrittenEvenWithCommasInThePath) {
     EXPECT_EQ(back.LastMove, hit.LastMove);
     EXPECT_EQ(back.PatternText, hit.PatternText);
 
+    const std::string shortEntry = ShortHitEntry(hit);
     ShortHitFields fields;
-    ASSERT_EQ(ParseShortHitEntry(ShortHitEntry(hit), fields), "");
-    EXPECT_EQ(std::string(fields.FileName) + "/", ShortHitEntry(hit).substr(0, fields.FileName.size()) + "/");
+    ASSERT_EQ(ParseShortHitEntry(shortEntry, fields), "");
+    EXPECT_EQ(fields.FileName, hit.Path.substr(hit.Path.rfind('/') + 1));
     EXPECT_EQ(fields.SearchSymmetry, hit.SearchSymmetry);
     EXPECT_EQ(fields.FirstMove, hit.FirstMove);
     EXPECT_EQ(fields.LastMove, hit.LastMove);
