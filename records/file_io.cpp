@@ -33,6 +33,11 @@ std::string NotRegularReason(mode_t mode) {
   return "not a regular file";
 }
 
+std::string TooLarge(std::size_t maxBytes) {
+  return maxBytes >= (1u << 20) ? "larger than " + std::to_string(maxBytes >> 20) + " MiB, not a record file"
+                                : "larger than " + std::to_string(maxBytes) + " bytes, not a record file";
+}
+
 class FileDescriptor {
  public:
   explicit FileDescriptor(int fd) : fd_(fd) {}
@@ -129,31 +134,38 @@ FileError ReadWholeFile(const std::string& path, std::string& out, std::size_t m
   struct stat st;
   if (::fstat(fd, &st) != 0) return SystemError(errno, "");
   if (!S_ISREG(st.st_mode)) return OurError(NotRegularReason(st.st_mode));
-  if (static_cast<std::uintmax_t>(st.st_size) > maxBytes)
-    return OurError("larger than " + std::to_string(maxBytes >> 20) + " MiB, not a record file");
+  if (static_cast<std::uintmax_t>(st.st_size) > maxBytes) return OurError(TooLarge(maxBytes));
   out.resize(static_cast<std::size_t>(st.st_size));
   std::size_t used = 0;
-  for (;;) {
-    if (used == out.size()) {
-      // The file may have grown since fstat; read on, within the bound.
-      if (out.size() > maxBytes) {
-        out.clear();
-        return OurError("larger than " + std::to_string(maxBytes >> 20) + " MiB, not a record file");
-      }
-      out.resize(out.size() + 4096);
-    }
+  while (used < out.size()) {
     const ssize_t n = ::read(fd, out.data() + used, out.size() - used);
+    if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
-      if (errno == EINTR) continue;
       const int err = errno;
       out.clear();
       return SystemError(err, "");
     }
-    if (n == 0) break;
+    if (n == 0) break;  // the file shrank since fstat
     used += static_cast<std::size_t>(n);
   }
   out.resize(used);
-  return {};
+  // The file may also have grown since fstat: read on, within the bound.
+  char chunk[4096];
+  for (;;) {
+    const ssize_t n = ::read(fd, chunk, sizeof chunk);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      const int err = errno;
+      out.clear();
+      return SystemError(err, "");
+    }
+    if (n == 0) return {};
+    if (out.size() + static_cast<std::size_t>(n) > maxBytes) {
+      out.clear();
+      return OurError(TooLarge(maxBytes));
+    }
+    out.append(chunk, static_cast<std::size_t>(n));
+  }
 }
 
 FileError WriteFileAtomically(const std::string& path, const std::string& bytes) {

@@ -1,5 +1,6 @@
 #include "records/writer.h"
 
+#include <algorithm>
 #include <array>
 
 #include "core/notation.h"
@@ -14,7 +15,8 @@ constexpr std::string_view LineEnd = "\r\n";
 // is full. c = ((count - 1) mod perLine) + 1 with the remainder of the dividend's sign, so an
 // empty record has c = 0.
 template <typename Cell>
-void AppendCells(std::string& out, int count, int perLine, Cell cell) {
+void AppendCells(std::string& out, int moveCount, int perLine, Cell cell) {
+  const int count = std::clamp(moveCount, 0, MaxMoves);
   const int last = ((count - 1) % perLine) + 1;
   const int full = (count - last) / perLine;
   int k = 1;
@@ -27,11 +29,14 @@ void AppendCells(std::string& out, int count, int perLine, Cell cell) {
 }
 
 // Appends a value for an SGF property: every single-byte "]" and "\" gets a "\" before it; the
-// second byte of a double-byte character is passed over, so it is never escaped.
+// second byte of a double-byte character is passed over, so it is never escaped. A lead byte
+// without its second byte (a character cut short) is left out: a reader would take the "]"
+// after it for its second byte and run the value into the rest of the file.
 void AppendEscaped(std::string& out, std::string_view value, const RecordCharset& charset) {
   for (std::size_t i = 0; i < value.size(); ++i) {
     const char c = value[i];
-    if (charset.IsLeadByte(static_cast<unsigned char>(c)) && i + 1 < value.size()) {
+    if (charset.IsLeadByte(static_cast<unsigned char>(c))) {
+      if (i + 1 == value.size()) break;
       out += c;
       out += value[++i];
       continue;
@@ -84,6 +89,8 @@ class Ig1Header {
   std::string& out_;
   int room_ = MaxHeaderLines - 1;
 };
+
+bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
 bool IsAscii(std::string_view bytes) {
   for (char c : bytes) {
@@ -159,14 +166,15 @@ std::string SgfOutput(const Game& game, const RecordViews& views) {
                    views.GameInfo[static_cast<std::size_t>(i)], charset);
     body += LineEnd;
   }
-  // A last single letter is no stone; a line "AB" without a value would join the next
-  // identifier on reading, so it is left out then.
-  if (game.HandicapStones.size() >= 2) {
-    body += "AB";
-    for (std::size_t i = 0; i + 1 < game.HandicapStones.size(); i += 2)
-      AppendProperty(body, "", std::string_view(game.HandicapStones).substr(i, 2), charset);
-    body += LineEnd;
+  // A stone is a pair of letters; a last single letter, or a pair holding other bytes (left by
+  // a value such as "dd:ff"), is none. Without any stone the "AB" line is left out, since "AB"
+  // without a value would join the next identifier on reading.
+  std::string stones;
+  for (std::size_t i = 0; i + 1 < game.HandicapStones.size(); i += 2) {
+    if (IsAsciiLetter(game.HandicapStones[i]) && IsAsciiLetter(game.HandicapStones[i + 1]))
+      stones.append("[").append(game.HandicapStones, i, 2).append("]");
   }
+  if (!stones.empty()) body.append("AB").append(stones).append(LineEnd);
   for (const std::string& comment : views.CommentList) {
     AppendProperty(body, "C", comment, charset);
     body += LineEnd;

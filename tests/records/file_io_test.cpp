@@ -96,7 +96,7 @@ TEST(ReadWholeFile, RefusesFilesAboveTheBound) {
   EXPECT_FALSE(ReadWholeFile(dir.File("ten"), out, 10));
   EXPECT_EQ(out, "0123456789");
   const FileError e = ReadWholeFile(dir.File("ten"), out, 9);
-  EXPECT_TRUE(e);
+  EXPECT_EQ(e.Reason, "larger than 9 bytes, not a record file");
   EXPECT_EQ(e.Errno, 0);
   EXPECT_TRUE(out.empty());
   EXPECT_EQ(MaxRecordFileBytes, 64u * 1024 * 1024);

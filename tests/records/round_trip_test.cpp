@@ -1,0 +1,157 @@
+// Read, write as IG1 and as SGF, read again: the same record. On the fixtures through files,
+// on the real records of the corpus in memory.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "core/notation.h"
+#include "records/writer.h"
+#include "tests/records/record_support.h"
+
+namespace velmora {
+namespace {
+
+using testing::Fixture;
+using testing::ReadBytes;
+using testing::ReadFile;
+using testing::ReadRecord;
+using testing::TempDir;
+
+// What must survive a round trip: the moves as points, the board and the handicap stones as
+// a set.
+struct Essence {
+  std::vector<std::pair<int, int>> moves;
+  int size = 0;
+  std::vector<std::string> stones;
+  friend bool operator==(const Essence&, const Essence&) = default;
+};
+
+Essence EssenceOf(Game& g) {
+  Henkan(g.MoveText, g.MoveCount, g.MoveX, g.MoveY, g.BoardSize);
+  Essence e;
+  for (int k = 1; k <= g.MoveCount; ++k) e.moves.emplace_back(g.MoveX[k], g.MoveY[k]);
+  e.size = g.BoardSize;
+  for (std::size_t i = 0; i + 1 < g.HandicapStones.size(); i += 2) {
+    std::string stone = g.HandicapStones.substr(i, 2);
+    for (char& c : stone) c = static_cast<char>(c | 0x20);  // "DD" and "dd" are one point
+    e.stones.push_back(stone);
+  }
+  std::sort(e.stones.begin(), e.stones.end());
+  return e;
+}
+
+void PrintTo(const Essence& e, std::ostream* os) {
+  *os << e.moves.size() << " moves on " << e.size << ", " << e.stones.size() << " stones";
+}
+
+TEST(RoundTrip, FixturesThroughIg1AndSgfFiles) {
+  TempDir dir;
+  for (const char* name : {"sjis_declared.sgf", "sjis_undeclared.sgf", "gbk_declared.sgf",
+                           "big5_declared.sgf", "utf8_truncated.sgf", "handicap.ig1",
+                           "sample.ugf"}) {
+    ReadRecord first = ReadFile(Fixture(name));
+    ASSERT_EQ(first.result.State, LoadResult::Status::Read) << name;
+    const Essence original = EssenceOf(first.game);
+    ASSERT_FALSE(original.moves.empty()) << name;
+
+    for (const char* target : {"copy.sgf", "copy.ig1"}) {
+      Game g = first.game;
+      GyakuHenkan(g);  // as the save command does before writing
+      const SaveResult saved = IG1_save(dir.File(target), g, first.views);
+      ASSERT_TRUE(saved.Written) << name << " as " << target;
+      ReadRecord again = ReadFile(dir.File(target));
+      EXPECT_EQ(again.result.State, LoadResult::Status::Read) << name << " as " << target;
+      EXPECT_EQ(EssenceOf(again.game), original) << name << " as " << target;
+      if (std::string(target) == "copy.sgf") {
+        EXPECT_EQ(again.views.GameInfo, first.views.GameInfo) << name;
+        EXPECT_EQ(again.views.CommentList, first.views.CommentList) << name;
+        EXPECT_EQ(again.views.Charset.Kind, first.views.Charset.Kind) << name;
+      }
+    }
+  }
+}
+
+TEST(RoundTrip, HandicapStonesAndPassesSurvive) {
+  struct Case {
+    std::string bytes;
+    RecordForm form;
+    bool ig1;  // IG1 can hold the stones
+  };
+  const Case cases[] = {
+      {"(;SZ[19]AB[pd][dp]PB[a]\\]b];W[qq];B[];W[tt];B[dd])", RecordForm::SGF, true},
+      {"(;SZ[13]AB[dd][jj]C[x];W[kk];B[cc])", RecordForm::SGF, false},
+      {"(;SZ[9]AB[cc][gg][gc][cg];W[ee])", RecordForm::SGF, true},
+      {"(;SZ[5]AB[cc];W[bb];B[dd])", RecordForm::SGF, true},  // other sizes: count 0
+      {"#x\r\nINT 13 4\r\nMOV\r\n D04 A00 N13 -\r\n", RecordForm::IG1, true},
+  };
+  for (const Case& c : cases) {
+    ReadRecord first = ReadBytes(c.bytes, c.form, "/r/x");
+    const Essence original = EssenceOf(first.game);
+    Game g = first.game;
+    GyakuHenkanSGF(g);
+    SetOkiStorn(g.HandicapStones, g.HandicapCount, g.BoardSize);
+    ReadRecord sgf = ReadBytes(SgfOutput(g, first.views), RecordForm::SGF);
+    EXPECT_EQ(EssenceOf(sgf.game), original) << c.bytes;
+    if (!c.ig1) continue;
+    GyakuHenkan(g);
+    ReadRecord ig1 = ReadBytes(Ig1Output(g, first.views), RecordForm::IG1);
+    Essence expected = original;
+    if (g.HandicapCount == 0) expected.stones.clear();  // IG1 keeps only standard sets
+    EXPECT_EQ(EssenceOf(ig1.game), expected) << c.bytes;
+  }
+}
+
+// Every record of the corpus reads; writing it as SGF and reading that gives the same record,
+// with the same game information and comments; so does writing it as IG1, where IG1 can hold
+// its handicap stones.
+void CheckCorpusFolder(const std::string& folder, int expectedTooLong) {
+  if (!std::filesystem::is_directory(folder)) GTEST_SKIP() << folder << " is missing";
+  int files = 0;
+  int tooLong = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+    std::string ext = entry.path().extension().string();
+    for (char& c : ext) c = static_cast<char>(c | 0x20);
+    if (!entry.is_regular_file() || ext != ".sgf") continue;
+    const std::string path = entry.path().string();
+    ++files;
+    ReadRecord first = ReadFile(path);
+    ASSERT_FALSE(first.result.StreamRanOut) << path;
+    if (first.result.State == LoadResult::Status::Failed) {
+      // One record holds 541 moves, past the 500 a record may hold.
+      EXPECT_NE(path.find("AlphaGo Zero"), std::string::npos) << path;
+      ++tooLong;
+      continue;
+    }
+    ASSERT_EQ(first.result.State, LoadResult::Status::Read) << path;
+    const int read = first.game.MoveCount;
+    const Essence original = EssenceOf(first.game);
+    ASSERT_GT(read, 0) << path;
+    EXPECT_EQ(static_cast<int>(original.moves.size()), read) << path;  // every move converts
+
+    Game g = first.game;
+    GyakuHenkanSGF(g);
+    SetOkiStorn(g.HandicapStones, g.HandicapCount, g.BoardSize);
+    ReadRecord again = ReadBytes(SgfOutput(g, first.views), RecordForm::SGF, path);
+    ASSERT_EQ(again.result.State, LoadResult::Status::Read) << path;
+    EXPECT_EQ(EssenceOf(again.game), original) << path;
+    EXPECT_EQ(again.views.GameInfo, first.views.GameInfo) << path;
+    EXPECT_EQ(again.views.CommentList, first.views.CommentList) << path;
+
+    if (g.HandicapCount == NotExpressibleInIg1) continue;
+    GyakuHenkan(g);
+    ReadRecord ig1 = ReadBytes(Ig1Output(g, first.views), RecordForm::IG1, path);
+    ASSERT_EQ(ig1.result.State, LoadResult::Status::Read) << path;
+    EXPECT_EQ(EssenceOf(ig1.game), original) << path;
+  }
+  EXPECT_GT(files, 0);
+  EXPECT_EQ(tooLong, expectedTooLong);
+}
+
+TEST(CorpusRoundTrip, AiRecords) { CheckCorpusFolder(std::string(VELMORA_CORPUS) + "/ai", 1); }
+TEST(CorpusRoundTrip, ClassicRecords) {
+  CheckCorpusFolder(std::string(VELMORA_CORPUS) + "/classic", 0);
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,255 @@
+// The IG1 and SGF outputs, the handicap check, and saving.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/notation.h"
+#include "records/writer.h"
+#include "tests/records/record_support.h"
+
+namespace velmora {
+namespace {
+
+using testing::FileBytes;
+using testing::MoveTexts;
+using testing::ReadBytes;
+using testing::TempDir;
+using Lines = std::vector<std::string>;
+
+// A game whose move texts are set directly, as GyakuHenkan would leave them.
+Game GameWithTexts(int size, int count, const std::string& text = "D04") {
+  Game g;
+  g.BoardSize = static_cast<Int16>(size);
+  g.MoveCount = static_cast<Int16>(count);
+  for (int k = 1; k <= count; ++k) g.MoveText[static_cast<std::size_t>(k)].Assign(text);
+  return g;
+}
+
+std::string Repeat(const std::string& s, int n) {
+  std::string out;
+  for (int i = 0; i < n; ++i) out += s;
+  return out;
+}
+
+TEST(Ig1Output, LinesOfNineteenCellsAndTheEndMark) {
+  RecordViews views;
+  views.InformationList = {"/r/a.sgf", "PB : x"};
+  const std::string head = "#COMMENT\r\n\r\n/r/a.sgf\r\nPB : x\r\nINT 19 0\r\nMOV\r\n";
+  struct Case {
+    int moves;
+    std::string body;
+  };
+  const Case cases[] = {
+      {0, " -\r\n"},
+      {1, " D04 -\r\n"},
+      {18, Repeat(" D04", 18) + " -\r\n"},
+      {19, Repeat(" D04", 19) + "\r\n -\r\n"},
+      {20, Repeat(" D04", 19) + "\r\n D04 -\r\n"},
+      {38, Repeat(" D04", 19) + "\r\n" + Repeat(" D04", 19) + "\r\n -\r\n"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Ig1Output(GameWithTexts(19, c.moves), views), head + c.body) << c.moves;
+  }
+  Game handicap = GameWithTexts(13, 0);
+  handicap.HandicapCount = 3;
+  EXPECT_EQ(Ig1Output(handicap, RecordViews{}), "#COMMENT\r\n\r\nINT 13 3\r\nMOV\r\n -\r\n");
+}
+
+TEST(Ig1Output, AnIg1HeaderComesBackWithTheFileNameBetween) {
+  const auto r = ReadBytes("one header line\r\nINT 19 0\r\nMOV\r\n D04 -\r\n", RecordForm::IG1,
+                           "/r/a.ig1");
+  EXPECT_EQ(Ig1Output(r.game, r.views),
+            "one header line\r\n/r/a.ig1\r\none header line\r\nINT 19 0\r\nMOV\r\n D04 -\r\n");
+}
+
+// An IG1 header holds at most 99 lines, and none that begins with "INT": the writer keeps
+// what it writes readable.
+TEST(Ig1Output, TheHeaderStaysReadable) {
+  RecordViews views;
+  views.InformationList = {"INT.sgf", "C : first\nINTERESTING\nlast"};
+  for (int i = 0; i < 150; ++i) views.InformationList.push_back("C : " + std::to_string(i));
+  Game g = GameWithTexts(19, 2, "Q16");
+  const std::string out = Ig1Output(g, views);
+  const std::string start = "#COMMENT\r\n\r\n INT.sgf\r\nC : first\r\n INTERESTING\r\nlast\r\n";
+  EXPECT_EQ(out.substr(0, start.size()), start);
+  const auto back = ReadBytes(out, RecordForm::IG1);
+  EXPECT_EQ(back.result.State, LoadResult::Status::Read);
+  EXPECT_EQ(MoveTexts(back.game), (Lines{"Q16", "Q16"}));
+  EXPECT_EQ(back.views.HeaderText.size(), 99u);
+  EXPECT_EQ(back.views.HeaderText[98], "C : 92");  // six lines before "C : 0"
+}
+
+TEST(SgfOutput, TheLineLayout) {
+  Game g = GameWithTexts(9, 3, "cc");
+  g.HandicapStones = "ccggc";  // a last single letter is no stone
+  g.HandicapCount = 2;
+  RecordViews views;
+  views.GameInfo[PB] = "black";
+  views.GameInfo[KM] = "6.5";
+  views.CommentList = {"first", ""};
+  EXPECT_EQ(SgfOutput(g, views),
+            "(;\r\nSZ[9]\r\nGN[]\r\nGC[]\r\nDT[]\r\nPC[]\r\nPB[black]\r\nBR[]\r\nPW[]\r\nWR[]\r\n"
+            "KM[6.5]\r\nAB[cc][gg]\r\nC[first]\r\nC[]\r\n;W[cc];B[cc];W[cc])\r\n");
+  const std::string tail = "KM[]\r\n";
+  struct Case {
+    int moves;
+    std::string body;
+  };
+  const Case cases[] = {
+      {0, ")\r\n"},
+      {1, ";B[dd])\r\n"},
+      {10, Repeat(";B[dd];W[dd]", 5) + "\r\n)\r\n"},
+      {11, Repeat(";B[dd];W[dd]", 5) + "\r\n;B[dd])\r\n"},
+  };
+  for (const Case& c : cases) {
+    const std::string out = SgfOutput(GameWithTexts(19, c.moves, "dd"), RecordViews{});
+    EXPECT_EQ(out.substr(out.find(tail) + tail.size()), c.body) << c.moves;
+  }
+  Game stones = GameWithTexts(19, 0);
+  stones.HandicapStones = "dd::pp\x83]q";  // only pairs of letters are stones
+  EXPECT_NE(SgfOutput(stones, RecordViews{}).find("\r\nAB[dd][pp]\r\n"), std::string::npos);
+  for (const char* none : {"d", "::", "\x83]"}) {
+    stones.HandicapStones = none;
+    EXPECT_EQ(SgfOutput(stones, RecordViews{}).find("AB"), std::string::npos) << none;
+  }
+}
+
+TEST(SgfOutput, EscapesSingleByteBracketsAndBackslashesInTheRecordsCharset) {
+  struct Case {
+    CharsetKind kind;
+    std::string value;
+    std::string written;
+  };
+  const Case cases[] = {
+      {CharsetKind::ShiftJis, "a]b\\c", "a\\]b\\\\c"},
+      {CharsetKind::ShiftJis, "\x83\x5c]", "\x83\x5c\\]"},      // ソ then "]"
+      {CharsetKind::ShiftJis, "\x83\x5d\\", "\x83\x5d\\\\"},   // ゾ then "\"
+      {CharsetKind::DoubleByte, "\xa4\x5c\xa4\x5d", "\xa4\x5c\xa4\x5d"},  // 么也 in Big5
+      {CharsetKind::Utf8, "\xe8\x88\x9e\xe8\x80]", "\xe8\x88\x9e\xe8\x80\\]"},
+      {CharsetKind::Utf8, "\x83\x5c", "\x83\\\x5c"},  // byte by byte
+      {CharsetKind::ShiftJis, "ab\x83", "ab"},  // a character cut short is left out
+      {CharsetKind::Utf8, "ab\x83", "ab\x83"},
+  };
+  for (const Case& c : cases) {
+    RecordViews views;
+    views.Charset.Kind = c.kind;
+    views.Charset.DeclaredName = "x-test";
+    views.GameInfo[PB] = c.value;
+    views.CommentList = {c.value};
+    const std::string out = SgfOutput(GameWithTexts(19, 0), views);
+    EXPECT_NE(out.find("\r\nPB[" + c.written + "]\r\n"), std::string::npos) << c.value;
+    EXPECT_NE(out.find("\r\nC[" + c.written + "]\r\n"), std::string::npos) << c.value;
+  }
+}
+
+// A re-read chooses the charset from the bytes again; the output names it where that matters.
+TEST(SgfOutput, NamesTheCharsetWhereAReadWouldTakeAnother) {
+  struct Case {
+    std::string name;
+    CharsetKind kind;
+    std::string declared;
+    std::string pb;
+    std::string caLine;
+  };
+  const Case cases[] = {
+      {"declared", CharsetKind::DoubleByte, "GBK", "\x81\x5d", "CA[GBK]\r\n"},
+      {"declared, only ASCII", CharsetKind::Utf8, "UTF-8", "x", "CA[UTF-8]\r\n"},
+      {"new game, ASCII", CharsetKind::ShiftJis, "", "x", ""},
+      {"Shift-JIS not valid UTF-8", CharsetKind::ShiftJis, "", "\x83\x5c", ""},
+      {"Shift-JIS that looks like UTF-8", CharsetKind::ShiftJis, "", "\xe3\x81\x81\x5d",
+       "CA[Shift_JIS]\r\n"},
+      {"UTF-8 not valid", CharsetKind::Utf8, "", "\xe8\x80", "CA[UTF-8]\r\n"},
+      {"UTF-8 valid", CharsetKind::Utf8, "", "\xe8\x88\x9e", ""},
+  };
+  for (const Case& c : cases) {
+    RecordViews views;
+    views.Charset.Kind = c.kind;
+    views.Charset.DeclaredName = c.declared;
+    views.GameInfo[PB] = c.pb;
+    Game g = GameWithTexts(19, 1, "pd");
+    const std::string out = SgfOutput(g, views);
+    EXPECT_EQ(out.substr(0, 13 + c.caLine.size()), "(;\r\nSZ[19]\r\n" + c.caLine + "G") << c.name;
+    const auto back = ReadBytes(out, RecordForm::SGF);
+    if (c.name != "new game, ASCII") {  // ASCII reads the same in every charset
+      EXPECT_EQ(back.views.Charset.Kind, c.kind) << c.name;
+    }
+    EXPECT_EQ(back.views.GameInfo[PB], c.pb) << c.name;
+    EXPECT_EQ(MoveTexts(back.game), Lines{"pd"}) << c.name;
+  }
+}
+
+TEST(SetOkiStorn, HandicapCountFromTheStones) {
+  struct Case {
+    std::string stones;
+    int size;
+    int count;
+    bool message;
+  };
+  const Case cases[] = {
+      {"dppd", 19, 2, false},       {"ddppdppd", 19, 4, false},   {"dppdppddjj", 19, 5, false},
+      {"jjdppdppdd", 19, 5, false}, {"dppdppdddjpjjdjpjj", 19, 9, false},
+      {"dppdppdddjpj", 19, 6, false}, {"DPPD", 19, 2, false},
+      {"dd", 19, 100, true},        {"dppe", 19, 100, true},      {"dppdpp", 13, 100, true},
+      {"djjd", 13, 2, false},       {"djjdjjdd", 13, 4, false},   {"cggcgg", 9, 3, false},
+      {"cggcggccee", 9, 100, true}, {"dppdppdddjpjjdjpjjaa", 19, 100, true},
+      {"dppd", 15, 0, false},       {"zz]]", 19, 100, true},
+  };
+  for (const Case& c : cases) {
+    Int16 count = -7;
+    EXPECT_EQ(SetOkiStorn(c.stones, count, static_cast<Int16>(c.size)), c.message) << c.stones;
+    EXPECT_EQ(count, c.count) << c.stones << " on " << c.size;
+  }
+  Int16 unchanged = 5;
+  EXPECT_FALSE(SetOkiStorn("", unchanged, 19));
+  EXPECT_EQ(unchanged, 5);
+}
+
+TEST(Ig1Save, ChoosesTheFormAndRefusesStonesThatIg1CannotHold) {
+  TempDir dir;
+  RecordViews views;
+  Game g = GameWithTexts(19, 2, "Q16");
+  g.MoveX[1] = g.MoveX[2] = 16;
+  g.MoveY[1] = g.MoveY[2] = 16;
+  g.HandicapStones = "dd";
+
+  const SaveResult ig1 = IG1_save(dir.File("one.ig1"), g, views);
+  EXPECT_FALSE(ig1.Written);
+  EXPECT_TRUE(ig1.HandicapMessage);
+  EXPECT_FALSE(ig1.Error);
+  EXPECT_FALSE(std::filesystem::exists(dir.File("one.ig1")));
+
+  const SaveResult sgf = IG1_save(dir.File("one.sgf"), g, views);
+  EXPECT_TRUE(sgf.Written);
+  EXPECT_TRUE(sgf.HandicapMessage);
+  EXPECT_NE(FileBytes(dir.File("one.sgf")).find("AB[dd]\r\n;W[pp];B[pp])\r\n"), std::string::npos);
+
+  g.HandicapStones = "pddp";
+  GyakuHenkan(g);  // the SGF save left letter pairs; the caller converts before each save
+  const SaveResult two = IG1_save(dir.File("two.ig1"), g, views);
+  EXPECT_TRUE(two.Written);
+  EXPECT_FALSE(two.HandicapMessage);
+  EXPECT_EQ(FileBytes(dir.File("two.ig1")), "#COMMENT\r\n\r\nINT 19 2\r\nMOV\r\n Q16 Q16 -\r\n");
+
+  g.BoardSize = 15;
+  EXPECT_TRUE(IG1_save(dir.File("fifteen.SGF"), g, views).Written);
+  EXPECT_EQ(g.HandicapCount, 0);
+  EXPECT_NE(FileBytes(dir.File("fifteen.SGF")).find(";B[pp];W[pp])"), std::string::npos);
+}
+
+TEST(Ig1Save, AFailedSaveIsReportedAndLeavesTheOldFile) {
+  TempDir dir;
+  std::filesystem::create_directory(dir.File("folder.sgf"));
+  Game g = GameWithTexts(19, 0);
+  const SaveResult onFolder = IG1_save(dir.File("folder.sgf"), g, RecordViews{});
+  EXPECT_FALSE(onFolder.Written);
+  EXPECT_TRUE(onFolder.Error);
+  const SaveResult noFolder = IG1_save(dir.File("none/x.ig1"), g, RecordViews{});
+  EXPECT_FALSE(noFolder.Written);
+  EXPECT_TRUE(noFolder.Error);
+  dir.Write("old.ig1", "old");
+  EXPECT_TRUE(IG1_save(dir.File("old.ig1"), g, RecordViews{}).Written);
+  EXPECT_EQ(FileBytes(dir.File("old.ig1")), "#COMMENT\r\n\r\nINT 19 0\r\nMOV\r\n -\r\n");
+}
+
+}  // namespace
+}  // namespace velmora
