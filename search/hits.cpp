@@ -1,15 +1,10 @@
 #include "search/hits.h"
 
 #include "core/notation.h"
+#include "records/reader.h"
 
 namespace velmora {
 namespace {
-
-// The part of a path after its last "/".
-std::string_view NameWithoutFolder(std::string_view path) {
-  const std::size_t slash = path.rfind('/');
-  return slash == std::string_view::npos ? path : path.substr(slash + 1);
-}
 
 std::string Numbers(const HitEntry& hit) {
   return std::to_string(hit.SearchSymmetry) + "," + std::to_string(hit.FirstMove) + "," +
@@ -47,7 +42,7 @@ std::string SplitNumbers(std::string_view rest, std::string_view& head, Int16& a
 }  // namespace
 
 std::string ShortHitEntry(const HitEntry& hit) {
-  return std::string(NameWithoutFolder(hit.Path)) + "," + Numbers(hit);
+  return std::string(FileNamePart(hit.Path)) + "," + Numbers(hit);
 }
 
 std::string FullPathHitEntry(const HitEntry& hit) { return hit.Path; }
