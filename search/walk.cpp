@@ -158,6 +158,14 @@ std::string AbsolutePath(std::string_view path) {
     std::size_t end = joined.find('/', i);
     if (end == std::string::npos) end = joined.size();
     const std::string_view part = std::string_view(joined).substr(i, end - i);
+    if (part == "..") {
+      // Only the file system knows what ".." means after a symbolic link.
+      char* real = ::realpath(joined.c_str(), nullptr);
+      if (real == nullptr) return joined;
+      std::string resolved(real);
+      std::free(real);
+      return resolved;
+    }
     if (!part.empty() && part != ".") {
       result += '/';
       result += part;

@@ -70,7 +70,8 @@ FileError FindFile(const std::string& root, bool subfolders, WalkResult& out);
 
 // path made absolute against the working folder without resolving links: the shell's logical
 // working folder ($PWD) when it names the same folder as ".", "." components and repeated "/"
-// dropped, ".." kept as written.
+// dropped. A path with ".." is resolved by the file system, which alone knows where ".." leads
+// after a link.
 std::string AbsolutePath(std::string_view path);
 
 }  // namespace velmora

@@ -108,11 +108,15 @@ TEST(Walk, DirectoryNameEndsInOneSlash) {
 
 TEST(Walk, AbsolutePathKeepsLinksAndDropsDotComponents) {
   EXPECT_EQ(AbsolutePath("/a/./b//c/"), "/a/b/c");
-  EXPECT_EQ(AbsolutePath("/a/../b"), "/a/../b");
   EXPECT_EQ(AbsolutePath("/"), "/");
   TempTree t;
   t.Folder("real/inner");
+  t.Folder("other");
   t.Link("alias", "real");
+  // ".." after a link leads where the file system says, not where the text says.
+  const std::string real = std::filesystem::canonical(t.Path("real")).string();
+  EXPECT_EQ(AbsolutePath(t.Path("alias/inner/..")), real);
+  EXPECT_EQ(AbsolutePath(t.Path("other/../real/inner")), real + "/inner");
   const std::string old = std::filesystem::current_path().string();
   const char* oldPwd = std::getenv("PWD");
   const std::string savedPwd = oldPwd ? oldPwd : "";
