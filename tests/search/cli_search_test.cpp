@@ -182,8 +182,9 @@ TEST(CliSearch, KnownOpeningFindsKnownCorpusFilesAndJobsDoNotChangeTheOutput) {
   const std::string ai = std::string(VELMORA_CORPUS) + "/ai";
   if (!std::filesystem::is_directory(ai)) GTEST_SKIP() << "corpus not found at " << ai;
   // This game opens B[pd];W[pp];B[dd].
-  const std::string known =
-      ai + "/AI/2018 Tencent World AI WEIQI Competition/F 5 Golaxy vs FineArt.SGF,0,1,3,pdppdd\n";
+  // Hit paths are absolute, with the corpus path's ".." resolved.
+  const std::string known = std::filesystem::canonical(ai).string() +
+      "/AI/2018 Tencent World AI WEIQI Competition/F 5 Golaxy vs FineArt.SGF,0,1,3,pdppdd\n";
   const Ran one = Search("--jobs 1 " + Quote(ai) + " pdppdd");
   ASSERT_EQ(one.Exit, 0) << one.Err;
   EXPECT_NE(one.Out.find(known), std::string::npos);
