@@ -17,7 +17,10 @@ template <typename T>
 bool ParseDecimal(std::string_view text, T& value) {
   std::size_t i = 0;
   while (i < text.size() && text[i] == ' ') ++i;
-  if (i < text.size() && text[i] == '+') ++i;  // from_chars takes "-" but not "+"
+  if (i < text.size() && text[i] == '+') {  // from_chars takes "-" but not "+"
+    ++i;
+    if (i == text.size() || text[i] < '0' || text[i] > '9') return false;
+  }
   const char* first = text.data() + i;
   const char* last = text.data() + text.size();
   if (first == last) return false;

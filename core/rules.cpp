@@ -159,9 +159,13 @@ void UnapplyMove(Game& g, Int16 label, BoardPainter& painter) {
   std::array<std::array<bool, GridSpan>, GridSpan> flagged{};
 
   // What is left of the chain that lost the stone falls apart into pieces with new labels.
-  for (int x = 1; x <= n; ++x)
-    for (int y = 1; y <= n; ++y) flagged[x][y] = g.BoardMoveNo[x][y] == label;
-  LabelFlaggedPieces(g, flagged);
+  // Label 0 means the stone had already been covered by a later move onto its point: there is
+  // no chain to split (and 0 would flag every empty point).
+  if (label != 0) {
+    for (int x = 1; x <= n; ++x)
+      for (int y = 1; y <= n; ++y) flagged[x][y] = g.BoardMoveNo[x][y] == label;
+    LabelFlaggedPieces(g, flagged);
+  }
 
   // Captured stones return in reverse order of their removal.
   const int k = g.CurrentMove;

@@ -68,7 +68,8 @@ void Replay(Game& g) {
   SetStartPosition(g, none);
   Require(CheckInvariants(g).empty(), "start position", CheckInvariants(g));
   // A move onto an occupied point covers a stone that taking it back cannot restore; only
-  // records without such a move must come back to their start position exactly.
+  // records without such a move must come back to their start position exactly, but every
+  // record keeps the invariants both ways.
   bool ontoEmptyPoints = true;
   while (g.CurrentMove < g.MoveCount) {
     const int k = g.CurrentMove + 1;
@@ -84,11 +85,17 @@ void Replay(Game& g) {
   Require(g.Board == atEnd.Board && g.BlackPrisoners == atEnd.BlackPrisoners &&
               g.WhitePrisoners == atEnd.WhitePrisoners,
           "the jump and single steps disagree");
-  if (!ontoEmptyPoints) return;
-  while (g.CurrentMove > 0) StepBack(g, none);
-  Require(CheckInvariants(g).empty(), "back at the start", CheckInvariants(g));
+  while (g.CurrentMove > 0) {
+    StepBack(g, none);
+    Require(CheckInvariants(g).empty(), "stepping back", CheckInvariants(g));
+  }
   Require(g.CaptureLogLength == 0 && g.BlackPrisoners == 0 && g.WhitePrisoners == 0,
           "captures left at the start");
+  if (!ontoEmptyPoints) return;
+  Game start = g;
+  InitGO(start);
+  SetStartPosition(start, none);
+  Require(g.Board == start.Board, "the start position did not come back");
 }
 
 // The writer's output read back gives the same record.

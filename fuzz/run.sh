@@ -36,7 +36,7 @@ for f in "$project"/tests/records/fixtures/*; do
   esac
 done
 for f in "$project"/../shared/corpus/classic/*.sgf; do
-  [ -f "$f" ] && seed 0 "$f"
+  if [ -f "$f" ]; then seed 0 "$f"; fi
 done
 
 status=0

@@ -11,7 +11,7 @@ std::vector<std::string> MoveListLines(Game& game) {
   std::vector<std::string> lines{"#COMMENT", "", "INT " + std::to_string(game.BoardSize) + " " +
                                                      std::to_string(game.HandicapCount),
                                  "MOV"};
-  const int count = game.MoveCount;
+  const int count = std::clamp<int>(game.MoveCount, 0, MaxMoves);
   const int rest = ((count - 1) % 19) + 1;  // 0 for an empty record
   const int full = (count - rest) / 19;
   auto cells = [&game](int first, int n) {

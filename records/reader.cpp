@@ -1,6 +1,7 @@
 #include "records/reader.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "core/notation.h"
 
@@ -173,6 +174,10 @@ PropRef Classify(const char* ident, int length) {
 class SgfStream {
  public:
   explicit SgfStream(std::string_view bytes) : p_(bytes.data()), end_(bytes.data() + bytes.size()) {}
+  // The bytes not read yet, and a step past the first n of them.
+  const char* Position() const { return p_; }
+  std::size_t Left() const { return static_cast<std::size_t>(end_ - p_); }
+  void Skip(std::size_t n) { p_ += n; }
   bool Next(char& c) {
     while (p_ != end_) {
       const char b = *p_++;
@@ -194,7 +199,8 @@ class SgfStream {
 class SgfReader {
  public:
   SgfReader(std::string_view bytes, const Target& t, const RecordCharset& charset)
-      : stream_(bytes), t_(t), charset_(charset) {}
+      : stream_(bytes), t_(t), charset_(charset),
+        leadBytes_(charset.Kind == CharsetKind::ShiftJis || charset.Kind == CharsetKind::DoubleByte) {}
 
   Outcome Read() {
     PropRef last;
@@ -203,13 +209,19 @@ class SgfReader {
       char ident[2] = {0, 0};
       int length = 0;
       char c;
-      for (;;) {
-        if (!stream_.Next(c)) return Outcome::RanOut;
-        if (c == ')') return Outcome::Ended;
-        if (c == '[') break;
-        if (c == ';' || c == '(' || c == '\n' || (c >= 'a' && c <= 'z')) continue;
-        if (length < 2) ident[length] = c;
-        if (length < 3) ++length;
+      // A move as most files write it, ";B[" or ";W[" (after an optional line feed): the
+      // identifier at once.
+      if (FastMoveIdentifier(ident)) {
+        length = 1;
+      } else {
+        for (;;) {
+          if (!stream_.Next(c)) return Outcome::RanOut;
+          if (c == ')') return Outcome::Ended;
+          if (c == '[') break;
+          if (c == ';' || c == '(' || c == '\n' || (c >= 'a' && c <= 'z')) continue;
+          if (length < 2) ident[length] = c;
+          if (length < 3) ++length;
+        }
       }
       PropRef prop = Classify(ident, length);
       // A value right after a value belongs to the last identifier, when it is not empty.
@@ -227,6 +239,19 @@ class SgfReader {
   }
 
  private:
+  bool FastMoveIdentifier(char ident[2]) {
+    const char* p = stream_.Position();
+    std::size_t left = stream_.Left();
+    std::size_t skip = 0;
+    if (left > 0 && *p == '\n') skip = 1;
+    if (left < skip + 3 || p[skip] != ';' || (p[skip + 1] != 'B' && p[skip + 1] != 'W') ||
+        p[skip + 2] != '[')
+      return false;
+    ident[0] = p[skip + 1];
+    stream_.Skip(skip + 3);
+    return true;
+  }
+
   // Whether the value of a property is needed; with no views only the record variables count.
   bool Wanted(Prop id) const {
     switch (id) {
@@ -252,15 +277,36 @@ class SgfReader {
   // byte after it whole, so that byte is never "]" or "\".
   bool ReadValue(bool keep, bool& nonEmpty) {
     value_.clear();
+    value = {};
+    // Most values (every move) hold no "\", CR, space or double-byte character: then the value
+    // is the bytes up to the next "]", taken at once.
+    if (!leadBytes_) {
+      const char* from = stream_.Position();
+      const void* close = std::memchr(from, ']', stream_.Left());
+      if (close != nullptr) {
+        const char* to = static_cast<const char*>(close);
+        const char* q = from;
+        while (q != to && *q != '\\' && *q != '\r' && *q != ' ') ++q;
+        if (q == to) {
+          nonEmpty = to != from;
+          value = std::string_view(from, static_cast<std::size_t>(to - from));
+          stream_.Skip(static_cast<std::size_t>(to - from) + 1);
+          return true;
+        }
+      }
+    }
     char c;
     for (;;) {
       if (!stream_.Next(c)) return false;
-      if (c == ']') return true;
+      if (c == ']') {
+        value = value_;
+        return true;
+      }
       if (c == ' ') continue;
       if (c == '\\' && !stream_.Next(c)) return false;
       nonEmpty = true;
       if (keep) value_ += c;
-      if (charset_.IsLeadByte(static_cast<unsigned char>(c))) {
+      if (leadBytes_ && charset_.IsLeadByte(static_cast<unsigned char>(c))) {
         if (!stream_.Next(c)) return false;
         if (keep) value_ += c;
       }
@@ -270,8 +316,8 @@ class SgfReader {
   void AddInformationLine(const PropRef& prop) {
     if (!t_.FillViews) return;
     std::string line;
-    line.reserve(prop.Name.size() + 3 + value_.size());
-    line.append(prop.Name).append(" : ").append(value_);
+    line.reserve(prop.Name.size() + 3 + value.size());
+    line.append(prop.Name).append(" : ").append(value);
     t_.Views->InformationList.push_back(std::move(line));
   }
 
@@ -280,23 +326,23 @@ class SgfReader {
       case Prop::B:
       case Prop::W:
         // An empty value is the usual way to write a pass.
-        return t_.AddMove(value_.empty() ? std::string_view("tt") : std::string_view(value_));
+        return t_.AddMove(value.empty() ? std::string_view("tt") : std::string_view(value));
       case Prop::SZ:
         AddInformationLine(prop);
-        return value_.empty() || t_.SetBoardSize(value_);
+        return value.empty() || t_.SetBoardSize(value);
       case Prop::GameInfo:
         AddInformationLine(prop);
-        if (t_.Views != nullptr && !value_.empty()) t_.Views->GameInfo[prop.Info] = value_;
+        if (t_.Views != nullptr && !value.empty()) t_.Views->GameInfo[prop.Info] = value;
         return true;
       case Prop::RE:
         AddInformationLine(prop);
         return true;
       case Prop::C:
         AddInformationLine(prop);
-        if (t_.FillViews) t_.Views->CommentList.push_back(value_);
+        if (t_.FillViews) t_.Views->CommentList.emplace_back(value);
         return true;
       case Prop::AB:
-        t_.HandicapStones += value_;
+        t_.HandicapStones += value;
         return true;
       case Prop::None:
       case Prop::Other:
@@ -308,7 +354,9 @@ class SgfReader {
   SgfStream stream_;
   const Target& t_;
   const RecordCharset& charset_;
-  std::string value_;  // reused for every value of the record
+  bool leadBytes_;     // the charset has double-byte characters
+  std::string value_;  // reused for every value of the record that must be rebuilt
+  std::string_view value;  // the value just read: in the bytes, or in value_
 };
 
 struct StandardSet {

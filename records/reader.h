@@ -65,9 +65,10 @@ struct ReaderContext {
 
 struct LoadResult {
   enum class Status {
-    Read,        // the record ended normally
+    Read,        // the record was read (see StreamRanOut for an SGF stream without its end)
     Failed,      // the content could not be read: the record is empty (no message)
-    CannotOpen,  // the file could not be opened or is not a record file; Error says why
+    CannotOpen,  // the file could not be opened or is not a record file; Error says why.
+                 // The move count is 0; the views and the other variables are untouched
   };
   Status State = Status::Read;
   // SGF only: the stream ended before its ")". The moves read so far stay, but the record did
@@ -76,7 +77,8 @@ struct LoadResult {
   FileError Error;
 };
 
-// Reads fileName into the caller's record variables. Fills the views unless SearchActive.
+// Reads fileName into the caller's record variables. Fills the views unless SearchActive; with
+// no views the read touches nothing but the record variables and allocates nothing per move.
 // On Failed the move count is 0 (and the board size 19 when the size itself was wrong); what was
 // put into the views and the other variables before the failure stays.
 LoadResult IG1_load(const std::string& fileName, std::string& handicapStones,

@@ -1,5 +1,6 @@
 #include "records/writer.h"
 
+#include <algorithm>
 #include <array>
 
 #include "core/notation.h"
@@ -14,7 +15,8 @@ constexpr std::string_view LineEnd = "\r\n";
 // is full. c = ((count - 1) mod perLine) + 1 with the remainder of the dividend's sign, so an
 // empty record has c = 0.
 template <typename Cell>
-void AppendCells(std::string& out, int count, int perLine, Cell cell) {
+void AppendCells(std::string& out, int moveCount, int perLine, Cell cell) {
+  const int count = std::clamp(moveCount, 0, MaxMoves);
   const int last = ((count - 1) % perLine) + 1;
   const int full = (count - last) / perLine;
   int k = 1;

@@ -1,5 +1,11 @@
 // The record writer: the board window's record as an IG1 or an SGF file, by the target's
 // extension. Output is CR LF text; values are written back as the bytes they were read as.
+// What is written reads back as the same record:
+// - SGF values escape every single-byte "]" and "\" in the charset of the record read last,
+//   and the record names that charset in a CA line after SZ when it named it itself, or when
+//   its bytes would otherwise be taken for another charset;
+// - the AB line lists the stones that are pairs of letters, and is left out without one;
+// - an IG1 header holds at most MaxHeaderLines - 1 lines and none that begins with "INT".
 #pragma once
 
 #include <string>

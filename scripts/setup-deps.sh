@@ -9,7 +9,7 @@ packages=(
   qt6-base-dev qt6-translations-l10n libgl-dev
   fonts-noto-cjk
   clang libclang-rt-14-dev
-  python3 xz-utils time
+  python3 xz-utils time bc
 )
 
 missing=()

@@ -27,7 +27,7 @@ UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 echo "== fuzz the record reader"
 CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DVELMORA_BUILD_FUZZ=ON -DVELMORA_BUILD_UI=OFF -DVELMORA_BUILD_TESTS=OFF >/dev/null
-ninja -C build-fuzz -j "$jobs"
+ninja -C build-fuzz -j "$jobs" fuzz_reader
 "$root/fuzz/run.sh" build-fuzz 60
 
 echo "== all tests passed"

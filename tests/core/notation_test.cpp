@@ -107,7 +107,7 @@ TEST(ParseInt16, AcceptsLeadingBlanksAndASignOnly) {
   EXPECT_EQ(v, -21);
   EXPECT_TRUE(ParseInt16("+4", v));
   EXPECT_EQ(v, 4);
-  for (const char* bad : {"", " ", "19 ", "1x", "x1", "40000", "1.5", "--1"})
+  for (const char* bad : {"", " ", "19 ", "1x", "x1", "40000", "1.5", "--1", "+-5", "+"})
     EXPECT_FALSE(ParseInt16(bad, v)) << '"' << bad << '"';
 }
 

@@ -185,6 +185,17 @@ TEST(StepForward, APassKeepsTheOlderMarkAndLeavesThePictureAlone) {
   EXPECT_GT(writes, 0);
 }
 
+TEST(StepBack, AMoveOntoItsOwnPointLeavesEmptyPointsUnlabelled) {
+  // Move 2 covers move 1; taking both back must not label the empty points.
+  NullPainter none;
+  Game g = NewGame(19, "", {"pd", "pd", "dd"}, none);
+  for (int i = 0; i < 3; ++i) StepForward(g, none);
+  while (g.CurrentMove > 0) {
+    StepBack(g, none);
+    ASSERT_EQ(CheckInvariants(g), "") << "back at " << g.CurrentMove;
+  }
+}
+
 TEST(StepBackTen, FromMoveFourEndsAtTheStart) {
   RecordingPainter p;
   Game g = NewGame(19, "", {"dd", "pp", "dp", "pd", "jj"}, p);

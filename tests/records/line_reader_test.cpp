@@ -131,6 +131,19 @@ TEST(Ig1Reader, ReadsTheFixtureInShiftJis) {
   EXPECT_EQ(g.MoveY[20], 16);
 }
 
+// A line record names no charset: UTF-8 when the whole file is valid UTF-8, as files written
+// on this platform are, otherwise Shift-JIS.
+TEST(Ig1Reader, TheCharsetComesFromTheBytes) {
+  const std::string tail = "\r\nINT 19 0\r\nMOV\r\n -\r\n";
+  EXPECT_EQ(ReadBytes("\xe8\xaa\xac\xe6\x98\x8e" + tail, RecordForm::IG1).views.Charset.Kind,
+            CharsetKind::Utf8);  // 説明
+  EXPECT_EQ(ReadBytes("\x90\xe0\x96\xbe" + tail, RecordForm::IG1).views.Charset.Kind,
+            CharsetKind::ShiftJis);
+  EXPECT_EQ(ReadBytes("[Data]\r\n\x83\x5c\r\n", RecordForm::UGF).views.Charset.Kind,
+            CharsetKind::ShiftJis);
+  EXPECT_TRUE(ReadBytes("plain" + tail, RecordForm::IG1).views.Charset.DeclaredName.empty());
+}
+
 TEST(UgfReader, ReadsHeaderThenOneMoveALine) {
   const auto r = ReadFile(Fixture("sample.ugf"));
   EXPECT_EQ(r.result.State, Status::Read);

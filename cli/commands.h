@@ -1,0 +1,15 @@
+// The subcommands of velmora-cli. Each takes its own arguments (argv[0] is the subcommand's
+// name) and returns the exit status: 0 success, 1 refused or failed, 2 a usage error.
+#pragma once
+
+namespace velmora::cli {
+
+inline constexpr int ExitOk = 0;
+inline constexpr int ExitFailed = 1;
+inline constexpr int ExitUsage = 2;
+
+int RunDiagramCommand(int argc, char** argv);
+int RunMovesCommand(int argc, char** argv);
+int RunConvertCommand(int argc, char** argv);
+
+}  // namespace velmora::cli

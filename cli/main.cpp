@@ -1,0 +1,48 @@
+// velmora-cli: the command-line companion of the desktop program.
+#include <cstdio>
+#include <cstring>
+#include <string_view>
+
+#include "cli/commands.h"
+#include "cli/search_command.h"
+
+namespace {
+
+constexpr const char* Usage =
+    "usage: velmora-cli COMMAND [ARGS]\n"
+    "\n"
+    "  diagram FILE [MOVE]   print the text diagram of the record FILE at MOVE\n"
+    "                        (default: the last move; past the end stops at the end)\n"
+    "  moves FILE            print the move list of the record FILE (IG1 form)\n"
+    "  convert IN OUT        read IN and write OUT as IG1 (.ig1) or SGF (any other extension)\n"
+    "  search [--no-subfolders] [--jobs N] [-o FILE.vel] ROOT PATTERN\n"
+    "                        find the records under ROOT whose opening holds PATTERN in any\n"
+    "                        orientation: two letters a..s per stone (column, then row),\n"
+    "                        TT per wildcard, at most 20 entries, the first a stone;\n"
+    "                        prints one results-file line per hit\n"
+    "  --help                show this text\n"
+    "\n"
+    "Records are IG1, UGF or SGF files (MGT and any other extension are read as SGF).\n"
+    "Exit status: 0 success, 1 refused or failed, 2 usage error; search: 0 hits, 1 none,\n"
+    "2 usage error or unreadable ROOT.\n";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using namespace velmora::cli;
+  if (argc < 2) {
+    std::fputs(Usage, stderr);
+    return ExitUsage;
+  }
+  const std::string_view command = argv[1];
+  if (command == "--help" || command == "-h" || command == "help") {
+    std::fputs(Usage, stdout);
+    return ExitOk;
+  }
+  if (command == "diagram") return RunDiagramCommand(argc - 1, argv + 1);
+  if (command == "moves") return RunMovesCommand(argc - 1, argv + 1);
+  if (command == "convert") return RunConvertCommand(argc - 1, argv + 1);
+  if (command == "search") return RunSearchCommand(argc - 1, argv + 1);
+  std::fprintf(stderr, "velmora-cli: unknown command '%s'\n\n%s", argv[1], Usage);
+  return ExitUsage;
+}

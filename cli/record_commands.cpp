@@ -1,0 +1,110 @@
+// diagram, moves and convert: a record read as the board window reads it.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "cli/commands.h"
+#include "core/notation.h"
+#include "core/replay.h"
+#include "records/exports.h"
+#include "records/reader.h"
+#include "records/writer.h"
+
+namespace velmora::cli {
+namespace {
+
+// A record loaded into a game at its start position, with the views the writer needs.
+struct LoadedRecord {
+  Game game;
+  RecordViews views;
+};
+
+bool Load(const std::string& path, LoadedRecord& record) {
+  Game& g = record.game;
+  g.BoardSize = 19;
+  const ReaderContext context{&record.views, nullptr, false, nullptr};
+  const LoadResult result = IG1_load(path, g.HandicapStones, g.MoveText, g.MoveCount,
+                                     g.HandicapCount, g.BoardSize, ReadMode::Board, context);
+  if (result.State == LoadResult::Status::CannotOpen) {
+    std::fprintf(stderr, "velmora-cli: %s: %s\n", path.c_str(), result.Error.Reason.c_str());
+    return false;
+  }
+  if (result.State == LoadResult::Status::Failed) {
+    // The board window shows such a record empty; here the user learns why nothing shows.
+    std::fprintf(stderr, "velmora-cli: %s: not a readable record (malformed content)\n",
+                 path.c_str());
+    return false;
+  }
+  Henkan(g.MoveText, g.MoveCount, g.MoveX, g.MoveY, g.BoardSize);
+  InitGO(g);
+  NullPainter none;
+  SetStartPosition(g, none);
+  return true;
+}
+
+void PrintLines(const std::vector<std::string>& lines) {
+  for (const std::string& line : lines) {
+    std::fwrite(line.data(), 1, line.size(), stdout);
+    std::fputc('\n', stdout);
+  }
+}
+
+int UsageError(const char* message) {
+  std::fprintf(stderr, "velmora-cli: %s (see velmora-cli --help)\n", message);
+  return ExitUsage;
+}
+
+}  // namespace
+
+int RunDiagramCommand(int argc, char** argv) {
+  if (argc < 2 || argc > 3) return UsageError("diagram takes FILE and an optional MOVE");
+  Int16 target = MaxMoves;
+  if (argc == 3) {
+    std::int32_t move = 0;
+    if (!ParseInt32(argv[2], move) || move < 0)
+      return UsageError("MOVE must be a move number, 0 or more");
+    target = static_cast<Int16>(move > MaxMoves ? MaxMoves : move);
+  }
+  LoadedRecord record;
+  if (!Load(argv[1], record)) return ExitFailed;
+  NullPainter none;
+  Game& g = record.game;
+  if (target >= g.MoveCount) {
+    JumpToLastMove(g, none);
+  } else {
+    while (g.CurrentMove < target) StepForward(g, none);
+  }
+  PrintLines(TextDiagramLines(g));
+  return ExitOk;
+}
+
+int RunMovesCommand(int argc, char** argv) {
+  if (argc != 2) return UsageError("moves takes one FILE");
+  LoadedRecord record;
+  if (!Load(argv[1], record)) return ExitFailed;
+  PrintLines(MoveListLines(record.game));
+  return ExitOk;
+}
+
+int RunConvertCommand(int argc, char** argv) {
+  if (argc != 3) return UsageError("convert takes IN and OUT");
+  LoadedRecord record;
+  if (!Load(argv[1], record)) return ExitFailed;
+  GyakuHenkan(record.game);
+  const std::string target = argv[2];
+  const SaveResult saved = IG1_save(target, record.game, record.views);
+  if (saved.HandicapMessage && !saved.Written) {
+    std::fprintf(stderr, "velmora-cli: %s: %s\n", target.c_str(), Ig1HandicapMessage.data());
+    return ExitFailed;
+  }
+  if (saved.HandicapMessage)
+    std::fprintf(stderr, "velmora-cli: %s: %s (written as SGF all the same)\n", target.c_str(),
+                 Ig1HandicapMessage.data());
+  if (!saved.Written) {
+    std::fprintf(stderr, "velmora-cli: %s: %s\n", target.c_str(), saved.Error.Reason.c_str());
+    return ExitFailed;
+  }
+  return ExitOk;
+}
+
+}  // namespace velmora::cli

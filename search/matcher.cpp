@@ -1,0 +1,107 @@
+#include "search/matcher.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+
+namespace velmora {
+
+namespace {
+
+struct Point {
+  Int16 x;
+  Int16 y;
+};
+
+Point Variant(const SearchPattern& pattern, int j, int t) {
+  const auto& row = pattern.PatternVariants[static_cast<std::size_t>(j)];
+  return {row[static_cast<std::size_t>(2 * t)], row[static_cast<std::size_t>(2 * t + 1)]};
+}
+
+Point Move(const SearchRecord& record, int i) {
+  return {record.SearchMoveX[static_cast<std::size_t>(i)],
+          record.SearchMoveY[static_cast<std::size_t>(i)]};
+}
+
+int MoveCount(const SearchRecord& record) {
+  return std::clamp<int>(record.SearchMoveCount, 0, MaxMoves);
+}
+
+// Pattern moves 2..PatternLength of variant t after the anchor: each the earliest of prev + 1,
+// + 3, + 5 within the record, with no going back. Returns the position of the last one, or 0.
+int FollowFrom(const SearchPattern& pattern, const SearchRecord& record, int t, int anchor) {
+  const int n = MoveCount(record);
+  const int length = std::min<int>(pattern.PatternLength, MaxPatternEntries);
+  int prev = anchor;
+  for (int j = 2; j <= length; ++j) {
+    const Point p = Variant(pattern, j, t);
+    const bool wildcard = p.x == WildcardX && p.y == WildcardY;
+    int found = 0;
+    for (int step = 1; step <= MatchWindow && prev + step <= n; step += 2) {
+      const Point m = Move(record, prev + step);
+      if (wildcard || (m.x == p.x && m.y == p.y)) {
+        found = prev + step;
+        break;
+      }
+    }
+    if (found == 0) return 0;
+    prev = found;
+  }
+  return prev;
+}
+
+}  // namespace
+
+Int16 Kensaku1(const SearchPattern& pattern, const SearchRecord& record, Int16 searchSymmetry,
+               Int16& lastMove) {
+  const int t = searchSymmetry & 7;
+  const int limit = std::min(MoveCount(record), AnchorLimit);
+  const Point a = Variant(pattern, 1, t);
+  for (int i = 1; i < limit; ++i) {
+    const Point m = Move(record, i);
+    if (m.x != a.x || m.y != a.y) continue;
+    // Only the first occurrence of the anchor counts.
+    const int last = FollowFrom(pattern, record, t, i);
+    if (last == 0) return 0;
+    lastMove = static_cast<Int16>(last);
+    return static_cast<Int16>(i);
+  }
+  return 0;
+}
+
+Int16 Kensaku3(const SearchPattern& pattern, const SearchRecord& record, Int16& searchSymmetry,
+               Int16& lastMove) {
+  // The same as Kensaku1 for t = 0..7 in turn, with the anchors of all eight variants found in
+  // one pass over the record: bit t of seeks[x][y] is set when variant t anchors at (x, y).
+  std::array<std::array<std::uint8_t, GridSpan>, GridSpan> seeks{};
+  for (int t = 0; t < 8; ++t) {
+    const Point a = Variant(pattern, 1, t);
+    if (a.x >= 0 && a.x < GridSpan && a.y >= 0 && a.y < GridSpan)
+      seeks[static_cast<std::size_t>(a.x)][static_cast<std::size_t>(a.y)] |=
+          static_cast<std::uint8_t>(1u << t);
+  }
+  int anchors[8] = {0, 0, 0, 0, 0, 0, 0, 0};
+  unsigned open = 0xff;
+  const int limit = std::min(MoveCount(record), AnchorLimit);
+  for (int i = 1; i < limit && open != 0; ++i) {
+    const Point m = Move(record, i);
+    if (m.x < 0 || m.x >= GridSpan || m.y < 0 || m.y >= GridSpan) continue;
+    unsigned found = seeks[static_cast<std::size_t>(m.x)][static_cast<std::size_t>(m.y)] & open;
+    open &= ~found;
+    for (int t = 0; found != 0; ++t, found >>= 1) {
+      if ((found & 1u) != 0) anchors[t] = i;
+    }
+  }
+  for (Int16 t = 0; t < 8; ++t) {
+    searchSymmetry = t;
+    if (anchors[t] == 0) continue;
+    const int last = FollowFrom(pattern, record, t, anchors[t]);
+    if (last != 0) {
+      lastMove = static_cast<Int16>(last);
+      return static_cast<Int16>(anchors[t]);
+    }
+  }
+  return 0;
+}
+
+}  // namespace velmora

@@ -1,0 +1,46 @@
+// The results file (".vel"): one line per hit, the lstKensakuFile3 entry, each ended by CR LF;
+// an empty hit list gives an empty file. The text is Shift-JIS, except that the path bytes are
+// written as the file system names them (UTF-8), so that every name reads back and opens.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "records/file_io.h"
+#include "search/hits.h"
+#include "settings/recent_files.h"
+
+namespace velmora {
+
+// The results-file test of the open and save commands: the extension (from the last "." after
+// the last "/") is exactly ".VEL" or ".vel"; a mixed-case spelling is refused.
+bool IsResultsFileName(std::string_view name);
+
+struct ResultsLoad {
+  FileError Io;                 // the file could not be read at all
+  std::size_t BadLine = 0;      // 1-based number of the line that stopped the load, 0 if none
+  std::string BadLineReason;    // what is wrong with that line
+  std::size_t HitsRead = 0;     // hits appended, the ones before a bad line included
+
+  bool Ok() const { return !Io && BadLine == 0; }
+  // One sentence for the user ("line 3: the first move field "x" is not a decimal integer").
+  std::string Message() const;
+};
+
+// Appends the hits of the lines of bytes to list. Lines end at CR LF, CR or LF. A line that does
+// not split stops the load: the hits of the lines before it stay.
+ResultsLoad ReadResultsBytes(std::string_view bytes, HitList& list);
+// The same on a file.
+ResultsLoad ReadResultsFile(const std::string& path, HitList& list);
+
+// The file content of a hit list.
+std::string ResultsFileBytes(const HitList& list);
+// Writes the hit list crash-safe: the old file stays whole until the new one is complete.
+FileError WriteResultsFile(const std::string& path, const HitList& list);
+
+// Puts name at the front of the recent results files (an exact match moves to the front, a new
+// name pushes the oldest out).
+void AddRecentResultFile(RecentFiles& recentResultFiles, const std::string& name);
+
+}  // namespace velmora

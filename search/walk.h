@@ -1,0 +1,77 @@
+// The walk of a search run: the record files of a folder tree, in a fixed order. Per folder:
+// the files of each mask in turn (*.ig1, *.sgf, *.mgt, *.nkn, *.ugf, letters matched in either
+// case), names in byte order within one mask; then, on request, each subfolder in byte order,
+// depth first. Folders whose names contain "." are skipped, links to folders are never entered
+// (a link cycle cannot hang the walk), and only regular files or links to them are listed (a
+// FIFO named like a record would block the reader). No path is ever cut.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "records/file_io.h"
+
+namespace velmora {
+
+// The extensions of the file masks, in the order the walk takes them.
+inline constexpr std::array<std::string_view, 5> FileMasks{".ig1", ".sgf", ".mgt", ".nkn",
+                                                           ".ugf"};
+
+// Index of the mask that fits name, or -1.
+int FileMaskIndex(std::string_view name);
+
+// The file list of a run: full paths in walk order, stored in one buffer (a tree of 57,000
+// records costs a few megabytes).
+class FileList {
+ public:
+  std::size_t size() const { return ends_.size(); }
+  bool empty() const { return ends_.empty(); }
+  std::string_view operator[](std::size_t i) const {
+    const std::size_t begin = i == 0 ? 0 : ends_[i - 1];
+    return std::string_view(bytes_).substr(begin, ends_[i] - begin);
+  }
+  void push_back(std::string_view path) {
+    bytes_ += path;
+    ends_.push_back(bytes_.size());
+  }
+  void clear() {
+    bytes_.clear();
+    ends_.clear();
+  }
+
+ private:
+  std::string bytes_;
+  std::vector<std::size_t> ends_;
+};
+
+// A folder the walk could not open or list; the walk goes on without it.
+struct WalkProblem {
+  std::string Path;
+  FileError Error;
+};
+
+struct WalkResult {
+  FileList Files;                     // the file list of the run
+  std::vector<WalkProblem> Problems;  // folders left out, in walk order
+};
+
+// path with a "/" appended when it does not end in one.
+std::string GetDirectoryName(std::string_view path);
+
+// Appends the files of directory (and of its subfolders when subfolders is set) to out.
+void WalkDirectory(const std::string& directory, bool subfolders, WalkResult& out);
+
+// Empties out and walks root. Returns the reason when root itself cannot be listed (then out
+// stays empty); problems below root are in out.Problems.
+FileError FindFile(const std::string& root, bool subfolders, WalkResult& out);
+
+// path made absolute against the working folder without resolving links: the shell's logical
+// working folder ($PWD) when it names the same folder as ".", "." components and repeated "/"
+// dropped. A path with ".." is resolved by the file system, which alone knows where ".." leads
+// after a link.
+std::string AbsolutePath(std::string_view path);
+
+}  // namespace velmora

@@ -1,0 +1,139 @@
+// velmora-cli diagram, moves and convert, run as a user runs them.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "records/file_io.h"
+
+namespace velmora {
+namespace {
+
+struct CliRun {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+CliRun RunCli(const std::string& args) {
+  const std::string errFile =
+      ::testing::TempDir() + "velmora_cli_stderr_" + std::to_string(getpid()) + ".txt";
+  const std::string command = std::string(VELMORA_CLI) + " " + args + " 2>" + errFile;
+  CliRun run;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return run;
+  char chunk[4096];
+  std::size_t n = 0;
+  while ((n = fread(chunk, 1, sizeof chunk, pipe)) > 0) run.out.append(chunk, n);
+  const int raw = pclose(pipe);
+  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  ReadWholeFile(errFile, run.err);
+  return run;
+}
+
+std::string Quoted(const std::string& path) { return "'" + path + "'"; }
+
+class CliFiles : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = std::filesystem::path(::testing::TempDir()) /
+           ("velmora_cli_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+  std::string Write(const std::string& name, const std::string& bytes) {
+    const std::string path = (dir_ / name).string();
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path;
+  }
+  std::filesystem::path dir_;
+};
+
+TEST_F(CliFiles, DiagramAtTheLastMoveAndAtAGivenMove) {
+  const std::string record = Write("game.sgf", "(;SZ[9];B[cc];W[gg];B[ee])");
+  const CliRun last = RunCli("diagram " + Quoted(record));
+  ASSERT_EQ(last.status, 0) << last.err;
+  EXPECT_EQ(last.out,
+            "黒3手Ｅ-５まで　ハマ黒0子　白0子\n"
+            "  ＡＢＣＤＥＦＧＨＪ\n"
+            "１・－－－－－－－・ \n"
+            "２｜＋＋＋＋＋＋＋｜ \n"
+            "３｜＋●＋＋＋＋＋｜ \n"
+            "４｜＋＋＋＋＋＋＋｜ \n"
+            "５｜＋＋＋◆＋＋＋｜ \n"
+            "６｜＋＋＋＋＋＋＋｜ \n"
+            "７｜＋＋＋＋＋○＋｜ \n"
+            "８｜＋＋＋＋＋＋＋｜ \n"
+            "９・－－－－－－－・ \n");
+  const CliRun second = RunCli("diagram " + Quoted(record) + " 2");
+  ASSERT_EQ(second.status, 0);
+  EXPECT_TRUE(second.out.starts_with("白2手Ｇ７まで")) << second.out;
+  const CliRun start = RunCli("diagram " + Quoted(record) + " 0");
+  EXPECT_TRUE(start.out.starts_with("まで　ハマ黒0子　白0子\n")) << start.out;
+  EXPECT_NE(start.out.find("５｜＋＋＋・＋＋＋｜ \n"), std::string::npos);  // the star point
+  EXPECT_EQ(RunCli("diagram " + Quoted(record) + " 900").out, last.out);
+}
+
+TEST_F(CliFiles, MovesPrintsTheWholeRecordInTheIg1Form) {
+  const std::string record = Write("game.sgf", "(;B[pd];W[dp];B[tt])");
+  const CliRun run = RunCli("moves " + Quoted(record));
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "#COMMENT\n\nINT 19 0\nMOV\n Q04 D16 A00 -\n");
+}
+
+TEST_F(CliFiles, ConvertWritesIg1AndSgfByTheExtension) {
+  const std::string record = Write("in.sgf", "(;PB[Kuro]AB[dp][pd];W[dd];B[pp])");
+  const std::string ig1 = (dir_ / "out.IG1").string();
+  ASSERT_EQ(RunCli("convert " + Quoted(record) + " " + Quoted(ig1)).status, 0);
+  std::string bytes;
+  ASSERT_FALSE(ReadWholeFile(ig1, bytes));
+  EXPECT_NE(bytes.find("INT 19 2\r\nMOV\r\n D04 Q16 -\r\n"), std::string::npos) << bytes;
+  const std::string back = (dir_ / "back.sgf").string();
+  ASSERT_EQ(RunCli("convert " + Quoted(ig1) + " " + Quoted(back)).status, 0);
+  EXPECT_EQ(RunCli("moves " + Quoted(back)).out, RunCli("moves " + Quoted(record)).out);
+}
+
+TEST_F(CliFiles, ConvertRefusesStonesIg1CannotHoldAndWritesNothing) {
+  const std::string record = Write("in.sgf", "(;AB[cc];W[dd])");
+  const std::string ig1 = (dir_ / "out.ig1").string();
+  const CliRun run = RunCli("convert " + Quoted(record) + " " + Quoted(ig1));
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("この置き碁はIG1形式には変換できません"), std::string::npos) << run.err;
+  EXPECT_FALSE(std::filesystem::exists(ig1));
+}
+
+TEST_F(CliFiles, ErrorsNameTheFileAndTheReason) {
+  const std::string missing = (dir_ / "missing.sgf").string();
+  CliRun run = RunCli("diagram " + Quoted(missing));
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find(missing), std::string::npos);
+  EXPECT_NE(run.err.find("No such file"), std::string::npos) << run.err;
+  run = RunCli("moves " + Quoted(dir_.string()));
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("folder"), std::string::npos) << run.err;
+  const std::string broken = Write("broken.ig1", "INT  19 0\nMOV\n -\n");
+  run = RunCli("diagram " + Quoted(broken));
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find(broken), std::string::npos) << run.err;
+}
+
+TEST(Cli, UsageErrorsAndHelp) {
+  EXPECT_EQ(RunCli("").status, 2);
+  EXPECT_EQ(RunCli("frobnicate").status, 2);
+  EXPECT_EQ(RunCli("diagram").status, 2);
+  EXPECT_EQ(RunCli("diagram a b c").status, 2);
+  EXPECT_EQ(RunCli("diagram x.sgf -3").status, 2);
+  EXPECT_EQ(RunCli("diagram x.sgf ten").status, 2);
+  EXPECT_EQ(RunCli("convert only-one").status, 2);
+  const CliRun help = RunCli("--help");
+  EXPECT_EQ(help.status, 0);
+  EXPECT_NE(help.out.find("diagram FILE [MOVE]"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,202 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "search/results_file.h"
+#include "temp_tree.h"
+
+namespace velmora {
+namespace {
+
+using testing::TempTree;
+
+struct Ran {
+  int Exit = -1;
+  std::string Out;
+  std::string Err;
+};
+
+std::string Slurp(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+std::string Quote(const std::string& s) {
+  std::string q = "'";
+  for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return q + "'";
+}
+
+// Runs velmora-cli search with args (already quoted) in folder cwd, stdin empty, with a time
+// limit so that a blocking read fails the test instead of hanging it.
+Ran Search(const std::string& args, const std::string& cwd = "/") {
+  TempTree io;
+  const std::string command = "cd " + Quote(cwd) + " && timeout 120 " + Quote(VELMORA_CLI) +
+                              " search " + args + " </dev/null >" + io.Path("out") + " 2>" +
+                              io.Path("err");
+  const int status = std::system(command.c_str());
+  Ran r;
+  r.Exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  r.Out = Slurp(io.Path("out"));
+  r.Err = Slurp(io.Path("err"));
+  return r;
+}
+
+TEST(CliSearch, UsageErrorsSayWhatIsWrong) {
+  const struct {
+    const char* args;
+    const char* says;
+  } cases[] = {
+      {"", "ROOT and PATTERN are missing"},
+      {"/tmp", "PATTERN is missing"},
+      {"/tmp pd extra", "too many arguments: 'extra'"},
+      {"/tmp pdtt", "PATTERN 'pdtt': entry 2 \"tt\""},
+      {"/tmp TTpd", "the first entry must be a stone"},
+      {"/tmp pdd", "odd number of letters"},
+      {"/tmp ''", "the pattern is empty"},
+      {"/tmp aabbccddeeffgghhiijjkkllmmnnooppqqrrssaabb", "21 entries; at most 20"},
+      {"--jobs 0 /tmp pd", "--jobs needs a whole number of at least 1, not '0'"},
+      {"--jobs many /tmp pd", "not 'many'"},
+      {"/tmp pd --jobs", "--jobs needs a number"},
+      {"-o hits.txt /tmp pd", "the results file 'hits.txt' must end in .vel or .VEL"},
+      {"-o hits.Vel /tmp pd", "must end in .vel or .VEL"},
+      {"--subfolders /tmp pd", "unknown option '--subfolders'"},
+  };
+  for (const auto& c : cases) {
+    const Ran r = Search(c.args);
+    EXPECT_EQ(r.Exit, 2) << c.args;
+    EXPECT_NE(r.Err.find(c.says), std::string::npos) << c.args << "\n" << r.Err;
+    EXPECT_NE(r.Err.find("usage: velmora-cli search"), std::string::npos) << c.args;
+    EXPECT_EQ(r.Out, "") << c.args;
+  }
+  const Ran help = Search("--help");
+  EXPECT_EQ(help.Exit, 0);
+  EXPECT_NE(help.Out.find("PATTERN"), std::string::npos);
+}
+
+TEST(CliSearch, UnreadableRootIsExitTwo) {
+  TempTree t;
+  t.File("a.sgf");
+  for (const std::string& root : {t.Path("missing"), t.Path("a.sgf")}) {
+    const Ran r = Search(Quote(root) + " pd");
+    EXPECT_EQ(r.Exit, 2) << root;
+    EXPECT_NE(r.Err.find("cannot read the folder " + root), std::string::npos) << r.Err;
+  }
+}
+
+// Pattern pd, dp is found at moves 1..2 (variant 0) or 3..4 (variant 2).
+void MakeTree(const TempTree& t) {
+  t.File("b.sgf", "(;B[pd];W[dp])");
+  t.File("A.SGF", "(;B[jj];W[jk];B[dd];W[pp])");
+  t.File("a.ig1", "INT 19 0\r\nMOV\r\n Q16 D04 -\r\n");  // pp dd: variant 1 of pd dp
+  t.File("miss.sgf", "(;B[pd];W[dd])");
+  t.File("sub,1/\xe9\xaa\x8a c.sgf", "(;B[pd];W[dp])");
+  t.File("OLD.KIF/skipped.sgf", "(;B[pd];W[dp])");
+  t.Fifo("pipe.sgf");
+  t.Link("loop", ".");
+}
+
+TEST(CliSearch, HitLinesInWalkOrderWithAbsolutePaths) {
+  TempTree t;
+  MakeTree(t);
+  const std::string root = std::filesystem::path(t.Root()).filename().string();
+  const Ran r = Search(Quote(root) + " pddp", std::filesystem::path(t.Root()).parent_path());
+  EXPECT_EQ(r.Exit, 0) << r.Err;
+  EXPECT_EQ(r.Out, t.Path("a.ig1") + ",1,1,2,pddp\n" + t.Path("A.SGF") + ",2,3,4,pddp\n" +
+                       t.Path("b.sgf") + ",0,1,2,pddp\n" + t.Path("sub,1/\xe9\xaa\x8a c.sgf") +
+                       ",0,1,2,pddp\n");
+  EXPECT_EQ(r.Err, "") << "no progress line when stderr is not a terminal";
+
+  const Ran flat = Search("--no-subfolders --jobs 3 " + Quote(t.Root()) + " pddp");
+  EXPECT_EQ(flat.Exit, 0);
+  EXPECT_EQ(flat.Out.find("sub,1"), std::string::npos);
+  EXPECT_EQ(std::count(flat.Out.begin(), flat.Out.end(), '\n'), 3);
+
+  const Ran none = Search(Quote(t.Root()) + " aass");
+  EXPECT_EQ(none.Exit, 1);
+  EXPECT_EQ(none.Out, "");
+}
+
+TEST(CliSearch, ResultsFileInsteadOfOutput) {
+  TempTree t;
+  MakeTree(t);
+  const std::string vel = t.Path("hits,1.vel");
+  const Ran printed = Search(Quote(t.Root()) + " pddp");
+  const Ran r = Search("-o " + Quote(vel) + " " + Quote(t.Root()) + " pddp");
+  EXPECT_EQ(r.Exit, 0) << r.Err;
+  EXPECT_EQ(r.Out, "");
+  std::string expected = printed.Out;
+  for (std::size_t at = 0; (at = expected.find('\n', at)) != std::string::npos; at += 2)
+    expected.replace(at, 1, "\r\n");
+  EXPECT_EQ(Slurp(vel), expected);
+  HitList hits;
+  ASSERT_TRUE(ReadResultsFile(vel, hits).Ok());
+  ASSERT_EQ(hits.size(), 4u);
+  EXPECT_EQ(hits.lstKensakuFile2[3], t.Path("sub,1/\xe9\xaa\x8a c.sgf"));
+
+  const Ran empty = Search("-o " + Quote(vel) + " " + Quote(t.Root()) + " aass");
+  EXPECT_EQ(empty.Exit, 1);
+  EXPECT_EQ(Slurp(vel), "") << "no hit: an empty results file";
+}
+
+TEST(CliSearch, FileThatCannotBeOpenedIsOneWarningAndTheRunGoesOn) {
+  TempTree t;
+  t.File("a.sgf", "(;B[pd];W[dp])");
+  t.File("z.sgf", "(;B[pd];W[dp])");
+  // Larger than any record file: refused whoever runs the test.
+  t.File("huge.sgf");
+  std::filesystem::resize_file(t.Path("huge.sgf"), 65u << 20);
+  std::string expectedWarnings =
+      "velmora-cli search: warning: cannot open " + t.Path("huge.sgf") + ": larger than 64 MiB";
+  if (testing::PermissionsAreEnforced()) {
+    t.File("locked.sgf", "(;B[pd];W[dp])");
+    ::chmod(t.Path("locked.sgf").c_str(), 0);
+  }
+  for (const char* jobs : {"1", "4"}) {
+    const Ran r = Search(std::string("--jobs ") + jobs + " " + Quote(t.Root()) + " pddp");
+    EXPECT_EQ(r.Exit, 0);
+    EXPECT_EQ(r.Out, t.Path("a.sgf") + ",0,1,2,pddp\n" + t.Path("z.sgf") + ",0,1,2,pddp\n");
+    EXPECT_EQ(r.Err.rfind(expectedWarnings, 0), 0u) << r.Err;
+    const std::size_t lines = static_cast<std::size_t>(std::count(r.Err.begin(), r.Err.end(), '\n'));
+    if (testing::PermissionsAreEnforced()) {
+      EXPECT_EQ(lines, 2u) << r.Err;
+      EXPECT_NE(r.Err.find("cannot open " + t.Path("locked.sgf") + ": Permission denied"),
+                std::string::npos);
+    } else {
+      EXPECT_EQ(lines, 1u) << r.Err;
+    }
+  }
+}
+
+TEST(CliSearch, KnownOpeningFindsKnownCorpusFilesAndJobsDoNotChangeTheOutput) {
+  const std::string ai = std::string(VELMORA_CORPUS) + "/ai";
+  if (!std::filesystem::is_directory(ai)) GTEST_SKIP() << "corpus not found at " << ai;
+  // This game opens B[pd];W[pp];B[dd].
+  // Hit paths are absolute, with the corpus path's ".." resolved.
+  const std::string known = std::filesystem::canonical(ai).string() +
+      "/AI/2018 Tencent World AI WEIQI Competition/F 5 Golaxy vs FineArt.SGF,0,1,3,pdppdd\n";
+  const Ran one = Search("--jobs 1 " + Quote(ai) + " pdppdd");
+  ASSERT_EQ(one.Exit, 0) << one.Err;
+  EXPECT_NE(one.Out.find(known), std::string::npos);
+  EXPECT_GT(std::count(one.Out.begin(), one.Out.end(), '\n'), 100);
+  EXPECT_EQ(one.Out.find("/AI/AlphaGo 2.0/"), std::string::npos) << "a folder with a dot";
+  for (const char* jobs : {"2", "8"}) {
+    const Ran many = Search(std::string("--jobs ") + jobs + " " + Quote(ai) + " pdppdd");
+    EXPECT_EQ(many.Exit, 0);
+    EXPECT_TRUE(many.Out == one.Out) << "--jobs " << jobs << " differs from --jobs 1";
+    EXPECT_EQ(many.Err, one.Err);
+  }
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "search/hits.h"
+#include "search/results_file.h"
+#include "temp_tree.h"
+
+namespace velmora {
+namespace {
+
+const HitEntry Example{"/kifu/GAME01.SGF", 3, 25, 31, "pdqcTTqd"};
+// Commas, spaces, brackets and UTF-8 (骊龙) in folder and file name.
+const HitEntry Awkward{"/k/a,b/2017.01.20 \xe9\xaa\x8a\xe9\xbe\x99, vs x [W],3.SGF", 7, 1, 99,
+                       "pd"};
+
+TEST(HitEntries, ThreeFormsOfOneHit) {
+  EXPECT_EQ(ShortHitEntry(Example), "GAME01.SGF,3,25,31,");
+  EXPECT_EQ(FullPathHitEntry(Example), "/kifu/GAME01.SGF");
+  EXPECT_EQ(LongHitEntry(Example), "/kifu/GAME01.SGF,3,25,31,pdqcTTqd");
+}
+
+TEST(HitEntries, EntriesReadBackAsWrittenEvenWithCommasInThePath) {
+  for (const HitEntry& hit : {Example, Awkward}) {
+    HitEntry back;
+    ASSERT_EQ(ParseLongHitEntry(LongHitEntry(hit), back), "") << hit.Path;
+    EXPECT_EQ(back.Path, hit.Path);
+    EXPECT_EQ(back.SearchSymmetry, hit.SearchSymmetry);
+    EXPECT_EQ(back.FirstMove, hit.FirstMove);
+    EXPECT_EQ(back.LastMove, hit.LastMove);
+    EXPECT_EQ(back.PatternText, hit.PatternText);
+
+    const std::string shortEntry = ShortHitEntry(hit);
+    ShortHitFields fields;
+    ASSERT_EQ(ParseShortHitEntry(shortEntry, fields), "");
+    EXPECT_EQ(fields.FileName, hit.Path.substr(hit.Path.rfind('/') + 1));
+    EXPECT_EQ(fields.SearchSymmetry, hit.SearchSymmetry);
+    EXPECT_EQ(fields.FirstMove, hit.FirstMove);
+    EXPECT_EQ(fields.LastMove, hit.LastMove);
+  }
+}
+
+TEST(ResultsFile, LinesLoadIntoThreeListsWithTheLineKeptWhole) {
+  HitList list;
+  const ResultsLoad load = ReadResultsBytes(
+      "/K/A.SGF,2,10,14,pdqc\r\n/K/B.SGF,02,010,014,pd\r/K/C.SGF,0,1,1,\n/K/D.SGF,1,5,7,dd", list);
+  ASSERT_TRUE(load.Ok()) << load.Message();
+  EXPECT_EQ(load.HitsRead, 4u);
+  EXPECT_EQ(list.lstKensakuFile, (std::vector<std::string>{"A.SGF,2,10,14,", "B.SGF,2,10,14,",
+                                                           "C.SGF,0,1,1,", "D.SGF,1,5,7,"}));
+  EXPECT_EQ(list.lstKensakuFile2,
+            (std::vector<std::string>{"/K/A.SGF", "/K/B.SGF", "/K/C.SGF", "/K/D.SGF"}));
+  EXPECT_EQ(list.lstKensakuFile3,
+            (std::vector<std::string>{"/K/A.SGF,2,10,14,pdqc", "/K/B.SGF,02,010,014,pd",
+                                      "/K/C.SGF,0,1,1,", "/K/D.SGF,1,5,7,dd"}));
+  EXPECT_EQ(ResultsFileBytes(list),
+            "/K/A.SGF,2,10,14,pdqc\r\n/K/B.SGF,02,010,014,pd\r\n/K/C.SGF,0,1,1,\r\n"
+            "/K/D.SGF,1,5,7,dd\r\n");
+}
+
+TEST(ResultsFile, MalformedLineStopsTheLoadAndKeepsTheHitsBefore) {
+  const struct {
+    const char* line;
+    const char* says;
+  } cases[] = {
+      {"/K/C.SGF,1,2", "fewer than four comma-ended fields"},
+      {"/K/C.SGF,1,2,3", "fewer than four comma-ended fields"},
+      {"", "fewer than four comma-ended fields"},
+      {"/K/C.SGF,x,2,3,pd", "the symmetry field \"x\" is not a decimal integer"},
+      {"/K/C.SGF,1,2.5,3,pd", "the first move field \"2.5\" is not a decimal integer"},
+      {"/K/C.SGF,1,2,,pd", "the last move field \"\" is not a decimal integer"},
+      {"/K/C.SGF,1,2,99999,pd", "the last move field \"99999\" is not a decimal integer"},
+  };
+  for (const auto& c : cases) {
+    HitList list;
+    AppendHit(list, Example);
+    const std::string bytes =
+        "/K/A.SGF,2,10,14,pdqc\r\n/K/B.SGF,0,1,3,pd\r\n" + std::string(c.line) + "\r\n/K/D.SGF,0,1,1,pd\r\n";
+    const ResultsLoad load = ReadResultsBytes(bytes, list);
+    EXPECT_EQ(load.BadLine, 3u) << c.line;
+    EXPECT_EQ(load.Message(), std::string("line 3: ") + c.says) << c.line;
+    EXPECT_EQ(load.HitsRead, 2u);
+    EXPECT_EQ(list.lstKensakuFile.size(), 3u) << "the hit before the load and two from the file";
+    EXPECT_EQ(list.lstKensakuFile2.size(), 3u);
+    EXPECT_EQ(list.lstKensakuFile3.back(), "/K/B.SGF,0,1,3,pd");
+  }
+}
+
+TEST(ResultsFile, FileRoundTripKeepsEveryPathByte) {
+  testing::TempTree t;
+  HitList list;
+  AppendHit(list, Example);
+  AppendHit(list, Awkward);
+  const std::string name = t.Path("results.vel");
+  ASSERT_FALSE(WriteResultsFile(name, list));
+  HitList back;
+  const ResultsLoad load = ReadResultsFile(name, back);
+  ASSERT_TRUE(load.Ok()) << load.Message();
+  EXPECT_EQ(back.lstKensakuFile, list.lstKensakuFile);
+  EXPECT_EQ(back.lstKensakuFile2, list.lstKensakuFile2);
+  EXPECT_EQ(back.lstKensakuFile3, list.lstKensakuFile3);
+
+  ASSERT_FALSE(WriteResultsFile(name, HitList{}));
+  EXPECT_TRUE(ReadResultsFile(name, back).Ok());
+  EXPECT_EQ(ResultsFileBytes(HitList{}), "");
+  HitList none;
+  EXPECT_TRUE(ReadResultsFile(name, none).Ok());
+  EXPECT_TRUE(none.empty());
+  EXPECT_FALSE(ReadResultsFile(t.Path("missing.vel"), none).Ok());
+}
+
+TEST(ResultsFile, ExtensionTestIsExact) {
+  const struct {
+    const char* name;
+    bool results;
+  } cases[] = {{"/k/a.vel", true},      {"/k/a.VEL", true},    {"/k/.vel", true},
+               {"/k/a.Vel", false},     {"/k/a.vEL", false},   {"/k/a.vel.bak", false},
+               {"/k/x.vel/a", false},   {"/k/a", false},       {"a.vel", true}};
+  for (const auto& c : cases) EXPECT_EQ(IsResultsFileName(c.name), c.results) << c.name;
+}
+
+TEST(ResultsFile, RecentResultsMoveToTheFrontAndTheOldestDropsOut) {
+  RecentFiles recent{"/r/5.vel", "/r/4.vel", "/r/3.vel", "/r/2.vel", "/r/1.vel"};
+  AddRecentResultFile(recent, "/r/3.vel");
+  EXPECT_EQ(recent, (RecentFiles{"/r/3.vel", "/r/5.vel", "/r/4.vel", "/r/2.vel", "/r/1.vel"}));
+  AddRecentResultFile(recent, "/r/6.vel");
+  EXPECT_EQ(recent, (RecentFiles{"/r/6.vel", "/r/3.vel", "/r/5.vel", "/r/4.vel", "/r/2.vel"}));
+  AddRecentResultFile(recent, "/r/6.VEL");
+  EXPECT_EQ(recent[0], "/r/6.VEL");
+  EXPECT_EQ(recent[1], "/r/6.vel");
+}
+
+}  // namespace
+}  // namespace velmora
