@@ -56,10 +56,6 @@ void TfrmGOBAN::CheckRotationItem(int tag) {
   for (int k = 0; k < 8; ++k) rotationItems_[static_cast<std::size_t>(k)]->setChecked(k == tag);
 }
 
-void TfrmGOBAN::RefreshInformationList() {
-  if (frmZyouhou_) frmZyouhou_->SetInformationLines(views_, recordFileName_);
-}
-
 bool TfrmGOBAN::AskAboutModifiedRecord(const QString& text) {
   if (!game_.RecordModified) return true;
   const Answer answer = dialogs_.AskYesNoCancel(this, text);

@@ -137,7 +137,6 @@ class TfrmGOBAN final : public QMainWindow, public NewGameTarget {
   void SetRecordCaption(const std::string& fileName);
   void CheckRotationItem(int tag);
   void ShowHelp(int context);
-  void RefreshInformationList();
 
   void LoadSettingsFile();
   void SaveSettingsFile();
