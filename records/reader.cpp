@@ -277,7 +277,7 @@ class SgfReader {
   // byte after it whole, so that byte is never "]" or "\".
   bool ReadValue(bool keep, bool& nonEmpty) {
     value_.clear();
-    value = {};
+    read_ = {};
     // Most values (every move) hold no "\", CR, space or double-byte character: then the value
     // is the bytes up to the next "]", taken at once.
     if (!leadBytes_) {
@@ -289,7 +289,7 @@ class SgfReader {
         while (q != to && *q != '\\' && *q != '\r' && *q != ' ') ++q;
         if (q == to) {
           nonEmpty = to != from;
-          value = std::string_view(from, static_cast<std::size_t>(to - from));
+          read_ = std::string_view(from, static_cast<std::size_t>(to - from));
           stream_.Skip(static_cast<std::size_t>(to - from) + 1);
           return true;
         }
@@ -299,7 +299,7 @@ class SgfReader {
     for (;;) {
       if (!stream_.Next(c)) return false;
       if (c == ']') {
-        value = value_;
+        read_ = value_;
         return true;
       }
       if (c == ' ') continue;
@@ -316,8 +316,8 @@ class SgfReader {
   void AddInformationLine(const PropRef& prop) {
     if (!t_.FillViews) return;
     std::string line;
-    line.reserve(prop.Name.size() + 3 + value.size());
-    line.append(prop.Name).append(" : ").append(value);
+    line.reserve(prop.Name.size() + 3 + read_.size());
+    line.append(prop.Name).append(" : ").append(read_);
     t_.Views->InformationList.push_back(std::move(line));
   }
 
@@ -326,23 +326,23 @@ class SgfReader {
       case Prop::B:
       case Prop::W:
         // An empty value is the usual way to write a pass.
-        return t_.AddMove(value.empty() ? std::string_view("tt") : std::string_view(value));
+        return t_.AddMove(read_.empty() ? std::string_view("tt") : std::string_view(read_));
       case Prop::SZ:
         AddInformationLine(prop);
-        return value.empty() || t_.SetBoardSize(value);
+        return read_.empty() || t_.SetBoardSize(read_);
       case Prop::GameInfo:
         AddInformationLine(prop);
-        if (t_.Views != nullptr && !value.empty()) t_.Views->GameInfo[prop.Info] = value;
+        if (t_.Views != nullptr && !read_.empty()) t_.Views->GameInfo[prop.Info] = read_;
         return true;
       case Prop::RE:
         AddInformationLine(prop);
         return true;
       case Prop::C:
         AddInformationLine(prop);
-        if (t_.FillViews) t_.Views->CommentList.emplace_back(value);
+        if (t_.FillViews) t_.Views->CommentList.emplace_back(read_);
         return true;
       case Prop::AB:
-        t_.HandicapStones += value;
+        t_.HandicapStones += read_;
         return true;
       case Prop::None:
       case Prop::Other:
@@ -356,7 +356,7 @@ class SgfReader {
   const RecordCharset& charset_;
   bool leadBytes_;     // the charset has double-byte characters
   std::string value_;  // reused for every value of the record that must be rebuilt
-  std::string_view value;  // the value just read: in the bytes, or in value_
+  std::string_view read_;  // the value just read: in the bytes, or in value_
 };
 
 struct StandardSet {
