@@ -47,11 +47,11 @@ TEST(BoardWindowMenus, EveryItemHasItsNameCaptionShortcutTagAndStartState) {
       {"K14", "左右反転", "Ctrl+F3", 2, true}, {"N1801", "180度反転", "Ctrl+F4", 3, true},
       {"Ky1x1", "y=1-xにて反転", "Ctrl+F5", 4, true}, {"K901", "左90度回転", "Ctrl+F6", 5, true},
       {"K902", "右90度回転", "Ctrl+F7", 6, true}, {"Kyx1", "y=xにて反転", "Ctrl+F8", 7, true},
-      {"K25", "棋譜コピー", "", 0, false},    {"K27", "　盤コピー(Text)", "Ctrl+C", 0, false},
+      {"K25", "棋譜コピー", "", 0, true},     {"K27", "　盤コピー(Text)", "Ctrl+C", 0, true},
       {"K29", "ヘルプ", "", 0, true},         {"mnuQUENTA", "作者紹介", "", 0, true},
       {"mnuAnke", "アンケート用紙", "", 0, true}, {"N2", "ﾊﾞｰｼﾞｮﾝ", "", 0, true},
-      {"mnuSyukyoku", "終局処理", "", 0, false}, {"mnuTaikyokuGamen", "対局画面に戻る", "", 0, false},
-      {"K22", "パス", "", 0, false},
+      {"mnuSyukyoku", "終局処理", "", 0, true}, {"mnuTaikyokuGamen", "対局画面に戻る", "", 0, true},
+      {"K22", "パス", "", 0, true},
   };
   for (const Item& item : items) {
     SCOPED_TRACE(item.name);

@@ -7,7 +7,9 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QTest>
 
+#include "ui/board/board_image.h"
 #include "ui/common/japanese.h"
 #include "ui/common/text_codec.h"
 
@@ -83,5 +85,29 @@ std::string QuietSgf(int moves, const std::string& properties) {
 }
 
 QRgb PixelAt(const QImage& image, QPoint p) { return image.pixel(p) & 0xFFFFFF; }
+
+void PressPixel(TfrmGOBAN& board, QPoint pos, Qt::MouseButton button) {
+  QTest::mousePress(board.Image(), button, Qt::NoModifier, pos);
+  QTest::mouseRelease(board.Image(), button, Qt::NoModifier, pos);
+}
+
+void PressPoint(TfrmGOBAN& board, int x, int y, Qt::MouseButton button) {
+  PressPixel(board, board.Canvas().PointCentre(board.GameState(), x, y), button);
+}
+
+void PlayMoves(TfrmGOBAN& board, const std::vector<std::string>& pairs) {
+  for (const std::string& pair : pairs) {
+    if (pair == "tt") {
+      board.findChild<QAction*>(QStringLiteral("K22"))->trigger();
+    } else {
+      PressPoint(board, pair[0] - 'a' + 1, pair[1] - 'a' + 1);
+    }
+  }
+}
+
+QRgb PixelNear(TfrmGOBAN& board, int x, int y, int dx, int dy) {
+  const QPoint centre = board.Canvas().PointCentre(board.GameState(), x, y);
+  return PixelAt(board.Image()->Canvas(), centre + QPoint(dx, dy));
+}
 
 }  // namespace velmora

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ui/board/goban_window.h"
 #include "ui/board/velmora_windows.h"
@@ -47,5 +48,14 @@ struct StartedProgram {
 // top, White from the bottom.
 std::string QuietSgf(int moves, const std::string& properties = "");
 QRgb PixelAt(const QImage& image, QPoint p);
+
+// A mouse press on imgGOBAN at the centre of record point (x, y) as the current view shows it.
+void PressPoint(TfrmGOBAN& board, int x, int y, Qt::MouseButton button = Qt::LeftButton);
+// A mouse press at pixel pos of imgGOBAN.
+void PressPixel(TfrmGOBAN& board, QPoint pos, Qt::MouseButton button = Qt::LeftButton);
+// Plays letter pairs ("dd" is (4, 4)) by presses on the board; "tt" chooses パス.
+void PlayMoves(TfrmGOBAN& board, const std::vector<std::string>& pairs);
+// The colour of the board picture at record point (x, y) shifted by (dx, dy) pixels.
+QRgb PixelNear(TfrmGOBAN& board, int x, int y, int dx = 0, int dy = 0);
 
 }  // namespace velmora

@@ -68,16 +68,20 @@ void TfrmGOBAN::createMenus() {
     mnuFile_[static_cast<std::size_t>(i)] = item;
   }
 
-  // 対局: play mode and scoring connect 終局処理, 対局画面に戻る and パス and enable them.
   QMenu* k7 = Menu(bar, "K7", QStringLiteral("対局"));
   connect(Item(this, k7, "K18", QStringLiteral("設定")), &QAction::triggered, this,
           &TfrmGOBAN::K3Click);
-  Item(this, k7, "K19", QStringLiteral("開始"))->setEnabled(false);
+  QAction* k19 = Item(this, k7, "K19", QStringLiteral("開始"));
+  k19->setEnabled(false);  // the computer player is not offered
+  connect(k19, &QAction::triggered, this, &TfrmGOBAN::K19Click);
   k7->addSeparator();
-  Item(this, k7, "mnuSyukyoku", QStringLiteral("終局処理"))->setEnabled(false);
-  Item(this, k7, "mnuTaikyokuGamen", QStringLiteral("対局画面に戻る"))->setEnabled(false);
+  mnuSyukyoku_ = Item(this, k7, "mnuSyukyoku", QStringLiteral("終局処理"));
+  connect(mnuSyukyoku_, &QAction::triggered, this, &TfrmGOBAN::mnuSyukyokuClick);
+  mnuTaikyokuGamen_ = Item(this, k7, "mnuTaikyokuGamen", QStringLiteral("対局画面に戻る"));
+  connect(mnuTaikyokuGamen_, &QAction::triggered, this, &TfrmGOBAN::mnuTaikyokuGamenClick);
   k7->addSeparator();
-  Item(this, k7, "K22", QStringLiteral("パス"))->setEnabled(false);
+  K22_ = Item(this, k7, "K22", QStringLiteral("パス"));
+  connect(K22_, &QAction::triggered, this, &TfrmGOBAN::K22Click);
 
   K8_ = Item(this, nullptr, "K8", QStringLiteral("検索"));
   bar->addAction(K8_);
@@ -113,10 +117,11 @@ void TfrmGOBAN::createMenus() {
     rotationItems_[static_cast<std::size_t>(k)] = item;
   }
 
-  // ｸﾘｯﾌﾟﾎﾞｰﾄﾞ: the clipboard exports connect and enable their two items.
   N1_ = Menu(bar, "N1", QStringLiteral("ｸﾘｯﾌﾟﾎﾞｰﾄﾞ"));
-  Item(this, N1_, "K25", QStringLiteral("棋譜コピー"))->setEnabled(false);
-  Item(this, N1_, "K27", QStringLiteral("　盤コピー(Text)"), Ctrl(Qt::Key_C))->setEnabled(false);
+  connect(Item(this, N1_, "K25", QStringLiteral("棋譜コピー")), &QAction::triggered, this,
+          &TfrmGOBAN::K25Click);
+  connect(Item(this, N1_, "K27", QStringLiteral("　盤コピー(Text)"), Ctrl(Qt::Key_C)),
+          &QAction::triggered, this, &TfrmGOBAN::K27Click);
 
   QMenu* k24 = Menu(bar, "K24", QStringLiteral("ヘルプ"));
   connect(Item(this, k24, "K29", QStringLiteral("ヘルプ")), &QAction::triggered, this,
@@ -128,7 +133,8 @@ void TfrmGOBAN::createMenus() {
   connect(Item(this, k24, "N2", QStringLiteral("ﾊﾞｰｼﾞｮﾝ")), &QAction::triggered, this,
           &TfrmGOBAN::N2Click);
 
-  resetEnabledActions_ = {K8_, K9_->menuAction(), K10_->menuAction(), N1_->menuAction()};
+  resetEnabledActions_ = {mnuSyukyoku_, K8_, K22_, K9_->menuAction(), K10_->menuAction(),
+                          N1_->menuAction()};
 }
 
 void TfrmGOBAN::createToolBar() {
@@ -159,7 +165,7 @@ void TfrmGOBAN::createToolBar() {
       {192, "SpeedButton7", "１手進む", ToolPicture::Forward, &TfrmGOBAN::K15Click},
       {216, "SpeedButton8", "10手進む", ToolPicture::TenForward, &TfrmGOBAN::SpeedButton8Click},
       {240, "SpeedButton12", "最終手へ", ToolPicture::Last, &TfrmGOBAN::K11Click},
-      {272, "SpeedButton10", "ｸﾘｯﾌﾟﾎﾞｰﾄﾞへ盤ｺﾋﾟｰ", ToolPicture::Clipboard, nullptr},
+      {272, "SpeedButton10", "ｸﾘｯﾌﾟﾎﾞｰﾄﾞへ盤ｺﾋﾟｰ", ToolPicture::Clipboard, &TfrmGOBAN::K27Click},
       {304, "SpeedButton1", "help", ToolPicture::Help, &TfrmGOBAN::K29Click},
   };
   for (const ButtonSpec& spec : buttons) {
@@ -174,13 +180,12 @@ void TfrmGOBAN::createToolBar() {
   // The save button stays enabled while the menu item follows the record's state.
   connect(Panel2_->findChild<QToolButton*>(QStringLiteral("SpeedButton3")), &QToolButton::clicked,
           this, [this] { K4Click(); });
-  // The clipboard exports connect and enable the diagram button.
-  Panel2_->findChild<QToolButton*>(QStringLiteral("SpeedButton10"))->setEnabled(false);
 
   Button1_ = new QPushButton(QStringLiteral("対局画面に戻る"), Panel2_);
   Button1_->setObjectName(QStringLiteral("Button1"));
   Button1_->setGeometry(8, 40, 321, 25);
   Button1_->hide();
+  connect(Button1_, &QPushButton::clicked, this, &TfrmGOBAN::mnuTaikyokuGamenClick);
 }
 
 void TfrmGOBAN::createStatusLine() {

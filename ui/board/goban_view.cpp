@@ -58,6 +58,7 @@ void TfrmGOBAN::K20Click() {
   fontDialogName_ = NameOfFont(*font);
   FontSet();
   DrawBoard();
+  RestoreScoringPicture();
 }
 
 void TfrmGOBAN::K21Click() {
@@ -66,6 +67,7 @@ void TfrmGOBAN::K21Click() {
   storedColour_ = StoredFromColour(*colour);
   canvas_.SetBoardColour(ColourFromStored(storedColour_));
   DrawBoard();
+  RestoreScoringPicture();
 }
 
 }  // namespace velmora

@@ -44,6 +44,7 @@ TfrmGOBAN::TfrmGOBAN(std::string programDir, Dialogs& dialogs, HelpViewer& help)
   createMenus();
   createToolBar();
   createStatusLine();
+  connect(imgGOBAN_, &BoardImage::Pressed, this, &TfrmGOBAN::imgGOBANMouseDown);
   canvas_.SetStatusLine([this](const std::string& text) {
     lblUnder_->setText(FromUtf8(text));
     if (lblUnder_->isVisible()) lblUnder_->repaint();
@@ -142,6 +143,7 @@ void TfrmGOBAN::resizeEvent(QResizeEvent* event) {
       StepBack(game_, canvas_);
       StepForward(game_, canvas_);
     }
+    RestoreScoringPicture();
   }
   resizeEnabled_ = true;
 }
@@ -171,6 +173,7 @@ void TfrmGOBAN::FormActivate() {
   if (!boardReady_) return;
   if (frmZyouhou_) frmZyouhou_->PlaceBeside(*this);
   DrawBoard();
+  RestoreScoringPicture();
 }
 
 void TfrmGOBAN::ResetBoard() {

@@ -1,16 +1,18 @@
 // TfrmGOBAN: the board window, the program's main window. Its menus and tool bar are built in
 // goban_menus.cpp; the file commands live in goban_files.cpp, replay, rotation, font and colour
 // in goban_view.cpp, help, version and search in goban_help.cpp, the settings file in
-// goban_settings.cpp. Play mode, scoring and the clipboard add their commands to the same
-// window through the actions it creates and the seams marked below.
+// goban_settings.cpp, play on the board in goban_play.cpp, end-of-game scoring in
+// goban_scoring.cpp and the clipboard exports in goban_clipboard.cpp.
 #pragma once
 
 #include <QMainWindow>
 #include <QPointer>
 #include <array>
 #include <string>
+#include <vector>
 
 #include "core/game.h"
+#include "core/scoring.h"
 #include "records/reader.h"
 #include "settings/settings_file.h"
 #include "ui/board/board_canvas.h"
@@ -110,6 +112,21 @@ class TfrmGOBAN final : public QMainWindow, public NewGameTarget {
   QList<QAction*>& ResetEnabledActions() { return resetEnabledActions_; }
   void RefreshRecentFileMenu();
 
+  // Play mode (goban_play.cpp): presses on the board, the pass, the computer-player hook.
+  void imgGOBANMouseDown(Qt::MouseButton button, QPoint pos);
+  // Stores (x, y) as the move after the one shown, dropping the later moves, and plays it.
+  // False, with nothing changed, when the record is full.
+  bool AppendMove(Int16 x, Int16 y);
+  void K22Click();
+  void K19Click();
+  // End-of-game scoring (goban_scoring.cpp).
+  void mnuSyukyokuClick();
+  void mnuTaikyokuGamenClick();
+  const Scoring& ScoringState() const { return scoring_; }
+  // The clipboard exports (goban_clipboard.cpp).
+  void K25Click();
+  void K27Click();
+
   void SetUpNewGame(Int16 boardSize, Int16 handicapCount) override;
   void ShowInFront() override;
 
@@ -138,6 +155,15 @@ class TfrmGOBAN final : public QMainWindow, public NewGameTarget {
   void CheckRotationItem(int tag);
   void ShowHelp(int context);
 
+  void ComputerReply();
+  void MarkDeadChainAt(int x, int y);
+  void SetScoringItemsEnabled(bool enabled);
+  void DrawScoredPosition();
+  void ShowScoreResult();
+  // After a redraw of the whole board during scoring: the dead stones, marks and result again.
+  void RestoreScoringPicture();
+  void CopyLinesToClipboard(const std::vector<std::string>& lines);
+
   void LoadSettingsFile();
   void SaveSettingsFile();
   void ApplyBoardPlace(const WindowPlace& place);
@@ -147,6 +173,7 @@ class TfrmGOBAN final : public QMainWindow, public NewGameTarget {
   std::string programDir_;
 
   Game game_;
+  Scoring scoring_;
   RecordViews views_;
   SettingsData settings_;
   std::string recordFileName_;    // the file name the open dialog holds
@@ -176,6 +203,9 @@ class TfrmGOBAN final : public QMainWindow, public NewGameTarget {
   BoardCanvas canvas_;
 
   QAction* K4_ = nullptr;
+  QAction* mnuSyukyoku_ = nullptr;
+  QAction* mnuTaikyokuGamen_ = nullptr;
+  QAction* K22_ = nullptr;
   QMenu* K9_ = nullptr;
   QMenu* K10_ = nullptr;
   QMenu* N1_ = nullptr;

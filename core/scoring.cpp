@@ -1,0 +1,154 @@
+#include "core/scoring.h"
+
+namespace velmora {
+
+void PrepareScoreBoard(const Game& g, Scoring& s) {
+  // The whole work area, not only lines 1..N: nothing of a larger board scored before can match.
+  s.ScoreRegions = {};
+  if (g.DeadStonesMarked) return;  // the board with its dead chains removed, and the counts, stay
+  const int n = g.BoardSize;
+  for (int x = 1; x <= n; ++x)
+    for (int y = 1; y <= n; ++y) s.ScoreBoard[x][y] = g.Board[x][y];
+  s.ScoreBlackPrisoners = g.BlackPrisoners;
+  s.ScoreWhitePrisoners = g.WhitePrisoners;
+}
+
+void MergeRegion(Scoring& s, int n, int x, int y, int dx, int dy, Int16 label) {
+  const Int16 merged = s.ScoreRegions[x + dx][y + dy].RegionLabel;
+  ScoreRegion& here = s.ScoreRegions[x][y];
+  for (int i = 1; i <= n; ++i) {
+    for (int j = 1; j <= n; ++j) {
+      ScoreRegion& p = s.ScoreRegions[i][j];
+      if (p.RegionLabel != merged) continue;
+      p.RegionLabel = label;
+      if (p.TouchesBlack == 1) here.TouchesBlack = 1;
+      if (p.TouchesWhite == 1) here.TouchesWhite = 1;
+    }
+  }
+}
+
+void SpreadRegionFlags(Scoring& s, int n, int x, int y, Int16 label) {
+  const ScoreRegion here = s.ScoreRegions[x][y];
+  for (int i = 1; i <= n; ++i) {
+    for (int j = 1; j <= n; ++j) {
+      ScoreRegion& p = s.ScoreRegions[i][j];
+      if (p.RegionLabel != label) continue;
+      if (here.TouchesBlack == 1) p.TouchesBlack = 1;
+      if (here.TouchesWhite == 1) p.TouchesWhite = 1;
+    }
+  }
+}
+
+// Every pair of neighbouring empty points is seen when the later of the two is visited, so the
+// labels end up as the 4-connected empty regions, each point carrying its region's flags.
+void LabelEmptyRegions(const Game& g, Scoring& s) {
+  const int n = g.BoardSize;
+  Int16 counter = 0;
+  for (int x = 1; x <= n; ++x) {
+    for (int y = 1; y <= n; ++y) {
+      ++counter;  // at stones too
+      if (s.ScoreBoard[x][y] != Empty) continue;
+      ScoreRegion& here = s.ScoreRegions[x][y];
+      for (const Direction& d : Neighbours) {
+        const int nx = x + d.dx;
+        const int ny = y + d.dy;
+        if (OnBoard(n, nx, ny)) {
+          const Int16 c = s.ScoreBoard[nx][ny];
+          if (c == Black) {
+            here.TouchesBlack = 1;
+          } else if (c == White) {
+            here.TouchesWhite = 1;
+          } else if (s.ScoreRegions[nx][ny].RegionLabel != 0) {
+            MergeRegion(s, n, x, y, d.dx, d.dy, counter);
+          }
+        }
+        here.RegionLabel = counter;
+      }
+      SpreadRegionFlags(s, n, x, y, counter);
+    }
+  }
+}
+
+Int16 TerritoryOwner(const Scoring& s, int x, int y) {
+  const ScoreRegion& r = s.ScoreRegions[x][y];
+  if (r.TouchesBlack == 1 && r.TouchesWhite == 0) return Black;
+  if (r.TouchesBlack == 0 && r.TouchesWhite == 1) return White;
+  return Empty;  // both colours, or no stone at all
+}
+
+void CountTerritory(const Game& g, Scoring& s, ScoreMarkPainter& painter) {
+  s.BlackTerritory = 0;
+  s.WhiteTerritory = 0;
+  const int n = g.BoardSize;
+  for (int x = 1; x <= n; ++x) {
+    for (int y = 1; y <= n; ++y) {
+      const Int16 owner = TerritoryOwner(s, x, y);
+      if (owner == Empty) continue;
+      ++(owner == Black ? s.BlackTerritory : s.WhiteTerritory);
+      painter.DrawScoreMark(g, static_cast<Int16>(x), static_cast<Int16>(y), ScoreMarkTerritory,
+                            owner);
+    }
+  }
+}
+
+void RunScoring(const Game& g, Scoring& s, ScoreMarkPainter& painter) {
+  PrepareScoreBoard(g, s);
+  LabelEmptyRegions(g, s);
+  CountTerritory(g, s, painter);
+}
+
+void DrawTerritoryMarks(const Game& g, const Scoring& s, ScoreMarkPainter& painter) {
+  const int n = g.BoardSize;
+  for (int x = 1; x <= n; ++x) {
+    for (int y = 1; y <= n; ++y) {
+      const Int16 owner = TerritoryOwner(s, x, y);
+      if (owner != Empty)
+        painter.DrawScoreMark(g, static_cast<Int16>(x), static_cast<Int16>(y),
+                              ScoreMarkTerritory, owner);
+    }
+  }
+}
+
+bool MarkDeadChain(Game& g, Scoring& s, int x, int y, ScoreMarkPainter& painter) {
+  const int n = g.BoardSize;
+  if (!OnBoard(n, x, y) || s.ScoreBoard[x][y] == Empty) return false;
+  // A chain is the set of stones sharing a label. Label 0 is no chain: it means the game's board
+  // no longer holds the stone scored here (a step was taken during scoring).
+  const Int16 label = g.BoardMoveNo[x][y];
+  if (label == 0) return false;
+  g.DeadStonesMarked = true;
+  for (int i = 1; i <= n; ++i) {
+    for (int j = 1; j <= n; ++j) {
+      if (g.BoardMoveNo[i][j] != label || s.ScoreBoard[i][j] == Empty) continue;
+      s.ScoreBoard[i][j] = Empty;
+      painter.DrawScoreMark(g, static_cast<Int16>(i), static_cast<Int16>(j), ScoreMarkErase, 0);
+      if (g.Board[i][j] == White) ++s.ScoreBlackPrisoners;
+      if (g.Board[i][j] == Black) ++s.ScoreWhitePrisoners;
+    }
+  }
+  return true;
+}
+
+ScoreTotals TotalsOf(const Scoring& s) {
+  return {s.BlackTerritory + s.ScoreBlackPrisoners, s.WhiteTerritory + s.ScoreWhitePrisoners};
+}
+
+std::string ScoreResultLine(const Scoring& s) {
+  const ScoreTotals t = TotalsOf(s);
+  if (t.Black == t.White) return "盤面持碁";
+  if (t.White > t.Black) return "盤面白 " + std::to_string(t.White - t.Black) + " 目勝ち";
+  return "盤面黒 " + std::to_string(t.Black - t.White) + " 目勝ち";
+}
+
+std::vector<std::string> ScoreResultLines(const Scoring& s) {
+  const ScoreTotals t = TotalsOf(s);
+  return {"黒地 " + std::to_string(s.BlackTerritory),
+          "黒ﾊﾏ " + std::to_string(s.ScoreBlackPrisoners),
+          "黒   " + std::to_string(t.Black),
+          "白地 " + std::to_string(s.WhiteTerritory),
+          "白ﾊﾏ " + std::to_string(s.ScoreWhitePrisoners),
+          "白   " + std::to_string(t.White),
+          ScoreResultLine(s)};
+}
+
+}  // namespace velmora

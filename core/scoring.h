@@ -1,0 +1,90 @@
+// End-of-game scoring of the position shown: territory is an empty region that touches stones of
+// one colour only; prisoners are the game's plus the stones marked dead; no komi. The count works
+// on a copy of the board and never changes the game's position.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "core/game.h"
+
+namespace velmora {
+
+// Kinds of DrawScoreMark.
+inline constexpr Int16 ScoreMarkErase = -1;      // erase a dead stone as a captured one is erased
+inline constexpr Int16 ScoreMarkTerritory = 1;   // a territory mark of the given colour
+
+// How the scoring reaches the picture of the board.
+class ScoreMarkPainter {
+ public:
+  virtual ~ScoreMarkPainter() = default;
+  // Draws at record point (x, y) in the current view. kind -1 erases the point (disc in the board
+  // colour, grid segments, star dot); kind 1 draws a circle of radius StoneRadius div 2 filled
+  // black (colour 1) or white (colour -1).
+  virtual void DrawScoreMark(const Game& game, Int16 x, Int16 y, Int16 kind, Int16 colour) = 0;
+};
+
+class NullScoreMarkPainter final : public ScoreMarkPainter {
+ public:
+  void DrawScoreMark(const Game&, Int16, Int16, Int16, Int16) override {}
+};
+
+// Per empty point: whether its region touches a White or a Black stone (0/1) and the region's
+// label (0 = none).
+struct ScoreRegion {
+  Int16 TouchesWhite = 0;
+  Int16 TouchesBlack = 0;
+  Int16 RegionLabel = 0;
+};
+using ScoreRegionGrid = std::array<std::array<ScoreRegion, GridSpan>, GridSpan>;
+
+// The state of one scoring; ScoringMode and DeadStonesMarked live in the Game.
+struct Scoring {
+  BoardGrid ScoreBoard{};          // the position scored: Board with dead chains set to 0
+  ScoreRegionGrid ScoreRegions{};  // work area of the territory count
+  Int16 ScoreBlackPrisoners = 0;   // BlackPrisoners plus the dead White stones
+  Int16 ScoreWhitePrisoners = 0;   // WhitePrisoners plus the dead Black stones
+  Int16 BlackTerritory = 0;        // found by the last count
+  Int16 WhiteTerritory = 0;
+};
+
+// Steps of one count, in order. ScoreRegions are cleared; unless DeadStonesMarked is set,
+// ScoreBoard and the two prisoner counts start afresh from the game.
+void PrepareScoreBoard(const Game& game, Scoring& s);
+// Labels the 4-connected empty regions of ScoreBoard and gives every point of a region the union
+// of the region's touch flags.
+void LabelEmptyRegions(const Game& game, Scoring& s);
+// Counts BlackTerritory and WhiteTerritory and draws a mark on every territory point.
+void CountTerritory(const Game& game, Scoring& s, ScoreMarkPainter& painter);
+// All three steps.
+void RunScoring(const Game& game, Scoring& s, ScoreMarkPainter& painter);
+
+// The two steps of the region labelling, for the empty point (x, y) visited with the running
+// counter `label`. MergeRegion joins the region of the labelled empty neighbour (x+dx, y+dy) to
+// label and takes over its touch flags; SpreadRegionFlags gives every point labelled `label` the
+// flags of (x, y).
+void MergeRegion(Scoring& s, int n, int x, int y, int dx, int dy, Int16 label);
+void SpreadRegionFlags(Scoring& s, int n, int x, int y, Int16 label);
+
+// 1 when the last count made (x, y) Black's territory, -1 White's, 0 nobody's.
+Int16 TerritoryOwner(const Scoring& s, int x, int y);
+// Draws the marks of the last count again (after the picture was redrawn).
+void DrawTerritoryMarks(const Game& game, const Scoring& s, ScoreMarkPainter& painter);
+
+// Marks the chain of the stone at (x, y) dead: its points leave ScoreBoard, are erased on the
+// picture and count as prisoners of the other colour; sets DeadStonesMarked. False, with nothing
+// changed, for an empty point or a chain already marked. The caller then scores again.
+bool MarkDeadChain(Game& game, Scoring& s, int x, int y, ScoreMarkPainter& painter);
+
+struct ScoreTotals {
+  int Black = 0;  // BlackTerritory + ScoreBlackPrisoners
+  int White = 0;
+};
+ScoreTotals TotalsOf(const Scoring& s);
+// "盤面持碁", "盤面白 3 目勝ち" or "盤面黒 3 目勝ち".
+std::string ScoreResultLine(const Scoring& s);
+// The seven lines of the information window, the result line last.
+std::vector<std::string> ScoreResultLines(const Scoring& s);
+
+}  // namespace velmora

@@ -1,0 +1,110 @@
+// End-of-game scoring on the board window: 終局処理 counts the position shown, presses mark dead
+// chains and count again, 対局画面に戻る returns to the game where it stood. The count works on
+// a copy of the board; the game's position is never changed.
+#include <QAction>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+
+#include "core/replay.h"
+#include "ui/board/board_image.h"
+#include "ui/board/goban_window.h"
+#include "ui/board/score_canvas.h"
+#include "ui/board/zyouhou_window.h"
+#include "ui/common/text_codec.h"
+
+namespace velmora {
+namespace {
+constexpr int ResultItemHeight = 18;
+}
+
+void TfrmGOBAN::SetScoringItemsEnabled(bool enabled) {
+  for (QAction* item : {mnuSyukyoku_, K8_, K22_, K9_->menuAction(), K10_->menuAction(),
+                        N1_->menuAction()})
+    item->setEnabled(enabled);
+}
+
+void TfrmGOBAN::mnuSyukyokuClick() {
+  SetScoringItemsEnabled(false);
+  Button1_->move(Button1_->x(), 8);  // over the row of tool buttons
+  Button1_->show();
+  Button1_->raise();
+  game_.ScoringMode = true;
+  // A rerun after a marking starts from a fresh picture, so that no mark of a point that is no
+  // longer territory stays on the screen.
+  if (game_.DeadStonesMarked) DrawScoredPosition();
+  ScoreCanvas marks(canvas_, *imgGOBAN_);
+  RunScoring(game_, scoring_, marks);
+  ShowScoreResult();
+  imgGOBAN_->RepaintNow();
+}
+
+void TfrmGOBAN::MarkDeadChainAt(int x, int y) {
+  ScoreCanvas marks(canvas_, *imgGOBAN_);
+  if (!MarkDeadChain(game_, scoring_, x, y, marks)) return;  // empty, or dead already
+  mnuSyukyokuClick();
+}
+
+// The board as scored: the game's stones without the chains marked dead, the last move's mark
+// on its stone while that stone counts.
+void TfrmGOBAN::DrawScoredPosition() {
+  canvas_.DrawBoardPicture(game_);
+  ScoreCanvas marks(canvas_, *imgGOBAN_);
+  const int n = game_.BoardSize;
+  for (int x = 1; x <= n; ++x)
+    for (int y = 1; y <= n; ++y)
+      if (game_.Board[x][y] != Empty && scoring_.ScoreBoard[x][y] == Empty)
+        marks.DrawScoreMark(game_, static_cast<Int16>(x), static_cast<Int16>(y), ScoreMarkErase,
+                            0);
+  if (game_.CurrentMove > 0) {
+    const Int16 x = game_.MoveX[static_cast<std::size_t>(game_.CurrentMove)];
+    const Int16 y = game_.MoveY[static_cast<std::size_t>(game_.CurrentMove)];
+    if (OnBoard(n, x, y) && scoring_.ScoreBoard[x][y] != Empty)
+      canvas_.DrawPoint(game_, x, y, StoneMode, 1);
+  }
+}
+
+void TfrmGOBAN::ShowScoreResult() {
+  const std::vector<std::string> lines = ScoreResultLines(scoring_);
+  if (frmZyouhou_) {
+    frmZyouhou_->ShowSecondList();
+    QListWidget* list = frmZyouhou_->ListBox2();
+    list->clear();
+    for (const std::string& line : lines)
+      (new QListWidgetItem(FromUtf8(line), list))->setSizeHint(QSize(0, ResultItemHeight));
+    frmZyouhou_->PlaceBeside(*this);
+  }
+  mnuTaikyokuGamen_->setEnabled(true);
+  canvas_.WriteStatusLine(lines.back());
+}
+
+void TfrmGOBAN::RestoreScoringPicture() {
+  if (!game_.ScoringMode) return;
+  DrawScoredPosition();
+  ScoreCanvas marks(canvas_, *imgGOBAN_);
+  DrawTerritoryMarks(game_, scoring_, marks);
+  canvas_.WriteStatusLine(ScoreResultLine(scoring_));
+  imgGOBAN_->RepaintNow();
+}
+
+void TfrmGOBAN::mnuTaikyokuGamenClick() {
+  if (frmZyouhou_) {
+    frmZyouhou_->ListBox1()->show();
+    frmZyouhou_->ListBox2()->hide();
+  }
+  SetScoringItemsEnabled(true);
+  Button1_->hide();
+  // The whole board from Board: the marks go, the stones marked dead come back.
+  DrawBoard();
+  if (game_.CurrentMove > 0) {  // the last-move mark and the status line come back
+    StepBack(game_, canvas_);
+    StepForward(game_, canvas_);
+  }
+  mnuTaikyokuGamen_->setEnabled(false);
+  game_.ScoringMode = false;
+  game_.DeadStonesMarked = false;
+  imgGOBAN_->RepaintNow();
+}
+
+}  // namespace velmora

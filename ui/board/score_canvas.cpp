@@ -1,0 +1,31 @@
+#include "ui/board/score_canvas.h"
+
+#include <QPainter>
+
+#include "core/painter.h"
+#include "ui/board/board_canvas.h"
+#include "ui/board/board_image.h"
+
+namespace velmora {
+
+void ScoreCanvas::DrawScoreMark(const Game& g, Int16 x, Int16 y, Int16 kind, Int16 colour) {
+  if (!OnBoard(g.BoardSize, x, y)) return;
+  if (kind == ScoreMarkErase) {
+    canvas_.DrawPoint(g, x, y, EraseMode, 0);  // the disc, the grid segments and the star dot
+    return;
+  }
+  if (kind != ScoreMarkTerritory) return;
+  const int r = g.StoneRadius / 2;
+  if (r < 1) return;
+  const QPoint centre = canvas_.PointCentre(g, x, y);
+  {
+    QPainter p(&image_.Canvas());
+    p.setPen(QPen(Qt::black, 1, Qt::SolidLine));
+    p.setBrush(colour == Black ? Qt::black : Qt::white);
+    // 2r pixels across, as the stones are drawn.
+    p.drawEllipse(QRect(centre.x() - r, centre.y() - r, 2 * r - 1, 2 * r - 1));
+  }
+  image_.Damage(QRect(centre.x() - r - 1, centre.y() - r - 1, 2 * r + 3, 2 * r + 3));
+}
+
+}  // namespace velmora
