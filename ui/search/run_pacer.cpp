@@ -1,0 +1,43 @@
+#include "ui/search/run_pacer.h"
+
+namespace velmora {
+
+RunPacer::RunPacer(std::vector<QWidget*> widgets, int frameMilliseconds)
+    : frameMilliseconds_(frameMilliseconds) {
+  for (QWidget* w : widgets) widgets_.emplace_back(w);
+}
+
+RunPacer::~RunPacer() {
+  if (holding_) End();
+}
+
+void RunPacer::Begin() {
+  holding_ = true;
+  PaintNow();
+}
+
+bool RunPacer::Tick() {
+  if (!holding_ || sinceLastPaint_.elapsed() < frameMilliseconds_) return false;
+  PaintNow();
+  return true;
+}
+
+void RunPacer::End() {
+  holding_ = false;
+  for (QWidget* w : widgets_)
+    if (w) w->setUpdatesEnabled(true);
+  PaintNow();
+}
+
+void RunPacer::PaintNow() {
+  for (QWidget* w : widgets_) {
+    if (!w) continue;
+    w->setUpdatesEnabled(true);
+    if (w->isVisible()) w->repaint();
+    if (holding_) w->setUpdatesEnabled(false);
+  }
+  ++paints_;
+  sinceLastPaint_.start();
+}
+
+}  // namespace velmora
