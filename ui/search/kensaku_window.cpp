@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDir>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -48,6 +49,7 @@ TfrmKensaku::TfrmKensaku(TfrmGOBAN& board, TfrmZyouhou& information, Dialogs& di
   place.Height = SearchWindowHeight;
   ApplyPlace(*this, VisiblePlace(place, DefaultSearchPlace));
   setFixedSize(SearchWindowWidth, SearchWindowHeight);
+  setWindowFlag(Qt::WindowMaximizeButtonHint, false);  // a fixed single border
   Label2_->SetPath(FromUtf8(programDir_));
   cmdClearClick();
 
@@ -83,6 +85,8 @@ void TfrmKensaku::createControls() {
   lstKensakuFile_->setGeometry(322, 0, 207, 281);
   lstKensakuFile_->setSelectionMode(QAbstractItemView::SingleSelection);
   lstKensakuFile_->setUniformItemSizes(true);
+  // A long file name gives way in its middle: the numbers at the end stay readable.
+  lstKensakuFile_->setTextElideMode(Qt::ElideMiddle);
   lstKensakuFile_->installEventFilter(this);
   connect(lstKensakuFile_, &QListWidget::itemClicked, this, [this] { lstKensakuFileClick(); });
   connect(lstKensakuFile_, &QListWidget::itemDoubleClicked, this,
@@ -189,7 +193,9 @@ void TfrmKensaku::Timer1Timer() {
   Timer1_->stop();
   ShowRecentResultFiles();
   state_.SaveToPreviousName = false;
-  Label2_->SetPath(FromUtf8(board_.OpenDialogFolder()));
+  // The folder the board window's open dialog starts in: the current folder while it has none.
+  const std::string& folder = board_.OpenDialogFolder();
+  Label2_->SetPath(folder.empty() ? QDir::currentPath() : FromUtf8(folder));
   cmdKensaku_->setEnabled(false);
   cmdCyudan_->setEnabled(false);
   cmdRet_->setEnabled(true);

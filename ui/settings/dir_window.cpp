@@ -92,8 +92,13 @@ TfrmDir::TfrmDir(const SettingsData& settings, const std::string& openDialogFold
   DirectoryListBox1_->setItemsExpandable(false);
   DirectoryListBox1_->setIndentation(8);
   DirectoryListBox1_->setUniformRowHeights(true);
-  DirectoryListBox1_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
   DirectoryListBox1_->header()->setStretchLastSection(false);
+  DirectoryListBox1_->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+  // Every folder shown is open: no branch marks.
+  DirectoryListBox1_->setStyleSheet(
+      QStringLiteral("QTreeView::branch { image: none; border-image: none; }"
+                     "QTreeView::item { height: %1px; }")
+          .arg(ItemHeight));
   connect(DirectoryListBox1_, &QTreeWidget::itemActivated, this,
           [this](QTreeWidgetItem* item) {
             if (item) SetDirectory(ToUtf8(item->data(0, FolderRole).toString()));
@@ -144,7 +149,6 @@ void TfrmDir::FillList() {
     item->setText(0, caption);
     item->setIcon(0, icon);
     item->setData(0, FolderRole, path);
-    item->setSizeHint(0, QSize(0, ItemHeight));
     return item;
   };
   // The folders from the root down to the chosen one, then its subfolders.
