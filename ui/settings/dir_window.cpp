@@ -124,6 +124,7 @@ TfrmDir::TfrmDir(const SettingsData& settings, const std::string& openDialogFold
   // FormCreate
   const WindowPlace place = settings.FileExisted ? settings.DirChooser : DefaultDirChooserPlace;
   ApplyPlace(*this, VisiblePlace(place, DefaultDirChooserPlace));
+  Panel1_->setGeometry(rect());
   std::string start = Clean(QDir::currentPath());
   if (settings.FileExisted)
     start = IsFolder(openDialogFolder) ? openDialogFolder : Clean(QDir::homePath());
