@@ -22,6 +22,7 @@ namespace velmora {
 namespace {
 
 constexpr int HitItemHeight = 18;
+constexpr int HitListMilliseconds = 100;
 
 // Adds the time since the last call to one of the accounts.
 class Stopwatch {
@@ -82,7 +83,15 @@ void TfrmKensaku::cmdKensakuClick() {
   ShowCounter(0, m);
 
   timings_ = RunTimings{};
-  RunPacer pacer({Label1_, Gauge1_, lblKensu_, lstKensakuFile_}, frameMilliseconds_);
+  // The hit list gets its new entries a few times a second: each addition makes the list lay
+  // out all its entries again, which a hit in every file would make the run's main cost.
+  QElapsedTimer sinceHitsShown;
+  sinceHitsShown.start();
+  RunPacer pacer({Label1_, Gauge1_, lblKensu_, lstKensakuFile_}, frameMilliseconds_, [&] {
+    if (sinceHitsShown.elapsed() < HitListMilliseconds) return;
+    FlushHitItems();
+    sinceHitsShown.start();
+  });
   pacer.Begin();
   runLoopActive_ = true;
   Stopwatch watch;
@@ -106,6 +115,7 @@ void TfrmKensaku::cmdKensakuClick() {
   }
   runLoopActive_ = false;
   FinishRun(state);
+  FlushHitItems();
   pacer.End();
   watch.Charge(timings_.Paint);
   timings_.Paints = pacer.Paints();
@@ -151,10 +161,15 @@ void TfrmKensaku::AppendHitItem(const std::string& shortEntry) {
   lstKensakuFile_->addItem(item);
 }
 
+void TfrmKensaku::FlushHitItems() {
+  // The list shows the first entries of the hits, the run's newest ones come at its end.
+  for (auto k = static_cast<std::size_t>(lstKensakuFile_->count()); k < hits_.size(); ++k)
+    AppendHitItem(hits_.lstKensakuFile[k]);
+}
+
 void TfrmKensaku::RecordHit(const HitEntry& hit) {
   MarkResultsModified();
-  AppendHit(hits_, hit);
-  AppendHitItem(hits_.lstKensakuFile.back());
+  AppendHit(hits_, hit);  // the list shows it at its next update
   ShowCounter(session_.HitCount, session_.Walk.Files.size());
 }
 

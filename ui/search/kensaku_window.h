@@ -129,6 +129,7 @@ class TfrmKensaku final : public QMainWindow {
   void FinishRun(RunState state);
   void MarkResultsModified();
   void AppendHitItem(const std::string& shortEntry);
+  void FlushHitItems();
   void RebuildHitItems();
   int SelectedHit() const;
   bool ReadHitRecord(const std::string& path);

@@ -2,8 +2,9 @@
 
 namespace velmora {
 
-RunPacer::RunPacer(std::vector<QWidget*> widgets, int frameMilliseconds)
-    : frameMilliseconds_(frameMilliseconds) {
+RunPacer::RunPacer(std::vector<QWidget*> widgets, int frameMilliseconds,
+                   std::function<void()> beforePaint)
+    : frameMilliseconds_(frameMilliseconds), beforePaint_(std::move(beforePaint)) {
   for (QWidget* w : widgets) widgets_.emplace_back(w);
 }
 
@@ -30,6 +31,7 @@ void RunPacer::End() {
 }
 
 void RunPacer::PaintNow() {
+  if (beforePaint_) beforePaint_();
   for (QWidget* w : widgets_) {
     if (!w) continue;
     w->setUpdatesEnabled(true);

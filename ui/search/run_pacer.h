@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 #include <vector>
 
 namespace velmora {
@@ -15,7 +16,9 @@ class RunPacer {
  public:
   static constexpr int FrameMilliseconds = 16;
 
-  explicit RunPacer(std::vector<QWidget*> widgets, int frameMilliseconds = FrameMilliseconds);
+  // beforePaint runs before every paint, to bring the widgets up to date.
+  RunPacer(std::vector<QWidget*> widgets, int frameMilliseconds,
+           std::function<void()> beforePaint = {});
   ~RunPacer();
   RunPacer(const RunPacer&) = delete;
   RunPacer& operator=(const RunPacer&) = delete;
@@ -33,6 +36,7 @@ class RunPacer {
 
   std::vector<QPointer<QWidget>> widgets_;
   int frameMilliseconds_;
+  std::function<void()> beforePaint_;
   QElapsedTimer sinceLastPaint_;
   bool holding_ = false;
   int paints_ = 0;
