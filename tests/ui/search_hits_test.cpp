@@ -231,6 +231,15 @@ TEST(HitOpening, SearchReadsLeaveTheBoardRecordsViewsAlone) {
   EXPECT_EQ(bytes.find("2020"), std::string::npos);
 }
 
+TEST(HitList, MovingThroughTheListWithTheKeysShowsEachHit) {
+  HitsProgram s({{"a.sgf", Sgf("pdddpp")}, {"turned.sgf", Sgf("pppddp")}});
+  s.ClickHit(0);
+  EXPECT_EQ(s.Search().State().SearchSymmetry, 0);
+  QTest::keyClick(s.HitList(), Qt::Key_Down);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return s.Search().State().SearchSymmetry == 5; }));
+  EXPECT_EQ(Picture(s.Search(), {{16, 4}, {4, 4}, {16, 16}}), "BWB");
+}
+
 TEST(HitList, DeleteAsksAndRemovesTheHitFromTheThreeLists) {
   HitsProgram s({{"a.sgf", Sgf("pdddpp")}, {"b.sgf", Sgf("pdddpp")}});
   // Saved, so that the deletion is the change that marks the caption.

@@ -209,6 +209,20 @@ TEST(SearchRun, APauseOnTheLastFileResumesIntoTheEnd) {
   EXPECT_EQ(ButtonStates(s), "0011111");
 }
 
+TEST(SearchRun, ClosingTheProgramStopsARunAfterTheFileInProgress) {
+  SearchProgram s;
+  for (int i = 0; i < 5; ++i) s.Record("g" + std::to_string(i) + ".sgf", Hit);
+  s.EnterPattern(Pattern);
+  RunObserver seen(s);
+  seen.Then = [&](std::size_t i) {
+    if (i == 1) QMetaObject::invokeMethod(&s.Board(), "close", Qt::QueuedConnection);
+  };
+  s.Button("cmdKensaku")->click();
+  EXPECT_EQ(seen.Indexes, (std::vector<std::size_t>{0, 1}));
+  EXPECT_FALSE(s.Board().isVisible());
+  EXPECT_TRUE(RegularFileExists(SettingsFilePath(s.folder.Path())));
+}
+
 TEST(SearchRun, HitsAppendAndOnlyTheFirstMarksTheCaption) {
   SearchProgram s;
   s.Record("a.sgf", Hit);
