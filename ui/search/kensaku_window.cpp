@@ -24,6 +24,7 @@
 #include "ui/common/text_codec.h"
 #include "ui/common/window_places.h"
 #include "ui/search/kensaku_board.h"
+#include "ui/search/run_status_label.h"
 #include "ui/settings/dir_window.h"
 
 namespace velmora {
@@ -49,7 +50,10 @@ TfrmKensaku::TfrmKensaku(TfrmGOBAN& board, TfrmZyouhou& information, Dialogs& di
   place.Height = SearchWindowHeight;
   ApplyPlace(*this, VisiblePlace(place, DefaultSearchPlace));
   setFixedSize(SearchWindowWidth, SearchWindowHeight);
-  setWindowFlag(Qt::WindowMaximizeButtonHint, false);  // a fixed single border
+  // A fixed single border: no maximize button.
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowCloseButtonHint);
   Label2_->SetPath(FromUtf8(programDir_));
   cmdClearClick();
 
@@ -99,9 +103,10 @@ void TfrmKensaku::createControls() {
     return l;
   };
   lblTesu_ = label("lblTesu", QString(), {325, 285, 196, 20});
-  Label1_ = label("Label1", QStringLiteral("検索ファイル名"), {332, 320, 189, 52});
-  Label1_->setWordWrap(true);
-  Label1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  Label1_ = new RunStatusLabel(client);
+  Label1_->setObjectName(QStringLiteral("Label1"));
+  Label1_->setText(QStringLiteral("検索ファイル名"));
+  Label1_->setGeometry(332, 320, 189, 52);
   lblKensu_ = label("lblKensu", QStringLiteral("ヒット件数"), {328, 400, 193, 20});
   lblKensu_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
