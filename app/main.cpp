@@ -23,7 +23,10 @@ int main(int argc, char** argv) {
   // The settings file lies in the directory the program was started from.
   const auto windows = velmora::CreateVelmoraWindows(velmora::ToUtf8(QDir::currentPath()),
                                                      dialogs, velmora::HelpFileCandidates());
-  QObject::connect(windows->frmGOBAN.get(), &velmora::TfrmGOBAN::Closed, &app,
-                   &QCoreApplication::quit, Qt::QueuedConnection);
+  // exit, not quit: quit first closes every window, and a companion that hides itself on
+  // closing brings the board window back, which refuses the quit.
+  QObject::connect(
+      windows->frmGOBAN.get(), &velmora::TfrmGOBAN::Closed, &app,
+      [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
   return QApplication::exec();
 }

@@ -22,6 +22,7 @@ FileOutcome TestRecordFile(const std::string& path, const SearchPattern& pattern
     return outcome;
   }
   if (load.State != LoadResult::Status::Read) record.SearchMoveCount = 0;
+  outcome.EndedNormally = load.State == LoadResult::Status::Read && !load.StreamRanOut;
   Henkan(record.SearchMoveText, record.SearchMoveCount, record.SearchMoveX, record.SearchMoveY,
          record.SearchBoardSize);
   outcome.FirstMove = Kensaku3(pattern, record, outcome.SearchSymmetry, outcome.LastMove);

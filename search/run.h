@@ -22,6 +22,9 @@ struct FileOutcome {
   Int16 SearchSymmetry = 0;  // for a hit: the matching variant
   Int16 FirstMove = 0;       // for a hit: the first and the last matched move
   Int16 LastMove = 0;
+  // The record ended as a record does (not a failed read, not an SGF stream without its ")"):
+  // a window then takes the read's closing steps (placement, dialog folder).
+  bool EndedNormally = false;
   FileError Error;           // for CannotOpen: why
 };
 

@@ -68,10 +68,13 @@ TEST(SearchRun, FilesAreTestedOneAtATimeWithPauseAndResumption) {
   EXPECT_EQ(step.Outcome.State, FileOutcome::Result::CannotOpen);
   EXPECT_EQ(step.Outcome.Error.Reason, "No such file or directory");
   ASSERT_EQ(CheckAfterFile(s), RunState::Running);
-  EXPECT_EQ(TestNextFile(s, pattern).Outcome.State, FileOutcome::Result::NoHit) << "unparsable";
+  step = TestNextFile(s, pattern);
+  EXPECT_EQ(step.Outcome.State, FileOutcome::Result::NoHit) << "unparsable";
+  EXPECT_FALSE(step.Outcome.EndedNormally) << "an SGF stream without its end";
   ASSERT_EQ(CheckAfterFile(s), RunState::Running);
   step = TestNextFile(s, pattern);
   EXPECT_EQ(step.Outcome.State, FileOutcome::Result::Hit);
+  EXPECT_TRUE(step.Outcome.EndedNormally);
   EXPECT_EQ(CheckAfterFile(s), RunState::Finished);
   EXPECT_FALSE(s.SearchActive);
   EXPECT_TRUE(s.SearchBusy) << "only the clear leaves the run";

@@ -328,16 +328,16 @@ TEST(SearchHit, DispKensakuFileShowsTheRecordAtTheMoveInTheHitsView) {
   ProgramFolder folder;
   StartedProgram program(folder);
   const std::string hit = folder.Write("hit.sgf", QuietSgf(30));
-  program.Board().MarkRecordModified();
   program.Board().GameState().ViewSymmetry = 5;
-  program.Board().DispKensakuFile(hit, 0);
-  EXPECT_TRUE(program.Dialogs.Calls().empty());  // no question: the search asks its own
+  EXPECT_TRUE(program.Board().DispKensakuFile(hit, 0));
+  EXPECT_TRUE(program.Dialogs.Calls().empty());  // an unmodified record is not asked about
   EXPECT_EQ(program.Board().GameState().CurrentMove, 0);
   EXPECT_TRUE(program.Action("K901")->isChecked());
   EXPECT_EQ(program.Caption(), QStringLiteral("Velmora（") + FromUtf8(hit) + QStringLiteral("）"));
-  EXPECT_TRUE(program.Board().GameState().RecordModified);  // left as it was
+  EXPECT_FALSE(program.Board().GameState().RecordModified);
+  EXPECT_FALSE(program.Action("K4")->isEnabled());
   program.Board().GameState().ViewSymmetry = 2;
-  program.Board().DispKensakuFile(hit, 7);
+  EXPECT_TRUE(program.Board().DispKensakuFile(hit, 7));
   EXPECT_EQ(program.Board().GameState().CurrentMove, 7);
   EXPECT_TRUE(program.Action("K14")->isChecked());
   EXPECT_EQ(program.StatusLine(), QStringLiteral("黒7手目  D01     ハマ黒0子：白0子"));

@@ -84,7 +84,9 @@ bool TfrmGOBAN::ReadRecordFile(const std::string& fileName) {
   ReaderContext context;
   context.Views = &views;
   context.Hooks = &hooks;
-  context.SearchActive = searchActive_;
+  // The board record's views are filled also while a search runs: a record opened meanwhile
+  // must save with its header and comments.
+  context.SearchActive = false;
   const LoadResult result =
       IG1_load(fileName, stones, texts, count, handicap, size, ReadMode::Board, context);
   if (result.State == LoadResult::Status::CannotOpen) {
@@ -217,8 +219,14 @@ void TfrmGOBAN::K3Click() {
 
 void TfrmGOBAN::K6Click() { close(); }
 
-void TfrmGOBAN::DispKensakuFile(const std::string& fileName, Int16 moves) {
-  if (!ReadRecordFile(fileName)) return;
+bool TfrmGOBAN::DispKensakuFile(const std::string& fileName, Int16 moves) {
+  // The hit replaces the record: a modified one is asked about as the open command does.
+  currentFileName_ = recordFileName_;
+  if (!AskAboutModifiedRecord(NamedModifiedQuestion(currentFileName_))) return false;
+  currentFileName_.clear();
+  if (!ReadRecordFile(fileName)) return false;
+  game_.RecordModified = false;
+  K4_->setEnabled(false);
   Henkan(game_.MoveText, game_.MoveCount, game_.MoveX, game_.MoveY, game_.BoardSize);
   recordFileName_ = fileName;
   SetRecordCaption(fileName);
@@ -228,6 +236,7 @@ void TfrmGOBAN::DispKensakuFile(const std::string& fileName, Int16 moves) {
   for (int i = 0; i < moves; ++i) StepForward(game_, canvas_);
   CheckRotationItem(game_.ViewSymmetry);
   imgGOBAN_->RepaintNow();
+  return true;
 }
 
 void TfrmGOBAN::RefreshRecentFileMenu() {

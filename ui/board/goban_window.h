@@ -53,11 +53,14 @@ class TfrmGOBAN final : public QMainWindow, public NewGameTarget {
   void SetInformationWindow(TfrmZyouhou* window) { frmZyouhou_ = window; }
   void SetGameSettingsDialog(TBtnBottomDlg* dialog) { BtnBottomDlg_ = dialog; }
   void SetAboutBox(TAboutBox* box) { AboutBox_ = box; }
-  // Seams of the search issue: the search window that 検索 shows, the directory chooser that
-  // the font reaches, and the flag of a running search (the reader then fills no lists).
+  // The search window that 検索 shows, the directory chooser that the font reaches, and the
+  // flag of a running search (the search window's reads then fill no lists).
   void SetSearchWindow(QWidget* window) { frmKensaku_ = window; }
   void SetDirectoryChooser(QWidget* window) { frmDir_ = window; }
   void SetSearchActive(bool active) { searchActive_ = active; }
+  bool SearchActive() const { return searchActive_; }
+  // The recent results files, kept in the settings file with the recent records.
+  RecentFiles& RecentResultFiles() { return settings_.RecentResultFiles; }
 
   // State other windows and the tests read.
   Game& GameState() override { return game_; }
@@ -101,8 +104,10 @@ class TfrmGOBAN final : public QMainWindow, public NewGameTarget {
   void K17Click();
   void K11Click();
   void K12Click(int tag);
-  // Shows a search hit: the record F, n moves played, in the ViewSymmetry the caller set.
-  void DispKensakuFile(const std::string& fileName, Int16 moves);
+  // Shows a search hit: the record F, n moves played, in the ViewSymmetry the caller set. A
+  // modified record is asked about first; false when the hit was not shown (Cancel, a save
+  // that did not happen, a file that cannot be opened) and the record stays as it was.
+  bool DispKensakuFile(const std::string& fileName, Int16 moves);
 
   // Seam of play mode: the first change of a record marks the caption with "*".
   void MarkRecordModified();

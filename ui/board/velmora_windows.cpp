@@ -1,10 +1,15 @@
 #include "ui/board/velmora_windows.h"
 
+#include <QCheckBox>
+
 #include "ui/board/about_box.h"
 #include "ui/board/goban_window.h"
 #include "ui/board/settei_dialog.h"
 #include "ui/board/zyouhou_window.h"
 #include "ui/common/help_viewer.h"
+#include "ui/common/path_label.h"
+#include "ui/search/kensaku_window.h"
+#include "ui/settings/dir_window.h"
 
 namespace velmora {
 
@@ -12,7 +17,9 @@ VelmoraWindows::VelmoraWindows() = default;
 
 VelmoraWindows::~VelmoraWindows() {
   AboutBox.reset();
+  frmDir.reset();
   BtnBottomDlg.reset();
+  frmKensaku.reset();
   frmZyouhou.reset();
   frmGOBAN.reset();
   Help.reset();
@@ -26,13 +33,32 @@ std::unique_ptr<VelmoraWindows> CreateVelmoraWindows(const std::string& programD
   w->frmGOBAN = std::make_unique<TfrmGOBAN>(programDir, dialogs, *w->Help);
   TfrmGOBAN* board = w->frmGOBAN.get();
   w->frmZyouhou = std::make_unique<TfrmZyouhou>(board->Settings());
-  w->BtnBottomDlg = std::make_unique<TBtnBottomDlg>(*board, dialogs, *w->Help);
-  w->AboutBox = std::make_unique<TAboutBox>();
   board->SetInformationWindow(w->frmZyouhou.get());
+  w->frmKensaku = std::make_unique<TfrmKensaku>(*board, *w->frmZyouhou, dialogs, *w->Help,
+                                                programDir);
+  TfrmKensaku* search = w->frmKensaku.get();
+  board->SetSearchWindow(search);
+  w->BtnBottomDlg = std::make_unique<TBtnBottomDlg>(*board, dialogs, *w->Help);
   board->SetGameSettingsDialog(w->BtnBottomDlg.get());
+  w->frmDir = std::make_unique<TfrmDir>(board->Settings(), board->OpenDialogFolder());
+  board->SetDirectoryChooser(w->frmDir.get());
+  search->SetDirectoryChooser(w->frmDir.get());
+  w->AboutBox = std::make_unique<TAboutBox>();
   board->SetAboutBox(w->AboutBox.get());
+
+  auto* searchSubfolders = search->findChild<QCheckBox*>(QStringLiteral("CheckBox1"));
+  auto* searchFolder = search->findChild<PathLabel*>(QStringLiteral("Label2"));
+  w->frmDir->SetLinks(DirChooserLinks{
+      [searchSubfolders] { return searchSubfolders->isChecked(); },
+      [searchSubfolders, searchFolder](const QString& folder, bool subfolders) {
+        searchFolder->SetPath(folder);
+        searchSubfolders->setChecked(subfolders);
+      },
+      [board](const std::string& folder) { board->SetOpenDialogFolder(folder); }});
   w->frmZyouhou->SetOnClosed([board] { board->ShowInFront(); });
   w->AboutBox->SetOnClosed([board] { board->ShowInFront(); });
+  // A run in progress stops when the program closes, so that the program can end.
+  QObject::connect(board, &TfrmGOBAN::Closed, search, &TfrmKensaku::StopRun);
   return w;
 }
 

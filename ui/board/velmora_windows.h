@@ -1,6 +1,6 @@
 // The program's windows, created once each in start-up order: the board window (which loads the
-// settings file), the information window, the game settings dialog and the about box. The
-// search window and the directory chooser take their places between them when they exist.
+// settings file), the information window, the search window, the game settings dialog, the
+// directory chooser and the about box.
 #pragma once
 
 #include <QStringList>
@@ -13,14 +13,18 @@ class Dialogs;
 class HelpViewer;
 class TAboutBox;
 class TBtnBottomDlg;
+class TfrmDir;
 class TfrmGOBAN;
+class TfrmKensaku;
 class TfrmZyouhou;
 
 struct VelmoraWindows {
   std::unique_ptr<HelpViewer> Help;
   std::unique_ptr<TfrmGOBAN> frmGOBAN;
   std::unique_ptr<TfrmZyouhou> frmZyouhou;
+  std::unique_ptr<TfrmKensaku> frmKensaku;
   std::unique_ptr<TBtnBottomDlg> BtnBottomDlg;
+  std::unique_ptr<TfrmDir> frmDir;
   std::unique_ptr<TAboutBox> AboutBox;
 
   VelmoraWindows();

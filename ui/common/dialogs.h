@@ -19,6 +19,9 @@ struct FileDialogRequest {
   QString Folder;    // where the dialog starts; empty for the current directory
   QString FileName;  // the name it proposes
   QString Filter;    // in the toolkit's form, "igo File (*.SGF *.sgf)"
+  // Save dialogs: the toolkit asks before an existing file is chosen. Off where the program
+  // asks its own question.
+  bool ConfirmOverwrite = true;
 };
 
 class Dialogs {

@@ -46,6 +46,7 @@ std::optional<QString> QtDialogs::SaveFileName(QWidget* parent, const FileDialog
   QFileDialog dialog(parent, r.Title, r.Folder, r.Filter);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setOption(QFileDialog::DontConfirmOverwrite, !r.ConfirmOverwrite);
   if (!r.FileName.isEmpty()) dialog.selectFile(r.FileName);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return dialog.selectedFiles().front();

@@ -1,0 +1,137 @@
+// Runs the search window's run headless and tells where its time went: the window is created as
+// the program creates it, the pattern clicked onto its board, the chooser pointed at TREE, and
+// the 検索 button's run timed. Then the engine's share is split into reading, parsing and
+// matching by a second pass over the same files.
+//
+// usage: gui_search_driver TREE PATTERN [RUNS] [--paint-every-file]
+// Prints "key value" lines: the median run's wall time and its breakdown.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "core/notation.h"
+#include "records/reader.h"
+#include "search/matcher.h"
+#include "search/run.h"
+#include "ui/board/goban_window.h"
+#include "ui/board/velmora_windows.h"
+#include "ui/common/scripted_dialogs.h"
+#include "ui/common/text_codec.h"
+#include "ui/search/kensaku_board.h"
+#include "ui/search/kensaku_window.h"
+#include "ui/settings/dir_window.h"
+
+namespace {
+
+using namespace velmora;
+
+struct Run {
+  double Seconds = 0;
+  RunTimings Timings;
+  std::size_t Files = 0;
+  std::size_t Hits = 0;
+  std::vector<std::string> Paths;
+};
+
+Run TimeOneRun(const std::string& tree, const std::string& pattern, bool paintEveryFile) {
+  QTemporaryDir programDir;
+  ScriptedDialogs dialogs;
+  auto windows = CreateVelmoraWindows(ToUtf8(programDir.path()), dialogs, {});
+  windows->frmGOBAN->Timer1Timer();
+  windows->frmGOBAN->K8Click();
+  TfrmKensaku& search = *windows->frmKensaku;
+  search.Timer1Timer();
+  QCoreApplication::processEvents();
+  windows->frmDir->SetDirectory(tree);
+  if (paintEveryFile) search.SetProgressFrameInterval(0);
+  for (std::size_t j = 0; j + 1 < pattern.size(); j += 2)
+    search.imgKensakuGOBANMouseDown(Qt::LeftButton, SearchLinePixel(pattern[j] - 'a' + 1),
+                                    SearchLinePixel(pattern[j + 1] - 'a' + 1));
+  QElapsedTimer clock;
+  clock.start();
+  search.cmdKensakuClick();
+  Run run;
+  run.Seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
+  run.Timings = search.LastRunTimings();
+  run.Files = search.Session().Walk.Files.size();
+  run.Hits = search.Hits().size();
+  for (std::size_t i = 0; i < run.Files; ++i) run.Paths.emplace_back(search.Session().Walk.Files[i]);
+  return run;
+}
+
+// The engine's work on the same files, split: reading the bytes, parsing them, matching.
+void SplitEngine(const std::vector<std::string>& paths, const std::string& patternText) {
+  SearchPattern pattern;
+  ParsePatternText(patternText, pattern);
+  RotKensaku(pattern);
+  SearchRecord record;
+  std::string buffer;
+  qint64 read = 0, parse = 0, match = 0;
+  QElapsedTimer clock;
+  for (const std::string& path : paths) {
+    clock.start();
+    if (ReadWholeFile(path, buffer)) continue;
+    read += clock.nsecsElapsed();
+    clock.start();
+    ReaderContext context;
+    context.SearchActive = true;
+    ReadRecordBytes(buffer, FormFromExtension(path), path, record.SearchHandicapStones,
+                    record.SearchMoveText, record.SearchMoveCount, record.SearchHandicap,
+                    record.SearchBoardSize, ReadMode::Search, context);
+    parse += clock.nsecsElapsed();
+    clock.start();
+    Henkan(record.SearchMoveText, record.SearchMoveCount, record.SearchMoveX, record.SearchMoveY,
+           record.SearchBoardSize);
+    Int16 symmetry = 0;
+    Int16 last = 0;
+    Kensaku3(pattern, record, symmetry, last);
+    match += clock.nsecsElapsed();
+  }
+  const double n = static_cast<double>(std::max<std::size_t>(paths.size(), 1));
+  std::printf("engine_read_us_per_file %.2f\n", static_cast<double>(read) / 1e3 / n);
+  std::printf("engine_parse_us_per_file %.2f\n", static_cast<double>(parse) / 1e3 / n);
+  std::printf("engine_match_us_per_file %.2f\n", static_cast<double>(match) / 1e3 / n);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 3) {
+    std::fprintf(stderr, "usage: gui_search_driver TREE PATTERN [RUNS] [--paint-every-file]\n");
+    return 2;
+  }
+  QApplication app(argc, argv);
+  const std::string tree = argv[1];
+  const std::string pattern = argv[2];
+  int runs = 5;
+  bool paintEveryFile = false;
+  for (int i = 3; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--paint-every-file") == 0) {
+      paintEveryFile = true;
+    } else {
+      runs = std::max(1, std::atoi(argv[i]));
+    }
+  }
+  TimeOneRun(tree, pattern, paintEveryFile);  // warms the cache and the fonts
+  std::vector<Run> timed;
+  for (int r = 0; r < runs; ++r) timed.push_back(TimeOneRun(tree, pattern, paintEveryFile));
+  std::sort(timed.begin(), timed.end(),
+            [](const Run& a, const Run& b) { return a.Seconds < b.Seconds; });
+  const Run& median = timed[timed.size() / 2];
+  const double n = static_cast<double>(std::max<std::size_t>(median.Files, 1));
+  auto perFile = [&](qint64 ns) { return static_cast<double>(ns) / 1e3 / n; };
+  std::printf("files %zu\nhits %zu\n", median.Files, median.Hits);
+  std::printf("window_s %.4f\n", median.Seconds);
+  std::printf("engine_us_per_file %.2f\n", perFile(median.Timings.Engine));
+  std::printf("display_us_per_file %.2f\n", perFile(median.Timings.Display));
+  std::printf("paint_us_per_file %.2f\n", perFile(median.Timings.Paint));
+  std::printf("events_us_per_file %.2f\n", perFile(median.Timings.Events));
+  std::printf("paints %d\n", median.Timings.Paints);
+  SplitEngine(median.Paths, pattern);
+  return 0;
+}

@@ -1,0 +1,298 @@
+// The hit list: a hit shown on the search board in the orientation of the entered pattern, its
+// pattern shown with 検索手順, a hit opened in the board window (and the question when the
+// board's record has changes), Delete, 盤に戻る and the help.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QTextBrowser>
+
+#include "core/symmetry.h"
+#include "records/file_io.h"
+#include "tests/ui/search_support.h"
+#include "ui/board/board_image.h"
+#include "ui/board/zyouhou_window.h"
+#include "ui/common/help_viewer.h"
+#include "ui/common/text_codec.h"
+
+namespace velmora {
+namespace {
+
+const std::string Pattern = "pdddpp";
+
+// The search board's points of a row range as text, 'B', 'W' or '.', row by row.
+std::string Picture(TfrmKensaku& w, std::initializer_list<BoardPoint> points) {
+  std::string text;
+  for (const BoardPoint p : points) text += SearchBoardAt(w.Image()->Canvas(), p.x, p.y);
+  return text;
+}
+
+// A program with one run done over the given records.
+struct HitsProgram : SearchProgram {
+  HitsProgram(std::initializer_list<std::pair<std::string, std::string>> records,
+              const std::string& pattern = Pattern) {
+    for (const auto& [name, bytes] : records) paths.push_back(Record(name, bytes));
+    EnterPattern(pattern);
+    Button("cmdKensaku")->click();
+  }
+  std::vector<std::string> paths;
+};
+
+TEST(HitDisplay, TheRecordIsShownWhereThePatternWasEntered) {
+  // pp, pd, dp is the pattern turned by variant 5 (a quarter turn).
+  HitsProgram s({{"turned.sgf", Sgf("pppddpqq", "PB[Someone]")}});
+  ASSERT_EQ(s.HitTexts(), QStringLiteral("turned.sgf,5,1,3,"));
+  s.ClickHit(0);
+  EXPECT_EQ(Picture(s.Search(), {{16, 4}, {4, 4}, {16, 16}, {17, 17}, {3, 3}}), "BWB..");
+  EXPECT_EQ(s.Search().State().SearchSymmetry, 5);
+  EXPECT_EQ(s.Search().State().HitFirstMove, 1);
+  EXPECT_EQ(s.Button("cmdAny")->text(), QStringLiteral("検索手順"));
+  EXPECT_TRUE(s.Button("cmdAny")->isEnabled());
+  // The information window, beside the search window, shows the hit's record.
+  TfrmZyouhou& info = *s.program.Windows->frmZyouhou;
+  EXPECT_FALSE(info.ListBox1()->isHidden());
+  EXPECT_TRUE(info.ListBox2()->isHidden());
+  ASSERT_GE(info.ListBox1()->count(), 2);
+  EXPECT_EQ(info.ListBox1()->item(0)->text(), FromUtf8(s.paths[0]));
+  EXPECT_EQ(info.ListBox1()->item(2)->text(), QStringLiteral("PB : Someone"));
+  EXPECT_EQ(info.pos().x(), s.Search().x() + s.Search().frameGeometry().width());
+  // The refresh of the click left 検索 off and 盤に戻る on.
+  EXPECT_FALSE(s.Button("cmdKensaku")->isEnabled());
+  EXPECT_TRUE(s.Button("cmdRet")->isEnabled());
+}
+
+TEST(HitDisplay, ColoursStartWithWhiteAfterAHandicapAndAPassKeepsThemAlternating) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::string pattern;
+    std::initializer_list<BoardPoint> points;
+    const char* picture;
+  };
+  const Case cases[] = {
+      {"even.sgf", Sgf("pdddpp"), Pattern, {{16, 4}, {4, 4}, {16, 16}}, "BWB"},
+      {"handicap.ig1", "INT 19 2\r\nMOV\r\n Q04 D04 Q16 -\r\n", Pattern, {{16, 4}, {4, 4}, {16, 16}}, "WBW"},
+      // Black pd, White passes, Black dd: the pass draws nothing, dd is Black.
+      {"pass.sgf", Sgf("pdttdd"), "pdTTdd", {{16, 4}, {4, 4}, {20 - 4, 20 - 4}}, "BB."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    HitsProgram s({{c.name, c.bytes}}, c.pattern);
+    ASSERT_EQ(s.HitList()->count(), 1);
+    s.ClickHit(0);
+    EXPECT_EQ(Picture(s.Search(), c.points), c.picture);
+  }
+}
+
+TEST(HitDisplay, ThePatternOfAHitIsShownAsItWasEntered) {
+  HitsProgram s({{"a.sgf", Sgf("pdqcjjqd")}}, "pdqcTTqd");
+  ASSERT_EQ(s.HitTexts(), QStringLiteral("a.sgf,0,1,4,"));
+  s.ClickHit(0);
+  const std::initializer_list<BoardPoint> points{{16, 4}, {17, 3}, {10, 10}, {17, 4}};
+  EXPECT_EQ(Picture(s.Search(), points), "BWBW");  // the record's moves 1 to 4
+  s.Button("cmdAny")->click();
+  EXPECT_EQ(Picture(s.Search(), points), "BW.W");  // the pattern: no stone for the wildcard
+  EXPECT_EQ(s.Button("cmdAny")->text(), QStringLiteral("検索手順"));
+  // With no hit selected it only redraws the empty board.
+  s.HitList()->clearSelection();
+  s.Button("cmdAny")->click();
+  EXPECT_EQ(Picture(s.Search(), points), "....");
+  EXPECT_EQ(s.Search().State().Pattern.PatternEntryCount, 4);  // no wildcard was added
+}
+
+TEST(HitOpening, ADoubleClickShowsTheHitInTheBoardWindowAtItsFirstMatchedMove) {
+  HitsProgram s({{"turned.sgf", Sgf("jjkkpppddpqq")}});
+  ASSERT_EQ(s.HitTexts(), QStringLiteral("turned.sgf,5,3,5,"));
+  s.HitList()->setCurrentRow(0);
+  s.Search().lstKensakuFileDblClick();
+  const Game& g = s.Board().GameState();
+  EXPECT_EQ(g.ViewSymmetry, 5);
+  EXPECT_EQ(g.CurrentMove, 3);
+  EXPECT_TRUE(s.program.Action("K901")->isChecked());
+  EXPECT_EQ(s.program.Caption(), QStringLiteral("Velmora（") + FromUtf8(s.paths[0]) + QStringLiteral("）"));
+  EXPECT_FALSE(g.RecordModified);
+  EXPECT_FALSE(s.program.Action("K4")->isEnabled());
+  EXPECT_TRUE(s.Dialogs().Calls().empty());
+  // The first pattern stone has just been played, where the user entered it (pd), with the
+  // last-move mark, and the status line names it.
+  const int m = g.BoardMargin;
+  const int c = g.CellSize;
+  const QPoint pd(2 * m + 15 * c, 2 * m + 3 * c);
+  const QRgb mark = s.Board().Image()->Canvas().pixel(pd) & 0xFFFFFF;
+  EXPECT_EQ(mark, 0xFF0000u);
+  const QRgb stone = s.Board().Image()->Canvas().pixel(pd + QPoint(g.StoneRadius - 3, 0)) & 0xFFFFFF;
+  EXPECT_EQ(stone, 0x000000u);
+  EXPECT_EQ(s.program.StatusLine(), QStringLiteral("黒3手目  Q16     ハマ黒0子：白0子"));
+}
+
+// The board window shows r.sgf with a change not yet saved.
+struct ModifiedBoard : HitsProgram {
+  ModifiedBoard() : HitsProgram({{"hit.sgf", Sgf("pdddpp")}}) {
+    record = folder.Write("r.sgf", QuietSgf(4));
+    Dialogs().ThenOpen(FromUtf8(record));
+    Board().K2Click();
+    Board().GameState().MoveCount = 3;
+    Board().MarkRecordModified();
+    Dialogs().Clear();
+    std::string bytes;
+    EXPECT_FALSE(ReadWholeFile(record, bytes));
+    before = bytes;
+    HitList()->setCurrentRow(0);
+  }
+  std::string Bytes() const {
+    std::string bytes;
+    EXPECT_FALSE(ReadWholeFile(record, bytes));
+    return bytes;
+  }
+  std::string record;
+  std::string before;
+};
+
+TEST(HitOpening, AModifiedBoardRecordIsAskedAboutFirst) {
+  struct Case {
+    Answer answer;
+    bool shown;
+    bool saved;
+  };
+  for (const Case c : {Case{Answer::Cancel, false, false}, Case{Answer::No, true, false},
+                       Case{Answer::Yes, true, true}}) {
+    ModifiedBoard s;
+    s.Board().K12Click(2);  // a view of its own, which a cancel keeps
+    s.Dialogs().ThenAnswer(c.answer);
+    s.Search().lstKensakuFileDblClick();
+    ASSERT_EQ(s.Dialogs().Trace(), QStringLiteral("YesNoCancel"));
+    EXPECT_EQ(s.Dialogs().Calls()[0].Text,
+              QStringLiteral("r.sgf は手順が変更されています。保存しますか?"));
+    const Game& g = s.Board().GameState();
+    EXPECT_EQ(s.Bytes() != s.before, c.saved);
+    if (!c.shown) {
+      EXPECT_EQ(s.Board().RecordFileName(), s.record);
+      EXPECT_TRUE(g.RecordModified);
+      EXPECT_TRUE(s.program.Action("K4")->isEnabled());
+      EXPECT_EQ(s.program.Caption(), QStringLiteral("Velmora（") + FromUtf8(s.record) + QStringLiteral("）*"));
+      EXPECT_EQ(g.ViewSymmetry, 2);
+      EXPECT_TRUE(s.program.Action("K14")->isChecked());
+      EXPECT_EQ(g.MoveCount, 3);
+      continue;
+    }
+    EXPECT_EQ(s.Board().RecordFileName(), s.paths[0]);
+    EXPECT_FALSE(g.RecordModified);
+    EXPECT_FALSE(s.program.Action("K4")->isEnabled());
+    EXPECT_EQ(g.ViewSymmetry, 0);
+    EXPECT_EQ(g.CurrentMove, 1);
+  }
+}
+
+TEST(HitOpening, ASaveThatDoesNotHappenKeepsTheBoardRecord) {
+  ModifiedBoard s;
+  s.Board().SetUpNewGame(19, 0);  // a new game without a file: Yes needs the save-as dialog
+  s.Board().GameState().MoveCount = 1;
+  s.Board().MarkRecordModified();
+  s.Dialogs().ThenAnswer(Answer::Yes).ThenSave(std::nullopt);
+  s.Search().lstKensakuFileDblClick();
+  EXPECT_EQ(s.Dialogs().Trace(), QStringLiteral("YesNoCancel Save"));
+  EXPECT_TRUE(s.Board().GameState().RecordModified);
+  EXPECT_EQ(s.Board().RecordFileName(), "");
+  EXPECT_EQ(s.program.Caption(), QStringLiteral("Velmora*"));
+}
+
+TEST(HitOpening, SearchReadsLeaveTheBoardRecordsViewsAlone) {
+  SearchProgram s;
+  const std::string mine = s.folder.Write(
+      "mine.sgf", "(;GM[1]SZ[19]PB[Mine]PW[Theirs]GN[Own game]C[my comment];B[aa];W[bb])\n");
+  s.Dialogs().ThenOpen(FromUtf8(mine));
+  s.Board().K2Click();
+  const RecordViews views = s.Board().Views();
+  ASSERT_EQ(views.GameInfo[PB], "Mine");
+  s.Record("other.sgf", Sgf("pdddpp", "PB[Other]PW[Else]GN[Search]DT[2020]C[their comment]"));
+  s.EnterPattern(Pattern);
+  s.Button("cmdKensaku")->click();
+  s.ClickHit(0);
+  EXPECT_EQ(s.Board().Views().GameInfo, views.GameInfo);
+  EXPECT_EQ(s.Board().Views().CommentList, views.CommentList);
+  EXPECT_EQ(s.Board().Views().InformationList, views.InformationList);
+  EXPECT_EQ(s.Board().Views().HeaderText, views.HeaderText);
+  // Back on the board window the information window shows the board's record again, and a
+  // save writes the board record's own information.
+  s.Button("cmdRet")->click();
+  EXPECT_TRUE(s.Search().isHidden());
+  TfrmZyouhou& info = *s.program.Windows->frmZyouhou;
+  EXPECT_FALSE(info.ListBox1()->isHidden());
+  EXPECT_EQ(info.ListBox1()->item(0)->text(), FromUtf8(mine));
+  s.Board().MarkRecordModified();
+  ASSERT_TRUE(s.Board().K4Click());
+  std::string bytes;
+  ASSERT_FALSE(ReadWholeFile(mine, bytes));
+  EXPECT_NE(bytes.find("PB[Mine]"), std::string::npos);
+  EXPECT_NE(bytes.find("C[mycomment]"), std::string::npos);  // values are read without spaces
+  EXPECT_EQ(bytes.find("Other"), std::string::npos);
+  EXPECT_EQ(bytes.find("2020"), std::string::npos);
+}
+
+TEST(HitList, MovingThroughTheListWithTheKeysShowsEachHit) {
+  HitsProgram s({{"a.sgf", Sgf("pdddpp")}, {"turned.sgf", Sgf("pppddp")}});
+  s.ClickHit(0);
+  EXPECT_EQ(s.Search().State().SearchSymmetry, 0);
+  QTest::keyClick(s.HitList(), Qt::Key_Down);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return s.Search().State().SearchSymmetry == 5; }));
+  EXPECT_EQ(Picture(s.Search(), {{16, 4}, {4, 4}, {16, 16}}), "BWB");
+}
+
+TEST(HitList, DeleteAsksAndRemovesTheHitFromTheThreeLists) {
+  HitsProgram s({{"a.sgf", Sgf("pdddpp")}, {"b.sgf", Sgf("pdddpp")}});
+  // Saved, so that the deletion is the change that marks the caption.
+  const std::string saved = s.folder.PathOf("hits.vel");
+  s.Dialogs().ThenSave(FromUtf8(saved));
+  ASSERT_TRUE(s.Search().nmuSave2Click());
+  s.Dialogs().Clear();
+  s.HitList()->setCurrentRow(0);
+  QTest::keyClick(s.HitList(), Qt::Key_A);
+  EXPECT_TRUE(s.Dialogs().Calls().empty());
+  s.Dialogs().ThenAnswerYesNo(false);
+  QTest::keyClick(s.HitList(), Qt::Key_Delete);
+  EXPECT_EQ(s.Dialogs().Trace(), QStringLiteral("YesNo"));
+  EXPECT_EQ(s.Dialogs().Calls()[0].Text, QStringLiteral("削除します ＯＫ？"));
+  EXPECT_EQ(s.HitList()->count(), 2);
+  s.Dialogs().ThenAnswerYesNo(true);
+  QTest::keyClick(s.HitList(), Qt::Key_Delete);
+  EXPECT_EQ(s.HitTexts(), QStringLiteral("b.sgf,0,1,3,"));
+  EXPECT_EQ(s.Search().Hits().lstKensakuFile2, (std::vector<std::string>{s.paths[1]}));
+  EXPECT_EQ(s.Search().Hits().lstKensakuFile3.size(), 1u);
+  EXPECT_EQ(s.Caption(), QStringLiteral("検索碁盤（") + FromUtf8(saved) + QStringLiteral("）*"));
+  EXPECT_TRUE(s.Item("nmuSave1")->isEnabled());
+  // With nothing selected the question comes and nothing goes.
+  s.HitList()->clearSelection();
+  s.Dialogs().ThenAnswerYesNo(true);
+  QTest::keyClick(s.HitList(), Qt::Key_Delete);
+  EXPECT_EQ(s.HitList()->count(), 1);
+  // Removing the only hit leaves three empty lists.
+  s.HitList()->setCurrentRow(0);
+  s.Dialogs().ThenAnswerYesNo(true);
+  QTest::keyClick(s.HitList(), Qt::Key_Delete);
+  EXPECT_EQ(s.HitList()->count(), 0);
+  EXPECT_TRUE(s.Search().Hits().empty());
+  EXPECT_TRUE(s.Search().Hits().lstKensakuFile.empty());
+  EXPECT_TRUE(s.Search().Hits().lstKensakuFile2.empty());
+}
+
+TEST(HitList, BackToTheBoardAndTheHelpAtItsTopic) {
+  ProgramFolder folder;
+  ScriptedDialogs dialogs;
+  auto windows = CreateVelmoraWindows(folder.Path(), dialogs, HelpFileCandidates());
+  windows->frmGOBAN->Timer1Timer();
+  windows->frmGOBAN->K8Click();
+  windows->frmKensaku->findChild<QAction*>(QStringLiteral("mnuHelp"))->trigger();
+  ASSERT_NE(windows->Help->LastShown(), nullptr);
+  EXPECT_EQ(windows->Help->LastShown()->Browser()->source().fragment(), QStringLiteral("ctx1015"));
+  EXPECT_TRUE(dialogs.Calls().empty());
+  windows->frmKensaku->findChild<QAction*>(QStringLiteral("mnuModoru"))->trigger();
+  EXPECT_TRUE(windows->frmKensaku->isHidden());
+  EXPECT_TRUE(windows->frmGOBAN->isVisible());
+  EXPECT_FALSE(windows->frmZyouhou->ListBox1()->isHidden());
+  EXPECT_TRUE(windows->frmZyouhou->ListBox2()->isHidden());
+}
+
+}  // namespace
+}  // namespace velmora

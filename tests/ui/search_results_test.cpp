@@ -1,0 +1,339 @@
+// Results files from the search window's menu: saves with their questions and refusals, opens in
+// place and in addition, the recent results, a malformed line, the full clear, files written by
+// velmora-cli, and the settings lines of the search windows.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QListWidget>
+#include <QPushButton>
+#include <cstdlib>
+
+#include "records/file_io.h"
+#include "search/results_file.h"
+#include "tests/ui/search_support.h"
+#include "ui/common/text_codec.h"
+
+namespace velmora {
+namespace {
+
+std::string Bytes(const std::string& path) {
+  std::string bytes;
+  EXPECT_FALSE(ReadWholeFile(path, bytes)) << path;
+  return bytes;
+}
+
+QString Named(const std::string& name, bool modified = false) {
+  return QStringLiteral("検索碁盤（") + FromUtf8(name) + QStringLiteral("）") +
+         (modified ? QStringLiteral("*") : QString());
+}
+
+// A program with two hits from a run, not yet saved.
+struct WithHits : SearchProgram {
+  WithHits() {
+    a = Record("a.sgf", Sgf("pdddpp"));
+    b = Record("b.sgf", Sgf("pdddpp"));
+    EnterPattern("pdddpp");
+    Button("cmdKensaku")->click();
+    Dialogs().Clear();
+  }
+  std::string Results(const std::string& name, const std::string& bytes) {
+    return folder.Write(name, bytes);
+  }
+  std::string a;
+  std::string b;
+};
+
+TEST(ResultsSave, SaveAsWritesTheHitsAndNamesTheWindow) {
+  WithHits s;
+  const std::string file = s.folder.PathOf("hits.vel");
+  s.Dialogs().ThenSave(FromUtf8(file));
+  s.Item("nmuSave2")->trigger();
+  ASSERT_EQ(s.Dialogs().Trace(), QStringLiteral("Save"));
+  EXPECT_EQ(s.Dialogs().Calls()[0].File.Filter, QStringLiteral("検索結果 (*.VEL *.vel)"));
+  EXPECT_FALSE(s.Dialogs().Calls()[0].File.ConfirmOverwrite);  // the window asks its own
+  EXPECT_EQ(Bytes(file), s.a + ",0,1,3,pdddpp\r\n" + s.b + ",0,1,3,pdddpp\r\n");
+  EXPECT_EQ(s.Caption(), Named(file));
+  EXPECT_FALSE(s.Item("nmuSave1")->isEnabled());
+  EXPECT_EQ(s.Board().RecentResultFiles()[0], file);
+  EXPECT_EQ(s.Item("mnuFile0")->text(), FromUtf8(file));
+  EXPECT_TRUE(s.Item("mnuFile0")->isVisible());
+
+  // An existing file is asked about; only Yes writes over it.
+  for (const Answer answer : {Answer::No, Answer::Cancel, Answer::Yes}) {
+    const std::string other = s.Results("other.vel", "old\r\n");
+    s.Dialogs().Clear();
+    s.Dialogs().ThenSave(FromUtf8(other)).ThenAnswer(answer);
+    EXPECT_EQ(s.Search().nmuSave2Click(), answer == Answer::Yes);
+    ASSERT_EQ(s.Dialogs().Trace(), QStringLiteral("Save YesNoCancel"));
+    EXPECT_EQ(s.Dialogs().Calls()[1].Text, QStringLiteral("ファイルが存在します。上書きしますか?"));
+    EXPECT_EQ(Bytes(other) == "old\r\n", answer != Answer::Yes);
+    EXPECT_EQ(s.Caption(), Named(answer == Answer::Yes ? other : file));
+  }
+}
+
+TEST(ResultsSave, RefusedNamesAndFailedWritesAreToldAndChangeNothing) {
+  WithHits s;
+  for (const char* name : {"hits.txt", "hits.Vel", "hits"}) {
+    SCOPED_TRACE(name);
+    s.Dialogs().Clear();
+    s.Dialogs().ThenSave(FromUtf8(s.folder.PathOf(name)));
+    EXPECT_FALSE(s.Search().nmuSave2Click());
+    ASSERT_EQ(s.Dialogs().Trace(), QStringLiteral("Save Information"));
+    EXPECT_TRUE(s.Dialogs().Calls()[1].Text.contains(QStringLiteral(".vel または .VEL")));
+    EXPECT_FALSE(RegularFileExists(s.folder.PathOf(name)));
+    EXPECT_EQ(s.Caption(), QStringLiteral("検索碁盤*"));
+  }
+  // A folder that does not exist: the failure is reported, the hits stay unsaved.
+  s.Dialogs().Clear();
+  s.Dialogs().ThenSave(FromUtf8(s.folder.PathOf("no/such/folder/hits.vel")));
+  EXPECT_FALSE(s.Search().nmuSave2Click());
+  EXPECT_EQ(s.Dialogs().Trace(), QStringLiteral("Save Error"));
+  EXPECT_EQ(s.Caption(), QStringLiteral("検索碁盤*"));
+  EXPECT_TRUE(s.Item("nmuSave1")->isEnabled());
+  EXPECT_TRUE(s.Search().State().ResultsModified);
+  // The overwrite save without a name goes to the save-as dialog.
+  s.Dialogs().Clear();
+  s.Dialogs().ThenSave(std::nullopt);
+  s.Item("nmuSave1")->trigger();
+  EXPECT_EQ(s.Dialogs().Trace(), QStringLiteral("Save"));
+}
+
+TEST(ResultsOpen, InPlaceReplacesTheHitsAndInAdditionAppendsThem) {
+  WithHits s;
+  const std::string file = s.Results("k.vel", "/k/A.SGF,2,10,14,pdqc\r\n/k/dir,x/B.sgf,0,1,1,aa\r\n");
+  // In addition: no question about the changed hits.
+  s.Dialogs().ThenOpen(FromUtf8(file));
+  s.Item("nmuOpen2")->trigger();
+  EXPECT_EQ(s.Dialogs().Trace(), QStringLiteral("Open"));
+  EXPECT_EQ(s.Dialogs().Calls()[0].File.Filter, QStringLiteral("検索結果 (*.VEL *.vel)"));
+  EXPECT_EQ(s.HitTexts(), QStringLiteral("a.sgf,0,1,3,\nb.sgf,0,1,3,\nA.SGF,2,10,14,\nB.sgf,0,1,1,"));
+  EXPECT_EQ(s.Search().Hits().lstKensakuFile2[3], "/k/dir,x/B.sgf");
+  EXPECT_EQ(s.Search().Hits().lstKensakuFile3[2], "/k/A.SGF,2,10,14,pdqc");
+  EXPECT_EQ(s.Caption(), QStringLiteral("検索碁盤*"));  // no current file: it keeps none
+  EXPECT_EQ(s.Board().RecentResultFiles()[0], file);
+
+  // Saved under a name; another file added keeps that name and puts "*" after the bracket.
+  const std::string mine = s.folder.PathOf("mine.vel");
+  s.Dialogs().ThenSave(FromUtf8(mine));
+  ASSERT_TRUE(s.Search().nmuSave2Click());
+  s.Dialogs().ThenOpen(FromUtf8(file));
+  s.Search().nmuOpen1Click(AddToHits);
+  EXPECT_EQ(s.HitList()->count(), 6);
+  EXPECT_EQ(s.Caption(), Named(mine, true));
+  EXPECT_TRUE(s.Item("nmuSave1")->isEnabled());
+
+  // In place, answering No: the file's hits replace the list.
+  s.Dialogs().Clear();
+  s.Dialogs().ThenOpen(FromUtf8(file)).ThenAnswer(Answer::No);
+  s.Item("nmuOpen1")->trigger();
+  ASSERT_EQ(s.Dialogs().Trace(), QStringLiteral("Open YesNoCancel"));
+  EXPECT_EQ(s.Dialogs().Calls()[1].Text, QStringLiteral("mine.vel は検索結果が変更されています。保存しますか?"));
+  EXPECT_EQ(s.HitTexts(), QStringLiteral("A.SGF,2,10,14,\nB.sgf,0,1,1,"));
+  EXPECT_EQ(s.Caption(), Named(file));
+  EXPECT_FALSE(s.Item("nmuSave1")->isEnabled());
+  EXPECT_EQ(s.Button("cmdAny")->text(), QStringLiteral("Any"));
+  EXPECT_TRUE(s.Button("cmdClear")->isEnabled());
+  EXPECT_TRUE(s.Button("btnAllClear")->isEnabled());
+
+  // An empty file empties the list and names the window.
+  const std::string empty = s.Results("empty.vel", "");
+  s.Dialogs().ThenOpen(FromUtf8(empty));
+  s.Search().nmuOpen1Click(AddInPlace);
+  EXPECT_EQ(s.HitList()->count(), 0);
+  EXPECT_EQ(s.Caption(), Named(empty));
+}
+
+TEST(ResultsOpen, TheQuestionBeforeAnOpenInPlace) {
+  struct Case {
+    Answer answer;
+    bool opened;
+    bool saved;
+  };
+  for (const Case c : {Case{Answer::Cancel, false, false}, Case{Answer::Yes, true, true}}) {
+    WithHits s;
+    const std::string mine = s.folder.PathOf("mine.vel");
+    s.Dialogs().ThenSave(FromUtf8(mine));
+    ASSERT_TRUE(s.Search().nmuSave2Click());
+    s.HitList()->setCurrentRow(0);
+    s.Dialogs().ThenAnswerYesNo(true);
+    s.Search().lstKensakuFileKeyDown(Qt::Key_Delete);  // one hit fewer than the file
+    const std::string file = s.Results("k.vel", "/k/A.SGF,2,10,14,pdqc\r\n");
+    s.Dialogs().Clear();
+    s.Dialogs().ThenOpen(FromUtf8(file)).ThenAnswer(c.answer);
+    s.Search().nmuOpen1Click(AddInPlace);
+    EXPECT_EQ(Bytes(mine).size() < 2 * s.b.size(), c.saved);  // saved with one hit left
+    EXPECT_EQ(s.HitList()->count(), 1);
+    EXPECT_EQ(s.Caption(), c.opened ? Named(file) : Named(mine, true));
+    // The overwrite save still writes to the window's file.
+    EXPECT_EQ(s.Search().State().ResultsFileName, c.opened ? file : mine);
+  }
+  // Cancelling the open dialog changes nothing.
+  WithHits s;
+  const std::string mine = s.folder.PathOf("mine.vel");
+  s.Dialogs().ThenSave(FromUtf8(mine)).ThenOpen(std::nullopt);
+  ASSERT_TRUE(s.Search().nmuSave2Click());
+  s.Search().nmuOpen1Click(AddInPlace);
+  EXPECT_EQ(s.Caption(), Named(mine));
+  EXPECT_EQ(s.Search().State().ResultsFileName, mine);
+  EXPECT_EQ(s.HitList()->count(), 2);
+}
+
+TEST(ResultsOpen, RefusedMissingAndMalformedFiles) {
+  WithHits s;
+  const std::string mine = s.folder.PathOf("mine.vel");
+  s.Dialogs().ThenSave(FromUtf8(mine));
+  ASSERT_TRUE(s.Search().nmuSave2Click());
+  // A name that is not a results file: told, and only the recent list changes.
+  const std::string text = s.Results("hits.txt", "/k/A.SGF,2,10,14,pdqc\r\n");
+  s.Dialogs().Clear();
+  s.Dialogs().ThenOpen(FromUtf8(text));
+  s.Search().nmuOpen1Click(AddInPlace);
+  ASSERT_EQ(s.Dialogs().Trace(), QStringLiteral("Open Information"));
+  EXPECT_TRUE(s.Dialogs().Calls()[1].Text.contains(QStringLiteral(".vel または .VEL")));
+  EXPECT_EQ(s.HitList()->count(), 2);
+  EXPECT_EQ(s.Caption(), Named(mine));
+  EXPECT_EQ(s.Search().State().ResultsFileName, mine);
+  EXPECT_EQ(s.Board().RecentResultFiles()[0], text);
+  // A file that cannot be read: told, nothing changes.
+  s.Dialogs().Clear();
+  s.Dialogs().ThenOpen(FromUtf8(s.folder.PathOf("gone.vel")));
+  s.Search().nmuOpen1Click(AddInPlace);
+  EXPECT_EQ(s.Dialogs().Trace(), QStringLiteral("Open Error"));
+  EXPECT_EQ(s.HitList()->count(), 2);
+  EXPECT_EQ(s.Search().State().ResultsFileName, mine);
+
+  // A malformed line stops the load; the hits before it stay. The window does not take the
+  // file's name, so a save cannot drop the lines after that one.
+  const std::string brokenBytes =
+      "/k/A.SGF,2,10,14,pdqc\r\n/k/B.SGF,x,1,1,aa\r\n/k/C.SGF,0,1,1,aa\r\n";
+  const std::string broken = s.Results("broken.vel", brokenBytes);
+  s.Dialogs().Clear();
+  s.Dialogs().ThenOpen(FromUtf8(broken));
+  s.Search().nmuOpen1Click(AddInPlace);
+  ASSERT_EQ(s.Dialogs().Trace(), QStringLiteral("Open Error"));
+  const QString report = s.Dialogs().Calls()[1].Text;
+  EXPECT_TRUE(report.contains(FromUtf8(broken)));
+  EXPECT_TRUE(report.contains(QStringLiteral("2 行目")));
+  EXPECT_EQ(s.HitTexts(), QStringLiteral("A.SGF,2,10,14,"));
+  EXPECT_EQ(s.Search().Hits().lstKensakuFile2.size(), 1u);
+  EXPECT_EQ(s.Search().Hits().lstKensakuFile3.size(), 1u);
+  EXPECT_EQ(s.Caption(), QStringLiteral("検索碁盤*"));
+  EXPECT_EQ(s.Search().State().ResultsFileName, "");
+  s.Dialogs().Clear();
+  s.Dialogs().ThenSave(std::nullopt);
+  s.Item("nmuSave1")->trigger();
+  EXPECT_EQ(s.Dialogs().Trace(), QStringLiteral("Save"));
+  EXPECT_EQ(Bytes(broken), brokenBytes);
+}
+
+TEST(ResultsOpen, FilesWrittenByTheCommandLineOpen) {
+  WithHits s;
+  const std::string file = s.folder.PathOf("cli.vel");
+  const std::string command = std::string(VELMORA_CLI) + " search --jobs 1 -o '" + file + "' '" +
+                              s.TreeRoot() + "' pdddpp";
+  ASSERT_EQ(std::system(command.c_str()), 0) << command;
+  s.Dialogs().ThenOpen(FromUtf8(file)).ThenAnswer(Answer::No);
+  s.Search().nmuOpen1Click(AddInPlace);
+  EXPECT_EQ(s.HitTexts(), QStringLiteral("a.sgf,0,1,3,\nb.sgf,0,1,3,"));
+  EXPECT_EQ(s.Search().Hits().lstKensakuFile2, (std::vector<std::string>{s.a, s.b}));
+  // Saved again from the window, the file is the same to the byte.
+  const std::string before = Bytes(file);
+  s.Dialogs().ThenSave(FromUtf8(s.folder.PathOf("again.vel")));
+  ASSERT_TRUE(s.Search().nmuSave2Click());
+  EXPECT_EQ(Bytes(s.folder.PathOf("again.vel")), before);
+}
+
+TEST(RecentResults, TheLastFiveMostRecentFirstAndTheirQuestion) {
+  WithHits s;
+  std::vector<std::string> files;
+  for (int i = 0; i < 6; ++i)
+    files.push_back(s.Results("r" + std::to_string(i) + ".vel", "/k/R" + std::to_string(i) + ".sgf,0,1,1,aa\r\n"));
+  s.Dialogs().ThenAnswer(Answer::No);  // the run's hits are not kept
+  for (int i = 0; i < 6; ++i) {
+    s.Dialogs().ThenOpen(FromUtf8(files[static_cast<std::size_t>(i)]));
+    s.Search().nmuOpen1Click(AddInPlace);
+  }
+  auto recent = [&] {
+    QStringList names;
+    for (int k = 0; k < 5; ++k) names << s.Item(("mnuFile" + std::to_string(k)).c_str())->text();
+    return names.join(u' ');
+  };
+  auto name = [&](int i) { return FromUtf8(files[static_cast<std::size_t>(i)]); };
+  EXPECT_EQ(recent(), QStringList({name(5), name(4), name(3), name(2), name(1)}).join(u' '));
+  // The third moves to the front; it opens in place.
+  s.Item("mnuFile2")->trigger();
+  EXPECT_EQ(recent(), QStringList({name(3), name(5), name(4), name(2), name(1)}).join(u' '));
+  EXPECT_EQ(s.HitTexts(), QStringLiteral("R3.sgf,0,1,1,"));
+  EXPECT_EQ(s.Caption(), Named(files[3]));
+  // Changed hits are asked about with the recent list's question; Cancel keeps them.
+  s.HitList()->setCurrentRow(0);
+  s.Dialogs().Clear();
+  s.Dialogs().ThenAnswerYesNo(true).ThenAnswer(Answer::Cancel);
+  s.Search().lstKensakuFileKeyDown(Qt::Key_Delete);
+  s.Item("mnuFile1")->trigger();
+  ASSERT_EQ(s.Dialogs().Trace(), QStringLiteral("YesNo YesNoCancel"));
+  EXPECT_EQ(s.Dialogs().Calls()[1].Text, QStringLiteral("r3.vel は結果が変更されています。保存しますか?"));
+  EXPECT_EQ(s.HitList()->count(), 0);
+  // A recent file that has gone does nothing.
+  std::remove(files[5].c_str());
+  s.Dialogs().Clear();
+  s.Item("mnuFile1")->trigger();
+  EXPECT_TRUE(s.Dialogs().Calls().empty());
+  EXPECT_EQ(s.Caption(), Named(files[3], true));
+}
+
+TEST(FullClear, AsksAboutChangedHitsThenClearsPatternAndHits) {
+  WithHits s;
+  s.Dialogs().ThenAnswer(Answer::Cancel);
+  s.Button("btnAllClear")->click();
+  EXPECT_EQ(s.Dialogs().Calls()[0].Text, QStringLiteral(" は結果が変更されています。保存しますか?"));
+  EXPECT_EQ(s.HitList()->count(), 2);
+  s.Dialogs().ThenAnswer(Answer::No);
+  s.Button("btnAllClear")->click();
+  EXPECT_EQ(s.HitList()->count(), 0);
+  EXPECT_TRUE(s.Search().Hits().empty());
+  EXPECT_EQ(s.Caption(), QStringLiteral("検索碁盤"));
+  EXPECT_FALSE(s.Item("nmuSave1")->isEnabled());
+  EXPECT_FALSE(s.Button("btnAllClear")->isEnabled());
+  EXPECT_EQ(s.Search().State().Pattern.PatternEntryCount, 0);
+  s.Click(4, 4);  // entering again
+  EXPECT_EQ(s.Search().State().Pattern.PatternEntryCount, 1);
+}
+
+TEST(SearchSettings, PlacesAndRecentResultsComeBack) {
+  ProgramFolder folder;
+  const std::string results = folder.Write("r.vel", "");
+  {
+    StartedProgram first(folder);
+    first.Windows->frmKensaku->move(200, 150);
+    first.Windows->frmDir->move(30, 40);
+    first.Windows->frmDir->resize(500, 300);
+    first.Dialogs.ThenOpen(FromUtf8(results));
+    first.Windows->frmKensaku->nmuOpen1Click(AddInPlace);
+    ASSERT_TRUE(first.Board().close());
+  }
+  std::string bytes;
+  ASSERT_FALSE(ReadWholeFile(SettingsFilePath(folder.Path()), bytes));
+  EXPECT_NE(bytes.find("\r\nfrmKensaku,150,200,541,460,\r\n"), std::string::npos);
+  EXPECT_NE(bytes.find("\r\nfrmDir,40,30,500,300,\r\n"), std::string::npos);
+  EXPECT_NE(bytes.find("\r\n" + results + "\r\n\r\n\r\n\r\n\r\n"), std::string::npos);
+
+  // Line 1 may hold other sizes: the search window keeps its own.
+  const std::size_t line1 = bytes.find("frmKensaku,150,200,541,460,");
+  bytes.replace(line1, 27, "frmKensaku,150,200,900,700,");
+  folder.Write("Velmo348.ini", bytes);
+  StartedProgram second(folder, /*runTimer=*/false);
+  EXPECT_EQ(second.Windows->frmKensaku->pos(), QPoint(200, 150));
+  EXPECT_EQ(second.Windows->frmKensaku->size(), QSize(541, 460));
+  EXPECT_EQ(second.Windows->frmDir->pos(), QPoint(30, 40));
+  EXPECT_EQ(second.Windows->frmDir->size(), QSize(500, 300));
+  second.Windows->frmKensaku->Timer1Timer();
+  auto* recent = second.Windows->frmKensaku->findChild<QAction*>(QStringLiteral("mnuFile0"));
+  EXPECT_EQ(recent->text(), FromUtf8(results));
+  EXPECT_TRUE(recent->isVisible());
+}
+
+}  // namespace
+}  // namespace velmora

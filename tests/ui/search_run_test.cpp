@@ -1,0 +1,265 @@
+// A search run as the window drives it: the gauge, Label1 and the counter for every file, the
+// states of the buttons, "No Files Found", pause and resumption, the hits with the caption's
+// "*", unreadable files; then the hit list: the hit shown on the search board, 検索手順, the
+// double click into the board window with its question about a modified record, and Delete.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+#include <filesystem>
+
+#include "records/file_io.h"
+#include "tests/ui/search_support.h"
+#include "ui/board/board_image.h"
+#include "ui/board/zyouhou_window.h"
+#include "ui/common/text_codec.h"
+
+namespace velmora {
+namespace {
+
+// Pattern pd, dd, pp; records that hold it (under variant 0, or 5), and one that does not.
+const std::string Pattern = "pdddpp";
+const std::string Hit = Sgf("pdddpp");
+const std::string HitUnder5 = Sgf("pppddp");
+const std::string Miss = Sgf("jjkkll");
+
+// What the window showed before each file: gauge, Label1, and the state of two buttons.
+struct FileView {
+  int Gauge;
+  QString Label1;
+  bool Pause;
+  bool Search;
+};
+
+struct RunObserver {
+  explicit RunObserver(SearchProgram& s) : s_(s) {
+    s.Search().SetFileObserver([this](std::size_t i) {
+      Indexes.push_back(i);
+      Views.push_back({s_.Gauge()->value(), s_.Label("Label1")->text(),
+                       s_.Button("cmdCyudan")->isEnabled(), s_.Button("cmdKensaku")->isEnabled()});
+      if (Then) Then(i);
+    });
+  }
+  std::vector<std::size_t> Indexes;
+  std::vector<FileView> Views;
+  std::function<void(std::size_t)> Then;
+
+ private:
+  SearchProgram& s_;
+};
+
+// The buttons of the run's states, as on/off in the order 検索 中断 手順ｸﾘｱ 盤に戻る
+// 階層下も検索 ﾃﾞｨﾚｸﾄﾘの選択 ｵｰﾙｸﾘｱ.
+std::string ButtonStates(SearchProgram& s) {
+  std::string states;
+  for (const char* name : {"cmdKensaku", "cmdCyudan", "cmdClear", "cmdRet"})
+    states += s.Button(name)->isEnabled() ? '1' : '0';
+  states += s.Subfolders()->isEnabled() ? '1' : '0';
+  states += s.Button("btnDir")->isEnabled() ? '1' : '0';
+  states += s.Button("btnAllClear")->isEnabled() ? '1' : '0';
+  return states;
+}
+
+TEST(SearchRun, ThreeFilesShowTheGaugeThePathAndTheCounter) {
+  SearchProgram s;
+  const std::string a = s.Record("a.sgf", Hit);
+  const std::string b = s.Record("b.sgf", Miss);
+  const std::string c = s.Record("sub/c.sgf", HitUnder5);
+  s.EnterPattern(Pattern);
+  EXPECT_EQ(ButtonStates(s), "1011110");  // entering
+  RunObserver seen(s);
+  bool runningChecked = false;
+  seen.Then = [&](std::size_t i) {
+    if (i != 1) return;
+    EXPECT_EQ(ButtonStates(s), "0100010");  // running: the chooser is back after the walk
+    EXPECT_EQ(s.Search().cursor().shape(), Qt::WaitCursor);
+    EXPECT_TRUE(s.Board().SearchActive());
+    runningChecked = true;
+  };
+  s.Button("cmdKensaku")->click();
+  EXPECT_TRUE(runningChecked);
+  ASSERT_EQ(seen.Views.size(), 3u);
+  const int gauges[] = {33, 66, 100};
+  const std::string paths[] = {a, b, c};
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(seen.Views[static_cast<std::size_t>(i)].Gauge, gauges[i]);
+    EXPECT_EQ(seen.Views[static_cast<std::size_t>(i)].Label1, FromUtf8(paths[i]) + QStringLiteral("検索中"));
+  }
+  EXPECT_EQ(s.Label("Label1")->text(), QStringLiteral("検索を終了しました"));
+  EXPECT_EQ(s.Label("lblKensu")->text(), QStringLiteral("ヒット件数 2 / 3"));
+  EXPECT_EQ(ButtonStates(s), "0011111");  // finished
+  EXPECT_EQ(s.Search().cursor().shape(), Qt::ArrowCursor);
+  EXPECT_FALSE(s.Board().SearchActive());
+  EXPECT_EQ(s.HitTexts(), QStringLiteral("a.sgf,0,1,3,\nc.sgf,5,1,3,"));
+  EXPECT_EQ(s.Search().Hits().lstKensakuFile2, (std::vector<std::string>{a, c}));
+  EXPECT_EQ(s.Search().Hits().lstKensakuFile3,
+            (std::vector<std::string>{a + ",0,1,3,pdddpp", c + ",5,1,3,pdddpp"}));
+  // The first hit marked the caption; the board window's open dialog starts where the last
+  // record was read.
+  EXPECT_EQ(s.Caption(), QStringLiteral("検索碁盤*"));
+  EXPECT_TRUE(s.Item("nmuSave1")->isEnabled());
+  EXPECT_EQ(s.Board().OpenDialogFolder(), FolderOf(c));
+  // After the run the board ignores clicks until the clear.
+  s.Click(10, 10);
+  EXPECT_EQ(s.Search().State().Pattern.PatternEntryCount, 3);
+  s.Button("cmdClear")->click();
+  s.Click(10, 10);
+  EXPECT_EQ(s.Search().State().Pattern.PatternEntryCount, 1);
+  EXPECT_TRUE(s.Search().Session().Walk.Files.empty());
+}
+
+TEST(SearchRun, TheWalkTakesTheChoosersFolderAndItsSubfolderOption) {
+  SearchProgram s;
+  s.Record("top.sgf", Hit);
+  s.Record("OLD.KIF/dotted.sgf", Hit);
+  s.Record("deep/er/x.SGF", Hit);
+  s.Record("deep/a.ig1", "INT 19 0\r\nMOV\r\n Q04 D04 Q16 -\r\n");
+  s.EnterPattern(Pattern);
+  s.Subfolders()->setChecked(false);
+  s.Button("cmdKensaku")->click();
+  EXPECT_EQ(s.HitTexts(), QStringLiteral("top.sgf,0,1,3,"));
+  s.Button("cmdClear")->click();
+  s.Subfolders()->setChecked(true);
+  s.EnterPattern(Pattern);
+  s.Button("cmdKensaku")->click();
+  // The IG1 record holds the pattern too: Q04 D04 Q16 are pd dd pp.
+  EXPECT_EQ(s.Search().Session().Walk.Files.size(), 3u);
+  EXPECT_EQ(s.HitTexts(), QStringLiteral("top.sgf,0,1,3,\ntop.sgf,0,1,3,\na.ig1,0,1,3,\nx.SGF,0,1,3,"));
+}
+
+TEST(SearchRun, AFolderWithoutRecordsSaysNoFilesFound) {
+  SearchProgram s;
+  s.Record("notes.txt", "hello");
+  s.EnterPattern(Pattern);
+  s.Button("cmdKensaku")->click();
+  EXPECT_EQ(s.Dialogs().Trace(), QStringLiteral("Information"));
+  EXPECT_EQ(s.Dialogs().Calls()[0].Text, QStringLiteral("No Files Found"));
+  EXPECT_EQ(s.Label("Label1")->text(), QStringLiteral("検索を終了しました"));
+  EXPECT_EQ(s.Label("lblKensu")->text(), QStringLiteral("ヒット件数 0 / 0"));
+  EXPECT_EQ(ButtonStates(s), "0011111");
+  // A folder that cannot be listed says why, and the run is over at once as well.
+  s.Dialogs().Clear();
+  s.Button("cmdClear")->click();
+  s.Chooser().SetDirectory(s.TreeRoot());
+  std::filesystem::remove_all(s.TreeRoot());
+  s.EnterPattern(Pattern);
+  s.Button("cmdKensaku")->click();
+  EXPECT_EQ(s.Dialogs().Trace(), QStringLiteral("Error"));
+  EXPECT_TRUE(s.Dialogs().Calls()[0].Text.contains(FromUtf8(s.TreeRoot())));
+  EXPECT_EQ(ButtonStates(s), "0011111");
+}
+
+TEST(SearchRun, APauseLetsTheFileFinishAndTheResumptionStartsWithTheNext) {
+  SearchProgram s;
+  for (int i = 0; i < 8; ++i) s.Record("g" + std::to_string(i) + ".sgf", i % 2 == 0 ? Hit : Miss);
+  s.EnterPattern(Pattern);
+  RunObserver seen(s);
+  // The click arrives while the fifth file (index 4) is read, so it is handled after it.
+  seen.Then = [&](std::size_t i) {
+    if (i == 4) QMetaObject::invokeMethod(s.Button("cmdCyudan"), "click", Qt::QueuedConnection);
+  };
+  s.Button("cmdKensaku")->click();
+  EXPECT_EQ(seen.Indexes, (std::vector<std::size_t>{0, 1, 2, 3, 4}));
+  EXPECT_EQ(s.Label("Label1")->text(), QStringLiteral("検索を中断しました"));
+  EXPECT_EQ(s.Button("cmdKensaku")->text(), QStringLiteral("再開"));
+  EXPECT_EQ(ButtonStates(s), "1011111");  // paused
+  EXPECT_EQ(s.Label("lblKensu")->text(), QStringLiteral("ヒット件数 3 / 8"));
+  EXPECT_EQ(s.Search().Session().ResumeIndex, 5u);
+  // The pattern is kept: clicks still do nothing.
+  s.Click(10, 10);
+  EXPECT_EQ(s.Search().State().Pattern.PatternEntryCount, 3);
+
+  seen.Indexes.clear();
+  seen.Then = [&](std::size_t i) {
+    // Resumed without a new walk: the chooser stays off.
+    if (i == 5) {
+      EXPECT_EQ(ButtonStates(s), "0100000");
+    }
+  };
+  s.Button("cmdKensaku")->click();
+  EXPECT_EQ(seen.Indexes, (std::vector<std::size_t>{5, 6, 7}));
+  EXPECT_EQ(s.Label("lblKensu")->text(), QStringLiteral("ヒット件数 1 / 8"));  // counts again
+  EXPECT_EQ(s.HitList()->count(), 4);
+  EXPECT_EQ(s.Label("Label1")->text(), QStringLiteral("検索を終了しました"));
+  EXPECT_EQ(s.Button("cmdKensaku")->text(), QStringLiteral("検索"));
+  EXPECT_EQ(ButtonStates(s), "0011111");
+}
+
+TEST(SearchRun, APauseOnTheLastFileResumesIntoTheEnd) {
+  SearchProgram s;
+  s.Record("a.sgf", Hit);
+  s.Record("b.sgf", Hit);
+  s.EnterPattern(Pattern);
+  RunObserver seen(s);
+  seen.Then = [&](std::size_t i) {
+    if (i == 1) QMetaObject::invokeMethod(s.Button("cmdCyudan"), "click", Qt::QueuedConnection);
+  };
+  s.Button("cmdKensaku")->click();
+  EXPECT_EQ(s.Label("Label1")->text(), QStringLiteral("検索を中断しました"));
+  seen.Indexes.clear();
+  s.Button("cmdKensaku")->click();
+  EXPECT_TRUE(seen.Indexes.empty());
+  EXPECT_EQ(s.Label("Label1")->text(), QStringLiteral("検索を終了しました"));
+  EXPECT_EQ(s.Label("lblKensu")->text(), QStringLiteral("ヒット件数 0 / 2"));
+  EXPECT_EQ(ButtonStates(s), "0011111");
+}
+
+TEST(SearchRun, ClosingTheProgramStopsARunAfterTheFileInProgress) {
+  SearchProgram s;
+  for (int i = 0; i < 5; ++i) s.Record("g" + std::to_string(i) + ".sgf", Hit);
+  s.EnterPattern(Pattern);
+  RunObserver seen(s);
+  seen.Then = [&](std::size_t i) {
+    if (i == 1) QMetaObject::invokeMethod(&s.Board(), "close", Qt::QueuedConnection);
+  };
+  s.Button("cmdKensaku")->click();
+  EXPECT_EQ(seen.Indexes, (std::vector<std::size_t>{0, 1}));
+  EXPECT_FALSE(s.Board().isVisible());
+  EXPECT_TRUE(RegularFileExists(SettingsFilePath(s.folder.Path())));
+}
+
+TEST(SearchRun, HitsAppendAndOnlyTheFirstMarksTheCaption) {
+  SearchProgram s;
+  s.Record("a.sgf", Hit);
+  s.EnterPattern(Pattern);
+  s.Button("cmdKensaku")->click();
+  s.Button("cmdClear")->click();
+  s.Record("b.sgf", Hit);
+  s.EnterPattern(Pattern);
+  s.Button("cmdKensaku")->click();
+  EXPECT_EQ(s.Caption(), QStringLiteral("検索碁盤*"));
+  EXPECT_EQ(s.HitTexts(), QStringLiteral("a.sgf,0,1,3,\na.sgf,0,1,3,\nb.sgf,0,1,3,"));
+}
+
+TEST(SearchRun, AFileThatCannotBeOpenedIsReportedAndSkipped) {
+  SearchProgram s;
+  s.Record("a.sgf", Hit);
+  const std::string locked = s.Record("b.sgf", Hit);
+  s.Record("c.sgf", Hit);
+  s.EnterPattern(Pattern);
+  RunObserver seen(s);
+  QString reported;
+  seen.Then = [&](std::size_t i) {
+    if (i != 1) return;
+    std::filesystem::remove(locked);  // gone between the walk and its read
+    // Label1 as the events after that file find it.
+    QMetaObject::invokeMethod(
+        &s.Search(), [&] { reported = s.Label("Label1")->text(); }, Qt::QueuedConnection);
+  };
+  s.Button("cmdKensaku")->click();
+  EXPECT_EQ(reported, FromUtf8(locked) + QStringLiteral(" を開けません: ファイルまたはフォルダが見つかりません。"));
+  EXPECT_EQ(seen.Indexes.size(), 3u);
+  EXPECT_EQ(s.HitList()->count(), 2);
+  EXPECT_EQ(s.Label("Label1")->text(),
+            QStringLiteral("検索を終了しました\n開けなかったファイル 1 件"));
+  EXPECT_EQ(ButtonStates(s), "0011111");
+  EXPECT_TRUE(s.Dialogs().Calls().empty());
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,105 @@
+#include "tests/ui/search_support.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include "ui/search/kensaku_board.h"
+#include "ui/common/text_codec.h"
+
+namespace velmora {
+
+SearchProgram::SearchProgram() : program(folder) {
+  QDir().mkpath(FromUtf8(TreeRoot()));
+  Chooser().SetDirectory(TreeRoot());
+  Board().K8Click();
+  Search().Timer1Timer();  // the refresh 10 ms after showing
+}
+
+std::string SearchProgram::Record(const std::string& relative, const std::string& bytes) {
+  const std::string path = TreeRoot() + "/" + relative;
+  QDir().mkpath(QFileInfo(FromUtf8(path)).absolutePath());
+  QFile file(FromUtf8(path));
+  EXPECT_TRUE(file.open(QIODevice::WriteOnly)) << path;
+  file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+  return path;
+}
+
+void SearchProgram::Click(int column, int row, Qt::MouseButton button) {
+  Search().imgKensakuGOBANMouseDown(button, SearchLinePixel(column), SearchLinePixel(row));
+}
+
+void SearchProgram::EnterPattern(const std::string& text) {
+  for (std::size_t j = 0; j + 1 < text.size(); j += 2) {
+    if (text.compare(j, 2, "TT") == 0) {
+      Button("cmdAny")->click();
+    } else {
+      Click(text[j] - 'a' + 1, text[j + 1] - 'a' + 1);
+    }
+  }
+}
+
+QPushButton* SearchProgram::Button(const char* name) {
+  auto* b = Search().findChild<QPushButton*>(QString::fromLatin1(name));
+  EXPECT_NE(b, nullptr) << name;
+  return b;
+}
+
+QLabel* SearchProgram::Label(const char* name) {
+  auto* l = Search().findChild<QLabel*>(QString::fromLatin1(name));
+  EXPECT_NE(l, nullptr) << name;
+  return l;
+}
+
+QAction* SearchProgram::Item(const char* name) {
+  auto* a = Search().findChild<QAction*>(QString::fromLatin1(name));
+  EXPECT_NE(a, nullptr) << name;
+  return a;
+}
+
+QProgressBar* SearchProgram::Gauge() {
+  return Search().findChild<QProgressBar*>(QStringLiteral("Gauge1"));
+}
+
+QCheckBox* SearchProgram::Subfolders() {
+  return Search().findChild<QCheckBox*>(QStringLiteral("CheckBox1"));
+}
+
+QListWidget* SearchProgram::HitList() {
+  return Search().findChild<QListWidget*>(QStringLiteral("lstKensakuFile"));
+}
+
+QString SearchProgram::HitTexts() {
+  QStringList lines;
+  for (int i = 0; i < HitList()->count(); ++i) lines << HitList()->item(i)->text();
+  return lines.join(u'\n');
+}
+
+void SearchProgram::ClickHit(int k) {
+  HitList()->setCurrentRow(k);
+  Search().lstKensakuFileClick();
+}
+
+std::string Sgf(const std::string& moves, const std::string& properties) {
+  std::string sgf = "(;GM[1]SZ[19]" + properties;
+  for (std::size_t j = 0; j + 1 < moves.size(); j += 2)
+    sgf += std::string(j % 4 == 0 ? ";B[" : ";W[") + moves.substr(j, 2) + "]";
+  return sgf + ")\n";
+}
+
+char SearchBoardAt(const QImage& canvas, int p, int q) {
+  const QRgb rgb = canvas.pixel(SearchLinePixel(p) + 3, SearchLinePixel(q) + 3) & 0xFFFFFF;
+  if (rgb == 0x000000) return 'B';
+  if (rgb == 0xFFFFFF) return 'W';
+  return '.';
+}
+
+}  // namespace velmora

@@ -1,0 +1,59 @@
+// The search window of a started program, ready for pattern entry: shown, its refresh run, its
+// chooser pointed at a folder tree of its own that the tests fill with records.
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <string>
+
+#include "tests/ui/ui_support.h"
+#include "ui/search/kensaku_window.h"
+#include "ui/settings/dir_window.h"
+
+class QAction;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QCheckBox;
+class QListWidget;
+
+namespace velmora {
+
+struct SearchProgram {
+  SearchProgram();
+
+  TfrmGOBAN& Board() { return program.Board(); }
+  TfrmKensaku& Search() { return *program.Windows->frmKensaku; }
+  TfrmDir& Chooser() { return *program.Windows->frmDir; }
+  ScriptedDialogs& Dialogs() { return program.Dialogs; }
+
+  // Writes a record into the tree (folders made as needed); its full path.
+  std::string Record(const std::string& relative, const std::string& bytes);
+  std::string TreeRoot() const { return folder.PathOf("tree"); }
+  // Clicks the points of a pattern text onto the search board ("TT" presses Any).
+  void EnterPattern(const std::string& text);
+  void Click(int column, int row, Qt::MouseButton button = Qt::LeftButton);
+
+  QPushButton* Button(const char* name);
+  QLabel* Label(const char* name);
+  QAction* Item(const char* name);
+  QProgressBar* Gauge();
+  QCheckBox* Subfolders();
+  QListWidget* HitList();
+  QString Caption() { return Search().windowTitle(); }
+  // The list's visible entries, one per line.
+  QString HitTexts();
+  // Selects hit k as a click does and runs the click's handler.
+  void ClickHit(int k);
+
+  ProgramFolder folder;
+  StartedProgram program;
+};
+
+// A record in SGF: moves given as letter pairs, "tt" a pass.
+std::string Sgf(const std::string& moves, const std::string& properties = "");
+// The colour at the search board's screen point (p, q), read beside its centre (where neither
+// grid line runs): 'B', 'W', or '.' for the board colour.
+char SearchBoardAt(const QImage& canvas, int p, int q);
+
+}  // namespace velmora

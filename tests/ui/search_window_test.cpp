@@ -1,0 +1,295 @@
+// The search window and pattern entry: its controls and menu, the search board's picture, the
+// clicks that enter and take back the pattern, Any, the clears, the deferred refresh and the
+// activation that moves the information window beside it.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "tests/ui/search_support.h"
+#include "ui/board/board_image.h"
+#include "ui/board/zyouhou_window.h"
+#include "ui/common/path_label.h"
+#include "ui/common/text_codec.h"
+#include "ui/search/kensaku_board.h"
+
+namespace velmora {
+namespace {
+
+TEST(SearchWindow, ControlsStandAtTheirPlacesWithTheirCaptionsAndStates) {
+  SearchProgram s;
+  TfrmKensaku& w = s.Search();
+  EXPECT_EQ(w.windowTitle(), QStringLiteral("検索碁盤"));
+  EXPECT_EQ(w.size(), QSize(541, 460));
+  EXPECT_EQ(w.pos(), QPoint(94, 75));  // no settings file
+  struct Control {
+    const char* name;
+    QRect place;
+    const char* caption;
+    bool enabled;
+  };
+  const Control controls[] = {
+      {"imgKensakuGOBAN", {0, 0, 313, 313}, nullptr, true},
+      {"lstKensakuFile", {322, 0, 207, 281}, nullptr, true},
+      {"lblTesu", {325, 285, 196, 20}, "検索手数 0手", true},
+      {"Label1", {332, 320, 189, 52}, "", true},
+      {"Gauge1", {328, 376, 201, 17}, nullptr, true},
+      {"lblKensu", {328, 400, 193, 20}, "ヒット件数", true},
+      {"Label2", {8, 320, 153, 25}, nullptr, true},
+      {"btnDir", {8, 352, 153, 30}, "ﾃﾞｨﾚｸﾄﾘの選択", true},
+      {"CheckBox1", {16, 392, 137, 25}, "階層下も検索", true},
+      {"cmdAny", {168, 320, 73, 30}, "Any", false},
+      {"cmdCyudan", {247, 320, 74, 30}, "中断", false},
+      {"cmdClear", {168, 352, 73, 30}, "手順ｸﾘｱ", false},
+      {"btnAllClear", {248, 352, 73, 30}, "ｵｰﾙｸﾘｱ", false},
+      {"cmdKensaku", {168, 384, 73, 30}, "検索", false},
+      {"cmdRet", {247, 384, 74, 30}, "盤に戻る", true},
+  };
+  for (const Control& c : controls) {
+    SCOPED_TRACE(c.name);
+    auto* widget = w.findChild<QWidget*>(QString::fromLatin1(c.name));
+    ASSERT_NE(widget, nullptr);
+    EXPECT_EQ(widget->geometry(), c.place);
+    EXPECT_EQ(widget->isEnabled(), c.enabled);
+    EXPECT_FALSE(widget->isHidden());
+    if (!c.caption) continue;
+    if (auto* b = qobject_cast<QAbstractButton*>(widget)) {
+      EXPECT_EQ(b->text(), QString::fromUtf8(c.caption));
+    } else if (auto* l = qobject_cast<QLabel*>(widget)) {
+      EXPECT_EQ(l->text(), QString::fromUtf8(c.caption));
+    }
+  }
+  EXPECT_TRUE(s.Subfolders()->isChecked());
+  EXPECT_EQ(s.Gauge()->minimum(), 0);
+  EXPECT_EQ(s.Gauge()->maximum(), 100);
+  EXPECT_EQ(s.Gauge()->value(), 0);
+  EXPECT_TRUE(s.Label("lblKensu")->alignment() & Qt::AlignRight);
+  auto* timer = w.findChild<QTimer*>(QStringLiteral("Timer1"));
+  ASSERT_NE(timer, nullptr);
+  EXPECT_EQ(timer->interval(), 10);
+  EXPECT_FALSE(timer->isActive());
+
+  // The menu 検索結果ファイル.
+  auto* menu = w.menuBar()->findChild<QMenu*>(QStringLiteral("nmuFile"));
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(menu->title(), QStringLiteral("検索結果ファイル"));
+  QStringList items;
+  for (QAction* a : menu->actions())
+    items << (a->isSeparator() ? QStringLiteral("-")
+                               : a->objectName() + u'=' + a->text() + u'/' +
+                                     QString::number(a->data().toInt()) +
+                                     (a->isEnabled() || !a->isVisible() ? QString() : QStringLiteral("(off)")) +
+                                     (a->isVisible() ? QString() : QStringLiteral("(hidden)")));
+  EXPECT_EQ(items.join(u' ').toStdString(),
+            std::string("nmuOpen1=開く/5 nmuOpen2=開く（追加）/6 nmuSave1=上書き保存/0(off) "
+                           "nmuSave2=名前を変えて保存/0 - mnuModoru=碁盤に戻る/0 - "
+                           "mnuFile0=/0(hidden) mnuFile1=/1(hidden) mnuFile2=/2(hidden) "
+                           "mnuFile3=/3(hidden) mnuFile4=/4(hidden) mnuHelp=ヘルプ/0"));
+}
+
+TEST(SearchWindow, StartUpCreatesTheWindowsInOrderAndTheFontReachesTheSearchWindows) {
+  ProgramFolder folder;
+  StartedProgram program(folder, /*runTimer=*/false);
+  // Created after the information window, the search window has switched it to its second list.
+  EXPECT_TRUE(program.Windows->frmZyouhou->ListBox1()->isHidden());
+  EXPECT_FALSE(program.Windows->frmZyouhou->ListBox2()->isHidden());
+  auto* refresh = program.Windows->frmKensaku->findChild<QTimer*>(QStringLiteral("Timer1"));
+  EXPECT_TRUE(refresh->isActive());  // the clear at creation asks for a refresh
+  EXPECT_TRUE(QTest::qWaitFor([&] { return program.Board().BoardReady(); }));
+  QFont font(QStringLiteral("Noto Sans CJK JP"));
+  font.setPointSize(14);
+  program.Dialogs.ThenFont(font);
+  program.Board().K20Click();
+  EXPECT_EQ(program.Windows->frmKensaku->font().pointSize(), 14);
+  EXPECT_EQ(program.Windows->frmDir->font().pointSize(), 14);
+  // The search window's menus keep the desktop's font.
+  EXPECT_NE(program.Windows->frmKensaku->menuBar()->font().pointSize(), 14);
+}
+
+TEST(SearchBoard, ClicksEnterTheNearestPoint) {
+  struct Case {
+    int x, y;
+    int column, row;
+  };
+  const Case cases[] = {
+      {30, 30, 1, 1},    {36, 30, 1, 1},    {37, 30, 2, 1},   {30, 37, 1, 2},
+      {5, 300, 1, 19},   {0, 0, 1, 1},      {312, 312, 19, 19}, {288, 288, 19, 19},
+      {289, 23, 19, 1},  {22, 274, 1, 18},  {162, 149, 10, 10}, {163, 148, 11, 9},
+  };
+  for (const Case& c : cases) {
+    const BoardPoint p = SearchPointAtPixel(c.x, c.y);
+    EXPECT_EQ(p, (BoardPoint{c.column, c.row})) << c.x << "," << c.y;
+  }
+}
+
+TEST(SearchBoard, EmptyBoardHasEdgesGridAndNineStarPoints) {
+  SearchProgram s;
+  const QImage& canvas = s.Search().Image()->Canvas();
+  auto at = [&](int x, int y) { return canvas.pixel(x, y) & 0xFFFFFF; };
+  const QRgb yellow = 0xFFFF00;
+  EXPECT_EQ(at(5, 5), 0xFFFFFFu);        // outside the board's square
+  EXPECT_EQ(at(16, 16), yellow);         // inside it, before the edge lines
+  EXPECT_EQ(at(300, 150), 0xFFFFFFu);
+  EXPECT_EQ(at(30, 107), 0u);            // the left edge line ...
+  EXPECT_EQ(at(29, 107), 0u);            // ... two pixels wide
+  EXPECT_EQ(at(44, 107), 0u);            // the grid line of column 2 ...
+  EXPECT_EQ(at(43, 107), yellow);        // ... one pixel wide
+  EXPECT_EQ(at(45, 107), yellow);
+  int stars = 0;
+  for (int c = 1; c <= 19; ++c)
+    for (int r = 1; r <= 19; ++r)
+      if (at(SearchLinePixel(c) + 1, SearchLinePixel(r) + 1) == 0) ++stars;
+  EXPECT_EQ(stars, 9);
+  EXPECT_EQ(at(SearchLinePixel(4) + 1, SearchLinePixel(16) + 1), 0u);
+}
+
+TEST(SearchBoard, ErasingAStoneRestoresTheEmptyPointEvenOnTheEdges) {
+  SearchProgram s;
+  BoardImage& image = *s.Search().Image();
+  const QImage empty = image.Canvas().copy(0, 0, SearchImageSize, SearchImageSize);
+  const QColor yellow(255, 255, 0);
+  for (const BoardPoint p : {BoardPoint{19, 10}, BoardPoint{1, 1}, BoardPoint{16, 16},
+                             BoardPoint{10, 19}, BoardPoint{7, 8}}) {
+    SCOPED_TRACE(std::to_string(p.x) + "," + std::to_string(p.y));
+    DrawSearchPoint(image, yellow, p.x, p.y, 1, -1);
+    const QRect around(SearchLinePixel(p.x) - 10, SearchLinePixel(p.y) - 10, 21, 21);
+    EXPECT_NE(image.Canvas().copy(around), empty.copy(around));
+    EXPECT_EQ(SearchBoardAt(image.Canvas(), p.x, p.y), 'W');
+    DrawSearchPoint(image, yellow, p.x, p.y, -1, 0);
+    EXPECT_EQ(image.Canvas().copy(around), empty.copy(around));
+  }
+  // No stub of the row line beyond the right edge.
+  EXPECT_EQ(image.Canvas().pixel(SearchLinePixel(19) + 4, SearchLinePixel(10)) & 0xFFFFFF, 0xFFFF00u);
+}
+
+TEST(PatternEntry, ClicksAlternateColoursAndTakeBackTheLastEntry) {
+  SearchProgram s;
+  const KensakuState& st = s.Search().State();
+  const QImage& canvas = s.Search().Image()->Canvas();
+  s.Click(1, 1);
+  EXPECT_EQ(SearchBoardAt(canvas, 1, 1), 'B');
+  EXPECT_EQ(s.Label("lblTesu")->text(), QStringLiteral("検索手数 1手"));
+  EXPECT_TRUE(s.Button("cmdAny")->isEnabled());
+  EXPECT_TRUE(s.Button("cmdKensaku")->isEnabled());
+  EXPECT_TRUE(s.Button("cmdClear")->isEnabled());
+  s.Click(16, 4);
+  EXPECT_EQ(SearchBoardAt(canvas, 16, 4), 'W');
+  EXPECT_EQ(s.Label("lblTesu")->text(), QStringLiteral("検索手数 2手"));
+  // An occupied point changes nothing, not even the next colour.
+  s.Click(16, 4);
+  s.Click(1, 1, Qt::MiddleButton);
+  EXPECT_EQ(st.Pattern.PatternEntryCount, 2);
+  s.Click(4, 4);
+  EXPECT_EQ(SearchBoardAt(canvas, 4, 4), 'B');
+  EXPECT_EQ(st.Pattern.PatternLength, 3);
+
+  // Taking back: the stone goes and the colour comes back.
+  s.Click(10, 10, Qt::RightButton);
+  EXPECT_EQ(SearchBoardAt(canvas, 4, 4), '.');
+  EXPECT_EQ(st.Pattern.PatternEntryCount, 2);
+  EXPECT_EQ(st.SearchBoard[4][4], 0);
+  s.Click(4, 4);
+  EXPECT_EQ(SearchBoardAt(canvas, 4, 4), 'B');
+  for (int i = 0; i < 3; ++i) s.Click(1, 1, Qt::RightButton);
+  EXPECT_EQ(st.Pattern.PatternEntryCount, 0);
+  EXPECT_EQ(s.Label("lblTesu")->text(), QStringLiteral("検索手数 0手"));
+  for (const char* name : {"cmdAny", "cmdKensaku", "cmdClear"}) EXPECT_FALSE(s.Button(name)->isEnabled()) << name;
+  s.Click(1, 1, Qt::RightButton);  // nothing left to take back
+  EXPECT_EQ(st.Pattern.PatternEntryCount, 0);
+  EXPECT_EQ(st.SearchColor, -1);
+}
+
+TEST(PatternEntry, WildcardsCountOnlyUpToTheLastClick) {
+  SearchProgram s;
+  const KensakuState& st = s.Search().State();
+  // Stones A, B, then Any: the search would use A and B only.
+  s.EnterPattern("pdqcTT");
+  EXPECT_EQ(st.Pattern.PatternEntryCount, 3);
+  EXPECT_EQ(st.Pattern.PatternLength, 2);
+  EXPECT_EQ(KensakuTe(st.Pattern), "pdqc");
+  EXPECT_EQ(s.Label("lblTesu")->text(), QStringLiteral("検索手数 3手"));
+  // Then C: the wildcard counts, and C has the colour after it.
+  s.Click(17, 4);
+  EXPECT_EQ(st.Pattern.PatternLength, 4);
+  EXPECT_EQ(KensakuTe(st.Pattern), "pdqcTTqd");
+  EXPECT_EQ(SearchBoardAt(s.Search().Image()->Canvas(), 17, 4), 'W');
+  // A right click after a wildcard removes it without drawing; the next stone takes its colour.
+  s.Button("cmdAny")->click();
+  s.Click(1, 1, Qt::RightButton);
+  EXPECT_EQ(st.Pattern.PatternEntryCount, 4);
+  s.Click(1, 1);
+  EXPECT_EQ(SearchBoardAt(s.Search().Image()->Canvas(), 1, 1), 'B');
+  EXPECT_EQ(KensakuTe(st.Pattern), "pdqcTTqdaa");
+}
+
+TEST(PatternEntry, ATwentyFirstEntryIsRefusedWithAWord) {
+  SearchProgram s;
+  const KensakuState& st = s.Search().State();
+  for (int i = 1; i <= 19; ++i) s.Click(i, 1);
+  s.Button("cmdAny")->click();
+  EXPECT_EQ(st.Pattern.PatternEntryCount, 20);
+  s.Click(5, 5);
+  s.Button("cmdAny")->click();
+  EXPECT_EQ(st.Pattern.PatternEntryCount, 20);
+  EXPECT_EQ(st.SearchBoard[5][5], 0);
+  EXPECT_EQ(s.Label("lblTesu")->text(), QStringLiteral("検索手数は20手までです"));
+  s.Click(1, 1, Qt::RightButton);
+  EXPECT_EQ(s.Label("lblTesu")->text(), QStringLiteral("検索手数 19手"));
+}
+
+TEST(PatternEntry, TheClearStartsAgainAndTheRefreshDrawsTheEmptyBoard) {
+  SearchProgram s;
+  const KensakuState& st = s.Search().State();
+  s.EnterPattern("pddd");
+  s.Button("cmdClear")->click();
+  EXPECT_EQ(st.Pattern.PatternEntryCount, 0);
+  EXPECT_EQ(st.SearchColor, -1);
+  EXPECT_EQ(st.SearchBoard[16][4], 0);
+  EXPECT_EQ(st.SearchBoard[0][5], OffBoard);
+  EXPECT_EQ(s.Label("lblTesu")->text(), QStringLiteral("検索手数 0手"));
+  EXPECT_EQ(s.Label("lblKensu")->text(), QStringLiteral("ヒット件数"));
+  EXPECT_EQ(s.Label("Label1")->text(), QString());
+  EXPECT_FALSE(s.Button("cmdAny")->isEnabled());
+  // The stones stay on the picture until the refresh, 10 ms later.
+  const QImage& canvas = s.Search().Image()->Canvas();
+  EXPECT_EQ(SearchBoardAt(canvas, 16, 4), 'B');
+  EXPECT_TRUE(QTest::qWaitFor([&] { return SearchBoardAt(canvas, 16, 4) == '.'; }));
+  // The clear does not reset the board window's game.
+  EXPECT_EQ(s.Board().GameState().LastColor, -1);
+
+  // Showing the window again redraws the empty board and disables 検索 until the pattern changes.
+  s.EnterPattern("pd");
+  s.Search().hide();
+  s.Board().K8Click();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return SearchBoardAt(canvas, 16, 4) == '.'; }));
+  EXPECT_FALSE(s.Button("cmdKensaku")->isEnabled());
+  EXPECT_EQ(s.Label("lblTesu")->text(), QStringLiteral("検索手数 1手"));
+  EXPECT_EQ(st.Pattern.PatternEntryCount, 1);
+  // The refresh shows the folder where the board window's open dialog starts.
+  s.Board().SetOpenDialogFolder("/some/folder");
+  s.Search().Timer1Timer();
+  EXPECT_EQ(s.Search().findChild<PathLabel*>(QStringLiteral("Label2"))->Path(),
+            QStringLiteral("/some/folder"));
+}
+
+TEST(SearchWindow, ActivationPutsTheInformationWindowBesideItWithItsSecondList) {
+  SearchProgram s;
+  TfrmZyouhou& info = *s.program.Windows->frmZyouhou;
+  info.ShowInformationList();
+  s.Search().move(200, 150);
+  s.Search().FormActivate();
+  EXPECT_TRUE(info.ListBox1()->isHidden());
+  EXPECT_FALSE(info.ListBox2()->isHidden());
+  EXPECT_EQ(info.pos(), QPoint(s.Search().x() + s.Search().frameGeometry().width(), s.Search().y()));
+}
+
+}  // namespace
+}  // namespace velmora

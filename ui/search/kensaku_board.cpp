@@ -1,0 +1,85 @@
+#include "ui/search/kensaku_board.h"
+
+#include <QPainter>
+#include <algorithm>
+
+#include "ui/board/board_image.h"
+
+namespace velmora {
+namespace {
+
+constexpr int StarRadius = 3;
+constexpr int FirstLine = SearchLinePixel(1);                 // 30
+constexpr int LastLine = SearchLinePixel(19);                 // 282
+constexpr int SquareEnd = LastLine + SearchMargin;            // 297: the board's square ends here
+constexpr int ClickLow = 2 * SearchMargin - SearchStoneRadius;  // 23
+constexpr int ClickHigh = 18 * SearchCellSize + 2 * SearchMargin + SearchStoneRadius - 1;  // 288
+
+bool IsStarLine(int k) { return k == 4 || k == 10 || k == 16; }
+
+QPen LinePen(const QColor& colour, int width) {
+  return QPen(colour, width, Qt::SolidLine, Qt::SquareCap);
+}
+
+// An ellipse in the box (x - r, y - r) to (x + r, y + r), right and bottom edges excluded.
+void Disc(QPainter& p, int x, int y, int r, const QColor& fill, const QColor& outline) {
+  p.setPen(LinePen(outline, 1));
+  p.setBrush(fill);
+  p.drawEllipse(QRect(x - r, y - r, 2 * r - 1, 2 * r - 1));
+}
+
+}  // namespace
+
+BoardPoint SearchPointAtPixel(int x, int y) {
+  x = std::clamp(x, ClickLow, ClickHigh);
+  y = std::clamp(y, ClickLow, ClickHigh);
+  return {(x - ClickLow) / SearchCellSize + 1, (y - ClickLow) / SearchCellSize + 1};
+}
+
+void DrawEmptySearchBoard(BoardImage& image, const QColor& boardColour) {
+  QPainter p(&image.Canvas());
+  const QRect square(SearchMargin, SearchMargin, SquareEnd - SearchMargin, SquareEnd - SearchMargin);
+  p.fillRect(square, Qt::white);
+  p.fillRect(square, boardColour);
+  p.setPen(LinePen(Qt::black, 2));
+  p.drawLine(FirstLine, FirstLine, FirstLine, LastLine);
+  p.drawLine(LastLine, FirstLine, LastLine, LastLine);
+  p.drawLine(FirstLine, FirstLine, LastLine, FirstLine);
+  p.drawLine(FirstLine, LastLine, LastLine, LastLine);
+  p.setPen(LinePen(Qt::black, 1));
+  for (int i = 1; i <= 17; ++i) {
+    const int at = FirstLine + SearchCellSize * i;
+    p.drawLine(at, FirstLine, at, LastLine);
+    p.drawLine(FirstLine, at, LastLine, at);
+  }
+  for (int c : {4, 10, 16})
+    for (int r : {4, 10, 16})
+      Disc(p, SearchLinePixel(c), SearchLinePixel(r), StarRadius, Qt::black, Qt::black);
+  image.Damage(QRect(0, 0, SearchImageSize, SearchImageSize));
+}
+
+void DrawSearchPoint(BoardImage& image, const QColor& boardColour, int p, int q, Int16 mode,
+                     Int16 colour) {
+  if (p < 1 || p > SearchBoardLines || q < 1 || q > SearchBoardLines) return;
+  const int cx = SearchLinePixel(p);
+  const int cy = SearchLinePixel(q);
+  const int r = SearchStoneRadius;
+  QPainter painter(&image.Canvas());
+  if (mode == 1) {
+    Disc(painter, cx, cy, r, colour == -1 ? Qt::white : Qt::black, Qt::black);
+  } else {
+    Disc(painter, cx, cy, r, boardColour, boardColour);
+    const int top = q == 1 ? cy : cy - r;
+    const int bottom = q == SearchBoardLines ? cy : cy + r;
+    const int left = p == 1 ? cx : cx - r;
+    const int right = p == SearchBoardLines ? cx : cx + r;
+    painter.setPen(LinePen(Qt::black, p == 1 || p == SearchBoardLines ? 2 : 1));
+    painter.drawLine(cx, top, cx, bottom);
+    painter.setPen(LinePen(Qt::black, q == 1 || q == SearchBoardLines ? 2 : 1));
+    painter.drawLine(left, cy, right, cy);
+    if (IsStarLine(p) && IsStarLine(q)) Disc(painter, cx, cy, StarRadius, Qt::black, Qt::black);
+  }
+  image.Damage(QRect(cx - r - 2, cy - r - 2, 2 * r + 5, 2 * r + 5));
+}
+
+}  // namespace velmora

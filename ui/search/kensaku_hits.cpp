@@ -1,0 +1,169 @@
+// The hit list: a click shows the hit's record on the search board in the orientation of the
+// entered pattern, a double click opens it in the board window at the first matched move, the
+// Delete key removes it; 盤に戻る goes back to the board window.
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "core/notation.h"
+#include "records/reader.h"
+#include "ui/board/board_image.h"
+#include "ui/board/goban_window.h"
+#include "ui/board/zyouhou_window.h"
+#include "ui/common/dialogs.h"
+#include "ui/common/file_messages.h"
+#include "ui/common/help_viewer.h"
+#include "ui/common/text_codec.h"
+#include "ui/search/kensaku_window.h"
+
+namespace velmora {
+namespace {
+
+// The reader's effects of a hit's read: the information window shows its first list, and a
+// record that ended normally places it beside the search window and names the folder of the
+// board window's open dialog.
+class HitReaderHooks final : public ReaderHooks {
+ public:
+  void ShowInformationList() override { ShowList = true; }
+  void RecordEndedNormally(ReadMode, const std::string& folder) override {
+    Ended = true;
+    Folder = folder;
+  }
+  bool ShowList = false;
+  bool Ended = false;
+  std::string Folder;
+};
+
+// Lets the window system report that window is active. The board window redraws itself when it
+// is activated from another of the program's windows, and that redraw must come before the hit
+// is drawn, or it would wipe the hit's last-move mark and status line.
+void WaitUntilActive(const QWidget& window) {
+  QElapsedTimer waited;
+  waited.start();
+  while (QGuiApplication::focusWindow() != window.windowHandle() && waited.elapsed() < 250)
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
+}
+
+}  // namespace
+
+int TfrmKensaku::SelectedHit() const {
+  // The lowest selected index.
+  int lowest = -1;
+  for (const QListWidgetItem* item : lstKensakuFile_->selectedItems()) {
+    const int row = lstKensakuFile_->row(item);
+    if (lowest < 0 || row < lowest) lowest = row;
+  }
+  return lowest < static_cast<int>(hits_.size()) ? lowest : -1;
+}
+
+bool TfrmKensaku::ReadHitRecord(const std::string& path) {
+  // Into the window's own copies and views: the board record's header, comments and game
+  // information stay as they are, so a later save of it writes its own data.
+  SearchRecord& r = state_.HitRecord;
+  HitReaderHooks hooks;
+  ReaderContext context;
+  context.Views = &state_.HitViews;
+  context.Hooks = &hooks;
+  context.SearchActive = board_.SearchActive();
+  const LoadResult load = IG1_load(path, r.SearchHandicapStones, r.SearchMoveText,
+                                   r.SearchMoveCount, r.SearchHandicap, state_.SearchBoardSize,
+                                   ReadMode::Search, context);
+  if (load.State == LoadResult::Status::CannotOpen) {
+    dialogs_.Error(this, CannotOpenMessage(FromUtf8(path), load.Error));
+    return false;
+  }
+  if (hooks.ShowList) information_.ShowInformationList();
+  if (context.SearchActive) {
+    information_.ListBox1()->clear();
+  } else {
+    information_.SetInformationLines(state_.HitViews, path);
+  }
+  if (hooks.Ended) {
+    information_.PlaceBeside(*this);
+    board_.SetOpenDialogFolder(hooks.Folder);
+  }
+  Henkan(r.SearchMoveText, r.SearchMoveCount, state_.HitMoveX, state_.HitMoveY,
+         state_.SearchBoardSize);
+  return true;
+}
+
+void TfrmKensaku::lstKensakuFileClick() {
+  const int k = SelectedHit();
+  if (k < 0) return;
+  information_.ListBox2()->clear();
+  cmdAny_->setText(QStringLiteral("検索手順"));
+  cmdAny_->setEnabled(true);
+  information_.PlaceBeside(*this);
+  const auto at = static_cast<std::size_t>(k);
+  ShortHitFields fields;
+  if (!ParseShortHitEntry(hits_.lstKensakuFile[at], fields).empty()) return;
+  state_.SearchSymmetry = fields.SearchSymmetry;
+  state_.HitFirstMove = fields.FirstMove;
+  if (!ReadHitRecord(hits_.lstKensakuFile2[at])) return;
+  Timer1Timer();
+  state_.SearchColor = state_.HitRecord.SearchHandicap != 0 ? White : Black;
+  // Moves up to the last matched one, each drawn as a stone (captures are not played); a
+  // record that has changed since the hit was found is drawn as far as it goes.
+  const int last = std::min<int>(fields.LastMove, state_.HitRecord.SearchMoveCount);
+  for (int m = 1; m <= last; ++m) {
+    const auto mm = static_cast<std::size_t>(m);
+    if (state_.HitMoveY[mm] != 0) StornSetKensaku(state_.HitMoveX[mm], state_.HitMoveY[mm], 1);
+    state_.SearchColor = static_cast<Int16>(-state_.SearchColor);
+  }
+  imgKensakuGOBAN_->RepaintNow();
+}
+
+void TfrmKensaku::lstKensakuFileDblClick() {
+  const int k = SelectedHit();
+  if (k < 0) return;
+  const auto at = static_cast<std::size_t>(k);
+  ShortHitFields fields;
+  if (!ParseShortHitEntry(hits_.lstKensakuFile[at], fields).empty()) return;
+  Game& game = board_.GameState();
+  const Int16 oldSymmetry = game.ViewSymmetry;
+  game.ViewSymmetry = static_cast<Int16>(fields.SearchSymmetry & 7);
+  state_.HitFirstMove = fields.FirstMove;
+  information_.activateWindow();
+  board_.ShowInFront();
+  WaitUntilActive(board_);
+  // The board window asks about a modified record first; when the hit is not shown (Cancel,
+  // a save that did not happen, a file that cannot be opened) its view stays as it was.
+  if (!board_.DispKensakuFile(hits_.lstKensakuFile2[at], state_.HitFirstMove))
+    game.ViewSymmetry = oldSymmetry;
+}
+
+void TfrmKensaku::RebuildHitItems() {
+  lstKensakuFile_->clear();
+  for (const std::string& entry : hits_.lstKensakuFile) AppendHitItem(entry);
+}
+
+void TfrmKensaku::lstKensakuFileKeyDown(int key) {
+  if (key != Qt::Key_Delete) return;
+  if (!dialogs_.AskYesNo(this, QStringLiteral("削除します ＯＫ？"))) return;
+  const int k = SelectedHit();
+  if (k < 0) return;
+  RemoveHit(hits_, static_cast<std::size_t>(k));
+  delete lstKensakuFile_->takeItem(k);
+  lstKensakuFile_->setFocus();
+  MarkResultsModified();
+  Timer1Timer();
+}
+
+void TfrmKensaku::RestoreBoardInformation() {
+  // The information window shows the board record's information again: the hits' reads used
+  // the window's own views.
+  information_.ShowInformationList();
+  information_.SetInformationLines(board_.Views(), board_.RecordFileName());
+}
+
+void TfrmKensaku::cmdRetClick() {
+  RestoreBoardInformation();
+  hide();
+  board_.ShowInFront();
+}
+
+void TfrmKensaku::imgHelpClick() { help_.ShowTopic(HelpSearch, dialogs_, this); }
+
+}  // namespace velmora

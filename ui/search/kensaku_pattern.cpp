@@ -1,0 +1,133 @@
+// Entering the pattern: left clicks add stones in alternating colours, Black first; Any adds a
+// wildcard for one reply played elsewhere; a right click takes the last entry back; the clear
+// starts again. The pattern is frozen from the first run until the next clear.
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+
+#include "core/notation.h"
+#include "core/symmetry.h"
+#include "ui/board/board_image.h"
+#include "ui/board/goban_window.h"
+#include "ui/search/kensaku_board.h"
+#include "ui/search/kensaku_window.h"
+
+namespace velmora {
+
+void TfrmKensaku::ShowPatternCount() {
+  lblTesu_->setText(QStringLiteral("検索手数 %1手").arg(state_.Pattern.PatternEntryCount));
+}
+
+bool TfrmKensaku::RefuseEntryBeyondLimit() {
+  if (state_.Pattern.PatternEntryCount < MaxPatternEntries) return false;
+  lblTesu_->setText(QStringLiteral("検索手数は%1手までです").arg(MaxPatternEntries));
+  return true;
+}
+
+void TfrmKensaku::DrawPatternPoint(int x, int y, Int16 mode) {
+  // Pattern stones stand where they were entered, whatever view a hit was shown in.
+  DrawSearchPoint(*imgKensakuGOBAN_, board_.Canvas().BoardColour(), x, y, mode,
+                  state_.SearchColor);
+  imgKensakuGOBAN_->RepaintNow();
+}
+
+void TfrmKensaku::StornSetKensaku(Int16 x, Int16 y, Int16 mode) {
+  const BoardPoint s = ViewMap(state_.SearchSymmetry, state_.SearchBoardSize, x, y);
+  DrawSearchPoint(*imgKensakuGOBAN_, board_.Canvas().BoardColour(), s.x, s.y, mode,
+                  state_.SearchColor);
+}
+
+void TfrmKensaku::imgKensakuGOBANMouseDown(Qt::MouseButton button, int x, int y) {
+  if (session_.SearchBusy) return;
+  SearchPattern& pattern = state_.Pattern;
+  if (button == Qt::LeftButton) {
+    const BoardPoint point = SearchPointAtPixel(x, y);
+    if (state_.SearchBoard[point.x][point.y] != Empty) return;
+    if (RefuseEntryBeyondLimit()) return;
+    state_.SearchColor = static_cast<Int16>(-state_.SearchColor);
+    ++pattern.PatternEntryCount;
+    cmdAny_->setEnabled(true);
+    SetPatternEntry(pattern, pattern.PatternEntryCount, static_cast<Int16>(point.x),
+                    static_cast<Int16>(point.y));
+    state_.SearchBoard[point.x][point.y] = state_.SearchColor;
+    DrawPatternPoint(point.x, point.y, StoneMode);
+    lblTesu_->setVisible(true);
+    ShowPatternCount();
+    pattern.PatternLength = pattern.PatternEntryCount;
+    cmdKensaku_->setEnabled(true);
+    cmdKensaku_->setText(QStringLiteral("検索"));
+    cmdClear_->setEnabled(true);
+  } else if (button == Qt::RightButton) {
+    if (pattern.PatternEntryCount == 0) return;
+    const int last = pattern.PatternEntryCount;
+    if (!IsWildcardEntry(pattern, last)) {
+      const auto& entry = pattern.PatternVariants[static_cast<std::size_t>(last)];
+      DrawPatternPoint(entry[0], entry[1], EraseMode);
+      state_.SearchBoard[entry[0]][entry[1]] = Empty;
+    }
+    SetPatternEntry(pattern, last, 0, 0);
+    state_.SearchColor = static_cast<Int16>(-state_.SearchColor);
+    --pattern.PatternEntryCount;
+    ShowPatternCount();
+    pattern.PatternLength = pattern.PatternEntryCount;
+    const bool any = pattern.PatternEntryCount > 0;
+    cmdKensaku_->setEnabled(any);
+    cmdClear_->setEnabled(any);
+    cmdAny_->setEnabled(any);
+    cmdKensaku_->setText(QStringLiteral("検索"));
+  }
+}
+
+void TfrmKensaku::cmdAnyClick() {
+  if (cmdAny_->text() != QLatin1String("Any")) {
+    // 検索手順: the pattern with which the selected hit was found, as it was entered.
+    Timer1Timer();
+    state_.SearchSymmetry = 0;
+    state_.SearchColor = Black;
+    const int k = SelectedHit();
+    if (k >= 0) {
+      HitEntry hit;
+      if (ParseLongHitEntry(hits_.lstKensakuFile3[static_cast<std::size_t>(k)], hit).empty()) {
+        const std::string& text = hit.PatternText;
+        for (std::size_t j = 0; j + 1 < text.size(); j += 2) {
+          if (text.compare(j, 2, "TT") != 0)
+            StornSetKensaku(static_cast<Int16>(LetterValue(text[j]) - 64),
+                            static_cast<Int16>(LetterValue(text[j + 1]) - 64), StoneMode);
+          state_.SearchColor = static_cast<Int16>(-state_.SearchColor);
+        }
+      }
+    }
+    imgKensakuGOBAN_->RepaintNow();
+    return;
+  }
+  // A wildcard; the pattern is frozen while a run has it.
+  if (session_.SearchBusy || RefuseEntryBeyondLimit()) return;
+  SearchPattern& pattern = state_.Pattern;
+  state_.SearchColor = static_cast<Int16>(-state_.SearchColor);
+  ++pattern.PatternEntryCount;
+  SetPatternEntry(pattern, pattern.PatternEntryCount, WildcardX, WildcardY);
+  ShowPatternCount();
+}
+
+void TfrmKensaku::cmdClearClick() {
+  ClearSearch(session_);  // the file list goes; SearchBusy and SearchPaused are cleared
+  state_.SearchBoardSize = SearchBoardLines;
+  // The search board's own copies; the board window's game is not the search window's to reset.
+  Int16 blackPrisoners = 0;
+  Int16 whitePrisoners = 0;
+  InitGO(state_.SearchBoard, state_.SearchBoardMoveNo, state_.SearchBoardSize, state_.SearchColor,
+         state_.Pattern.PatternEntryCount, blackPrisoners, whitePrisoners);
+  Label1_->clear();
+  ShowPatternCount();
+  cmdAny_->setEnabled(false);
+  cmdKensaku_->setEnabled(false);
+  cmdClear_->setEnabled(false);
+  Gauge1_->setValue(0);
+  state_.SearchSymmetry = 0;
+  cmdAny_->setText(QStringLiteral("Any"));
+  Timer1_->start();
+  lblKensu_->setText(QStringLiteral("ヒット件数"));
+}
+
+}  // namespace velmora

@@ -1,0 +1,205 @@
+// Results files: the hit list saved as one line per hit and read back in place of the hits or
+// in addition to them, the five recent results files, and the full clear of pattern and hits.
+#include <QAction>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "records/reader.h"
+#include "search/results_file.h"
+#include "ui/board/goban_window.h"
+#include "ui/common/dialogs.h"
+#include "ui/common/file_messages.h"
+#include "ui/common/text_codec.h"
+#include "ui/search/kensaku_window.h"
+
+namespace velmora {
+namespace {
+
+const QString ResultsFilter = QStringLiteral("検索結果|*.vel");
+const QString ChangedQuestion = QStringLiteral(" は検索結果が変更されています。保存しますか?");
+const QString ResultsChangedQuestion = QStringLiteral(" は結果が変更されています。保存しますか?");
+
+QString NamePart(const std::string& name) { return FromUtf8(FileNamePart(name)); }
+
+}  // namespace
+
+void TfrmKensaku::ShowRecentResultFiles() {
+  const RecentFiles& recent = board_.RecentResultFiles();
+  for (int k = 0; k < RecentFileCount; ++k) {
+    const std::string& name = recent[static_cast<std::size_t>(k)];
+    QAction* item = mnuFile_[static_cast<std::size_t>(k)];
+    QString caption = FromUtf8(name);
+    item->setText(caption.replace(u'&', QStringLiteral("&&")));
+    item->setVisible(!name.empty());
+  }
+}
+
+void TfrmKensaku::SetResultsCaption(const std::string& name, bool modified) {
+  QString caption = QStringLiteral("検索碁盤");
+  if (!name.empty()) caption += QStringLiteral("（") + FromUtf8(name) + QStringLiteral("）");
+  if (modified) caption += u'*';
+  setWindowTitle(caption);
+}
+
+bool TfrmKensaku::RefuseResultsName(const std::string& name) {
+  if (IsResultsFileName(name)) return false;
+  dialogs_.Information(this, QStringLiteral("「%1」は検索結果ファイルではありません。\n"
+                                            "検索結果ファイルの拡張子は .vel または .VEL です。")
+                                 .arg(NamePart(name)));
+  return true;
+}
+
+bool TfrmKensaku::WriteResults(const std::string& name) {
+  // Crash-safe: the old file stays whole until the new one is complete.
+  if (const FileError error = WriteResultsFile(name, hits_)) {
+    dialogs_.Error(this, CannotSaveMessage(FromUtf8(name), error));
+    return false;
+  }
+  return true;
+}
+
+bool TfrmKensaku::AskToSaveResults(bool previousName, const QString& question) {
+  // Yes saves, and a save that did not happen stops the command, so the hits are not lost.
+  const std::string& name = previousName ? state_.PreviousResultsName : state_.ResultsFileName;
+  const Answer answer = dialogs_.AskYesNoCancel(this, NamePart(name) + question);
+  if (answer == Answer::No) return true;
+  if (answer == Answer::Cancel) return false;
+  state_.SaveToPreviousName = previousName;
+  return nmuSave1Click();
+}
+
+void TfrmKensaku::nmuOpen1Click(int tag) {
+  state_.PreviousResultsName = std::exchange(state_.ResultsFileName, {});
+  FileDialogRequest request;
+  request.Title = QStringLiteral("検索結果ファイルを開く");
+  request.Folder = FromUtf8(FolderOf(state_.PreviousResultsName));
+  request.Filter = ToolkitFilter(ResultsFilter);
+  const std::optional<QString> chosen = dialogs_.OpenFileName(this, request);
+  if (!chosen) {
+    state_.ResultsFileName = state_.PreviousResultsName;
+    return;
+  }
+  state_.NextResultsName = ToUtf8(*chosen);
+  if (state_.ResultsModified && tag != AddToHits &&
+      !AskToSaveResults(true, ChangedQuestion)) {
+    if (state_.ResultsFileName.empty()) state_.ResultsFileName = state_.PreviousResultsName;
+    state_.PreviousResultsName.clear();
+    return;
+  }
+  ListMake(state_.NextResultsName, tag);
+}
+
+void TfrmKensaku::mnuFile0Click(int tag) {
+  if (tag < 0 || tag >= RecentFileCount) return;
+  state_.NextResultsName = board_.RecentResultFiles()[static_cast<std::size_t>(tag)];
+  if (state_.NextResultsName.empty() || !RegularFileExists(state_.NextResultsName)) return;
+  state_.PreviousResultsName = state_.ResultsFileName;
+  if (state_.ResultsModified) {
+    if (!AskToSaveResults(true, ResultsChangedQuestion)) return;
+    state_.PreviousResultsName.clear();
+  }
+  ListMake(state_.NextResultsName, tag);
+}
+
+void TfrmKensaku::ListMake(const std::string& fileName, int mode) {
+  AddRecentResultFile(board_.RecentResultFiles(), fileName);
+  ShowRecentResultFiles();
+  const std::string before =
+      state_.ResultsFileName.empty() ? state_.PreviousResultsName : state_.ResultsFileName;
+  if (RefuseResultsName(fileName)) {
+    state_.ResultsFileName = before;
+    return;
+  }
+  // The file is read whole first: one that cannot be read changes nothing.
+  HitList read;
+  const ResultsLoad load = ReadResultsFile(fileName, read);
+  if (load.Io) {
+    state_.ResultsFileName = before;
+    dialogs_.Error(this, CannotOpenMessage(FromUtf8(fileName), load.Io));
+    return;
+  }
+  const bool inPlace = mode != AddToHits;
+  if (inPlace) {
+    ClearHits(hits_);
+    // A file read only up to a malformed line is not the window's file: saving the hits under
+    // its name would drop the lines after that one.
+    state_.ResultsModified = load.BadLine != 0;
+    state_.ResultsFileName = load.BadLine == 0 ? fileName : std::string();
+  } else {
+    state_.ResultsModified = true;
+    state_.ResultsFileName = state_.PreviousResultsName;
+  }
+  nmuSave1_->setEnabled(state_.ResultsModified);
+  SetResultsCaption(state_.ResultsFileName, state_.ResultsModified);
+  for (std::size_t k = 0; k < read.size(); ++k) {
+    hits_.lstKensakuFile.push_back(std::move(read.lstKensakuFile[k]));
+    hits_.lstKensakuFile2.push_back(std::move(read.lstKensakuFile2[k]));
+    hits_.lstKensakuFile3.push_back(std::move(read.lstKensakuFile3[k]));
+  }
+  RebuildHitItems();
+  cmdAny_->setText(QStringLiteral("Any"));
+  cmdClear_->setEnabled(true);
+  btnAllClear_->setEnabled(true);
+  if (load.BadLine != 0)
+    dialogs_.Error(this, QStringLiteral("検索結果ファイル「%1」の %2 行目が読めないため、"
+                                        "読み込みをそこで止めました（%3 件を読みました）。\n%4")
+                             .arg(FromUtf8(fileName))
+                             .arg(load.BadLine)
+                             .arg(load.HitsRead)
+                             .arg(FromUtf8(load.BadLineReason)));
+}
+
+bool TfrmKensaku::nmuSave1Click() {
+  const std::string name =
+      state_.SaveToPreviousName ? state_.PreviousResultsName : state_.ResultsFileName;
+  state_.SaveToPreviousName = false;  // from here on the current name again
+  if (name.empty()) return nmuSave2Click();
+  if (RefuseResultsName(name) || !WriteResults(name)) return false;
+  state_.ResultsModified = false;
+  state_.ResultsFileName = name;
+  AddRecentResultFile(board_.RecentResultFiles(), name);
+  ShowRecentResultFiles();
+  nmuSave1_->setEnabled(false);
+  SetResultsCaption(name, false);
+  return true;
+}
+
+bool TfrmKensaku::nmuSave2Click() {
+  FileDialogRequest request;
+  request.Title = QStringLiteral("名前を変えて保存");
+  request.Folder = FromUtf8(FolderOf(state_.ResultsFileName));
+  request.Filter = ToolkitFilter(ResultsFilter);
+  request.ConfirmOverwrite = false;  // the question below asks
+  const std::optional<QString> chosen = dialogs_.SaveFileName(this, request);
+  if (!chosen) return false;
+  const std::string name = ToUtf8(*chosen);
+  if (RefuseResultsName(name)) return false;
+  if (RegularFileExists(name) &&
+      dialogs_.AskYesNoCancel(this, QStringLiteral("ファイルが存在します。上書きしますか?")) !=
+          Answer::Yes)
+    return false;
+  if (!WriteResults(name)) return false;
+  state_.ResultsModified = false;
+  nmuSave1_->setEnabled(false);
+  state_.ResultsFileName = name;
+  SetResultsCaption(name, false);
+  AddRecentResultFile(board_.RecentResultFiles(), name);
+  ShowRecentResultFiles();
+  return true;
+}
+
+void TfrmKensaku::btnAllClearClick() {
+  if (state_.ResultsModified &&
+      !AskToSaveResults(false, ResultsChangedQuestion))
+    return;
+  state_.ResultsModified = false;
+  nmuSave1_->setEnabled(false);
+  state_.ResultsFileName.clear();
+  SetResultsCaption({}, false);
+  ClearHits(hits_);
+  lstKensakuFile_->clear();
+  btnAllClear_->setEnabled(false);
+  cmdClearClick();
+}
+
+}  // namespace velmora

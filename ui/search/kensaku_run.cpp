@@ -1,0 +1,200 @@
+// The search run, on the user-interface thread: the walk, then one file at a time with the
+// gauge, Label1 and the hit counter, and the pending events processed after each file, so that
+// the user can pause the run, look at hits or open them meanwhile.
+#include <QApplication>
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include "records/reader.h"
+#include "ui/board/goban_window.h"
+#include "ui/board/zyouhou_window.h"
+#include "ui/common/dialogs.h"
+#include "ui/common/file_messages.h"
+#include "ui/common/text_codec.h"
+#include "ui/search/kensaku_window.h"
+#include "ui/search/run_pacer.h"
+
+namespace velmora {
+namespace {
+
+constexpr int HitItemHeight = 18;
+constexpr int HitListMilliseconds = 100;
+
+// Adds the time since the last call to one of the accounts.
+class Stopwatch {
+ public:
+  Stopwatch() { timer_.start(); }
+  void Charge(qint64& account) {
+    const qint64 now = timer_.nsecsElapsed();
+    account += now - last_;
+    last_ = now;
+  }
+
+ private:
+  QElapsedTimer timer_;
+  qint64 last_ = 0;
+};
+
+}  // namespace
+
+void TfrmKensaku::ShowCounter(int hits, std::size_t files) {
+  lblKensu_->setText(QStringLiteral("ヒット件数 %1 / %2").arg(hits).arg(files));
+}
+
+bool TfrmKensaku::WalkForRun() {
+  // FindFile: the whole file list is built before the first file is read.
+  QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+  const std::string root = SearchRoot();
+  const FileError error =
+      StartSearch(session_, state_.Pattern, root, CheckBox1_->isChecked());
+  btnDir_->setEnabled(true);  // the chooser can be opened while the files are read
+  QGuiApplication::restoreOverrideCursor();
+  if (error) {
+    dialogs_.Error(this, QStringLiteral("フォルダ「%1」を読めません。\n%2")
+                             .arg(FromUtf8(root), FileErrorReason(error)));
+  } else if (session_.Walk.Files.empty()) {
+    dialogs_.Information(this, QStringLiteral("No Files Found"));
+  }
+  return !error;
+}
+
+void TfrmKensaku::cmdKensakuClick() {
+  // A 再開 clicked in the moment between a pause and the end of the loop that it stops.
+  if (runLoopActive_) return;
+  btnAllClear_->setEnabled(false);
+  setCursor(Qt::WaitCursor);
+  cmdKensaku_->setText(QStringLiteral("検索"));
+  for (QWidget* w : std::initializer_list<QWidget*>{cmdAny_, cmdKensaku_, cmdRet_, cmdClear_,
+                                                    CheckBox1_, btnDir_})
+    w->setEnabled(false);
+  cmdCyudan_->setEnabled(true);
+  board_.SetSearchActive(true);
+  if (session_.SearchPaused) {
+    StartSearch(session_, state_.Pattern, SearchRoot(), CheckBox1_->isChecked());
+  } else {
+    WalkForRun();
+  }
+  unreadableFiles_ = 0;
+  const std::size_t m = session_.Walk.Files.size();
+  ShowCounter(0, m);
+
+  timings_ = RunTimings{};
+  // The hit list gets its new entries a few times a second: each addition makes the list lay
+  // out all its entries again, which a hit in every file would make the run's main cost.
+  QElapsedTimer sinceHitsShown;
+  sinceHitsShown.start();
+  RunPacer pacer({Label1_, Gauge1_, lblKensu_, lstKensakuFile_}, frameMilliseconds_, [&] {
+    if (sinceHitsShown.elapsed() < HitListMilliseconds) return;
+    FlushHitItems();
+    sinceHitsShown.start();
+  });
+  pacer.Begin();
+  runLoopActive_ = true;
+  Stopwatch watch;
+  RunState state;
+  while ((state = CheckAfterFile(session_)) == RunState::Running) {
+    const std::size_t i = session_.CurrentIndex;
+    Gauge1_->setValue(GaugePercent(i, m));
+    Label1_->setText(FromUtf8(session_.Walk.Files[i]) + QStringLiteral("検索中"));
+    if (fileObserver_) fileObserver_(i);
+    watch.Charge(timings_.Display);
+    pacer.Tick();
+    watch.Charge(timings_.Paint);
+    const FileStep step = TestNextFile(session_, state_.Pattern);
+    watch.Charge(timings_.Engine);
+    AfterFileRead(step);
+    if (step.Outcome.State == FileOutcome::Result::Hit) RecordHit(step.Hit);
+    watch.Charge(timings_.Display);
+    QCoreApplication::processEvents();
+    watch.Charge(timings_.Events);
+    ++timings_.Files;
+  }
+  runLoopActive_ = false;
+  FinishRun(state);
+  FlushHitItems();
+  pacer.End();
+  watch.Charge(timings_.Paint);
+  timings_.Paints = pacer.Paints();
+}
+
+void TfrmKensaku::AfterFileRead(const FileStep& step) {
+  const std::string_view path = session_.Walk.Files[step.Index];
+  if (step.Outcome.State == FileOutcome::Result::CannotOpen) {
+    // Reported and skipped: the run goes on with the next file.
+    ++unreadableFiles_;
+    Label1_->setText(FromUtf8(path) + QStringLiteral(" を開けません: ") +
+                     FileErrorReason(step.Outcome.Error));
+    return;
+  }
+  // The reader's effects on the windows: the information window shows its first list, empty
+  // while a run reads; a record that ended normally places it beside this window and names
+  // the folder the board window's open dialog starts in.
+  ClearInformationForRead();
+  if (step.Outcome.EndedNormally) {
+    information_.PlaceBeside(*this);
+    board_.SetOpenDialogFolder(FolderOf(path));
+  }
+}
+
+void TfrmKensaku::ClearInformationForRead() {
+  // Every read empties both lists and shows the first; done only where it changes something,
+  // since a run reads thousands of files.
+  if (!information_.ListBox2()->isHidden() || information_.ListBox2()->count() > 0 ||
+      information_.ListBox1()->isHidden())
+    information_.ShowInformationList();
+  if (information_.ListBox1()->count() > 0) information_.ListBox1()->clear();
+}
+
+void TfrmKensaku::MarkResultsModified() {
+  if (!state_.ResultsModified) setWindowTitle(windowTitle() + u'*');
+  state_.ResultsModified = true;
+  nmuSave1_->setEnabled(true);
+}
+
+void TfrmKensaku::AppendHitItem(const std::string& shortEntry) {
+  auto* item = new QListWidgetItem(FromUtf8(shortEntry));
+  item->setSizeHint(QSize(0, HitItemHeight));
+  lstKensakuFile_->addItem(item);
+}
+
+void TfrmKensaku::FlushHitItems() {
+  // The list shows the first entries of the hits, the run's newest ones come at its end.
+  for (auto k = static_cast<std::size_t>(lstKensakuFile_->count()); k < hits_.size(); ++k)
+    AppendHitItem(hits_.lstKensakuFile[k]);
+}
+
+void TfrmKensaku::RecordHit(const HitEntry& hit) {
+  MarkResultsModified();
+  AppendHit(hits_, hit);  // the list shows it at its next update
+  ShowCounter(session_.HitCount, session_.Walk.Files.size());
+}
+
+void TfrmKensaku::FinishRun(RunState state) {
+  QString text = state == RunState::Paused ? QStringLiteral("検索を中断しました")
+                                           : QStringLiteral("検索を終了しました");
+  if (unreadableFiles_ > 0) text += QStringLiteral("\n開けなかったファイル %1 件").arg(unreadableFiles_);
+  Label1_->setText(text);
+  cmdKensaku_->setEnabled(state == RunState::Paused);  // its caption is then 再開
+  btnAllClear_->setEnabled(true);
+  board_.SetSearchActive(false);
+  setCursor(Qt::ArrowCursor);
+  for (QWidget* w : std::initializer_list<QWidget*>{cmdClear_, cmdRet_, CheckBox1_, btnDir_})
+    w->setEnabled(true);
+  cmdCyudan_->setEnabled(false);
+}
+
+void TfrmKensaku::cmdCyudanClick() {
+  if (!runLoopActive_) return;  // the button belongs to a run in progress
+  btnAllClear_->setEnabled(true);
+  RequestPause(session_);
+  cmdCyudan_->setEnabled(false);
+  cmdKensaku_->setEnabled(true);
+  cmdKensaku_->setText(QStringLiteral("再開"));
+  cmdClear_->setEnabled(true);
+}
+
+}  // namespace velmora

@@ -1,0 +1,270 @@
+#include "ui/search/kensaku_window.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDir>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+#include <QWindow>
+
+#include "ui/board/board_image.h"
+#include "ui/board/goban_window.h"
+#include "ui/board/zyouhou_window.h"
+#include "ui/common/dialogs.h"
+#include "ui/common/japanese.h"
+#include "ui/common/path_label.h"
+#include "ui/common/text_codec.h"
+#include "ui/common/window_places.h"
+#include "ui/search/kensaku_board.h"
+#include "ui/search/run_status_label.h"
+#include "ui/settings/dir_window.h"
+
+namespace velmora {
+
+TfrmKensaku::TfrmKensaku(TfrmGOBAN& board, TfrmZyouhou& information, Dialogs& dialogs,
+                         HelpViewer& help, const std::string& programDir)
+    : board_(board), information_(information), dialogs_(dialogs), help_(help),
+      programDir_(programDir) {
+  setObjectName(QStringLiteral("frmKensaku"));
+  setWindowTitle(QStringLiteral("検索碁盤"));
+  createControls();
+  createMenus();
+
+  // FormCreate
+  information_.ShowSecondList();
+  const SettingsData& settings = board_.Settings();
+  WindowPlace place = DefaultSearchPlace;
+  if (settings.FileExisted) {
+    place.Top = settings.Search.Top;
+    place.Left = settings.Search.Left;
+  }
+  place.Width = SearchWindowWidth;  // whatever the file says
+  place.Height = SearchWindowHeight;
+  ApplyPlace(*this, VisiblePlace(place, DefaultSearchPlace));
+  setFixedSize(SearchWindowWidth, SearchWindowHeight);
+  // A fixed single border: no maximize button.
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowCloseButtonHint);
+  Label2_->SetPath(FromUtf8(programDir_));
+  cmdClearClick();
+
+  connect(qGuiApp, &QGuiApplication::focusWindowChanged, this,
+          &TfrmKensaku::FocusWindowChanged);
+}
+
+TfrmKensaku::~TfrmKensaku() = default;
+
+QPushButton* TfrmKensaku::Button(const char* name, const QString& caption, QRect place) {
+  auto* button = new QPushButton(caption, centralWidget());
+  button->setObjectName(QString::fromLatin1(name));
+  button->setGeometry(place);
+  button->setAutoDefault(false);
+  return button;
+}
+
+void TfrmKensaku::createControls() {
+  auto* client = new QWidget(this);
+  client->setObjectName(QStringLiteral("ClientArea"));
+  setCentralWidget(client);
+
+  imgKensakuGOBAN_ = new BoardImage(client);
+  imgKensakuGOBAN_->setObjectName(QStringLiteral("imgKensakuGOBAN"));
+  imgKensakuGOBAN_->setGeometry(0, 0, SearchImageSize, SearchImageSize);
+  connect(imgKensakuGOBAN_, &BoardImage::Pressed, this,
+          [this](Qt::MouseButton button, QPoint pos) {
+            imgKensakuGOBANMouseDown(button, pos.x(), pos.y());
+          });
+
+  lstKensakuFile_ = new QListWidget(client);
+  lstKensakuFile_->setObjectName(QStringLiteral("lstKensakuFile"));
+  lstKensakuFile_->setGeometry(322, 0, 207, 281);
+  lstKensakuFile_->setSelectionMode(QAbstractItemView::SingleSelection);
+  lstKensakuFile_->setUniformItemSizes(true);
+  // A long file name gives way in its middle: the numbers at the end stay readable.
+  lstKensakuFile_->setTextElideMode(Qt::ElideMiddle);
+  lstKensakuFile_->installEventFilter(this);
+  connect(lstKensakuFile_, &QListWidget::itemClicked, this, [this] { lstKensakuFileClick(); });
+  connect(lstKensakuFile_, &QListWidget::itemDoubleClicked, this,
+          [this] { lstKensakuFileDblClick(); });
+
+  auto label = [client](const char* name, const QString& caption, QRect place) {
+    auto* l = new QLabel(caption, client);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setGeometry(place);
+    return l;
+  };
+  lblTesu_ = label("lblTesu", QString(), {325, 285, 196, 20});
+  Label1_ = new RunStatusLabel(client);
+  Label1_->setObjectName(QStringLiteral("Label1"));
+  Label1_->setText(QStringLiteral("検索ファイル名"));
+  Label1_->setGeometry(332, 320, 189, 52);
+  lblKensu_ = label("lblKensu", QStringLiteral("ヒット件数"), {328, 400, 193, 20});
+  lblKensu_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+  Gauge1_ = new QProgressBar(client);
+  Gauge1_->setObjectName(QStringLiteral("Gauge1"));
+  Gauge1_->setGeometry(328, 376, 201, 17);
+  Gauge1_->setRange(0, 100);
+  Gauge1_->setAlignment(Qt::AlignCenter);
+  Gauge1_->setStyleSheet(QStringLiteral(
+      "QProgressBar { background: purple; color: black; border: 1px solid gray; }"
+      "QProgressBar::chunk { background: aqua; }"));
+
+  Label2_ = new PathLabel(client);
+  Label2_->setObjectName(QStringLiteral("Label2"));
+  Label2_->setGeometry(8, 320, 153, 25);
+  Label2_->SetPath(QStringLiteral("ﾃﾞｨﾚｸﾄﾘ名称"));
+
+  btnDir_ = Button("btnDir", QStringLiteral("ﾃﾞｨﾚｸﾄﾘの選択"), {8, 352, 153, 30});
+  connect(btnDir_, &QPushButton::clicked, this, &TfrmKensaku::btnDirClick);
+  CheckBox1_ = new QCheckBox(QStringLiteral("階層下も検索"), client);
+  CheckBox1_->setObjectName(QStringLiteral("CheckBox1"));
+  CheckBox1_->setGeometry(16, 392, 137, 25);
+  CheckBox1_->setChecked(true);
+
+  cmdAny_ = Button("cmdAny", QStringLiteral("Any"), {168, 320, 73, 30});
+  connect(cmdAny_, &QPushButton::clicked, this, &TfrmKensaku::cmdAnyClick);
+  cmdCyudan_ = Button("cmdCyudan", QStringLiteral("中断"), {247, 320, 74, 30});
+  connect(cmdCyudan_, &QPushButton::clicked, this, &TfrmKensaku::cmdCyudanClick);
+  cmdClear_ = Button("cmdClear", QStringLiteral("手順ｸﾘｱ"), {168, 352, 73, 30});
+  connect(cmdClear_, &QPushButton::clicked, this, &TfrmKensaku::cmdClearClick);
+  btnAllClear_ = Button("btnAllClear", QStringLiteral("ｵｰﾙｸﾘｱ"), {248, 352, 73, 30});
+  btnAllClear_->setEnabled(false);
+  connect(btnAllClear_, &QPushButton::clicked, this, &TfrmKensaku::btnAllClearClick);
+  cmdKensaku_ = Button("cmdKensaku", QStringLiteral("検索"), {168, 384, 73, 30});
+  connect(cmdKensaku_, &QPushButton::clicked, this, &TfrmKensaku::cmdKensakuClick);
+  cmdRet_ = Button("cmdRet", QStringLiteral("盤に戻る"), {247, 384, 74, 30});
+  connect(cmdRet_, &QPushButton::clicked, this, &TfrmKensaku::cmdRetClick);
+
+  Timer1_ = new QTimer(this);
+  Timer1_->setObjectName(QStringLiteral("Timer1"));
+  Timer1_->setInterval(10);
+  Timer1_->setSingleShot(true);
+  connect(Timer1_, &QTimer::timeout, this, &TfrmKensaku::Timer1Timer);
+}
+
+void TfrmKensaku::createMenus() {
+  QMenuBar* bar = menuBar();
+  bar->setObjectName(QStringLiteral("MainMenu1"));
+  bar->setFont(SystemFont(DefaultFontSize));  // menus keep the desktop's font
+  QMenu* file = bar->addMenu(QStringLiteral("検索結果ファイル"));
+  file->setObjectName(QStringLiteral("nmuFile"));
+  auto item = [this, file](const char* name, const QString& caption, int tag) {
+    auto* action = new QAction(caption, this);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setData(tag);
+    file->addAction(action);
+    return action;
+  };
+  connect(item("nmuOpen1", QStringLiteral("開く"), AddInPlace), &QAction::triggered, this,
+          [this] { nmuOpen1Click(AddInPlace); });
+  connect(item("nmuOpen2", QStringLiteral("開く（追加）"), AddToHits), &QAction::triggered, this,
+          [this] { nmuOpen1Click(AddToHits); });
+  nmuSave1_ = item("nmuSave1", QStringLiteral("上書き保存"), 0);
+  nmuSave1_->setEnabled(false);
+  connect(nmuSave1_, &QAction::triggered, this, [this] { nmuSave1Click(); });
+  connect(item("nmuSave2", QStringLiteral("名前を変えて保存"), 0), &QAction::triggered, this,
+          [this] { nmuSave2Click(); });
+  file->addSeparator();
+  connect(item("mnuModoru", QStringLiteral("碁盤に戻る"), 0), &QAction::triggered, this,
+          &TfrmKensaku::cmdRetClick);
+  file->addSeparator();
+  for (int i = 0; i < RecentFileCount; ++i) {
+    const QByteArray name = "mnuFile" + QByteArray::number(i);
+    QAction* recent = item(name.constData(), QString(), i);
+    recent->setVisible(false);
+    connect(recent, &QAction::triggered, this, [this, i] { mnuFile0Click(i); });
+    mnuFile_[static_cast<std::size_t>(i)] = recent;
+  }
+  connect(item("mnuHelp", QStringLiteral("ヘルプ"), 0), &QAction::triggered, this,
+          &TfrmKensaku::imgHelpClick);
+}
+
+void TfrmKensaku::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (!event->spontaneous()) Timer1_->start();  // FormShow
+}
+
+void TfrmKensaku::Timer1Timer() {
+  Timer1_->stop();
+  ShowRecentResultFiles();
+  state_.SaveToPreviousName = false;
+  // The folder the board window's open dialog starts in: the current folder while it has none.
+  const std::string& folder = board_.OpenDialogFolder();
+  Label2_->SetPath(folder.empty() ? QDir::currentPath() : FromUtf8(folder));
+  cmdKensaku_->setEnabled(false);
+  cmdCyudan_->setEnabled(false);
+  cmdRet_->setEnabled(true);
+  DrawEmptySearchBoard(*imgKensakuGOBAN_, board_.Canvas().BoardColour());
+}
+
+void TfrmKensaku::FormActivate() {
+  information_.ShowSecondList();
+  information_.PlaceBeside(*this);
+}
+
+void TfrmKensaku::FocusWindowChanged(QWindow* window) {
+  if (!window) return;  // the program lost the focus: the last of its windows still counts
+  // Only a change from another of the program's windows activates this one; message boxes and
+  // the toolkit's standard dialogs do not.
+  const bool activated = window == windowHandle() && lastFocusWindow_ != window &&
+                         IsProgramWindow(lastFocusWindow_);
+  lastFocusWindow_ = window;
+  if (activated) FormActivate();
+}
+
+bool TfrmKensaku::IsProgramWindow(const QWindow* window) const {
+  if (!window) return false;
+  for (const QWidget* w : {static_cast<const QWidget*>(&board_),
+                           static_cast<const QWidget*>(&information_),
+                           static_cast<const QWidget*>(frmDir_)})
+    if (w && w->windowHandle() == window) return true;
+  return false;
+}
+
+void TfrmKensaku::btnDirClick() {
+  // The chooser opens at the folder its list shows, the folder the next run walks.
+  if (frmDir_) dialogs_.Exec(*frmDir_);
+}
+
+std::string TfrmKensaku::SearchRoot() const {
+  return frmDir_ ? frmDir_->Directory() : programDir_;
+}
+
+void TfrmKensaku::closeEvent(QCloseEvent* event) {
+  // Closing hides the window, as 盤に戻る does.
+  event->ignore();
+  cmdRetClick();
+}
+
+void TfrmKensaku::StopRun() {
+  if (runLoopActive_) RequestPause(session_);
+}
+
+bool TfrmKensaku::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == lstKensakuFile_ && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Delete) {
+      lstKensakuFileKeyDown(key);
+      return true;
+    }
+    // Moving through the list with the keys shows the hit as a click does, once the list has
+    // moved.
+    const int before = lstKensakuFile_->currentRow();
+    QTimer::singleShot(0, this, [this, before] {
+      if (lstKensakuFile_->currentRow() != before && SelectedHit() >= 0) lstKensakuFileClick();
+    });
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+}  // namespace velmora

@@ -1,0 +1,180 @@
+// TfrmKensaku: the search window. The pattern is entered on its search board, a run walks the
+// chooser's folder and tests every record file with the engine's SearchSession, one file at a
+// time on this thread, and the hits go to the hit list, which can be shown, opened in the board
+// window, deleted, and kept in results files. The handlers live in kensaku_pattern.cpp,
+// kensaku_run.cpp, kensaku_hits.cpp and kensaku_results.cpp.
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+#include <array>
+#include <functional>
+#include <string>
+
+#include "search/hits.h"
+#include "search/run.h"
+#include "settings/recent_files.h"
+#include "ui/search/kensaku_state.h"
+
+class QAction;
+class QCheckBox;
+class QLabel;
+class QListWidget;
+class QMenu;
+class QProgressBar;
+class QPushButton;
+class QTimer;
+class QWindow;
+
+namespace velmora {
+
+class BoardImage;
+class Dialogs;
+class HelpViewer;
+class PathLabel;
+class TfrmDir;
+class TfrmGOBAN;
+class TfrmZyouhou;
+
+inline constexpr int SearchWindowWidth = 541;
+inline constexpr int SearchWindowHeight = 460;
+inline constexpr int AddInPlace = 5;   // nmuOpen1's tag: the file's hits replace the list
+inline constexpr int AddToHits = 6;    // nmuOpen2's tag: the file's hits are appended
+
+// Where the time of a run went, for the benchmark: nanoseconds and counts of the last run.
+struct RunTimings {
+  qint64 Engine = 0;   // reading, converting and matching the files
+  qint64 Display = 0;  // texts, gauge, hit list and information window kept up to date
+  qint64 Paint = 0;    // the paced paints of the progress widgets
+  qint64 Events = 0;   // processing pending events after each file
+  int Files = 0;
+  int Paints = 0;
+};
+
+class TfrmKensaku final : public QMainWindow {
+  Q_OBJECT
+ public:
+  // FormCreate: placed from the settings file's line (Top and Left), 541 x 460 pixels, the
+  // information window showing its second list, the pattern cleared.
+  TfrmKensaku(TfrmGOBAN& board, TfrmZyouhou& information, Dialogs& dialogs, HelpViewer& help,
+              const std::string& programDir);
+  ~TfrmKensaku() override;
+  // The chooser, created after this window: the walk's root and the directory button.
+  void SetDirectoryChooser(TfrmDir* chooser) { frmDir_ = chooser; }
+
+  // Life cycle.
+  void Timer1Timer();
+  void FormActivate();
+  void btnDirClick();
+  // Pattern entry.
+  void imgKensakuGOBANMouseDown(Qt::MouseButton button, int x, int y);
+  void cmdAnyClick();
+  void cmdClearClick();
+  // Draws record point (x, y) in the view of SearchSymmetry on SearchBoardSize lines; mode 1 a
+  // stone of SearchColor, -1 the empty point.
+  void StornSetKensaku(Int16 x, Int16 y, Int16 mode);
+  // The run.
+  void cmdKensakuClick();
+  void cmdCyudanClick();
+  // The hit list.
+  void lstKensakuFileClick();
+  void lstKensakuFileDblClick();
+  void lstKensakuFileKeyDown(int key);
+  void cmdRetClick();
+  void imgHelpClick();
+  // Results files.
+  void nmuOpen1Click(int tag);
+  void ListMake(const std::string& fileName, int mode);
+  bool nmuSave1Click();  // true when the hits were written
+  bool nmuSave2Click();
+  void mnuFile0Click(int tag);
+  void btnAllClearClick();
+  void ShowRecentResultFiles();
+
+  // State the tests and the benchmark read.
+  const KensakuState& State() const { return state_; }
+  const SearchSession& Session() const { return session_; }
+  const HitList& Hits() const { return hits_; }
+  BoardImage* Image() const { return imgKensakuGOBAN_; }
+  const RunTimings& LastRunTimings() const { return timings_; }
+  // Called before each file of a run is read, with its index, after Label1 and Gauge1 show it.
+  void SetFileObserver(std::function<void(std::size_t)> observer) {
+    fileObserver_ = std::move(observer);
+  }
+  // Frame interval of the progress paints; 0 paints before every file (for the benchmark).
+  void SetProgressFrameInterval(int milliseconds) { frameMilliseconds_ = milliseconds; }
+  // Stops a run after the file in progress, as the pause button does (the program is closing).
+  void StopRun();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void createControls();
+  void createMenus();
+  QPushButton* Button(const char* name, const QString& caption, QRect place);
+  void FocusWindowChanged(QWindow* window);
+  bool IsProgramWindow(const QWindow* window) const;
+
+  void ShowPatternCount();
+  bool RefuseEntryBeyondLimit();
+  void DrawPatternPoint(int x, int y, Int16 mode);
+  std::string SearchRoot() const;
+  bool WalkForRun();
+  void AfterFileRead(const FileStep& step);
+  void RecordHit(const HitEntry& hit);
+  void ShowCounter(int hits, std::size_t files);
+  void FinishRun(RunState state);
+  void MarkResultsModified();
+  void AppendHitItem(const std::string& shortEntry);
+  void FlushHitItems();
+  void RebuildHitItems();
+  int SelectedHit() const;
+  bool ReadHitRecord(const std::string& path);
+  void ClearInformationForRead();
+  void RestoreBoardInformation();
+  void SetResultsCaption(const std::string& name, bool modified);
+  bool WriteResults(const std::string& name);
+  bool AskToSaveResults(bool previousName, const QString& question);
+  bool RefuseResultsName(const std::string& name);
+
+  TfrmGOBAN& board_;
+  TfrmZyouhou& information_;
+  Dialogs& dialogs_;
+  HelpViewer& help_;
+  std::string programDir_;
+  TfrmDir* frmDir_ = nullptr;
+
+  KensakuState state_;
+  SearchSession session_;
+  HitList hits_;
+  RunTimings timings_;
+  std::function<void(std::size_t)> fileObserver_;
+  int frameMilliseconds_ = 16;
+  bool runLoopActive_ = false;
+  std::size_t unreadableFiles_ = 0;
+  QPointer<QWindow> lastFocusWindow_;
+
+  BoardImage* imgKensakuGOBAN_ = nullptr;
+  QListWidget* lstKensakuFile_ = nullptr;
+  QLabel* lblTesu_ = nullptr;
+  QLabel* Label1_ = nullptr;
+  QProgressBar* Gauge1_ = nullptr;
+  QLabel* lblKensu_ = nullptr;
+  PathLabel* Label2_ = nullptr;
+  QPushButton* btnDir_ = nullptr;
+  QCheckBox* CheckBox1_ = nullptr;
+  QPushButton* cmdAny_ = nullptr;
+  QPushButton* cmdCyudan_ = nullptr;
+  QPushButton* cmdClear_ = nullptr;
+  QPushButton* btnAllClear_ = nullptr;
+  QPushButton* cmdKensaku_ = nullptr;
+  QPushButton* cmdRet_ = nullptr;
+  QTimer* Timer1_ = nullptr;
+  QAction* nmuSave1_ = nullptr;
+  std::array<QAction*, RecentFileCount> mnuFile_{};
+};
+
+}  // namespace velmora

@@ -1,0 +1,211 @@
+#include "ui/settings/dir_window.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QFrame>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QTreeWidget>
+
+#include "ui/common/path_label.h"
+#include "ui/common/text_codec.h"
+#include "ui/common/window_places.h"
+
+namespace velmora {
+namespace {
+
+constexpr int ItemHeight = 18;
+constexpr int FolderRole = Qt::UserRole;
+
+bool IsFolder(const std::string& folder) {
+  return !folder.empty() && QFileInfo(FromUtf8(folder)).isDir();
+}
+
+std::string Clean(const QString& folder) { return ToUtf8(QDir::cleanPath(QDir(folder).absolutePath())); }
+
+// The subfolders of folder that a user looks for: hidden ones (a leading ".") are left out.
+QStringList Subfolders(const QString& folder) {
+  return QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+void AddMediaFolders(const QString& parent, std::vector<std::pair<QString, std::string>>& out) {
+  for (const QString& name : Subfolders(parent)) {
+    const QString path = QDir(parent).filePath(name);
+    out.emplace_back(path, ToUtf8(path));
+  }
+}
+
+}  // namespace
+
+std::vector<std::pair<QString, std::string>> ChooserPlaces() {
+  std::vector<std::pair<QString, std::string>> places;
+  places.emplace_back(QStringLiteral("/"), "/");
+  const QString home = QDir::homePath();
+  places.emplace_back(QStringLiteral("ホーム %1").arg(home), Clean(home));
+  const QString user = QDir(home).dirName();
+  for (const QString& parent : {QStringLiteral("/media"), QStringLiteral("/mnt")}) {
+    for (const QString& name : Subfolders(parent)) {
+      const QString path = QDir(parent).filePath(name);
+      // /media/<user> holds the user's media rather than being one.
+      if (parent == QLatin1String("/media") && name == user) {
+        AddMediaFolders(path, places);
+      } else {
+        places.emplace_back(path, ToUtf8(path));
+      }
+    }
+  }
+  return places;
+}
+
+TfrmDir::TfrmDir(const SettingsData& settings, const std::string& openDialogFolder)
+    : QDialog(nullptr), places_(ChooserPlaces()) {
+  setObjectName(QStringLiteral("frmDir"));
+  setWindowTitle(QStringLiteral("frmDir"));
+  setModal(true);
+
+  Panel1_ = new QFrame(this);
+  QFrame* panel1 = Panel1_;
+  panel1->setObjectName(QStringLiteral("Panel1"));
+  panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  panel1->setLineWidth(4);
+  auto* panel2 = new QLabel(QStringLiteral("検索ディレクトリの設定"), panel1);
+  panel2->setObjectName(QStringLiteral("Panel2"));
+  panel2->setGeometry(64, 16, 297, 33);
+  panel2->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  panel2->setLineWidth(3);
+  panel2->setAlignment(Qt::AlignCenter);
+
+  Label1_ = new PathLabel(panel1);
+  Label1_->setObjectName(QStringLiteral("Label1"));
+  Label1_->setGeometry(104, 64, 201, 20);
+  Label1_->setAlignment(Qt::AlignCenter);
+
+  DirectoryListBox1_ = new QTreeWidget(panel1);
+  DirectoryListBox1_->setObjectName(QStringLiteral("DirectoryListBox1"));
+  DirectoryListBox1_->setGeometry(24, 96, 177, 129);
+  DirectoryListBox1_->setHeaderHidden(true);
+  DirectoryListBox1_->setRootIsDecorated(false);
+  DirectoryListBox1_->setItemsExpandable(false);
+  DirectoryListBox1_->setIndentation(8);
+  DirectoryListBox1_->setUniformRowHeights(true);
+  DirectoryListBox1_->header()->setStretchLastSection(false);
+  DirectoryListBox1_->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+  // Every folder shown is open: no branch marks.
+  DirectoryListBox1_->setStyleSheet(
+      QStringLiteral("QTreeView::branch { image: none; border-image: none; }"
+                     "QTreeView::item { height: %1px; }")
+          .arg(ItemHeight));
+  connect(DirectoryListBox1_, &QTreeWidget::itemActivated, this,
+          [this](QTreeWidgetItem* item) {
+            if (item) SetDirectory(ToUtf8(item->data(0, FolderRole).toString()));
+          });
+
+  DriveComboBox1_ = new QComboBox(panel1);
+  DriveComboBox1_->setObjectName(QStringLiteral("DriveComboBox1"));
+  DriveComboBox1_->setGeometry(224, 96, 169, 24);
+  for (const auto& [caption, folder] : places_) DriveComboBox1_->addItem(caption);
+  connect(DriveComboBox1_, &QComboBox::activated, this, &TfrmDir::PlaceChosen);
+
+  CheckBox1_ = new QCheckBox(QStringLiteral("階層下も検索する"), panel1);
+  CheckBox1_->setObjectName(QStringLiteral("CheckBox1"));
+  CheckBox1_->setGeometry(224, 136, 169, 25);
+  CheckBox1_->setChecked(true);
+
+  Button1_ = new QPushButton(QStringLiteral("設定"), panel1);
+  Button1_->setObjectName(QStringLiteral("Button1"));
+  Button1_->setGeometry(240, 184, 137, 33);
+  Button1_->setAutoDefault(false);
+  connect(Button1_, &QPushButton::clicked, this, &TfrmDir::Button1Click);
+
+  // FormCreate
+  const WindowPlace place = settings.FileExisted ? settings.DirChooser : DefaultDirChooserPlace;
+  ApplyPlace(*this, VisiblePlace(place, DefaultDirChooserPlace));
+  Panel1_->setGeometry(rect());
+  std::string start = Clean(QDir::currentPath());
+  if (settings.FileExisted)
+    start = IsFolder(openDialogFolder) ? openDialogFolder : Clean(QDir::homePath());
+  if (!SetDirectory(start)) SetDirectory("/");
+}
+
+bool TfrmDir::SetDirectory(const std::string& folder) {
+  if (!IsFolder(folder) || !QDir(FromUtf8(folder)).isReadable()) return false;
+  directory_ = Clean(FromUtf8(folder));
+  Label1_->SetPath(FromUtf8(directory_));
+  FillList();
+  SelectPlace();
+  return true;
+}
+
+void TfrmDir::FillList() {
+  DirectoryListBox1_->clear();
+  const QIcon open = style()->standardIcon(QStyle::SP_DirOpenIcon);
+  const QIcon closed = style()->standardIcon(QStyle::SP_DirClosedIcon);
+  auto add = [this](QTreeWidgetItem* parent, const QString& caption, const QString& path,
+                    const QIcon& icon) {
+    auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(DirectoryListBox1_);
+    item->setText(0, caption);
+    item->setIcon(0, icon);
+    item->setData(0, FolderRole, path);
+    return item;
+  };
+  // The folders from the root down to the chosen one, then its subfolders.
+  const QString path = FromUtf8(directory_);
+  QTreeWidgetItem* item = add(nullptr, QStringLiteral("/"), QStringLiteral("/"), open);
+  QString walked;
+  for (const QString& part : path.split(u'/', Qt::SkipEmptyParts)) {
+    walked += u'/' + part;
+    item = add(item, part, walked, open);
+  }
+  DirectoryListBox1_->setCurrentItem(item);
+  for (const QString& name : Subfolders(path))
+    add(item, name, QDir(path).filePath(name), closed);
+  DirectoryListBox1_->expandAll();
+  DirectoryListBox1_->scrollToItem(item);
+}
+
+void TfrmDir::SelectPlace() {
+  // The place that holds the folder: the longest of them that begins it.
+  int best = -1;
+  std::size_t bestLength = 0;
+  for (std::size_t i = 0; i < places_.size(); ++i) {
+    const std::string& place = places_[i].second;
+    const bool holds = directory_ == place || place == "/" ||
+                       (directory_.starts_with(place) && directory_[place.size()] == '/');
+    if (holds && (best < 0 || place.size() > bestLength)) {
+      best = static_cast<int>(i);
+      bestLength = place.size();
+    }
+  }
+  DriveComboBox1_->setCurrentIndex(best);
+}
+
+void TfrmDir::PlaceChosen(int index) {
+  if (index < 0 || index >= static_cast<int>(places_.size())) return;
+  if (!SetDirectory(places_[static_cast<std::size_t>(index)].second)) SelectPlace();
+}
+
+void TfrmDir::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  FormActivate();  // a modal chooser is activated when it is shown
+}
+
+void TfrmDir::resizeEvent(QResizeEvent* event) {
+  QDialog::resizeEvent(event);
+  Panel1_->setGeometry(rect());  // the panel fills the window
+}
+
+void TfrmDir::FormActivate() {
+  if (links_.SearchSubfolders) CheckBox1_->setChecked(links_.SearchSubfolders());
+}
+
+void TfrmDir::Button1Click() {
+  if (links_.SetSearchFolder) links_.SetSearchFolder(Label1_->Path(), CheckBox1_->isChecked());
+  if (links_.SetOpenDialogFolder) links_.SetOpenDialogFolder(directory_);
+  accept();
+}
+
+}  // namespace velmora

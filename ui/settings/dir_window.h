@@ -1,0 +1,78 @@
+// TfrmDir: the modal chooser of the folder a pattern search walks, and of whether the walk goes
+// into subfolders. Its folder list shows the folders from the root down to the chosen one and
+// the chosen one's subfolders (a double click or Enter goes there); the box of places beside it
+// goes to the file system root, the home folder or mounted media. The folder of the list is the
+// root of the next run, whether or not the choice was confirmed.
+#pragma once
+
+#include <QDialog>
+#include <QString>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "settings/settings_file.h"
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QPushButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace velmora {
+
+class PathLabel;
+
+// What the chooser reads from and writes to the other windows.
+struct DirChooserLinks {
+  std::function<bool()> SearchSubfolders;  // the search window's 階層下も検索
+  // Confirming: the search window's folder label and its 階層下も検索.
+  std::function<void(const QString& folder, bool subfolders)> SetSearchFolder;
+  // Confirming: the folder the board window's open dialog starts in.
+  std::function<void(const std::string& folder)> SetOpenDialogFolder;
+};
+
+// The places of the box: the file system root, the home folder, and the folders of mounted
+// media under /media (also /media/<user>) and /mnt, as (caption, folder) pairs.
+std::vector<std::pair<QString, std::string>> ChooserPlaces();
+
+class TfrmDir final : public QDialog {
+  Q_OBJECT
+ public:
+  // FormCreate: with a settings file the chooser takes its line's place and the folder of the
+  // board window's open dialog (the home folder when that folder is gone); without one it
+  // opens at 20, 20 with 435 x 268 pixels on the current folder.
+  TfrmDir(const SettingsData& settings, const std::string& openDialogFolder);
+  void SetLinks(DirChooserLinks links) { links_ = std::move(links); }
+
+  // The folder of the list: the root of the next run.
+  const std::string& Directory() const { return directory_; }
+  // Goes to folder; false (nothing changes) when it is not a folder that can be listed.
+  bool SetDirectory(const std::string& folder);
+
+  void FormActivate();
+  void Button1Click();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void FillList();
+  void SelectPlace();
+  void PlaceChosen(int index);
+
+  DirChooserLinks links_;
+  std::string directory_;
+  std::vector<std::pair<QString, std::string>> places_;
+  QFrame* Panel1_ = nullptr;
+  PathLabel* Label1_ = nullptr;
+  QTreeWidget* DirectoryListBox1_ = nullptr;
+  QComboBox* DriveComboBox1_ = nullptr;
+  QCheckBox* CheckBox1_ = nullptr;
+  QPushButton* Button1_ = nullptr;
+};
+
+}  // namespace velmora
