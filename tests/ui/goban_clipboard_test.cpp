@@ -78,7 +78,7 @@ TEST(Clipboard, TextDiagramIgnoresTheViewAndMarksNoMoveAfterAPass) {
   // Turned a quarter to the right and copied with Ctrl+C: the record's own orientation.
   program.Action("K902")->trigger();
   board.activateWindow();
-  QTRY_COMPARE(QGuiApplication::focusWindow(), board.windowHandle());
+  VELMORA_WAIT_FOR(QGuiApplication::focusWindow() == board.windowHandle());
   QGuiApplication::clipboard()->clear();
   QTest::keyClick(&board, Qt::Key_C, Qt::ControlModifier);
   EXPECT_EQ(Clipboard(), upright);

@@ -230,7 +230,7 @@ TEST_F(ModifiedRecord, ClosingAsksAndCancelKeepsTheWindowWorking) {
   ExpectUnchanged();
   const int radius = Board().GameState().StoneRadius;
   Board().resize(Board().width() + 100, Board().height() + 100);
-  QTRY_VERIFY(Board().GameState().StoneRadius > radius);
+  VELMORA_WAIT_FOR(Board().GameState().StoneRadius > radius);
 
   bool closed = false;
   QObject::connect(&Board(), &TfrmGOBAN::Closed, [&] { closed = true; });

@@ -127,7 +127,7 @@ TEST(BoardWindowStartUp, TheTimerCompletesStartUpWithAnEmptyBoard) {
   EXPECT_EQ(program.Windows->frmZyouhou->geometry().topLeft(), QPoint(489, 48));
   EXPECT_EQ(program.Windows->frmZyouhou->size(), QSize(321, 462));
 
-  QTRY_VERIFY(board.BoardReady());  // Timer1, 10 ms after the message loop runs
+  VELMORA_WAIT_FOR(board.BoardReady());  // Timer1, 10 ms after the message loop runs
   EXPECT_TRUE(board.isVisible());
   EXPECT_TRUE(program.Windows->frmZyouhou->isVisible());
   EXPECT_EQ(program.Caption(), QStringLiteral("Velmora"));
@@ -234,35 +234,35 @@ TEST(BoardWindowReplay, ResizingRelaysOutAndRestoresTheLastMove) {
   const QString status = r.program.StatusLine();
   const int radius = board.GameState().StoneRadius;
   board.resize(board.width() + 200, board.height() + 200);
-  QTRY_VERIFY(board.GameState().StoneRadius > radius);
+  VELMORA_WAIT_FOR(board.GameState().StoneRadius > radius);
   EXPECT_EQ(r.program.StatusLine(), status);
   // The window fits itself to the new board.
   const Game& g = board.GameState();
-  QTRY_COMPARE(board.ClientSize().width(), 20 * g.BoardMargin / 5 + 18 * g.CellSize);
+  VELMORA_WAIT_FOR(board.ClientSize().width() == 20 * g.BoardMargin / 5 + 18 * g.CellSize);
 }
 
 TEST(BoardWindowReplay, ActivationFromTheInformationWindowRedrawsTheBoard) {
   ProgramWithRecord r(5);
   TfrmGOBAN& board = r.program.Board();
   TfrmZyouhou& info = *r.program.Windows->frmZyouhou;
-  QTRY_COMPARE(QGuiApplication::focusWindow(), board.windowHandle());
+  VELMORA_WAIT_FOR(QGuiApplication::focusWindow() == board.windowHandle());
   board.K16Click();
   board.K15Click();
   QMessageBox box(QMessageBox::Information, QStringLiteral("t"), QStringLiteral("x"));
   // A message box closing is no activation of the board window.
   box.show();
   box.activateWindow();
-  QTRY_COMPARE(QGuiApplication::focusWindow(), box.windowHandle());
+  VELMORA_WAIT_FOR(QGuiApplication::focusWindow() == box.windowHandle());
   board.activateWindow();
-  QTRY_COMPARE(QGuiApplication::focusWindow(), board.windowHandle());
+  VELMORA_WAIT_FOR(QGuiApplication::focusWindow() == board.windowHandle());
   EXPECT_FALSE(r.program.StatusLine().isEmpty());
   box.hide();
   // Coming back from the information window is: it is placed beside and the board redrawn.
   info.move(0, 0);
   info.activateWindow();
-  QTRY_COMPARE(QGuiApplication::focusWindow(), info.windowHandle());
+  VELMORA_WAIT_FOR(QGuiApplication::focusWindow() == info.windowHandle());
   board.activateWindow();
-  QTRY_COMPARE(QGuiApplication::focusWindow(), board.windowHandle());
+  VELMORA_WAIT_FOR(QGuiApplication::focusWindow() == board.windowHandle());
   EXPECT_EQ(r.program.StatusLine(), QString());
   EXPECT_EQ(info.x(), board.x() + board.frameGeometry().width());
   EXPECT_EQ(info.y(), board.y());
@@ -334,7 +334,7 @@ TEST(BoardWindowHelp, VersionBoxShowsTheVersionAndLeavesTheBoardInFront) {
   EXPECT_EQ(VersionText(), QStringLiteral("3.48"));
   EXPECT_EQ(title, QStringLiteral("バージョン情報"));
   EXPECT_FALSE(program.Windows->AboutBox->isVisible());
-  QTRY_COMPARE(QGuiApplication::focusWindow(), program.Board().windowHandle());
+  VELMORA_WAIT_FOR(QGuiApplication::focusWindow() == program.Board().windowHandle());
 }
 
 }  // namespace

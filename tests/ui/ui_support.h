@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QImage>
+#include <QTest>
 #include <QString>
 #include <QTemporaryDir>
 #include <memory>
@@ -13,6 +14,11 @@
 #include "ui/board/goban_window.h"
 #include "ui/board/velmora_windows.h"
 #include "ui/common/scripted_dialogs.h"
+
+// Waits (processing events, up to five seconds) until cond holds, and fails the test when it
+// never does. QTest's own QTRY_ macros report to QTest, not to the test framework used here.
+#define VELMORA_WAIT_FOR(cond) \
+  ASSERT_TRUE(QTest::qWaitFor([&] { return static_cast<bool>(cond); }, 5000)) << "never: " #cond
 
 class QAction;
 
