@@ -147,14 +147,14 @@ void TfrmGOBAN::createToolBar() {
   Panel2_->setPalette(aqua);
   Panel2_->setGeometry(0, 0, width(), ToolPanelHeight);
 
-  struct ButtonSpec {
+  struct ToolButtonDesign {
     int Left;
     const char* Name;
     const char* Hint;
     ToolPicture Picture;
     void (TfrmGOBAN::*Command)();
   };
-  const ButtonSpec buttons[] = {
+  const ToolButtonDesign buttons[] = {
       {8, "SpeedButton9", "新規ﾌｧｲﾙ", ToolPicture::NewGame, &TfrmGOBAN::K3Click},
       {32, "SpeedButton2", "ﾌｧｲﾙ開く", ToolPicture::Open, &TfrmGOBAN::K2Click},
       {56, "SpeedButton3", "上書き保存", ToolPicture::Save, nullptr},
@@ -168,14 +168,14 @@ void TfrmGOBAN::createToolBar() {
       {272, "SpeedButton10", "ｸﾘｯﾌﾟﾎﾞｰﾄﾞへ盤ｺﾋﾟｰ", ToolPicture::Clipboard, &TfrmGOBAN::K27Click},
       {304, "SpeedButton1", "help", ToolPicture::Help, &TfrmGOBAN::K29Click},
   };
-  for (const ButtonSpec& spec : buttons) {
+  for (const ToolButtonDesign& design : buttons) {
     auto* button = new QToolButton(Panel2_);
-    button->setObjectName(QString::fromLatin1(spec.Name));
-    button->setGeometry(spec.Left, 8, 25, 25);
-    button->setToolTip(QString::fromUtf8(spec.Hint));
-    button->setIcon(ToolIcon(spec.Picture));
+    button->setObjectName(QString::fromLatin1(design.Name));
+    button->setGeometry(design.Left, 8, 25, 25);
+    button->setToolTip(QString::fromUtf8(design.Hint));
+    button->setIcon(ToolIcon(design.Picture));
     button->setIconSize(QSize(20, 20));
-    if (spec.Command) connect(button, &QToolButton::clicked, this, spec.Command);
+    if (design.Command) connect(button, &QToolButton::clicked, this, design.Command);
   }
   // The save button stays enabled while the menu item follows the record's state.
   connect(Panel2_->findChild<QToolButton*>(QStringLiteral("SpeedButton3")), &QToolButton::clicked,
