@@ -93,6 +93,10 @@ int RunConvertCommand(int argc, char** argv) {
   GyakuHenkan(record.game);
   const std::string target = argv[2];
   const SaveResult saved = IG1_save(target, record.game, record.views);
+  if (saved.Error) {
+    std::fprintf(stderr, "velmora-cli: %s: %s\n", target.c_str(), saved.Error.Reason.c_str());
+    return ExitFailed;
+  }
   if (saved.HandicapMessage && !saved.Written) {
     std::fprintf(stderr, "velmora-cli: %s: %s\n", target.c_str(), Ig1HandicapMessage.data());
     return ExitFailed;
@@ -100,10 +104,6 @@ int RunConvertCommand(int argc, char** argv) {
   if (saved.HandicapMessage)
     std::fprintf(stderr, "velmora-cli: %s: %s (written as SGF all the same)\n", target.c_str(),
                  Ig1HandicapMessage.data());
-  if (!saved.Written) {
-    std::fprintf(stderr, "velmora-cli: %s: %s\n", target.c_str(), saved.Error.Reason.c_str());
-    return ExitFailed;
-  }
   return ExitOk;
 }
 

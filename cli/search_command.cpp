@@ -11,6 +11,7 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -61,6 +62,8 @@ int UsageError(const std::string& what) {
                what.c_str());
   return ExitTrouble;
 }
+
+constexpr unsigned MaxJobs = 256;
 
 bool ParseJobs(std::string_view text, unsigned& jobs) {
   unsigned value = 0;
@@ -247,12 +250,20 @@ void SearchCommand::TestFiles(unsigned jobs) {
   // come in, so the output is the same whatever the number of workers.
   std::atomic<std::size_t> next{0};
   std::vector<std::thread> workers;
+  const auto work = [this, &next, count] {
+    Worker worker;
+    for (std::size_t i; (i = next.fetch_add(1, std::memory_order_relaxed)) < count;)
+      TestOne(i, worker);
+  };
   for (unsigned w = 0; w < jobs; ++w) {
-    workers.emplace_back([this, &next, count] {
-      Worker worker;
-      for (std::size_t i; (i = next.fetch_add(1, std::memory_order_relaxed)) < count;)
-        TestOne(i, worker);
-    });
+    try {
+      workers.emplace_back(work);
+    } catch (const std::system_error&) {
+      break;  // the system gives no more threads: go on with those there are
+    }
+  }
+  if (workers.empty()) {
+    work();  // not even one: this thread tests every file, then prints them
   }
   for (std::size_t i = 0; i < count;) {
     if (slots_[i].State.load(std::memory_order_acquire) != 0) {
@@ -277,7 +288,7 @@ int SearchCommand::Run() {
   Progress progress(walk_.Files.size());
   progress_ = &progress;
   for (const WalkProblem& p : walk_.Problems)
-    Warn("cannot open the folder " + p.Path + ": " + p.Error.Reason);
+    Warn("skipped " + p.Path + ": " + p.Error.Reason);
   if (walk_.Files.empty())
     std::fprintf(stderr, "velmora-cli search: no record files found in %s\n", root.c_str());
 
@@ -285,6 +296,8 @@ int SearchCommand::Run() {
   patternText_ = KensakuTe(pattern_);
   unsigned jobs = options_.Jobs != 0 ? options_.Jobs : std::thread::hardware_concurrency();
   if (jobs == 0) jobs = 1;
+  // More readers than files, or than the disk can feed, only cost threads.
+  jobs = std::min(jobs, MaxJobs);
   if (jobs > walk_.Files.size()) jobs = static_cast<unsigned>(std::max<std::size_t>(1, walk_.Files.size()));
   TestFiles(jobs);
   progress.Wipe();

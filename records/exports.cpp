@@ -3,32 +3,20 @@
 #include <algorithm>
 
 #include "core/notation.h"
+#include "records/writer.h"
 
 namespace velmora {
 
 std::vector<std::string> MoveListLines(Game& game) {
   GyakuHenkan(game);
-  std::vector<std::string> lines{"#COMMENT", "", "INT " + std::to_string(game.BoardSize) + " " +
-                                                     std::to_string(game.HandicapCount),
-                                 "MOV"};
-  const int count = std::clamp<int>(game.MoveCount, 0, MaxMoves);
-  const int rest = ((count - 1) % 19) + 1;  // 0 for an empty record
-  const int full = (count - rest) / 19;
-  auto cells = [&game](int first, int n) {
-    std::string line;
-    for (int j = 0; j < n; ++j) {
-      line += ' ';
-      line += game.MoveText[static_cast<std::size_t>(first + j)].View();
-    }
-    return line;
-  };
-  for (int i = 0; i < full; ++i) lines.push_back(cells(i * 19 + 1, 19));
-  std::string last = cells(full * 19 + 1, rest);
-  if (rest == 19) {
-    lines.push_back(std::move(last));
-    lines.emplace_back(" -");
-  } else {
-    lines.push_back(last + " -");
+  // The move list always begins with an empty comment header; from "INT" on it is the IG1
+  // writer's own layout.
+  std::vector<std::string> lines{"#COMMENT", ""};
+  const std::string moves = Ig1MoveLines(game);
+  for (std::size_t from = 0; from < moves.size();) {
+    const std::size_t end = moves.find("\r\n", from);
+    lines.push_back(moves.substr(from, end - from));
+    from = end + 2;
   }
   return lines;
 }

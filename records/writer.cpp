@@ -92,6 +92,15 @@ class Ig1Header {
 
 bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
+bool HasStoneOnBoard(const Game& game) {
+  const std::string& stones = game.HandicapStones;
+  for (std::size_t i = 0; i + 1 < stones.size(); i += 2) {
+    if (OnBoard(game.BoardSize, LetterValue(stones[i]) - 64, LetterValue(stones[i + 1]) - 64))
+      return true;
+  }
+  return false;
+}
+
 bool IsAscii(std::string_view bytes) {
   for (char c : bytes) {
     if (static_cast<unsigned char>(c) >= 0x80) return false;
@@ -138,15 +147,8 @@ bool SetOkiStorn(const std::string& handicapStones, Int16& handicapCount, Int16 
   return handicapCount == NotExpressibleInIg1;
 }
 
-std::string Ig1Output(const Game& game, const RecordViews& views) {
+std::string Ig1MoveLines(const Game& game) {
   std::string out;
-  Ig1Header header(out);
-  if (views.HeaderText.empty()) {
-    header.Add("#COMMENT");
-    header.Add("");
-  }
-  for (const std::string& line : views.HeaderText) header.Add(line);
-  for (const std::string& line : views.InformationList) header.Add(line);
   out.append("INT ").append(std::to_string(game.BoardSize)).append(" ");
   out.append(std::to_string(game.HandicapCount)).append(LineEnd);
   out.append("MOV").append(LineEnd);
@@ -156,6 +158,18 @@ std::string Ig1Output(const Game& game, const RecordViews& views) {
   });
   out.append(" -").append(LineEnd);
   return out;
+}
+
+std::string Ig1Output(const Game& game, const RecordViews& views) {
+  std::string out;
+  Ig1Header header(out);
+  if (views.HeaderText.empty()) {
+    header.Add("#COMMENT");
+    header.Add("");
+  }
+  for (const std::string& line : views.HeaderText) header.Add(line);
+  for (const std::string& line : views.InformationList) header.Add(line);
+  return out + Ig1MoveLines(game);
 }
 
 std::string SgfOutput(const Game& game, const RecordViews& views) {
@@ -209,6 +223,12 @@ SaveResult IG1_save(const std::string& target, Game& game, const RecordViews& vi
   const bool ig1 = FormFromExtension(target) == RecordForm::IG1;
   result.HandicapMessage = SetOkiStorn(game.HandicapStones, game.HandicapCount, game.BoardSize);
   if (ig1 && game.HandicapCount == NotExpressibleInIg1) return result;
+  // IG1 states handicap stones only as a count of a standard set of 19, 13 or 9 lines: on any
+  // other size the count 0 would silently drop the stones that the board shows.
+  if (ig1 && game.HandicapCount == 0 && HasStoneOnBoard(game)) {
+    result.HandicapMessage = true;
+    return result;
+  }
   std::string bytes;
   if (ig1) {
     bytes = Ig1Output(game, views);

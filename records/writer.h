@@ -33,8 +33,14 @@ struct SaveResult {
 
 // Writes the record to target. The caller has already converted the moves into IG1 move texts
 // (GyakuHenkan); the SGF branch converts them into letter pairs. Changes HandicapCount and
-// MoveText, nothing else. The caller updates the recent files after a successful write.
+// MoveText, nothing else. The caller updates the recent files after a successful write. An IG1
+// target is refused (nothing written, HandicapMessage set) when the handicap stones are not a
+// standard set, also on a board of other than 19, 13 or 9 lines, where IG1 cannot state them.
 SaveResult IG1_save(const std::string& target, Game& game, const RecordViews& views);
+
+// The lines of an IG1 record from "INT" on: "INT size count", "MOV", the moves in lines of 19
+// cells and the end mark " -", each line ended by CR LF. The clipboard's move list is the same.
+std::string Ig1MoveLines(const Game& game);
 
 // The two outputs as bytes, for the writer and the tests.
 std::string Ig1Output(const Game& game, const RecordViews& views);

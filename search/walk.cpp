@@ -92,6 +92,11 @@ FileError ListFolder(const std::string& folder, bool subfolders, WalkResult& out
     const int mask = FileMaskIndex(name);
     const bool wantFolder = subfolders && name.find('.') == std::string_view::npos;
     if (mask < 0 && !wantFolder) continue;
+    if (name.find_first_of("\r\n") != std::string_view::npos) {
+      // A results file holds one hit a line: a path with a line break cannot be kept there.
+      out.Problems.push_back({folder + std::string(name), {0, "its name holds a line break"}});
+      continue;
+    }
     const EntryKind kind = KindOf(dirFd, *entry, mask >= 0, wantFolder);
     if (kind == EntryKind::File && mask >= 0) files.push_back({mask, std::string(name)});
     if (kind == EntryKind::Folder && wantFolder) folders.emplace_back(name);

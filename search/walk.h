@@ -47,7 +47,8 @@ class FileList {
   std::vector<std::size_t> ends_;
 };
 
-// A folder the walk could not open or list; the walk goes on without it.
+// A folder the walk could not open or list, or an entry whose name holds a line break; the walk
+// goes on without it.
 struct WalkProblem {
   std::string Path;
   FileError Error;
@@ -55,7 +56,7 @@ struct WalkProblem {
 
 struct WalkResult {
   FileList Files;                     // the file list of the run
-  std::vector<WalkProblem> Problems;  // folders left out, in walk order
+  std::vector<WalkProblem> Problems;  // what was left out, in walk order
 };
 
 // path with a "/" appended when it does not end in one.

@@ -116,6 +116,11 @@ TEST_F(CliFiles, ErrorsNameTheFileAndTheReason) {
   run = RunCli("moves " + Quoted(dir_.string()));
   EXPECT_EQ(run.status, 1);
   EXPECT_NE(run.err.find("folder"), std::string::npos) << run.err;
+  // A failed write names its own reason, also for a record whose stones IG1 could not hold.
+  const std::string oneStone = Write("one.sgf", "(;AB[cc];W[dd])");
+  run = RunCli("convert " + Quoted(oneStone) + " " + Quoted((dir_ / "none/out.sgf").string()));
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("No such file"), std::string::npos) << run.err;
   const std::string broken = Write("broken.ig1", "INT  19 0\nMOV\n -\n");
   run = RunCli("diagram " + Quoted(broken));
   EXPECT_EQ(run.status, 1);

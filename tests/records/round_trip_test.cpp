@@ -82,7 +82,7 @@ TEST(RoundTrip, HandicapStonesAndPassesSurvive) {
       {"(;SZ[19]AB[pd][dp]PB[a]\\]b];W[qq];B[];W[tt];B[dd])", RecordForm::SGF, true},
       {"(;SZ[13]AB[dd][jj]C[x];W[kk];B[cc])", RecordForm::SGF, false},
       {"(;SZ[9]AB[cc][gg][gc][cg];W[ee])", RecordForm::SGF, true},
-      {"(;SZ[5]AB[cc];W[bb];B[dd])", RecordForm::SGF, true},  // other sizes: count 0
+      {"(;SZ[5]AB[cc];W[bb];B[dd])", RecordForm::SGF, false},  // other sizes: IG1 refuses
       {"#x\r\nINT 13 4\r\nMOV\r\n D04 A00 N13 -\r\n", RecordForm::IG1, true},
   };
   for (const Case& c : cases) {

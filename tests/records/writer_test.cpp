@@ -234,6 +234,15 @@ TEST(Ig1Save, ChoosesTheFormAndRefusesStonesThatIg1CannotHold) {
   EXPECT_TRUE(IG1_save(dir.File("fifteen.SGF"), g, views).Written);
   EXPECT_EQ(g.HandicapCount, 0);
   EXPECT_NE(FileBytes(dir.File("fifteen.SGF")).find(";B[pp];W[pp])"), std::string::npos);
+  // IG1 has no way to state stones on 15 lines: refused, not written without them.
+  g.HandicapStones = "ddcc";
+  GyakuHenkan(g);
+  const SaveResult fifteen = IG1_save(dir.File("fifteen.ig1"), g, views);
+  EXPECT_FALSE(fifteen.Written);
+  EXPECT_TRUE(fifteen.HandicapMessage);
+  EXPECT_FALSE(std::filesystem::exists(dir.File("fifteen.ig1")));
+  g.HandicapStones = "zz";  // no stone on the board: nothing to lose
+  EXPECT_TRUE(IG1_save(dir.File("none.ig1"), g, views).Written);
 }
 
 TEST(Ig1Save, AFailedSaveIsReportedAndLeavesTheOldFile) {

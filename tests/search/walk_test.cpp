@@ -60,6 +60,20 @@ TEST(Walk, MasksInOrderNamesInByteOrderThenSubfolders) {
   for (const WalkProblem& p : result.Problems) ADD_FAILURE() << p.Path << ": " << p.Error.Reason;
 }
 
+TEST(Walk, NamesWithALineBreakAreLeftOutAndReported) {
+  // A hit is one line of a results file: such a path could not be kept there.
+  TempTree t;
+  t.File("a.sgf");
+  t.File("two\nlines.sgf");
+  t.File("odd\rfolder/x.sgf");
+  WalkResult result;
+  ASSERT_FALSE(FindFile(t.Root(), true, result));
+  EXPECT_EQ(Relative(t, result.Files), (std::vector<std::string>{"a.sgf"}));
+  ASSERT_EQ(result.Problems.size(), 2u);
+  for (const WalkProblem& p : result.Problems)
+    EXPECT_EQ(p.Error.Reason, "its name holds a line break") << p.Path;
+}
+
 TEST(Walk, WithoutSubfoldersOnlyTheRootFiles) {
   TempTree t;
   MakeMixedTree(t);
