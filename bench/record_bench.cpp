@@ -93,7 +93,9 @@ class CountingPainter final : public BoardPainter {
   long calls = 0;
 };
 
-void BM_JumpToLastMove300(benchmark::State& state) {
+// From the start of the 300-move record to its end, by the way given.
+template <typename Replay>
+void ReplayLongRecord(benchmark::State& state, Replay replay) {
   const Game start = LongRecord();
   if (start.MoveCount != 300) {
     state.SkipWithError("no record of 300 moves in the corpus");
@@ -102,24 +104,20 @@ void BM_JumpToLastMove300(benchmark::State& state) {
   CountingPainter painter;
   for (auto _ : state) {
     Game g = start;
-    JumpToLastMove(g, painter);
+    replay(g, painter);
     benchmark::DoNotOptimize(g.Board);
   }
+}
+
+void BM_JumpToLastMove300(benchmark::State& state) {
+  ReplayLongRecord(state, [](Game& g, BoardPainter& p) { JumpToLastMove(g, p); });
 }
 BENCHMARK(BM_JumpToLastMove300)->Unit(benchmark::kMicrosecond);
 
 void BM_SingleSteps300(benchmark::State& state) {
-  const Game start = LongRecord();
-  if (start.MoveCount != 300) {
-    state.SkipWithError("no record of 300 moves in the corpus");
-    return;
-  }
-  CountingPainter painter;
-  for (auto _ : state) {
-    Game g = start;
-    for (int i = 0; i < 300; ++i) StepForward(g, painter);
-    benchmark::DoNotOptimize(g.Board);
-  }
+  ReplayLongRecord(state, [](Game& g, BoardPainter& p) {
+    for (int i = 0; i < 300; ++i) StepForward(g, p);
+  });
 }
 BENCHMARK(BM_SingleSteps300)->Unit(benchmark::kMicrosecond);
 
