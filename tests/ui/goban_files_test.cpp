@@ -328,16 +328,14 @@ TEST(SearchHit, DispKensakuFileShowsTheRecordAtTheMoveInTheHitsView) {
   ProgramFolder folder;
   StartedProgram program(folder);
   const std::string hit = folder.Write("hit.sgf", QuietSgf(30));
-  program.Board().GameState().ViewSymmetry = 5;
-  EXPECT_TRUE(program.Board().DispKensakuFile(hit, 0));
+  EXPECT_TRUE(program.Board().DispKensakuFile(hit, 0, 5));
   EXPECT_TRUE(program.Dialogs.Calls().empty());  // an unmodified record is not asked about
   EXPECT_EQ(program.Board().GameState().CurrentMove, 0);
   EXPECT_TRUE(program.Action("K901")->isChecked());
   EXPECT_EQ(program.Caption(), QStringLiteral("Velmora（") + FromUtf8(hit) + QStringLiteral("）"));
   EXPECT_FALSE(program.Board().GameState().RecordModified);
   EXPECT_FALSE(program.Action("K4")->isEnabled());
-  program.Board().GameState().ViewSymmetry = 2;
-  EXPECT_TRUE(program.Board().DispKensakuFile(hit, 7));
+  EXPECT_TRUE(program.Board().DispKensakuFile(hit, 7, 2));
   EXPECT_EQ(program.Board().GameState().CurrentMove, 7);
   EXPECT_TRUE(program.Action("K14")->isChecked());
   EXPECT_EQ(program.StatusLine(), QStringLiteral("黒7手目  D01     ハマ黒0子：白0子"));

@@ -1,6 +1,9 @@
 // The file commands of the board window: open, recent files, save, save as, new game, exit, and
 // the display of a search hit.
 #include <QAction>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QGuiApplication>
 #include <functional>
 
 #include "core/notation.h"
@@ -46,6 +49,15 @@ class BoardReaderHooks final : public ReaderHooks {
   std::function<void(const std::string&)> addRecent_;
 };
 
+// Lets the window system report that window is active, so that the redraw of its activation
+// has happened.
+void WaitUntilActive(const QWidget& window) {
+  QElapsedTimer waited;
+  waited.start();
+  while (QGuiApplication::focusWindow() != window.windowHandle() && waited.elapsed() < 250)
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
+}
+
 }  // namespace
 
 void TfrmGOBAN::SetRecordCaption(const std::string& fileName) {
@@ -70,41 +82,50 @@ bool TfrmGOBAN::AskAboutModifiedRecord(const QString& text) {
   return false;
 }
 
-bool TfrmGOBAN::ReadRecordFile(const std::string& fileName) {
-  RecordViews views = views_;  // the game information carries over from record to record
-  std::string stones;
-  MoveTextArray texts{};
-  Int16 count = 0;
-  Int16 handicap = 0;
-  Int16 size = 19;
+bool TfrmGOBAN::LoadRecordFile(const std::string& fileName, LoadedRecord& record) {
+  record.Views = views_;  // the game information carries over from record to record
   BoardReaderHooks hooks([this](const std::string& name) {
     AddRecentFile(settings_.RecentRecordFiles, name);
     RefreshRecentFileMenu();
   });
   ReaderContext context;
-  context.Views = &views;
+  context.Views = &record.Views;
   context.Hooks = &hooks;
   // The board record's views are filled also while a search runs: a record opened meanwhile
   // must save with its header and comments.
   context.SearchActive = false;
   const LoadResult result =
-      IG1_load(fileName, stones, texts, count, handicap, size, ReadMode::Board, context);
+      IG1_load(fileName, record.HandicapStones, record.MoveText, record.MoveCount,
+               record.HandicapCount, record.BoardSize, ReadMode::Board, context);
   if (result.State == LoadResult::Status::CannotOpen) {
     dialogs_.Error(this, CannotOpenMessage(FromUtf8(fileName), result.Error));
     return false;
   }
-  game_.HandicapStones = std::move(stones);
-  game_.MoveText = texts;
-  game_.MoveCount = count;
-  game_.HandicapCount = handicap;
-  game_.BoardSize = size;
-  views_ = std::move(views);
+  record.ShowList = hooks.ShowList;
+  record.Ended = hooks.Ended;
+  record.Folder = hooks.Folder;
+  return true;
+}
+
+void TfrmGOBAN::TakeRecord(LoadedRecord&& record, const std::string& fileName) {
+  game_.HandicapStones = std::move(record.HandicapStones);
+  game_.MoveText = record.MoveText;
+  game_.MoveCount = record.MoveCount;
+  game_.HandicapCount = record.HandicapCount;
+  game_.BoardSize = record.BoardSize;
+  views_ = std::move(record.Views);
   if (frmZyouhou_) {
-    if (hooks.ShowList) frmZyouhou_->ShowInformationList();
+    if (record.ShowList) frmZyouhou_->ShowInformationList();
     frmZyouhou_->SetInformationLines(views_, fileName);
-    if (hooks.Ended) frmZyouhou_->PlaceBeside(*this);
+    if (record.Ended) frmZyouhou_->PlaceBeside(*this);
   }
-  if (hooks.Ended) openDialogFolder_ = hooks.Folder;
+  if (record.Ended) openDialogFolder_ = record.Folder;
+}
+
+bool TfrmGOBAN::ReadRecordFile(const std::string& fileName) {
+  LoadedRecord record;
+  if (!LoadRecordFile(fileName, record)) return false;
+  TakeRecord(std::move(record), fileName);
   return true;
 }
 
@@ -219,17 +240,26 @@ void TfrmGOBAN::K3Click() {
 
 void TfrmGOBAN::K6Click() { close(); }
 
-bool TfrmGOBAN::DispKensakuFile(const std::string& fileName, Int16 moves) {
+bool TfrmGOBAN::DispKensakuFile(const std::string& fileName, Int16 moves, Int16 symmetry) {
   // The hit replaces the record: a modified one is asked about as the open command does.
   currentFileName_ = recordFileName_;
   if (!AskAboutModifiedRecord(NamedModifiedQuestion(currentFileName_))) return false;
   currentFileName_.clear();
-  if (!ReadRecordFile(fileName)) return false;
+  LoadedRecord record;
+  if (!LoadRecordFile(fileName, record)) return false;
+  // Activated from the information window, the window redraws the record it still shows; the
+  // hit is drawn after that redraw, which would otherwise wipe its last-move mark and status
+  // line.
+  if (frmZyouhou_) frmZyouhou_->activateWindow();
+  ShowInFront();
+  WaitUntilActive(*this);
+  TakeRecord(std::move(record), fileName);
   game_.RecordModified = false;
   K4_->setEnabled(false);
   Henkan(game_.MoveText, game_.MoveCount, game_.MoveX, game_.MoveY, game_.BoardSize);
   recordFileName_ = fileName;
   SetRecordCaption(fileName);
+  game_.ViewSymmetry = symmetry;
   ResetBoard();
   SetStartPosition(game_, canvas_);
   DrawBoard();

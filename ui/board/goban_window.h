@@ -104,10 +104,12 @@ class TfrmGOBAN final : public QMainWindow, public NewGameTarget {
   void K17Click();
   void K11Click();
   void K12Click(int tag);
-  // Shows a search hit: the record F, n moves played, in the ViewSymmetry the caller set. A
-  // modified record is asked about first; false when the hit was not shown (Cancel, a save
-  // that did not happen, a file that cannot be opened) and the record stays as it was.
-  bool DispKensakuFile(const std::string& fileName, Int16 moves);
+  // Shows a search hit: the record F, n moves played, in view symmetry. A modified record is
+  // asked about first; once F is read the window comes to the front from the information
+  // window and shows the hit. False when the hit was not shown (Cancel, a save that did not
+  // happen, a file that cannot be opened): the window, its picture and its record stay exactly
+  // as they were.
+  bool DispKensakuFile(const std::string& fileName, Int16 moves, Int16 symmetry);
 
   // Seam of play mode: the first change of a record marks the caption with "*".
   void MarkRecordModified();
@@ -152,7 +154,24 @@ class TfrmGOBAN final : public QMainWindow, public NewGameTarget {
   void FocusWindowChanged(QWindow* window);
   bool IsCompanionWindow(const QWindow* window) const;
 
+  // A record read in board mode, with the reader's effects on the windows, before it replaces
+  // the record shown.
+  struct LoadedRecord {
+    RecordViews Views;
+    std::string HandicapStones;
+    MoveTextArray MoveText{};
+    Int16 MoveCount = 0;
+    Int16 HandicapCount = 0;
+    Int16 BoardSize = 19;
+    bool ShowList = false;  // the information window shows its first list
+    bool Ended = false;     // the record ended normally: placement and dialog folder
+    std::string Folder;
+  };
+
   bool AskAboutModifiedRecord(const QString& text);
+  // Reads fileName; a file that cannot be opened is reported and changes nothing.
+  bool LoadRecordFile(const std::string& fileName, LoadedRecord& record);
+  void TakeRecord(LoadedRecord&& record, const std::string& fileName);
   bool ReadRecordFile(const std::string& fileName);
   void OpenChosenRecord(const std::string& fileName);
   bool WriteRecord(const std::string& target);

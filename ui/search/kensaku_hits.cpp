@@ -1,9 +1,6 @@
 // The hit list: a click shows the hit's record on the search board in the orientation of the
 // entered pattern, a double click opens it in the board window at the first matched move, the
 // Delete key removes it; 盤に戻る goes back to the board window.
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QGuiApplication>
 #include <QListWidget>
 #include <QPushButton>
 
@@ -35,16 +32,6 @@ class HitReaderHooks final : public ReaderHooks {
   bool Ended = false;
   std::string Folder;
 };
-
-// Lets the window system report that window is active. The board window redraws itself when it
-// is activated from another of the program's windows, and that redraw must come before the hit
-// is drawn, or it would wipe the hit's last-move mark and status line.
-void WaitUntilActive(const QWidget& window) {
-  QElapsedTimer waited;
-  waited.start();
-  while (QGuiApplication::focusWindow() != window.windowHandle() && waited.elapsed() < 250)
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
-}
 
 }  // namespace
 
@@ -121,17 +108,11 @@ void TfrmKensaku::lstKensakuFileDblClick() {
   const auto at = static_cast<std::size_t>(k);
   ShortHitFields fields;
   if (!ParseShortHitEntry(hits_.lstKensakuFile[at], fields).empty()) return;
-  Game& game = board_.GameState();
-  const Int16 oldSymmetry = game.ViewSymmetry;
-  game.ViewSymmetry = static_cast<Int16>(fields.SearchSymmetry & 7);
   state_.HitFirstMove = fields.FirstMove;
-  information_.activateWindow();
-  board_.ShowInFront();
-  WaitUntilActive(board_);
-  // The board window asks about a modified record first; when the hit is not shown (Cancel,
-  // a save that did not happen, a file that cannot be opened) its view stays as it was.
-  if (!board_.DispKensakuFile(hits_.lstKensakuFile2[at], state_.HitFirstMove))
-    game.ViewSymmetry = oldSymmetry;
+  // The board window asks about a modified record first; a hit that is not shown (Cancel, a
+  // save that did not happen, a file that cannot be opened) leaves it as it was.
+  board_.DispKensakuFile(hits_.lstKensakuFile2[at], state_.HitFirstMove,
+                         static_cast<Int16>(fields.SearchSymmetry & 7));
 }
 
 void TfrmKensaku::RebuildHitItems() {
