@@ -236,6 +236,43 @@ TEST(SearchRun, HitsAppendAndOnlyTheFirstMarksTheCaption) {
   EXPECT_EQ(s.HitTexts(), QStringLiteral("a.sgf,0,1,3,\na.sgf,0,1,3,\nb.sgf,0,1,3,"));
 }
 
+TEST(SearchRun, AResultsFileOpenedDuringTheRunLeavesTheClearsOff) {
+  struct Case {
+    const char* item;
+    const char* trace;  // an open in place asks about the run's hits first
+  };
+  for (const Case c : {Case{"nmuOpen1", "Open YesNoCancel"}, Case{"nmuOpen2", "Open"}}) {
+    SCOPED_TRACE(c.item);
+    SearchProgram s;
+    for (int i = 0; i < 4; ++i) s.Record("g" + std::to_string(i) + ".sgf", Hit);
+    const std::string results = s.folder.Write("old.vel", "/k/old.sgf,0,1,3,pdddpp\r\n");
+    s.EnterPattern(Pattern);
+    RunObserver seen(s);
+    std::string during;
+    seen.Then = [&](std::size_t i) {
+      if (i != 1) return;
+      // Opened in the events after this file.
+      QMetaObject::invokeMethod(
+          &s.Search(),
+          [&] {
+            s.Dialogs().ThenOpen(FromUtf8(results)).ThenAnswer(Answer::No);
+            s.Item(c.item)->trigger();
+            during = ButtonStates(s);
+          },
+          Qt::QueuedConnection);
+    };
+    s.Button("cmdKensaku")->click();
+    EXPECT_EQ(s.Dialogs().Trace(), QString::fromLatin1(c.trace));
+    EXPECT_EQ(during, "0100010");  // still running: 手順ｸﾘｱ and ｵｰﾙｸﾘｱ off
+    // The run went on to its end, which turns them on.
+    EXPECT_EQ(seen.Indexes, (std::vector<std::size_t>{0, 1, 2, 3}));
+    EXPECT_EQ(s.Label("Label1")->text(), QStringLiteral("検索を終了しました"));
+    EXPECT_EQ(ButtonStates(s), "0011111");
+    EXPECT_TRUE(s.HitTexts().contains(QStringLiteral("old.sgf,0,1,3,")));
+    EXPECT_TRUE(s.HitTexts().endsWith(QStringLiteral("g3.sgf,0,1,3,")));
+  }
+}
+
 TEST(SearchRun, AFileThatCannotBeOpenedIsReportedAndSkipped) {
   SearchProgram s;
   s.Record("a.sgf", Hit);

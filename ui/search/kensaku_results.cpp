@@ -138,8 +138,12 @@ void TfrmKensaku::ListMake(const std::string& fileName, int mode) {
   }
   RebuildHitItems();
   cmdAny_->setText(QStringLiteral("Any"));
-  cmdClear_->setEnabled(true);
-  btnAllClear_->setEnabled(true);
+  // While a run is in progress they stay off, as the run keeps them (a clear would end it);
+  // the run's ending turns them on.
+  if (!runLoopActive_) {
+    cmdClear_->setEnabled(true);
+    btnAllClear_->setEnabled(true);
+  }
   if (load.BadLine != 0)
     dialogs_.Error(this, QStringLiteral("検索結果ファイル「%1」の %2 行目が読めないため、"
                                         "読み込みをそこで止めました（%3 件を読みました）。\n%4")
