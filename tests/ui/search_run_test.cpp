@@ -236,6 +236,46 @@ TEST(SearchRun, HitsAppendAndOnlyTheFirstMarksTheCaption) {
   EXPECT_EQ(s.HitTexts(), QStringLiteral("a.sgf,0,1,3,\na.sgf,0,1,3,\nb.sgf,0,1,3,"));
 }
 
+TEST(SearchRun, LookingAtAHitKeepsThePauseAndTheResumption) {
+  SearchProgram s;
+  for (int i = 0; i < 6; ++i) s.Record("g" + std::to_string(i) + ".sgf", Hit);
+  // The hits of a first run stay in the list for the second.
+  s.EnterPattern(Pattern);
+  s.Button("cmdKensaku")->click();
+  s.Button("cmdClear")->click();
+  s.EnterPattern(Pattern);
+  ASSERT_EQ(s.HitList()->count(), 6);
+  RunObserver seen(s);
+  std::string running;
+  seen.Then = [&](std::size_t i) {
+    if (i != 1) return;
+    QMetaObject::invokeMethod(
+        &s.Search(),
+        [&] {
+          s.ClickHit(0);
+          running = ButtonStates(s);
+          s.Button("cmdCyudan")->click();
+        },
+        Qt::QueuedConnection);
+  };
+  s.Button("cmdKensaku")->click();
+  EXPECT_EQ(running, "0100010");  // 中断 still on after the hit was shown
+  EXPECT_EQ(seen.Indexes, (std::vector<std::size_t>{0, 1}));
+  EXPECT_EQ(s.Label("Label1")->text(), QStringLiteral("検索を中断しました"));
+
+  s.ClickHit(3);
+  EXPECT_EQ(ButtonStates(s), "1011111");  // 再開 still on
+  EXPECT_EQ(s.Button("cmdKensaku")->text(), QStringLiteral("再開"));
+  seen.Indexes.clear();
+  seen.Then = {};
+  s.Button("cmdKensaku")->click();
+  EXPECT_EQ(seen.Indexes, (std::vector<std::size_t>{2, 3, 4, 5}));
+  EXPECT_EQ(s.Label("Label1")->text(), QStringLiteral("検索を終了しました"));
+  // Outside a run the refresh leaves 検索 off until the pattern changes.
+  s.ClickHit(0);
+  EXPECT_EQ(ButtonStates(s), "0011111");
+}
+
 TEST(SearchRun, AResultsFileOpenedDuringTheRunLeavesTheClearsOff) {
   struct Case {
     const char* item;

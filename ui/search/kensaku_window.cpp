@@ -201,9 +201,14 @@ void TfrmKensaku::Timer1Timer() {
   // The folder the board window's open dialog starts in: the current folder while it has none.
   const std::string& folder = board_.OpenDialogFolder();
   Label2_->SetPath(folder.empty() ? QDir::currentPath() : FromUtf8(folder));
-  cmdKensaku_->setEnabled(false);
-  cmdCyudan_->setEnabled(false);
-  cmdRet_->setEnabled(true);
+  // Within a run the buttons stay those of its state, so that looking at a hit meanwhile takes
+  // neither the pause nor the resumption away: 中断 (and no 盤に戻る) while it runs, 再開 while
+  // it is paused. Outside a run 検索 waits until the pattern changes.
+  const bool running = runLoopActive_ && !session_.SearchPaused;
+  const bool paused = session_.SearchBusy && session_.SearchPaused;
+  cmdKensaku_->setEnabled(paused);
+  cmdCyudan_->setEnabled(running);
+  cmdRet_->setEnabled(!running);
   DrawEmptySearchBoard(*imgKensakuGOBAN_, board_.Canvas().BoardColour());
 }
 
