@@ -393,5 +393,29 @@ TEST(NewGame, TheDialogSetsUpTheGameOnlyWhenItsTextsAreRight) {
   EXPECT_EQ(g.HandicapStones, "");
 }
 
+TEST(NewGame, StartsWithoutTheOldRecordsInformationCommentsAndCharset) {
+  ProgramFolder folder;
+  StartedProgram program(folder);
+  const std::string old = folder.Write(
+      "old.sgf", "(;SZ[19]CA[UTF-8]GN[対局]PB[黒さん]PW[White]KM[6.5]C[前の棋譜の評];B[pd]C[a move];W[dd])");
+  program.Dialogs.ThenOpen(FromUtf8(old));
+  program.Board().K2Click();
+  ASSERT_EQ(program.Board().Views().GameInfo[PB], "黒さん");
+  program.Dialogs.ThenExec([](QDialog& d) {
+    d.findChild<QComboBox*>(QStringLiteral("ComboBox1"))->setEditText(QStringLiteral(" 9路盤"));
+    d.findChild<QPushButton*>(QStringLiteral("OKBtn"))->click();
+    return d.result();
+  });
+  program.Board().K3Click();
+  PlayMoves(program.Board(), {"ee"});
+  const std::string saved = folder.PathOf("new.sgf");
+  program.Dialogs.ThenSave(FromUtf8(saved));
+  ASSERT_TRUE(program.Board().K5Click());
+  // Nothing of the old record: empty game information, no comments, no charset named.
+  EXPECT_EQ(FileText(saved),
+            "(;\r\nSZ[9]\r\nGN[]\r\nGC[]\r\nDT[]\r\nPC[]\r\nPB[]\r\nBR[]\r\nPW[]\r\n"
+            "WR[]\r\nKM[]\r\n;B[ee])\r\n");
+}
+
 }  // namespace
 }  // namespace velmora

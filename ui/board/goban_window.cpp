@@ -190,8 +190,9 @@ void TfrmGOBAN::MarkRecordModified() {
 void TfrmGOBAN::SetUpNewGame(Int16 boardSize, Int16 handicapCount) {
   setWindowTitle(QStringLiteral("Velmora"));
   recordFileName_.clear();
-  views_.InformationList.clear();
-  views_.HeaderText.clear();
+  // Nothing of the old record goes with the new game: not its header, comments or game
+  // information, nor its charset (the default, Shift-JIS undeclared, again).
+  views_ = RecordViews{};
   if (frmZyouhou_) frmZyouhou_->ListBox1()->clear();
   game_.BoardSize = boardSize;
   game_.HandicapCount = handicapCount;
