@@ -4,7 +4,6 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
-#include <functional>
 
 #include "core/notation.h"
 #include "core/replay.h"
@@ -16,6 +15,7 @@
 #include "ui/common/dialogs.h"
 #include "ui/common/file_messages.h"
 #include "ui/common/text_codec.h"
+#include "ui/common/window_reader_hooks.h"
 
 namespace velmora {
 namespace {
@@ -27,27 +27,6 @@ const QString ModifiedQuestion = QStringLiteral("手順が変更されていま�
 QString NamedModifiedQuestion(std::string_view fileName) {
   return FromUtf8(FileNamePart(fileName)) + QStringLiteral(" は手順が変更されています。保存しますか?");
 }
-
-// The reader's effects on the windows, kept until the read is known to have reached the file:
-// a file that cannot be opened leaves the windows as they were. The recent-file update happens
-// at once, as it always has.
-class BoardReaderHooks final : public ReaderHooks {
- public:
-  explicit BoardReaderHooks(std::function<void(const std::string&)> addRecent)
-      : addRecent_(std::move(addRecent)) {}
-  void AddRecentRecordFile(const std::string& fileName) override { addRecent_(fileName); }
-  void ShowInformationList() override { ShowList = true; }
-  void RecordEndedNormally(ReadMode, const std::string& folder) override {
-    Ended = true;
-    Folder = folder;
-  }
-  bool ShowList = false;
-  bool Ended = false;
-  std::string Folder;
-
- private:
-  std::function<void(const std::string&)> addRecent_;
-};
 
 // Lets the window system report that window is active, so that the redraw of its activation
 // has happened.
@@ -84,7 +63,7 @@ bool TfrmGOBAN::AskAboutModifiedRecord(const QString& text) {
 
 bool TfrmGOBAN::LoadRecordFile(const std::string& fileName, LoadedRecord& record) {
   record.Views = views_;  // the game information carries over from record to record
-  BoardReaderHooks hooks([this](const std::string& name) {
+  WindowReaderHooks hooks([this](const std::string& name) {
     AddRecentFile(settings_.RecentRecordFiles, name);
     RefreshRecentFileMenu();
   });
@@ -101,9 +80,7 @@ bool TfrmGOBAN::LoadRecordFile(const std::string& fileName, LoadedRecord& record
     dialogs_.Error(this, CannotOpenMessage(FromUtf8(fileName), result.Error));
     return false;
   }
-  record.ShowList = hooks.ShowList;
-  record.Ended = hooks.Ended;
-  record.Folder = hooks.Folder;
+  record.Effects = std::move(hooks.Effects);
   return true;
 }
 
@@ -115,11 +92,11 @@ void TfrmGOBAN::TakeRecord(LoadedRecord&& record, const std::string& fileName) {
   game_.BoardSize = record.BoardSize;
   views_ = std::move(record.Views);
   if (frmZyouhou_) {
-    if (record.ShowList) frmZyouhou_->ShowInformationList();
+    if (record.Effects.ShowList) frmZyouhou_->ShowInformationList();
     frmZyouhou_->SetInformationLines(views_, fileName);
-    if (record.Ended) frmZyouhou_->PlaceBeside(*this);
+    if (record.Effects.Ended) frmZyouhou_->PlaceBeside(*this);
   }
-  if (record.Ended) openDialogFolder_ = record.Folder;
+  if (record.Effects.Ended) openDialogFolder_ = record.Effects.Folder;
 }
 
 bool TfrmGOBAN::ReadRecordFile(const std::string& fileName) {

@@ -17,6 +17,7 @@
 #include "settings/settings_file.h"
 #include "ui/board/board_canvas.h"
 #include "ui/board/new_game_target.h"
+#include "ui/common/window_reader_hooks.h"
 
 class QAction;
 class QActionGroup;
@@ -163,9 +164,7 @@ class TfrmGOBAN final : public QMainWindow, public NewGameTarget {
     Int16 MoveCount = 0;
     Int16 HandicapCount = 0;
     Int16 BoardSize = 19;
-    bool ShowList = false;  // the information window shows its first list
-    bool Ended = false;     // the record ended normally: placement and dialog folder
-    std::string Folder;
+    ReadEffects Effects;
   };
 
   bool AskAboutModifiedRecord(const QString& text);

@@ -13,28 +13,10 @@
 #include "ui/common/file_messages.h"
 #include "ui/common/help_viewer.h"
 #include "ui/common/text_codec.h"
+#include "ui/common/window_reader_hooks.h"
 #include "ui/search/kensaku_window.h"
 
 namespace velmora {
-namespace {
-
-// The reader's effects of a hit's read: the information window shows its first list, and a
-// record that ended normally places it beside the search window and names the folder of the
-// board window's open dialog.
-class HitReaderHooks final : public ReaderHooks {
- public:
-  void ShowInformationList() override { ShowList = true; }
-  void RecordEndedNormally(ReadMode, const std::string& folder) override {
-    Ended = true;
-    Folder = folder;
-  }
-  bool ShowList = false;
-  bool Ended = false;
-  std::string Folder;
-};
-
-}  // namespace
-
 int TfrmKensaku::SelectedHit() const {
   // The lowest selected index.
   int lowest = -1;
@@ -49,7 +31,10 @@ bool TfrmKensaku::ReadHitRecord(const std::string& path) {
   // Into the window's own copies and views: the board record's header, comments and game
   // information stay as they are, so a later save of it writes its own data.
   SearchRecord& r = state_.HitRecord;
-  HitReaderHooks hooks;
+  // The reader's effects of a hit's read: the information window shows its first list, and a
+  // record that ended normally places it beside the search window and names the folder of the
+  // board window's open dialog.
+  WindowReaderHooks hooks;
   ReaderContext context;
   context.Views = &state_.HitViews;
   context.Hooks = &hooks;
@@ -61,15 +46,15 @@ bool TfrmKensaku::ReadHitRecord(const std::string& path) {
     dialogs_.Error(this, CannotOpenMessage(FromUtf8(path), load.Error));
     return false;
   }
-  if (hooks.ShowList) information_.ShowInformationList();
+  if (hooks.Effects.ShowList) information_.ShowInformationList();
   if (context.SearchActive) {
     information_.ListBox1()->clear();
   } else {
     information_.SetInformationLines(state_.HitViews, path);
   }
-  if (hooks.Ended) {
+  if (hooks.Effects.Ended) {
     information_.PlaceBeside(*this);
-    board_.SetOpenDialogFolder(hooks.Folder);
+    board_.SetOpenDialogFolder(hooks.Effects.Folder);
   }
   Henkan(r.SearchMoveText, r.SearchMoveCount, state_.HitMoveX, state_.HitMoveY,
          state_.SearchBoardSize);
