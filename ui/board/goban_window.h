@@ -6,7 +6,6 @@
 #pragma once
 
 #include <QMainWindow>
-#include <QPointer>
 #include <array>
 #include <string>
 #include <vector>
@@ -27,7 +26,6 @@ class QMenu;
 class QPushButton;
 class QTimer;
 class QToolButton;
-class QWindow;
 
 namespace velmora {
 
@@ -152,8 +150,6 @@ class TfrmGOBAN final : public QMainWindow, public NewGameTarget {
   void createStatusLine();
   void LayoutPanels();
   void SetClientSize(int width, int height);
-  void FocusWindowChanged(QWindow* window);
-  bool IsCompanionWindow(const QWindow* window) const;
 
   // A record read in board mode, with the reader's effects on the windows, before it replaces
   // the record shown.
@@ -215,7 +211,6 @@ class TfrmGOBAN final : public QMainWindow, public NewGameTarget {
   TAboutBox* AboutBox_ = nullptr;
   QWidget* frmKensaku_ = nullptr;
   QWidget* frmDir_ = nullptr;
-  QPointer<QWindow> lastFocusWindow_;
 
   QFrame* Panel1_ = nullptr;
   QFrame* Panel2_ = nullptr;
