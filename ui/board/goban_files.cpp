@@ -14,6 +14,7 @@
 #include "ui/board/zyouhou_window.h"
 #include "ui/common/dialogs.h"
 #include "ui/common/file_messages.h"
+#include "ui/common/recent_file_items.h"
 #include "ui/common/text_codec.h"
 #include "ui/common/window_reader_hooks.h"
 
@@ -247,13 +248,7 @@ bool TfrmGOBAN::DispKensakuFile(const std::string& fileName, Int16 moves, Int16 
 }
 
 void TfrmGOBAN::RefreshRecentFileMenu() {
-  for (int i = 0; i < RecentFileCount; ++i) {
-    const std::string& name = settings_.RecentRecordFiles[static_cast<std::size_t>(i)];
-    QAction* item = mnuFile_[static_cast<std::size_t>(i)];
-    QString caption = FromUtf8(name);
-    item->setText(caption.replace(u'&', QStringLiteral("&&")));
-    item->setVisible(!name.empty());
-  }
+  ShowRecentFileItems(mnuFile_, settings_.RecentRecordFiles);
 }
 
 }  // namespace velmora

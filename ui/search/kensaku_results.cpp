@@ -9,6 +9,7 @@
 #include "ui/board/goban_window.h"
 #include "ui/common/dialogs.h"
 #include "ui/common/file_messages.h"
+#include "ui/common/recent_file_items.h"
 #include "ui/common/text_codec.h"
 #include "ui/search/kensaku_window.h"
 
@@ -24,14 +25,7 @@ QString NamePart(const std::string& name) { return FromUtf8(FileNamePart(name));
 }  // namespace
 
 void TfrmKensaku::ShowRecentResultFiles() {
-  const RecentFiles& recent = board_.RecentResultFiles();
-  for (int k = 0; k < RecentFileCount; ++k) {
-    const std::string& name = recent[static_cast<std::size_t>(k)];
-    QAction* item = mnuFile_[static_cast<std::size_t>(k)];
-    QString caption = FromUtf8(name);
-    item->setText(caption.replace(u'&', QStringLiteral("&&")));
-    item->setVisible(!name.empty());
-  }
+  ShowRecentFileItems(mnuFile_, board_.RecentResultFiles());
 }
 
 void TfrmKensaku::SetResultsCaption(const std::string& name, bool modified) {
