@@ -45,6 +45,12 @@ struct RunObserver {
       if (Then) Then(i);
     });
   }
+  // Runs action in the events processed after file `index`, as a user's click then would.
+  void InEventsAfter(std::size_t index, std::function<void()> action) {
+    Then = [this, index, action = std::move(action)](std::size_t i) {
+      if (i == index) QMetaObject::invokeMethod(&s_.Search(), action, Qt::QueuedConnection);
+    };
+  }
   std::vector<std::size_t> Indexes;
   std::vector<FileView> Views;
   std::function<void(std::size_t)> Then;
@@ -247,17 +253,11 @@ TEST(SearchRun, LookingAtAHitKeepsThePauseAndTheResumption) {
   ASSERT_EQ(s.HitList()->count(), 6);
   RunObserver seen(s);
   std::string running;
-  seen.Then = [&](std::size_t i) {
-    if (i != 1) return;
-    QMetaObject::invokeMethod(
-        &s.Search(),
-        [&] {
-          s.ClickHit(0);
-          running = ButtonStates(s);
-          s.Button("cmdCyudan")->click();
-        },
-        Qt::QueuedConnection);
-  };
+  seen.InEventsAfter(1, [&] {
+    s.ClickHit(0);
+    running = ButtonStates(s);
+    s.Button("cmdCyudan")->click();
+  });
   s.Button("cmdKensaku")->click();
   EXPECT_EQ(running, "0100010");  // 中断 still on after the hit was shown
   EXPECT_EQ(seen.Indexes, (std::vector<std::size_t>{0, 1}));
@@ -289,18 +289,11 @@ TEST(SearchRun, AResultsFileOpenedDuringTheRunLeavesTheClearsOff) {
     s.EnterPattern(Pattern);
     RunObserver seen(s);
     std::string during;
-    seen.Then = [&](std::size_t i) {
-      if (i != 1) return;
-      // Opened in the events after this file.
-      QMetaObject::invokeMethod(
-          &s.Search(),
-          [&] {
-            s.Dialogs().ThenOpen(FromUtf8(results)).ThenAnswer(Answer::No);
-            s.Item(c.item)->trigger();
-            during = ButtonStates(s);
-          },
-          Qt::QueuedConnection);
-    };
+    seen.InEventsAfter(1, [&] {
+      s.Dialogs().ThenOpen(FromUtf8(results)).ThenAnswer(Answer::No);
+      s.Item(c.item)->trigger();
+      during = ButtonStates(s);
+    });
     s.Button("cmdKensaku")->click();
     EXPECT_EQ(s.Dialogs().Trace(), QString::fromLatin1(c.trace));
     EXPECT_EQ(during, "0100010");  // still running: 手順ｸﾘｱ and ｵｰﾙｸﾘｱ off
