@@ -328,16 +328,14 @@ TEST(SearchHit, DispKensakuFileShowsTheRecordAtTheMoveInTheHitsView) {
   ProgramFolder folder;
   StartedProgram program(folder);
   const std::string hit = folder.Write("hit.sgf", QuietSgf(30));
-  program.Board().GameState().ViewSymmetry = 5;
-  EXPECT_TRUE(program.Board().DispKensakuFile(hit, 0));
+  EXPECT_TRUE(program.Board().DispKensakuFile(hit, 0, 5));
   EXPECT_TRUE(program.Dialogs.Calls().empty());  // an unmodified record is not asked about
   EXPECT_EQ(program.Board().GameState().CurrentMove, 0);
   EXPECT_TRUE(program.Action("K901")->isChecked());
   EXPECT_EQ(program.Caption(), QStringLiteral("Velmora（") + FromUtf8(hit) + QStringLiteral("）"));
   EXPECT_FALSE(program.Board().GameState().RecordModified);
   EXPECT_FALSE(program.Action("K4")->isEnabled());
-  program.Board().GameState().ViewSymmetry = 2;
-  EXPECT_TRUE(program.Board().DispKensakuFile(hit, 7));
+  EXPECT_TRUE(program.Board().DispKensakuFile(hit, 7, 2));
   EXPECT_EQ(program.Board().GameState().CurrentMove, 7);
   EXPECT_TRUE(program.Action("K14")->isChecked());
   EXPECT_EQ(program.StatusLine(), QStringLiteral("黒7手目  D01     ハマ黒0子：白0子"));
@@ -393,6 +391,30 @@ TEST(NewGame, TheDialogSetsUpTheGameOnlyWhenItsTextsAreRight) {
   EXPECT_EQ(g.BoardSize, 9);
   EXPECT_EQ(g.ViewSymmetry, 3);
   EXPECT_EQ(g.HandicapStones, "");
+}
+
+TEST(NewGame, StartsWithoutTheOldRecordsInformationCommentsAndCharset) {
+  ProgramFolder folder;
+  StartedProgram program(folder);
+  const std::string old = folder.Write(
+      "old.sgf", "(;SZ[19]CA[UTF-8]GN[対局]PB[黒さん]PW[White]KM[6.5]C[前の棋譜の評];B[pd]C[a move];W[dd])");
+  program.Dialogs.ThenOpen(FromUtf8(old));
+  program.Board().K2Click();
+  ASSERT_EQ(program.Board().Views().GameInfo[PB], "黒さん");
+  program.Dialogs.ThenExec([](QDialog& d) {
+    d.findChild<QComboBox*>(QStringLiteral("ComboBox1"))->setEditText(QStringLiteral(" 9路盤"));
+    d.findChild<QPushButton*>(QStringLiteral("OKBtn"))->click();
+    return d.result();
+  });
+  program.Board().K3Click();
+  PlayMoves(program.Board(), {"ee"});
+  const std::string saved = folder.PathOf("new.sgf");
+  program.Dialogs.ThenSave(FromUtf8(saved));
+  ASSERT_TRUE(program.Board().K5Click());
+  // Nothing of the old record: empty game information, no comments, no charset named.
+  EXPECT_EQ(FileText(saved),
+            "(;\r\nSZ[9]\r\nGN[]\r\nGC[]\r\nDT[]\r\nPC[]\r\nPB[]\r\nBR[]\r\nPW[]\r\n"
+            "WR[]\r\nKM[]\r\n;B[ee])\r\n");
 }
 
 }  // namespace

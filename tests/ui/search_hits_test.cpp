@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTextBrowser>
+#include <filesystem>
 
 #include "core/symmetry.h"
 #include "records/file_io.h"
@@ -153,16 +154,29 @@ struct ModifiedBoard : HitsProgram {
 TEST(HitOpening, AModifiedBoardRecordIsAskedAboutFirst) {
   struct Case {
     Answer answer;
+    bool fileGone;  // the hit's record was deleted after the run
+    const char* trace;
     bool shown;
     bool saved;
   };
-  for (const Case c : {Case{Answer::Cancel, false, false}, Case{Answer::No, true, false},
-                       Case{Answer::Yes, true, true}}) {
+  for (const Case c : {Case{Answer::Cancel, false, "YesNoCancel", false, false},
+                       Case{Answer::No, true, "YesNoCancel Error", false, false},
+                       Case{Answer::No, false, "YesNoCancel", true, false},
+                       Case{Answer::Yes, false, "YesNoCancel", true, true}}) {
+    SCOPED_TRACE(c.trace);
     ModifiedBoard s;
-    s.Board().K12Click(2);  // a view of its own, which a cancel keeps
+    s.Board().K12Click(2);  // a view of its own, which a hit that is not shown keeps
+    if (c.fileGone) std::filesystem::remove(s.paths[0]);
+    // The user double-clicks in the search window, the active one.
+    s.Search().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&s.Search()));
+    const QImage picture = s.Board().Image()->Canvas().copy();
+    const QString status = s.program.StatusLine();
+    ASSERT_EQ(status, QStringLiteral("黒3手目  B01     ハマ黒0子：白0子"));
     s.Dialogs().ThenAnswer(c.answer);
     s.Search().lstKensakuFileDblClick();
-    ASSERT_EQ(s.Dialogs().Trace(), QStringLiteral("YesNoCancel"));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(s.Dialogs().Trace(), QString::fromLatin1(c.trace));
     EXPECT_EQ(s.Dialogs().Calls()[0].Text,
               QStringLiteral("r.sgf は手順が変更されています。保存しますか?"));
     const Game& g = s.Board().GameState();
@@ -175,6 +189,11 @@ TEST(HitOpening, AModifiedBoardRecordIsAskedAboutFirst) {
       EXPECT_EQ(g.ViewSymmetry, 2);
       EXPECT_TRUE(s.program.Action("K14")->isChecked());
       EXPECT_EQ(g.MoveCount, 3);
+      // The board looks as it did: the picture in its own view, with the last-move mark on
+      // move 3 (B01, at the top right under this view) and the status line naming it.
+      EXPECT_TRUE(s.Board().Image()->Canvas() == picture);
+      EXPECT_EQ(PixelNear(s.Board(), 2, 1), 0xFF0000u);
+      EXPECT_EQ(s.program.StatusLine(), status);
       continue;
     }
     EXPECT_EQ(s.Board().RecordFileName(), s.paths[0]);
@@ -182,6 +201,8 @@ TEST(HitOpening, AModifiedBoardRecordIsAskedAboutFirst) {
     EXPECT_FALSE(s.program.Action("K4")->isEnabled());
     EXPECT_EQ(g.ViewSymmetry, 0);
     EXPECT_EQ(g.CurrentMove, 1);
+    EXPECT_TRUE(s.program.Action("K12")->isChecked());
+    EXPECT_EQ(s.program.StatusLine(), QStringLiteral("黒1手目  Q04     ハマ黒0子：白0子"));
   }
 }
 

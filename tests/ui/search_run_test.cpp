@@ -45,6 +45,12 @@ struct RunObserver {
       if (Then) Then(i);
     });
   }
+  // Runs action in the events processed after file `index`, as a user's click then would.
+  void InEventsAfter(std::size_t index, std::function<void()> action) {
+    Then = [this, index, action = std::move(action)](std::size_t i) {
+      if (i == index) QMetaObject::invokeMethod(&s_.Search(), action, Qt::QueuedConnection);
+    };
+  }
   std::vector<std::size_t> Indexes;
   std::vector<FileView> Views;
   std::function<void(std::size_t)> Then;
@@ -234,6 +240,70 @@ TEST(SearchRun, HitsAppendAndOnlyTheFirstMarksTheCaption) {
   s.Button("cmdKensaku")->click();
   EXPECT_EQ(s.Caption(), QStringLiteral("検索碁盤*"));
   EXPECT_EQ(s.HitTexts(), QStringLiteral("a.sgf,0,1,3,\na.sgf,0,1,3,\nb.sgf,0,1,3,"));
+}
+
+TEST(SearchRun, LookingAtAHitKeepsThePauseAndTheResumption) {
+  SearchProgram s;
+  for (int i = 0; i < 6; ++i) s.Record("g" + std::to_string(i) + ".sgf", Hit);
+  // The hits of a first run stay in the list for the second.
+  s.EnterPattern(Pattern);
+  s.Button("cmdKensaku")->click();
+  s.Button("cmdClear")->click();
+  s.EnterPattern(Pattern);
+  ASSERT_EQ(s.HitList()->count(), 6);
+  RunObserver seen(s);
+  std::string running;
+  seen.InEventsAfter(1, [&] {
+    s.ClickHit(0);
+    running = ButtonStates(s);
+    s.Button("cmdCyudan")->click();
+  });
+  s.Button("cmdKensaku")->click();
+  EXPECT_EQ(running, "0100010");  // 中断 still on after the hit was shown
+  EXPECT_EQ(seen.Indexes, (std::vector<std::size_t>{0, 1}));
+  EXPECT_EQ(s.Label("Label1")->text(), QStringLiteral("検索を中断しました"));
+
+  s.ClickHit(3);
+  EXPECT_EQ(ButtonStates(s), "1011111");  // 再開 still on
+  EXPECT_EQ(s.Button("cmdKensaku")->text(), QStringLiteral("再開"));
+  seen.Indexes.clear();
+  seen.Then = {};
+  s.Button("cmdKensaku")->click();
+  EXPECT_EQ(seen.Indexes, (std::vector<std::size_t>{2, 3, 4, 5}));
+  EXPECT_EQ(s.Label("Label1")->text(), QStringLiteral("検索を終了しました"));
+  // Outside a run the refresh leaves 検索 off until the pattern changes.
+  s.ClickHit(0);
+  EXPECT_EQ(ButtonStates(s), "0011111");
+}
+
+TEST(SearchRun, AResultsFileOpenedDuringTheRunLeavesTheClearsOff) {
+  struct Case {
+    const char* item;
+    const char* trace;  // an open in place asks about the run's hits first
+  };
+  for (const Case c : {Case{"nmuOpen1", "Open YesNoCancel"}, Case{"nmuOpen2", "Open"}}) {
+    SCOPED_TRACE(c.item);
+    SearchProgram s;
+    for (int i = 0; i < 4; ++i) s.Record("g" + std::to_string(i) + ".sgf", Hit);
+    const std::string results = s.folder.Write("old.vel", "/k/old.sgf,0,1,3,pdddpp\r\n");
+    s.EnterPattern(Pattern);
+    RunObserver seen(s);
+    std::string during;
+    seen.InEventsAfter(1, [&] {
+      s.Dialogs().ThenOpen(FromUtf8(results)).ThenAnswer(Answer::No);
+      s.Item(c.item)->trigger();
+      during = ButtonStates(s);
+    });
+    s.Button("cmdKensaku")->click();
+    EXPECT_EQ(s.Dialogs().Trace(), QString::fromLatin1(c.trace));
+    EXPECT_EQ(during, "0100010");  // still running: 手順ｸﾘｱ and ｵｰﾙｸﾘｱ off
+    // The run went on to its end, which turns them on.
+    EXPECT_EQ(seen.Indexes, (std::vector<std::size_t>{0, 1, 2, 3}));
+    EXPECT_EQ(s.Label("Label1")->text(), QStringLiteral("検索を終了しました"));
+    EXPECT_EQ(ButtonStates(s), "0011111");
+    EXPECT_TRUE(s.HitTexts().contains(QStringLiteral("old.sgf,0,1,3,")));
+    EXPECT_TRUE(s.HitTexts().endsWith(QStringLiteral("g3.sgf,0,1,3,")));
+  }
 }
 
 TEST(SearchRun, AFileThatCannotBeOpenedIsReportedAndSkipped) {

@@ -5,30 +5,13 @@
 #include "core/symmetry.h"
 #include "ui/board/board_geometry.h"
 #include "ui/board/board_image.h"
+#include "ui/board/point_drawing.h"
 #include "ui/common/text_codec.h"
 
 namespace velmora {
 namespace {
 
-constexpr int StarRadius = 3;
 constexpr int MarkRadius = 4;
-
-bool IsStarLine(int i) { return i == 4 || i == 10 || i == 16; }
-
-// Square ends: a line covers both its end points, and the frame's corners close.
-QPen LinePen(const QColor& colour, int width) {
-  return QPen(colour, width, Qt::SolidLine, Qt::SquareCap);
-}
-
-// A filled circle in the bounding box (X - r, Y - r) to (X + r, Y + r), the right and bottom
-// edges excluded: 2r pixels across, so that stones on neighbouring points touch without
-// overlapping and erasing one never cuts the outline of the other.
-void Disc(QPainter& p, QPoint centre, int radius, const QColor& fill, const QColor& outline) {
-  if (radius < 1) return;
-  p.setPen(LinePen(outline, 1));
-  p.setBrush(fill);
-  p.drawEllipse(QRect(centre.x() - radius, centre.y() - radius, 2 * radius - 1, 2 * radius - 1));
-}
 
 // A filled rectangle from (x1, y1) up to but not including (x2, y2).
 void Block(QPainter& p, int x1, int y1, int x2, int y2, const QColor& colour) {
@@ -68,7 +51,7 @@ void BoardCanvas::DrawBoardPicture(const Game& g) {
       const int k = (n - 1) / 6;
       for (int i = 1; i <= k; ++i)
         for (int j = 1; j <= k; ++j)
-          Disc(p, {2 * m + (6 * i - 3) * c, 2 * m + (6 * j - 3) * c}, StarRadius, Qt::black,
+          Disc(p, {2 * m + (6 * i - 3) * c, 2 * m + (6 * j - 3) * c}, StarPointRadius, Qt::black,
                Qt::black);
     }
   }
@@ -107,35 +90,17 @@ void BoardCanvas::DrawPoint(const Game& g, Int16 x, Int16 y, Int16 mode, Int16 m
   const BoardPoint s = ViewMap(g.ViewSymmetry, n, x, y);
   const QPoint centre = PointCentre(g, x, y);
   const int r = g.StoneRadius;
-  if (mode == EraseMode) {
-    ErasePoint(g, s.x, s.y, centre);
-  } else {
+  {
     QPainter p(&image_.Canvas());
-    Disc(p, centre, r, colour == White ? Qt::white : Qt::black, Qt::black);
-    if (mark == 1) Disc(p, centre, MarkRadius, Qt::red, Qt::red);
+    if (mode == EraseMode) {
+      EraseIntersection(p, centre, r, s.x, s.y, n, boardColour_);
+    } else {
+      Disc(p, centre, r, colour == White ? Qt::white : Qt::black, Qt::black);
+      if (mark == 1) Disc(p, centre, MarkRadius, Qt::red, Qt::red);
+    }
   }
-  const int reach = std::max({r, MarkRadius, StarRadius}) + 2;
+  const int reach = std::max({r, MarkRadius, StarPointRadius}) + 2;
   image_.Damage(QRect(centre.x() - reach, centre.y() - reach, 2 * reach + 1, 2 * reach + 1));
-}
-
-void BoardCanvas::ErasePoint(const Game& g, int p, int q, QPoint centre) {
-  const int n = g.BoardSize;
-  const int r = g.StoneRadius;
-  const int x = centre.x();
-  const int y = centre.y();
-  QPainter painter(&image_.Canvas());
-  Disc(painter, centre, r, boardColour_, boardColour_);
-  // The two grid segments through the point; on an edge line a segment stops at the centre.
-  const int top = q == 1 ? y : y - r;
-  const int bottom = q == n ? y : y + r;
-  const int left = p == 1 ? x : x - r;
-  const int right = p == n ? x : x + r;
-  painter.setPen(LinePen(Qt::black, p == 1 || p == n ? 2 : 1));
-  painter.drawLine(x, top, x, bottom);
-  painter.setPen(LinePen(Qt::black, q == 1 || q == n ? 2 : 1));
-  painter.drawLine(left, y, right, y);
-  // The star dot goes back on lines 4, 10 and 16 whatever the board size.
-  if (IsStarLine(p) && IsStarLine(q)) Disc(painter, centre, StarRadius, Qt::black, Qt::black);
 }
 
 void BoardCanvas::WriteStatusLine(const std::string& text) {

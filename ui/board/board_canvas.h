@@ -40,8 +40,6 @@ class BoardCanvas final : public BoardPainter {
   QPoint PointCentre(const Game& game, int x, int y) const;
 
  private:
-  void ErasePoint(const Game& game, int p, int q, QPoint centre);
-
   BoardImage& image_;
   QColor boardColour_{255, 255, 0};
   QFont font_;

@@ -1,7 +1,9 @@
 // The file commands of the board window: open, recent files, save, save as, new game, exit, and
 // the display of a search hit.
 #include <QAction>
-#include <functional>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QGuiApplication>
 
 #include "core/notation.h"
 #include "core/replay.h"
@@ -12,7 +14,9 @@
 #include "ui/board/zyouhou_window.h"
 #include "ui/common/dialogs.h"
 #include "ui/common/file_messages.h"
+#include "ui/common/recent_file_items.h"
 #include "ui/common/text_codec.h"
+#include "ui/common/window_reader_hooks.h"
 
 namespace velmora {
 namespace {
@@ -25,26 +29,14 @@ QString NamedModifiedQuestion(std::string_view fileName) {
   return FromUtf8(FileNamePart(fileName)) + QStringLiteral(" は手順が変更されています。保存しますか?");
 }
 
-// The reader's effects on the windows, kept until the read is known to have reached the file:
-// a file that cannot be opened leaves the windows as they were. The recent-file update happens
-// at once, as it always has.
-class BoardReaderHooks final : public ReaderHooks {
- public:
-  explicit BoardReaderHooks(std::function<void(const std::string&)> addRecent)
-      : addRecent_(std::move(addRecent)) {}
-  void AddRecentRecordFile(const std::string& fileName) override { addRecent_(fileName); }
-  void ShowInformationList() override { ShowList = true; }
-  void RecordEndedNormally(ReadMode, const std::string& folder) override {
-    Ended = true;
-    Folder = folder;
-  }
-  bool ShowList = false;
-  bool Ended = false;
-  std::string Folder;
-
- private:
-  std::function<void(const std::string&)> addRecent_;
-};
+// Lets the window system report that window is active, so that the redraw of its activation
+// has happened.
+void WaitUntilActive(const QWidget& window) {
+  QElapsedTimer waited;
+  waited.start();
+  while (QGuiApplication::focusWindow() != window.windowHandle() && waited.elapsed() < 250)
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
+}
 
 }  // namespace
 
@@ -70,41 +62,48 @@ bool TfrmGOBAN::AskAboutModifiedRecord(const QString& text) {
   return false;
 }
 
-bool TfrmGOBAN::ReadRecordFile(const std::string& fileName) {
-  RecordViews views = views_;  // the game information carries over from record to record
-  std::string stones;
-  MoveTextArray texts{};
-  Int16 count = 0;
-  Int16 handicap = 0;
-  Int16 size = 19;
-  BoardReaderHooks hooks([this](const std::string& name) {
+bool TfrmGOBAN::LoadRecordFile(const std::string& fileName, LoadedRecord& record) {
+  record.Views = views_;  // the game information carries over from record to record
+  WindowReaderHooks hooks([this](const std::string& name) {
     AddRecentFile(settings_.RecentRecordFiles, name);
     RefreshRecentFileMenu();
   });
   ReaderContext context;
-  context.Views = &views;
+  context.Views = &record.Views;
   context.Hooks = &hooks;
   // The board record's views are filled also while a search runs: a record opened meanwhile
   // must save with its header and comments.
   context.SearchActive = false;
   const LoadResult result =
-      IG1_load(fileName, stones, texts, count, handicap, size, ReadMode::Board, context);
+      IG1_load(fileName, record.HandicapStones, record.MoveText, record.MoveCount,
+               record.HandicapCount, record.BoardSize, ReadMode::Board, context);
   if (result.State == LoadResult::Status::CannotOpen) {
     dialogs_.Error(this, CannotOpenMessage(FromUtf8(fileName), result.Error));
     return false;
   }
-  game_.HandicapStones = std::move(stones);
-  game_.MoveText = texts;
-  game_.MoveCount = count;
-  game_.HandicapCount = handicap;
-  game_.BoardSize = size;
-  views_ = std::move(views);
+  record.Effects = std::move(hooks.Effects);
+  return true;
+}
+
+void TfrmGOBAN::TakeRecord(LoadedRecord&& record, const std::string& fileName) {
+  game_.HandicapStones = std::move(record.HandicapStones);
+  game_.MoveText = record.MoveText;
+  game_.MoveCount = record.MoveCount;
+  game_.HandicapCount = record.HandicapCount;
+  game_.BoardSize = record.BoardSize;
+  views_ = std::move(record.Views);
   if (frmZyouhou_) {
-    if (hooks.ShowList) frmZyouhou_->ShowInformationList();
+    if (record.Effects.ShowList) frmZyouhou_->ShowInformationList();
     frmZyouhou_->SetInformationLines(views_, fileName);
-    if (hooks.Ended) frmZyouhou_->PlaceBeside(*this);
+    if (record.Effects.Ended) frmZyouhou_->PlaceBeside(*this);
   }
-  if (hooks.Ended) openDialogFolder_ = hooks.Folder;
+  if (record.Effects.Ended) openDialogFolder_ = record.Effects.Folder;
+}
+
+bool TfrmGOBAN::ReadRecordFile(const std::string& fileName) {
+  LoadedRecord record;
+  if (!LoadRecordFile(fileName, record)) return false;
+  TakeRecord(std::move(record), fileName);
   return true;
 }
 
@@ -219,17 +218,26 @@ void TfrmGOBAN::K3Click() {
 
 void TfrmGOBAN::K6Click() { close(); }
 
-bool TfrmGOBAN::DispKensakuFile(const std::string& fileName, Int16 moves) {
+bool TfrmGOBAN::DispKensakuFile(const std::string& fileName, Int16 moves, Int16 symmetry) {
   // The hit replaces the record: a modified one is asked about as the open command does.
   currentFileName_ = recordFileName_;
   if (!AskAboutModifiedRecord(NamedModifiedQuestion(currentFileName_))) return false;
   currentFileName_.clear();
-  if (!ReadRecordFile(fileName)) return false;
+  LoadedRecord record;
+  if (!LoadRecordFile(fileName, record)) return false;
+  // Activated from the information window, the window redraws the record it still shows; the
+  // hit is drawn after that redraw, which would otherwise wipe its last-move mark and status
+  // line.
+  if (frmZyouhou_) frmZyouhou_->activateWindow();
+  ShowInFront();
+  WaitUntilActive(*this);
+  TakeRecord(std::move(record), fileName);
   game_.RecordModified = false;
   K4_->setEnabled(false);
   Henkan(game_.MoveText, game_.MoveCount, game_.MoveX, game_.MoveY, game_.BoardSize);
   recordFileName_ = fileName;
   SetRecordCaption(fileName);
+  game_.ViewSymmetry = symmetry;
   ResetBoard();
   SetStartPosition(game_, canvas_);
   DrawBoard();
@@ -240,13 +248,7 @@ bool TfrmGOBAN::DispKensakuFile(const std::string& fileName, Int16 moves) {
 }
 
 void TfrmGOBAN::RefreshRecentFileMenu() {
-  for (int i = 0; i < RecentFileCount; ++i) {
-    const std::string& name = settings_.RecentRecordFiles[static_cast<std::size_t>(i)];
-    QAction* item = mnuFile_[static_cast<std::size_t>(i)];
-    QString caption = FromUtf8(name);
-    item->setText(caption.replace(u'&', QStringLiteral("&&")));
-    item->setVisible(!name.empty());
-  }
+  ShowRecentFileItems(mnuFile_, settings_.RecentRecordFiles);
 }
 
 }  // namespace velmora

@@ -3,14 +3,12 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
-#include <QWindow>
 
 #include "core/replay.h"
 #include "records/reader.h"
@@ -20,6 +18,7 @@
 #include "ui/board/settei_dialog.h"
 #include "ui/board/tool_icons.h"
 #include "ui/board/zyouhou_window.h"
+#include "ui/common/companion_activation.h"
 #include "ui/common/dialogs.h"
 #include "ui/common/japanese.h"
 #include "ui/common/text_codec.h"
@@ -62,7 +61,14 @@ TfrmGOBAN::TfrmGOBAN(std::string programDir, Dialogs& dialogs, HelpViewer& help)
   connect(Timer1_, &QTimer::timeout, this, &TfrmGOBAN::Timer1Timer);
   Timer1_->start();
 
-  connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &TfrmGOBAN::FocusWindowChanged);
+  // Only the program's own windows activate the board window.
+  new CompanionActivation(
+      *this,
+      [this] {
+        return std::vector<const QWidget*>{frmZyouhou_, BtnBottomDlg_, AboutBox_, frmKensaku_,
+                                           frmDir_};
+      },
+      [this] { FormActivate(); });
 }
 
 TfrmGOBAN::~TfrmGOBAN() = default;
@@ -148,27 +154,6 @@ void TfrmGOBAN::resizeEvent(QResizeEvent* event) {
   resizeEnabled_ = true;
 }
 
-void TfrmGOBAN::FocusWindowChanged(QWindow* window) {
-  if (!window) return;  // the program lost the focus: the last of its windows still counts
-  const bool cameBack = window == windowHandle() && lastFocusWindow_ != window &&
-                        IsCompanionWindow(lastFocusWindow_);
-  lastFocusWindow_ = window;
-  if (cameBack) FormActivate();
-}
-
-bool TfrmGOBAN::IsCompanionWindow(const QWindow* window) const {
-  if (!window) return false;
-  // Only the program's own windows activate the board window; message boxes and the
-  // toolkit's standard dialogs do not.
-  for (const QWidget* w : {static_cast<const QWidget*>(frmZyouhou_),
-                           static_cast<const QWidget*>(BtnBottomDlg_),
-                           static_cast<const QWidget*>(AboutBox_),
-                           static_cast<const QWidget*>(frmKensaku_),
-                           static_cast<const QWidget*>(frmDir_)})
-    if (w && w->windowHandle() == window) return true;
-  return false;
-}
-
 void TfrmGOBAN::FormActivate() {
   if (!boardReady_) return;
   if (frmZyouhou_) frmZyouhou_->PlaceBeside(*this);
@@ -190,8 +175,9 @@ void TfrmGOBAN::MarkRecordModified() {
 void TfrmGOBAN::SetUpNewGame(Int16 boardSize, Int16 handicapCount) {
   setWindowTitle(QStringLiteral("Velmora"));
   recordFileName_.clear();
-  views_.InformationList.clear();
-  views_.HeaderText.clear();
+  // Nothing of the old record goes with the new game: not its header, comments or game
+  // information, nor its charset (the default, Shift-JIS undeclared, again).
+  views_ = RecordViews{};
   if (frmZyouhou_) frmZyouhou_->ListBox1()->clear();
   game_.BoardSize = boardSize;
   game_.HandicapCount = handicapCount;

@@ -6,7 +6,6 @@
 #pragma once
 
 #include <QMainWindow>
-#include <QPointer>
 #include <array>
 #include <string>
 #include <vector>
@@ -17,6 +16,7 @@
 #include "settings/settings_file.h"
 #include "ui/board/board_canvas.h"
 #include "ui/board/new_game_target.h"
+#include "ui/common/window_reader_hooks.h"
 
 class QAction;
 class QActionGroup;
@@ -26,7 +26,6 @@ class QMenu;
 class QPushButton;
 class QTimer;
 class QToolButton;
-class QWindow;
 
 namespace velmora {
 
@@ -104,10 +103,12 @@ class TfrmGOBAN final : public QMainWindow, public NewGameTarget {
   void K17Click();
   void K11Click();
   void K12Click(int tag);
-  // Shows a search hit: the record F, n moves played, in the ViewSymmetry the caller set. A
-  // modified record is asked about first; false when the hit was not shown (Cancel, a save
-  // that did not happen, a file that cannot be opened) and the record stays as it was.
-  bool DispKensakuFile(const std::string& fileName, Int16 moves);
+  // Shows a search hit: the record F, n moves played, in view symmetry. A modified record is
+  // asked about first; once F is read the window comes to the front from the information
+  // window and shows the hit. False when the hit was not shown (Cancel, a save that did not
+  // happen, a file that cannot be opened): the window, its picture and its record stay exactly
+  // as they were.
+  bool DispKensakuFile(const std::string& fileName, Int16 moves, Int16 symmetry);
 
   // Seam of play mode: the first change of a record marks the caption with "*".
   void MarkRecordModified();
@@ -149,10 +150,23 @@ class TfrmGOBAN final : public QMainWindow, public NewGameTarget {
   void createStatusLine();
   void LayoutPanels();
   void SetClientSize(int width, int height);
-  void FocusWindowChanged(QWindow* window);
-  bool IsCompanionWindow(const QWindow* window) const;
+
+  // A record read in board mode, with the reader's effects on the windows, before it replaces
+  // the record shown.
+  struct LoadedRecord {
+    RecordViews Views;
+    std::string HandicapStones;
+    MoveTextArray MoveText{};
+    Int16 MoveCount = 0;
+    Int16 HandicapCount = 0;
+    Int16 BoardSize = 19;
+    ReadEffects Effects;
+  };
 
   bool AskAboutModifiedRecord(const QString& text);
+  // Reads fileName; a file that cannot be opened is reported and changes nothing.
+  bool LoadRecordFile(const std::string& fileName, LoadedRecord& record);
+  void TakeRecord(LoadedRecord&& record, const std::string& fileName);
   bool ReadRecordFile(const std::string& fileName);
   void OpenChosenRecord(const std::string& fileName);
   bool WriteRecord(const std::string& target);
@@ -197,7 +211,6 @@ class TfrmGOBAN final : public QMainWindow, public NewGameTarget {
   TAboutBox* AboutBox_ = nullptr;
   QWidget* frmKensaku_ = nullptr;
   QWidget* frmDir_ = nullptr;
-  QPointer<QWindow> lastFocusWindow_;
 
   QFrame* Panel1_ = nullptr;
   QFrame* Panel2_ = nullptr;

@@ -5,6 +5,7 @@
 #include "core/painter.h"
 #include "ui/board/board_canvas.h"
 #include "ui/board/board_image.h"
+#include "ui/board/point_drawing.h"
 
 namespace velmora {
 
@@ -20,10 +21,7 @@ void ScoreCanvas::DrawScoreMark(const Game& g, Int16 x, Int16 y, Int16 kind, Int
   const QPoint centre = canvas_.PointCentre(g, x, y);
   {
     QPainter p(&image_.Canvas());
-    p.setPen(QPen(Qt::black, 1, Qt::SolidLine));
-    p.setBrush(colour == Black ? Qt::black : Qt::white);
-    // 2r pixels across, as the stones are drawn.
-    p.drawEllipse(QRect(centre.x() - r, centre.y() - r, 2 * r - 1, 2 * r - 1));
+    Disc(p, centre, r, colour == Black ? Qt::black : Qt::white, Qt::black);  // as stones are
   }
   image_.Damage(QRect(centre.x() - r - 1, centre.y() - r - 1, 2 * r + 3, 2 * r + 3));
 }

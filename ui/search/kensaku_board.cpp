@@ -4,29 +4,16 @@
 #include <algorithm>
 
 #include "ui/board/board_image.h"
+#include "ui/board/point_drawing.h"
 
 namespace velmora {
 namespace {
 
-constexpr int StarRadius = 3;
 constexpr int FirstLine = SearchLinePixel(1);                 // 30
 constexpr int LastLine = SearchLinePixel(19);                 // 282
 constexpr int SquareEnd = LastLine + SearchMargin;            // 297: the board's square ends here
 constexpr int ClickLow = 2 * SearchMargin - SearchStoneRadius;  // 23
 constexpr int ClickHigh = 18 * SearchCellSize + 2 * SearchMargin + SearchStoneRadius - 1;  // 288
-
-bool IsStarLine(int k) { return k == 4 || k == 10 || k == 16; }
-
-QPen LinePen(const QColor& colour, int width) {
-  return QPen(colour, width, Qt::SolidLine, Qt::SquareCap);
-}
-
-// An ellipse in the box (x - r, y - r) to (x + r, y + r), right and bottom edges excluded.
-void Disc(QPainter& p, int x, int y, int r, const QColor& fill, const QColor& outline) {
-  p.setPen(LinePen(outline, 1));
-  p.setBrush(fill);
-  p.drawEllipse(QRect(x - r, y - r, 2 * r - 1, 2 * r - 1));
-}
 
 }  // namespace
 
@@ -54,7 +41,7 @@ void DrawEmptySearchBoard(BoardImage& image, const QColor& boardColour) {
   }
   for (int c : {4, 10, 16})
     for (int r : {4, 10, 16})
-      Disc(p, SearchLinePixel(c), SearchLinePixel(r), StarRadius, Qt::black, Qt::black);
+      Disc(p, {SearchLinePixel(c), SearchLinePixel(r)}, StarPointRadius, Qt::black, Qt::black);
   image.Damage(QRect(0, 0, SearchImageSize, SearchImageSize));
 }
 
@@ -66,18 +53,9 @@ void DrawSearchPoint(BoardImage& image, const QColor& boardColour, int p, int q,
   const int r = SearchStoneRadius;
   QPainter painter(&image.Canvas());
   if (mode == 1) {
-    Disc(painter, cx, cy, r, colour == -1 ? Qt::white : Qt::black, Qt::black);
+    Disc(painter, {cx, cy}, r, colour == -1 ? Qt::white : Qt::black, Qt::black);
   } else {
-    Disc(painter, cx, cy, r, boardColour, boardColour);
-    const int top = q == 1 ? cy : cy - r;
-    const int bottom = q == SearchBoardLines ? cy : cy + r;
-    const int left = p == 1 ? cx : cx - r;
-    const int right = p == SearchBoardLines ? cx : cx + r;
-    painter.setPen(LinePen(Qt::black, p == 1 || p == SearchBoardLines ? 2 : 1));
-    painter.drawLine(cx, top, cx, bottom);
-    painter.setPen(LinePen(Qt::black, q == 1 || q == SearchBoardLines ? 2 : 1));
-    painter.drawLine(left, cy, right, cy);
-    if (IsStarLine(p) && IsStarLine(q)) Disc(painter, cx, cy, StarRadius, Qt::black, Qt::black);
+    EraseIntersection(painter, {cx, cy}, r, p, q, SearchBoardLines, boardColour);
   }
   image.Damage(QRect(cx - r - 2, cy - r - 2, 2 * r + 5, 2 * r + 5));
 }

@@ -1,9 +1,6 @@
 // The hit list: a click shows the hit's record on the search board in the orientation of the
 // entered pattern, a double click opens it in the board window at the first matched move, the
 // Delete key removes it; 盤に戻る goes back to the board window.
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QGuiApplication>
 #include <QListWidget>
 #include <QPushButton>
 
@@ -16,38 +13,10 @@
 #include "ui/common/file_messages.h"
 #include "ui/common/help_viewer.h"
 #include "ui/common/text_codec.h"
+#include "ui/common/window_reader_hooks.h"
 #include "ui/search/kensaku_window.h"
 
 namespace velmora {
-namespace {
-
-// The reader's effects of a hit's read: the information window shows its first list, and a
-// record that ended normally places it beside the search window and names the folder of the
-// board window's open dialog.
-class HitReaderHooks final : public ReaderHooks {
- public:
-  void ShowInformationList() override { ShowList = true; }
-  void RecordEndedNormally(ReadMode, const std::string& folder) override {
-    Ended = true;
-    Folder = folder;
-  }
-  bool ShowList = false;
-  bool Ended = false;
-  std::string Folder;
-};
-
-// Lets the window system report that window is active. The board window redraws itself when it
-// is activated from another of the program's windows, and that redraw must come before the hit
-// is drawn, or it would wipe the hit's last-move mark and status line.
-void WaitUntilActive(const QWidget& window) {
-  QElapsedTimer waited;
-  waited.start();
-  while (QGuiApplication::focusWindow() != window.windowHandle() && waited.elapsed() < 250)
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
-}
-
-}  // namespace
-
 int TfrmKensaku::SelectedHit() const {
   // The lowest selected index.
   int lowest = -1;
@@ -62,7 +31,10 @@ bool TfrmKensaku::ReadHitRecord(const std::string& path) {
   // Into the window's own copies and views: the board record's header, comments and game
   // information stay as they are, so a later save of it writes its own data.
   SearchRecord& r = state_.HitRecord;
-  HitReaderHooks hooks;
+  // The reader's effects of a hit's read: the information window shows its first list, and a
+  // record that ended normally places it beside the search window and names the folder of the
+  // board window's open dialog.
+  WindowReaderHooks hooks;
   ReaderContext context;
   context.Views = &state_.HitViews;
   context.Hooks = &hooks;
@@ -74,15 +46,15 @@ bool TfrmKensaku::ReadHitRecord(const std::string& path) {
     dialogs_.Error(this, CannotOpenMessage(FromUtf8(path), load.Error));
     return false;
   }
-  if (hooks.ShowList) information_.ShowInformationList();
+  if (hooks.Effects.ShowList) information_.ShowInformationList();
   if (context.SearchActive) {
     information_.ListBox1()->clear();
   } else {
     information_.SetInformationLines(state_.HitViews, path);
   }
-  if (hooks.Ended) {
+  if (hooks.Effects.Ended) {
     information_.PlaceBeside(*this);
-    board_.SetOpenDialogFolder(hooks.Folder);
+    board_.SetOpenDialogFolder(hooks.Effects.Folder);
   }
   Henkan(r.SearchMoveText, r.SearchMoveCount, state_.HitMoveX, state_.HitMoveY,
          state_.SearchBoardSize);
@@ -121,17 +93,11 @@ void TfrmKensaku::lstKensakuFileDblClick() {
   const auto at = static_cast<std::size_t>(k);
   ShortHitFields fields;
   if (!ParseShortHitEntry(hits_.lstKensakuFile[at], fields).empty()) return;
-  Game& game = board_.GameState();
-  const Int16 oldSymmetry = game.ViewSymmetry;
-  game.ViewSymmetry = static_cast<Int16>(fields.SearchSymmetry & 7);
   state_.HitFirstMove = fields.FirstMove;
-  information_.activateWindow();
-  board_.ShowInFront();
-  WaitUntilActive(board_);
-  // The board window asks about a modified record first; when the hit is not shown (Cancel,
-  // a save that did not happen, a file that cannot be opened) its view stays as it was.
-  if (!board_.DispKensakuFile(hits_.lstKensakuFile2[at], state_.HitFirstMove))
-    game.ViewSymmetry = oldSymmetry;
+  // The board window asks about a modified record first; a hit that is not shown (Cancel, a
+  // save that did not happen, a file that cannot be opened) leaves it as it was.
+  board_.DispKensakuFile(hits_.lstKensakuFile2[at], state_.HitFirstMove,
+                         static_cast<Int16>(fields.SearchSymmetry & 7));
 }
 
 void TfrmKensaku::RebuildHitItems() {

@@ -9,6 +9,7 @@
 #include "ui/board/goban_window.h"
 #include "ui/common/dialogs.h"
 #include "ui/common/file_messages.h"
+#include "ui/common/recent_file_items.h"
 #include "ui/common/text_codec.h"
 #include "ui/search/kensaku_window.h"
 
@@ -24,14 +25,7 @@ QString NamePart(const std::string& name) { return FromUtf8(FileNamePart(name));
 }  // namespace
 
 void TfrmKensaku::ShowRecentResultFiles() {
-  const RecentFiles& recent = board_.RecentResultFiles();
-  for (int k = 0; k < RecentFileCount; ++k) {
-    const std::string& name = recent[static_cast<std::size_t>(k)];
-    QAction* item = mnuFile_[static_cast<std::size_t>(k)];
-    QString caption = FromUtf8(name);
-    item->setText(caption.replace(u'&', QStringLiteral("&&")));
-    item->setVisible(!name.empty());
-  }
+  ShowRecentFileItems(mnuFile_, board_.RecentResultFiles());
 }
 
 void TfrmKensaku::SetResultsCaption(const std::string& name, bool modified) {
@@ -138,8 +132,12 @@ void TfrmKensaku::ListMake(const std::string& fileName, int mode) {
   }
   RebuildHitItems();
   cmdAny_->setText(QStringLiteral("Any"));
-  cmdClear_->setEnabled(true);
-  btnAllClear_->setEnabled(true);
+  // While a run is in progress they stay off, as the run keeps them (a clear would end it);
+  // the run's ending turns them on.
+  if (!runLoopActive_) {
+    cmdClear_->setEnabled(true);
+    btnAllClear_->setEnabled(true);
+  }
   if (load.BadLine != 0)
     dialogs_.Error(this, QStringLiteral("検索結果ファイル「%1」の %2 行目が読めないため、"
                                         "読み込みをそこで止めました（%3 件を読みました）。\n%4")

@@ -4,7 +4,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -13,11 +12,11 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
-#include <QWindow>
 
 #include "ui/board/board_image.h"
 #include "ui/board/goban_window.h"
 #include "ui/board/zyouhou_window.h"
+#include "ui/common/companion_activation.h"
 #include "ui/common/dialogs.h"
 #include "ui/common/japanese.h"
 #include "ui/common/path_label.h"
@@ -57,8 +56,11 @@ TfrmKensaku::TfrmKensaku(TfrmGOBAN& board, TfrmZyouhou& information, Dialogs& di
   Label2_->SetPath(FromUtf8(programDir_));
   cmdClearClick();
 
-  connect(qGuiApp, &QGuiApplication::focusWindowChanged, this,
-          &TfrmKensaku::FocusWindowChanged);
+  // Only a change from another of the program's windows activates this one.
+  new CompanionActivation(
+      *this,
+      [this] { return std::vector<const QWidget*>{&board_, &information_, frmDir_}; },
+      [this] { FormActivate(); });
 }
 
 TfrmKensaku::~TfrmKensaku() = default;
@@ -201,34 +203,20 @@ void TfrmKensaku::Timer1Timer() {
   // The folder the board window's open dialog starts in: the current folder while it has none.
   const std::string& folder = board_.OpenDialogFolder();
   Label2_->SetPath(folder.empty() ? QDir::currentPath() : FromUtf8(folder));
-  cmdKensaku_->setEnabled(false);
-  cmdCyudan_->setEnabled(false);
-  cmdRet_->setEnabled(true);
+  // Within a run the buttons stay those of its state, so that looking at a hit meanwhile takes
+  // neither the pause nor the resumption away: 中断 (and no 盤に戻る) while it runs, 再開 while
+  // it is paused. Outside a run 検索 waits until the pattern changes.
+  const bool running = runLoopActive_ && !session_.SearchPaused;
+  const bool paused = session_.SearchBusy && session_.SearchPaused;
+  cmdKensaku_->setEnabled(paused);
+  cmdCyudan_->setEnabled(running);
+  cmdRet_->setEnabled(!running);
   DrawEmptySearchBoard(*imgKensakuGOBAN_, board_.Canvas().BoardColour());
 }
 
 void TfrmKensaku::FormActivate() {
   information_.ShowSecondList();
   information_.PlaceBeside(*this);
-}
-
-void TfrmKensaku::FocusWindowChanged(QWindow* window) {
-  if (!window) return;  // the program lost the focus: the last of its windows still counts
-  // Only a change from another of the program's windows activates this one; message boxes and
-  // the toolkit's standard dialogs do not.
-  const bool activated = window == windowHandle() && lastFocusWindow_ != window &&
-                         IsProgramWindow(lastFocusWindow_);
-  lastFocusWindow_ = window;
-  if (activated) FormActivate();
-}
-
-bool TfrmKensaku::IsProgramWindow(const QWindow* window) const {
-  if (!window) return false;
-  for (const QWidget* w : {static_cast<const QWidget*>(&board_),
-                           static_cast<const QWidget*>(&information_),
-                           static_cast<const QWidget*>(frmDir_)})
-    if (w && w->windowHandle() == window) return true;
-  return false;
 }
 
 void TfrmKensaku::btnDirClick() {

@@ -6,7 +6,6 @@
 #pragma once
 
 #include <QMainWindow>
-#include <QPointer>
 #include <array>
 #include <functional>
 #include <string>
@@ -24,7 +23,6 @@ class QMenu;
 class QProgressBar;
 class QPushButton;
 class QTimer;
-class QWindow;
 
 namespace velmora {
 
@@ -115,8 +113,6 @@ class TfrmKensaku final : public QMainWindow {
   void createControls();
   void createMenus();
   QPushButton* Button(const char* name, const QString& caption, QRect place);
-  void FocusWindowChanged(QWindow* window);
-  bool IsProgramWindow(const QWindow* window) const;
 
   void ShowPatternCount();
   bool RefuseEntryBeyondLimit();
@@ -155,7 +151,6 @@ class TfrmKensaku final : public QMainWindow {
   int frameMilliseconds_ = 16;
   bool runLoopActive_ = false;
   std::size_t unreadableFiles_ = 0;
-  QPointer<QWindow> lastFocusWindow_;
 
   BoardImage* imgKensakuGOBAN_ = nullptr;
   QListWidget* lstKensakuFile_ = nullptr;
