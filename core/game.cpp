@@ -11,11 +11,6 @@ const std::array<std::string_view, MaxBoardSize> ColumnLabels{
     "Ａ", "Ｂ", "Ｃ", "Ｄ", "Ｅ", "Ｆ", "Ｇ", "Ｈ", "Ｊ", "Ｋ",
     "Ｌ", "Ｍ", "Ｎ", "Ｏ", "Ｐ", "Ｑ", "Ｒ", "Ｓ", "Ｔ"};
 
-void MoveTextCell::Assign(std::string_view text) {
-  Length = static_cast<std::uint8_t>(std::min<std::size_t>(text.size(), 3));
-  for (int i = 0; i < 3; ++i) Bytes[i] = i < Length ? text[static_cast<std::size_t>(i)] : '\0';
-}
-
 void InitGO(BoardGrid& board, BoardGrid& boardMoveNo, Int16& boardSize, Int16& lastColor,
             Int16& currentMove, Int16& blackPrisoners, Int16& whitePrisoners) {
   lastColor = White;  // so that Black plays first

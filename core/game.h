@@ -40,7 +40,10 @@ struct MoveTextCell {
   std::uint8_t Length = 0;
 
   std::string_view View() const { return {Bytes, Length}; }
-  void Assign(std::string_view text);  // keeps the first three bytes
+  void Assign(std::string_view text) {  // keeps the first three bytes
+    Length = static_cast<std::uint8_t>(text.size() < 3 ? text.size() : 3);
+    for (std::size_t i = 0; i < 3; ++i) Bytes[i] = i < Length ? text[i] : '\0';
+  }
   char At(int i) const { return i < Length ? Bytes[i] : '\0'; }
 };
 using MoveTextArray = std::array<MoveTextCell, MoveArraySize>;

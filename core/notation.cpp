@@ -5,12 +5,6 @@
 
 namespace velmora {
 
-Int16 LetterValue(char c) {
-  if (c >= 'A' && c <= 'T') return static_cast<Int16>(c);
-  if (c >= 'a' && c <= 't') return static_cast<Int16>(c - 'a' + 'A');
-  return 0;
-}
-
 namespace {
 
 template <typename T>

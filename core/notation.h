@@ -14,7 +14,11 @@ inline constexpr std::string_view Ig1ColumnLetters = "ABCDEFGHJKLMNOPQRST";
 
 // Code of the upper-case letter for "A".."T" and "a".."t" (65..84, I included); 0 for any other
 // character. Callers subtract 64 to get 1..20.
-Int16 LetterValue(char c);
+inline Int16 LetterValue(char c) {
+  if (c >= 'A' && c <= 'T') return static_cast<Int16>(c);
+  if (c >= 'a' && c <= 't') return static_cast<Int16>(c - 'a' + 'A');
+  return 0;
+}
 
 // Converts moveText[1..moveCount] into points. The notation of the whole record is chosen from
 // move 1: a second character "0" or "1" means IG1, anything else letter pairs. A "t" in either
