@@ -5,6 +5,7 @@
 
 #include "cli/commands.h"
 #include "cli/search_command.h"
+#include "records/message_text.h"
 
 namespace {
 
@@ -43,6 +44,7 @@ int main(int argc, char** argv) {
   if (command == "moves") return RunMovesCommand(argc - 1, argv + 1);
   if (command == "convert") return RunConvertCommand(argc - 1, argv + 1);
   if (command == "search") return RunSearchCommand(argc - 1, argv + 1);
-  std::fprintf(stderr, "velmora-cli: unknown command '%s'\n\n%s", argv[1], Usage);
+  std::fprintf(stderr, "velmora-cli: unknown command '%s'\n\n%s",
+               velmora::EscapedForMessage(command).c_str(), Usage);
   return ExitUsage;
 }

@@ -7,6 +7,7 @@
 #include "core/notation.h"
 #include "core/replay.h"
 #include "records/exports.h"
+#include "records/message_text.h"
 #include "records/reader.h"
 #include "records/writer.h"
 
@@ -26,13 +27,14 @@ bool Load(const std::string& path, LoadedRecord& record) {
   const LoadResult result = IG1_load(path, g.HandicapStones, g.MoveText, g.MoveCount,
                                      g.HandicapCount, g.BoardSize, ReadMode::Board, context);
   if (result.State == LoadResult::Status::CannotOpen) {
-    std::fprintf(stderr, "velmora-cli: %s: %s\n", path.c_str(), result.Error.Reason.c_str());
+    std::fprintf(stderr, "velmora-cli: %s: %s\n", EscapedForMessage(path).c_str(),
+                 result.Error.Reason.c_str());
     return false;
   }
   if (result.State == LoadResult::Status::Failed) {
     // The board window shows such a record empty; here the user learns why nothing shows.
     std::fprintf(stderr, "velmora-cli: %s: not a readable record (malformed content)\n",
-                 path.c_str());
+                 EscapedForMessage(path).c_str());
     return false;
   }
   Henkan(g.MoveText, g.MoveCount, g.MoveX, g.MoveY, g.BoardSize);
@@ -92,17 +94,18 @@ int RunConvertCommand(int argc, char** argv) {
   if (!Load(argv[1], record)) return ExitFailed;
   GyakuHenkan(record.game);
   const std::string target = argv[2];
+  const std::string shown = EscapedForMessage(target);
   const SaveResult saved = IG1_save(target, record.game, record.views);
   if (saved.Error) {
-    std::fprintf(stderr, "velmora-cli: %s: %s\n", target.c_str(), saved.Error.Reason.c_str());
+    std::fprintf(stderr, "velmora-cli: %s: %s\n", shown.c_str(), saved.Error.Reason.c_str());
     return ExitFailed;
   }
   if (saved.HandicapMessage && !saved.Written) {
-    std::fprintf(stderr, "velmora-cli: %s: %s\n", target.c_str(), Ig1HandicapMessage.data());
+    std::fprintf(stderr, "velmora-cli: %s: %s\n", shown.c_str(), Ig1HandicapMessage.data());
     return ExitFailed;
   }
   if (saved.HandicapMessage)
-    std::fprintf(stderr, "velmora-cli: %s: %s (written as SGF all the same)\n", target.c_str(),
+    std::fprintf(stderr, "velmora-cli: %s: %s (written as SGF all the same)\n", shown.c_str(),
                  Ig1HandicapMessage.data());
   return ExitOk;
 }

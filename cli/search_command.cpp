@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "records/message_text.h"
 #include "search/hits.h"
 #include "search/pattern.h"
 #include "search/results_file.h"
@@ -54,12 +55,13 @@ struct Options {
   bool Help = false;
 };
 
+// what may quote the arguments: its control characters are shown escaped.
 int UsageError(const std::string& what) {
   std::fprintf(stderr,
                "velmora-cli search: %s\n"
                "usage: velmora-cli search [--no-subfolders] [--jobs N] [-o FILE.vel] ROOT PATTERN\n"
                "Try 'velmora-cli search --help' for more.\n",
-               what.c_str());
+               EscapedForMessage(what).c_str());
   return ExitTrouble;
 }
 
@@ -176,9 +178,10 @@ class SearchCommand {
   void TestOne(std::size_t i, Worker& worker);
   void TestFiles(unsigned jobs);
   void Emit(std::size_t i, const Slot& slot);
+  // line names files: its control characters are shown escaped.
   void Warn(const std::string& line) {
     progress_->Wipe();
-    std::fprintf(stderr, "velmora-cli search: warning: %s\n", line.c_str());
+    std::fprintf(stderr, "velmora-cli search: warning: %s\n", EscapedForMessage(line).c_str());
   }
 
   const Options& options_;
@@ -190,6 +193,7 @@ class SearchCommand {
   std::mutex errorsMutex_;
   std::map<std::size_t, FileError> errors_;  // files that could not be opened
   HitList hits_;                             // kept only for -o
+  bool stdoutIsTerminal_ = ::isatty(STDOUT_FILENO) == 1;
   int hitCount_ = 0;
   std::string line_;
 };
@@ -213,6 +217,9 @@ void SearchCommand::Emit(std::size_t i, const Slot& slot) {
     } else {
       progress_->WipeForOutput();
       line_ = LongHitEntry(hit);
+      // On a terminal the line is read, not parsed: a name's escape sequences are shown
+      // escaped there, as in the messages. Redirected, the line is the results file's own.
+      if (stdoutIsTerminal_) line_ = EscapedForMessage(line_);
       line_ += '\n';
       std::fwrite(line_.data(), 1, line_.size(), stdout);
     }
@@ -281,8 +288,8 @@ void SearchCommand::TestFiles(unsigned jobs) {
 int SearchCommand::Run() {
   const std::string root = AbsolutePath(options_.Root);
   if (FileError error = FindFile(root, options_.Subfolders, walk_)) {
-    std::fprintf(stderr, "velmora-cli search: cannot read the folder %s: %s\n", root.c_str(),
-                 error.Reason.c_str());
+    std::fprintf(stderr, "velmora-cli search: cannot read the folder %s: %s\n",
+                 EscapedForMessage(root).c_str(), error.Reason.c_str());
     return ExitTrouble;
   }
   Progress progress(walk_.Files.size());
@@ -290,7 +297,8 @@ int SearchCommand::Run() {
   for (const WalkProblem& p : walk_.Problems)
     Warn("skipped " + p.Path + ": " + p.Error.Reason);
   if (walk_.Files.empty())
-    std::fprintf(stderr, "velmora-cli search: no record files found in %s\n", root.c_str());
+    std::fprintf(stderr, "velmora-cli search: no record files found in %s\n",
+                 EscapedForMessage(root).c_str());
 
   RotKensaku(pattern_);
   patternText_ = KensakuTe(pattern_);
@@ -304,8 +312,8 @@ int SearchCommand::Run() {
 
   if (!options_.Output.empty()) {
     if (FileError error = WriteResultsFile(options_.Output, hits_)) {
-      std::fprintf(stderr, "velmora-cli search: cannot write %s: %s\n", options_.Output.c_str(),
-                   error.Reason.c_str());
+      std::fprintf(stderr, "velmora-cli search: cannot write %s: %s\n",
+                   EscapedForMessage(options_.Output).c_str(), error.Reason.c_str());
       return ExitTrouble;
     }
   }

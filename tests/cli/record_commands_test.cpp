@@ -127,6 +127,23 @@ TEST_F(CliFiles, ErrorsNameTheFileAndTheReason) {
   EXPECT_NE(run.err.find(broken), std::string::npos) << run.err;
 }
 
+// A name's line breaks and escape sequences would split the message or take over the terminal.
+TEST_F(CliFiles, MessagesShowTheControlCharactersOfNamesEscaped) {
+  const std::string name = "two\nlines \x1b[2J\x1b]0;owned\x07.sgf";
+  const std::string shown = "two\\nlines \\x1b[2J\\x1b]0;owned\\x07.sgf";
+  CliRun run = RunCli("moves " + Quoted((dir_ / name).string()));
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "velmora-cli: " + (dir_ / shown).string() + ": No such file or directory\n");
+  const std::string record = Write("game.sgf", "(;B[pd])");
+  run = RunCli("convert " + Quoted(record) + " " + Quoted((dir_ / "none" / name).string()));
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "velmora-cli: " + (dir_ / "none" / shown).string() +
+                         ": cannot create a file in the folder: No such file or directory\n");
+  run = RunCli(Quoted("\x1b[2Jdiagram"));
+  EXPECT_EQ(run.status, 2);
+  EXPECT_TRUE(run.err.starts_with("velmora-cli: unknown command '\\x1b[2Jdiagram'\n")) << run.err;
+}
+
 TEST(Cli, UsageErrorsAndHelp) {
   EXPECT_EQ(RunCli("").status, 2);
   EXPECT_EQ(RunCli("frobnicate").status, 2);

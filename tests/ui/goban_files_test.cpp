@@ -134,6 +134,24 @@ TEST_F(ModifiedRecord, AFileThatCannotBeOpenedChangesNothing) {
   EXPECT_FALSE(RegularFileExists(missing));
 }
 
+// A name's line break or escape sequence shows written out: the message keeps its own lines.
+TEST(FileMessages, NamesShowTheirControlCharactersEscaped) {
+  ProgramFolder folder;
+  StartedProgram program(folder);
+  const std::string odd = folder.Write("two\nlines\x1b[2J.sgf", QuietSgf(3));
+  program.Dialogs.ThenOpen(FromUtf8(odd));
+  program.Board().K2Click();
+  program.Board().MarkRecordModified();
+  program.Dialogs.ThenOpen(FromUtf8(folder.PathOf("gone\r.sgf"))).ThenAnswer(Answer::No);
+  program.Board().K2Click();
+  ASSERT_EQ(program.Dialogs.Trace(), QStringLiteral("Open Open YesNoCancel Error"));
+  EXPECT_EQ(program.Dialogs.Calls()[2].Text,
+            QStringLiteral("two\\nlines\\x1b[2J.sgf") + NamedQuestion);
+  EXPECT_EQ(program.Dialogs.Calls()[3].Text,
+            QStringLiteral("ファイル「") + FromUtf8(folder.PathOf("gone\\r.sgf")) +
+                QStringLiteral("」を開けません。\nファイルまたはフォルダが見つかりません。"));
+}
+
 TEST_F(ModifiedRecord, YesThenCancellingTheSaveAsDialogStopsEveryReplacingCommand) {
   // A new game that has no file yet: Yes needs the save-as dialog, which the user cancels.
   program.Dialogs.ThenExec([](QDialog& d) {

@@ -26,7 +26,7 @@ const QString SaveTitle = QStringLiteral("名前をつけて保存");
 const QString ModifiedQuestion = QStringLiteral("手順が変更されています。保存しますか?");
 
 QString NamedModifiedQuestion(std::string_view fileName) {
-  return FromUtf8(FileNamePart(fileName)) + QStringLiteral(" は手順が変更されています。保存しますか?");
+  return ShownName(FileNamePart(fileName)) + QStringLiteral(" は手順が変更されています。保存しますか?");
 }
 
 // Lets the window system report that window is active, so that the redraw of its activation
@@ -78,7 +78,7 @@ bool TfrmGOBAN::LoadRecordFile(const std::string& fileName, LoadedRecord& record
       IG1_load(fileName, record.HandicapStones, record.MoveText, record.MoveCount,
                record.HandicapCount, record.BoardSize, ReadMode::Board, context);
   if (result.State == LoadResult::Status::CannotOpen) {
-    dialogs_.Error(this, CannotOpenMessage(FromUtf8(fileName), result.Error));
+    dialogs_.Error(this, CannotOpenMessage(fileName, result.Error));
     return false;
   }
   record.Effects = std::move(hooks.Effects);
@@ -155,7 +155,7 @@ bool TfrmGOBAN::WriteRecord(const std::string& target) {
   const SaveResult result = IG1_save(target, game_, views_);
   if (result.HandicapMessage) dialogs_.Information(this, FromUtf8(Ig1HandicapMessage));
   if (result.Error) {
-    dialogs_.Error(this, CannotSaveMessage(FromUtf8(target), result.Error));
+    dialogs_.Error(this, CannotSaveMessage(target, result.Error));
     return false;
   }
   if (!result.Written) return false;

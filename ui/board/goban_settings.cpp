@@ -43,7 +43,7 @@ void TfrmGOBAN::SaveSettingsFile() {
   out.Folder = FolderLineAtClose(recordFileName_, ToUtf8(QDir::currentPath()));
   const std::string path = SettingsFilePath(programDir_);
   if (const FileError error = SaveSettings(path, out))
-    dialogs_.Error(this, CannotSaveMessage(FromUtf8(path), error));
+    dialogs_.Error(this, CannotSaveMessage(path, error));
 }
 
 }  // namespace velmora

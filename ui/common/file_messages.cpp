@@ -2,9 +2,12 @@
 
 #include <cerrno>
 
+#include "records/message_text.h"
 #include "ui/common/text_codec.h"
 
 namespace velmora {
+
+QString ShownName(std::string_view name) { return FromUtf8(EscapedForMessage(name)); }
 
 QString FileErrorReason(const FileError& error) {
   switch (error.Errno) {
@@ -28,12 +31,13 @@ QString FileErrorReason(const FileError& error) {
   return FromUtf8(error.Reason);
 }
 
-QString CannotOpenMessage(const QString& fileName, const FileError& error) {
-  return QStringLiteral("ファイル「%1」を開けません。\n%2").arg(fileName, FileErrorReason(error));
+QString CannotOpenMessage(std::string_view fileName, const FileError& error) {
+  return QStringLiteral("ファイル「%1」を開けません。\n%2").arg(ShownName(fileName), FileErrorReason(error));
 }
 
-QString CannotSaveMessage(const QString& fileName, const FileError& error) {
-  return QStringLiteral("ファイル「%1」に保存できません。\n%2").arg(fileName, FileErrorReason(error));
+QString CannotSaveMessage(std::string_view fileName, const FileError& error) {
+  return QStringLiteral("ファイル「%1」に保存できません。\n%2")
+      .arg(ShownName(fileName), FileErrorReason(error));
 }
 
 }  // namespace velmora

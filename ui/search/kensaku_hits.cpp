@@ -43,7 +43,7 @@ bool TfrmKensaku::ReadHitRecord(const std::string& path) {
                                    r.SearchMoveCount, r.SearchHandicap, state_.SearchBoardSize,
                                    ReadMode::Search, context);
   if (load.State == LoadResult::Status::CannotOpen) {
-    dialogs_.Error(this, CannotOpenMessage(FromUtf8(path), load.Error));
+    dialogs_.Error(this, CannotOpenMessage(path, load.Error));
     return false;
   }
   if (hooks.Effects.ShowList) information_.ShowInformationList();
