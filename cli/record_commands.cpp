@@ -1,6 +1,9 @@
 // diagram, moves and convert: a record read as the board window reads it.
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cli/commands.h"
@@ -20,22 +23,35 @@ struct LoadedRecord {
   RecordViews views;
 };
 
-bool Load(const std::string& path, LoadedRecord& record) {
+// A record whose SGF stream ran out before its ")" (cut short, or no record at all) is read only
+// in part.
+enum class Partial { Refuse, Warn };
+
+// Reads path; false, with a message, when the record cannot be used. A record read only in
+// part is said on stderr, with the number of moves read, and refused unless partial is Warn.
+bool Load(const std::string& path, LoadedRecord& record, Partial partial) {
   Game& g = record.game;
   g.BoardSize = 19;
   const ReaderContext context{&record.views, nullptr, false, nullptr};
   const LoadResult result = IG1_load(path, g.HandicapStones, g.MoveText, g.MoveCount,
                                      g.HandicapCount, g.BoardSize, ReadMode::Board, context);
+  const std::string shown = EscapedForMessage(path);
   if (result.State == LoadResult::Status::CannotOpen) {
-    std::fprintf(stderr, "velmora-cli: %s: %s\n", EscapedForMessage(path).c_str(),
-                 result.Error.Reason.c_str());
+    std::fprintf(stderr, "velmora-cli: %s: %s\n", shown.c_str(), result.Error.Reason.c_str());
     return false;
   }
   if (result.State == LoadResult::Status::Failed) {
     // The board window shows such a record empty; here the user learns why nothing shows.
     std::fprintf(stderr, "velmora-cli: %s: not a readable record (malformed content)\n",
-                 EscapedForMessage(path).c_str());
+                 shown.c_str());
     return false;
+  }
+  if (result.StreamRanOut) {
+    std::fprintf(stderr, "velmora-cli: %s: the record ends early (no closing \")\"); %d %s read%s\n",
+                 shown.c_str(), g.MoveCount, g.MoveCount == 1 ? "move" : "moves",
+                 partial == Partial::Refuse ? "; not converted (--partial converts what was read)"
+                                            : "");
+    if (partial == Partial::Refuse) return false;
   }
   Henkan(g.MoveText, g.MoveCount, g.MoveX, g.MoveY, g.BoardSize);
   InitGO(g);
@@ -58,6 +74,14 @@ int UsageError(const char* message) {
 
 }  // namespace
 
+int OutputStatus() {
+  if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return ExitOk;
+  const int err = errno;
+  std::fprintf(stderr, "velmora-cli: cannot write the output: %s\n",
+               err != 0 ? std::strerror(err) : "write error");
+  return ExitFailed;
+}
+
 int RunDiagramCommand(int argc, char** argv) {
   if (argc < 2 || argc > 3) return UsageError("diagram takes FILE and an optional MOVE");
   Int16 target = MaxMoves;
@@ -68,7 +92,7 @@ int RunDiagramCommand(int argc, char** argv) {
     target = static_cast<Int16>(move > MaxMoves ? MaxMoves : move);
   }
   LoadedRecord record;
-  if (!Load(argv[1], record)) return ExitFailed;
+  if (!Load(argv[1], record, Partial::Warn)) return ExitFailed;
   NullPainter none;
   Game& g = record.game;
   if (target >= g.MoveCount) {
@@ -77,23 +101,36 @@ int RunDiagramCommand(int argc, char** argv) {
     while (g.CurrentMove < target) StepForward(g, none);
   }
   PrintLines(TextDiagramLines(g));
-  return ExitOk;
+  return OutputStatus();
 }
 
 int RunMovesCommand(int argc, char** argv) {
   if (argc != 2) return UsageError("moves takes one FILE");
   LoadedRecord record;
-  if (!Load(argv[1], record)) return ExitFailed;
+  if (!Load(argv[1], record, Partial::Warn)) return ExitFailed;
   PrintLines(MoveListLines(record.game));
-  return ExitOk;
+  return OutputStatus();
 }
 
 int RunConvertCommand(int argc, char** argv) {
-  if (argc != 3) return UsageError("convert takes IN and OUT");
+  bool partial = false;
+  std::vector<std::string> operands;
+  bool optionsEnded = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view a = argv[i];
+    if (!optionsEnded && a == "--partial") {
+      partial = true;
+    } else if (!optionsEnded && a == "--") {
+      optionsEnded = true;
+    } else {
+      operands.emplace_back(a);
+    }
+  }
+  if (operands.size() != 2) return UsageError("convert takes IN and OUT, and an optional --partial");
   LoadedRecord record;
-  if (!Load(argv[1], record)) return ExitFailed;
+  if (!Load(operands[0], record, partial ? Partial::Warn : Partial::Refuse)) return ExitFailed;
   GyakuHenkan(record.game);
-  const std::string target = argv[2];
+  const std::string& target = operands[1];
   const std::string shown = EscapedForMessage(target);
   const SaveResult saved = IG1_save(target, record.game, record.views);
   if (saved.Error) {
