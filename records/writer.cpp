@@ -236,6 +236,11 @@ SaveResult IG1_save(const std::string& target, Game& game, const RecordViews& vi
     GyakuHenkanSGF(game);
     bytes = SgfOutput(game, views);
   }
+  // What the reader refuses would be a file that no later open can show.
+  if (bytes.size() > MaxRecordFileBytes) {
+    result.Error.Reason = RecordTooLargeToWrite;
+    return result;
+  }
   result.Error = WriteFileAtomically(target, bytes);
   result.Written = !result.Error;
   return result;

@@ -26,6 +26,8 @@ QString FileErrorReason(const FileError& error) {
   if (reason.starts_with("is a folder")) return QStringLiteral("フォルダです。ファイルを選んでください。");
   if (reason.starts_with("is a ") || reason.starts_with("not a regular"))
     return QStringLiteral("通常のファイルではありません。");
+  if (reason.starts_with("would be larger than"))
+    return QStringLiteral("64 MiB を超え、棋譜ファイルとして読み込めない大きさになるため、保存しませんでした。");
   if (reason.starts_with("larger than"))
     return QStringLiteral("大きすぎて棋譜ファイルではありません。");
   return FromUtf8(error.Reason);
