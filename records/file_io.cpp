@@ -1,10 +1,16 @@
 #include "records/file_io.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <mutex>
 #include <system_error>
 
 namespace velmora {
@@ -107,18 +113,136 @@ bool WriteAll(int fd, const std::string& bytes, int& err) {
   return true;
 }
 
-// Creates a new temporary file beside target; mode 0666 so that the umask applies as for
-// any new file.
+// FNV-1a: a short, stable tag of a file name for the names of its temporary files.
+std::uint32_t NameTag(std::string_view name) {
+  std::uint32_t h = 2166136261u;
+  for (const char c : name) {
+    h ^= static_cast<unsigned char>(c);
+    h *= 16777619u;
+  }
+  return h;
+}
+
+// ".velmora-TAG-": the start of the names of target's temporary files, TAG the hash of its name.
+std::string TemporaryPrefix(const std::string& target) {
+  char tag[9];
+  std::snprintf(tag, sizeof tag, "%08x", static_cast<unsigned>(NameTag(BaseName(target))));
+  return ".velmora-" + std::string(tag) + "-";
+}
+
+// A number of decimal digits at the front of text, taken off it; false when there is none.
+bool TakeNumber(std::string_view& text, long long& value) {
+  std::size_t i = 0;
+  value = 0;
+  for (; i < text.size() && i < 10 && text[i] >= '0' && text[i] <= '9'; ++i)
+    value = value * 10 + (text[i] - '0');
+  if (i == 0) return false;
+  text.remove_prefix(i);
+  return true;
+}
+
+// The process number in name when name is a temporary file name that starts with one of the
+// two stems and goes on "PID-N.tmp"; 0 otherwise.
+pid_t TemporaryOwner(std::string_view name, std::string_view stem, std::string_view earlierStem) {
+  std::string_view rest;
+  if (name.starts_with(stem)) {
+    rest = name.substr(stem.size());
+  } else if (name.starts_with(earlierStem)) {
+    rest = name.substr(earlierStem.size());
+  } else {
+    return 0;
+  }
+  long long pid = 0;
+  long long attempt = 0;
+  if (!TakeNumber(rest, pid) || !rest.starts_with('-')) return 0;
+  rest.remove_prefix(1);
+  if (!TakeNumber(rest, attempt) || rest != ".tmp") return 0;
+  return pid > 0 && pid <= 0x7fffffff ? static_cast<pid_t>(pid) : 0;
+}
+
+bool ProcessExists(pid_t pid) { return ::kill(pid, 0) == 0 || errno == EPERM; }
+
+// Removes the temporary files of target that saves killed before they could clean up left
+// behind, in the present form and in that of earlier versions (".NAME.PID-N.tmp"): files of the
+// saver whose process no longer exists and whose lock nobody holds (a process of another
+// machine that shares the folder holds its lock while it writes).
+void RemoveAbandonedTemporaries(const std::string& target) {
+  const std::string stem = TemporaryPrefix(target);
+  const std::string earlierStem = "." + BaseName(target) + ".";
+  DIR* dir = ::opendir(DirName(target).c_str());
+  if (dir == nullptr) return;
+  const int dirFd = ::dirfd(dir);
+  while (const dirent* entry = ::readdir(dir)) {
+    const pid_t owner = TemporaryOwner(entry->d_name, stem, earlierStem);
+    if (owner == 0 || owner == ::getpid() || ProcessExists(owner)) continue;
+    const int fd = ::openat(dirFd, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) continue;
+    struct stat st;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() &&
+        ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+      ::unlinkat(dirFd, entry->d_name, 0);
+    ::close(fd);
+  }
+  ::closedir(dir);
+}
+
+// Creates a new temporary file beside target, locked while this process lives; mode 0666 so
+// that the umask applies as for any new file. The name is short whatever target's name is.
 int CreateTemporary(const std::string& target, std::string& tempName) {
-  const std::string stem = DirName(target) + "/." + BaseName(target) + ".";
   for (int attempt = 0; attempt < 100; ++attempt) {
-    tempName = stem + std::to_string(::getpid()) + "-" + std::to_string(attempt) + ".tmp";
+    tempName = TemporaryFileName(target, ::getpid(), attempt);
     const int fd = ::open(tempName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0) ::flock(fd, LOCK_EX | LOCK_NB);
     if (fd >= 0 || errno != EEXIST) return fd;
   }
   errno = EEXIST;
   return -1;
 }
+
+// The temporary file of the save in progress, which SIGINT, SIGTERM and SIGHUP remove before
+// they end the process. One save at a time: saves are rare and short.
+std::mutex saveInProgress;
+std::atomic<const char*> pendingTemporary{nullptr};
+constexpr int CleanupSignals[] = {SIGINT, SIGTERM, SIGHUP};
+
+extern "C" void RemovePendingTemporary(int sig) {
+  const int savedErrno = errno;
+  if (const char* name = pendingTemporary.exchange(nullptr)) ::unlink(name);
+  // The signal then ends the process as it would have: the disposition was the default one.
+  ::signal(sig, SIG_DFL);
+  ::raise(sig);
+  errno = savedErrno;
+}
+
+// While it lives, a signal that would end the process removes the temporary file first. A
+// signal that the program ignores or handles itself is left alone: it does not end the save.
+class TemporaryFileGuard {
+ public:
+  explicit TemporaryFileGuard(const std::string& tempName) {
+    struct sigaction ours {};
+    ours.sa_handler = RemovePendingTemporary;
+    sigemptyset(&ours.sa_mask);
+    for (const int sig : CleanupSignals) sigaddset(&ours.sa_mask, sig);
+    pendingTemporary.store(tempName.c_str());
+    for (std::size_t i = 0; i < std::size(CleanupSignals); ++i) {
+      struct sigaction current {};
+      installed_[i] = ::sigaction(CleanupSignals[i], nullptr, &current) == 0 &&
+                      current.sa_handler == SIG_DFL &&
+                      ::sigaction(CleanupSignals[i], &ours, nullptr) == 0;
+    }
+  }
+  ~TemporaryFileGuard() {
+    pendingTemporary.store(nullptr);
+    for (std::size_t i = 0; i < std::size(CleanupSignals); ++i) {
+      if (installed_[i]) ::signal(CleanupSignals[i], SIG_DFL);
+    }
+  }
+  TemporaryFileGuard(const TemporaryFileGuard&) = delete;
+  TemporaryFileGuard& operator=(const TemporaryFileGuard&) = delete;
+
+ private:
+  bool installed_[std::size(CleanupSignals)] = {};
+};
 
 }  // namespace
 
@@ -176,10 +300,13 @@ FileError WriteFileAtomically(const std::string& path, const std::string& bytes)
   const bool existed = ::stat(target.c_str(), &old) == 0;
   if (existed && !S_ISREG(old.st_mode)) return OurError(NotRegularReason(old.st_mode));
 
+  const std::lock_guard oneSave(saveInProgress);
+  RemoveAbandonedTemporaries(target);
   std::string tempName;
   const int fd = CreateTemporary(target, tempName);
   if (fd < 0) return SystemError(errno, "cannot create a file in the folder: ");
   FileDescriptor file(fd);
+  const TemporaryFileGuard guard(tempName);
 
   int err = 0;
   const char* step = nullptr;
@@ -209,6 +336,11 @@ FileError WriteFileAtomically(const std::string& path, const std::string& bytes)
     ::close(dir);
   }
   return {};
+}
+
+std::string TemporaryFileName(const std::string& target, int pid, int attempt) {
+  return DirName(target) + "/" + TemporaryPrefix(target) + std::to_string(pid) + "-" +
+         std::to_string(attempt) + ".tmp";
 }
 
 bool RegularFileExists(const std::string& path) {

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace velmora {
 
@@ -23,8 +24,15 @@ FileError ReadWholeFile(const std::string& path, std::string& out,
 
 // Writes bytes to path crash-safe: a temporary file in the same folder, flushed to disk, then
 // renamed over path (the real file, when path is a symbolic link). The old file keeps its
-// content until the rename; its permissions carry over. On failure the temporary file is removed.
+// content until the rename; its permissions carry over. On failure the temporary file is removed,
+// and so it is when SIGINT, SIGTERM or SIGHUP ends the process during the save; each save first
+// removes the temporary files of the same target that killed saves left behind.
 FileError WriteFileAtomically(const std::string& path, const std::string& bytes);
+
+// The name of the temporary file of a save of target by process pid: in target's folder, short
+// whatever target's name ("/k/.velmora-1c2d3e4f-4711-0.tmp"), and tagged with a hash of that name
+// so that a later save of target knows the file for its own.
+std::string TemporaryFileName(const std::string& target, int pid, int attempt);
 
 // True when path names an existing regular file (or a link to one).
 bool RegularFileExists(const std::string& path);

@@ -129,7 +129,7 @@ TEST_F(CliFiles, ErrorsNameTheFileAndTheReason) {
 
 TEST_F(CliFiles, OutputThatCannotBeWrittenFailsTheCommand) {
   const std::string record = Write("game.sgf", "(;B[pd];W[dp])");
-  for (const std::string command : {"moves " + Quoted(record), "diagram " + Quoted(record),
+  for (const std::string& command : {"moves " + Quoted(record), "diagram " + Quoted(record),
                                     std::string("--help")}) {
     const CliRun full = RunCli(command + " >/dev/full");
     EXPECT_EQ(full.status, 1) << command;

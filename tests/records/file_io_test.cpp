@@ -186,6 +186,88 @@ TEST(WriteFileAtomically, AFolderWithoutWritePermissionIsReported) {
   EXPECT_EQ(FolderEntries(dir.Path()), std::vector<std::string>{"game.sgf"});
 }
 
+// The name of the temporary file is short whatever the target's: a name of the longest length
+// the file system allows is saved too.
+TEST(WriteFileAtomically, SavesAFileNameOfTheLongestLength) {
+  TempDir dir;
+  const std::string name = std::string(251, 'k') + ".sgf";
+  ASSERT_EQ(name.size(), 255u);
+  EXPECT_FALSE(WriteFileAtomically(dir.File(name), "(;)\r\n"));
+  EXPECT_EQ(FileBytes(dir.File(name)), "(;)\r\n");
+  EXPECT_FALSE(WriteFileAtomically(dir.File(name), "(;B[pd])\r\n"));  // and replaced
+  EXPECT_EQ(FolderEntries(dir.Path()), std::vector<std::string>{name});
+  const std::string temp = TemporaryFileName(dir.File(name), 4194304, 99);
+  EXPECT_LE(temp.size() - dir.Path().size() - 1, 40u) << temp;
+}
+
+// A process number that no process has: a child that has ended and been waited for.
+pid_t EndedProcess() {
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  ::waitpid(child, nullptr, 0);
+  return child;
+}
+
+TEST(WriteFileAtomically, RemovesTheTemporaryFilesThatEndedSavesOfTheTargetLeft) {
+  TempDir dir;
+  const std::string target = dir.File("game.sgf");
+  dir.Write("game.sgf", "old");
+  const pid_t ended = EndedProcess();
+  ASSERT_NE(::kill(ended, 0), 0);
+  const std::string ours = TemporaryFileName(target, ended, 0);
+  const std::string earlierForm = dir.File(".game.sgf." + std::to_string(ended) + "-3.tmp");
+  const std::string living = TemporaryFileName(target, 1, 0);  // init lives
+  const std::string otherTarget = TemporaryFileName(dir.File("other.sgf"), ended, 0);
+  const std::string lookalike = dir.File(".game.sgf.notes.tmp");
+  for (const std::string& f : {ours, earlierForm, living, otherTarget, lookalike})
+    dir.Write(f.substr(dir.Path().size() + 1), "half a save");
+  EXPECT_FALSE(WriteFileAtomically(target, "new"));
+  EXPECT_EQ(FileBytes(target), "new");
+  EXPECT_FALSE(std::filesystem::exists(ours));
+  EXPECT_FALSE(std::filesystem::exists(earlierForm));
+  EXPECT_TRUE(std::filesystem::exists(living));
+  EXPECT_TRUE(std::filesystem::exists(otherTarget));
+  EXPECT_TRUE(std::filesystem::exists(lookalike));
+}
+
+// The signal a child raises when its save passes the file size limit, half-way through.
+volatile std::sig_atomic_t signalAtSizeLimit = 0;
+extern "C" void RaiseAtSizeLimit(int) { ::raise(signalAtSizeLimit); }
+
+// Runs a save of 100 KB in a child that receives sig half-way; how the child ended.
+int SaveInterruptedBy(int sig, const std::string& target) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    signalAtSizeLimit = sig;
+    std::signal(SIGXFSZ, RaiseAtSizeLimit);
+    struct rlimit small{4096, 4096};
+    ::setrlimit(RLIMIT_FSIZE, &small);
+    WriteFileAtomically(target, std::string(100000, 'x'));
+    ::_exit(0);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return WIFSIGNALED(status) ? WTERMSIG(status) : -1;
+}
+
+TEST(WriteFileAtomically, ASaveEndedByASignalLeavesNoTemporaryFile) {
+  for (const int sig : {SIGINT, SIGTERM, SIGHUP}) {
+    TempDir dir;
+    dir.Write("game.sgf", "old");
+    EXPECT_EQ(SaveInterruptedBy(sig, dir.File("game.sgf")), sig) << "the signal ends the save";
+    EXPECT_EQ(FolderEntries(dir.Path()), std::vector<std::string>{"game.sgf"}) << sig;
+    EXPECT_EQ(FileBytes(dir.File("game.sgf")), "old") << sig;
+  }
+  // SIGKILL leaves its temporary file; the next save of the target removes it.
+  TempDir dir;
+  dir.Write("game.sgf", "old");
+  EXPECT_EQ(SaveInterruptedBy(SIGKILL, dir.File("game.sgf")), SIGKILL);
+  EXPECT_EQ(FolderEntries(dir.Path()).size(), 2u);
+  EXPECT_FALSE(WriteFileAtomically(dir.File("game.sgf"), "new"));
+  EXPECT_EQ(FolderEntries(dir.Path()), std::vector<std::string>{"game.sgf"});
+  EXPECT_EQ(FileBytes(dir.File("game.sgf")), "new");
+}
+
 // A full disk, short of filling one: the file size limit makes the write fail half-way.
 TEST(WriteFileAtomically, AWriteThatStopsHalfWayLeavesTheOldFile) {
   TempDir dir;
