@@ -77,12 +77,19 @@ std::string BaseName(const std::string& path) {
 }
 
 // Follows symbolic links from path to the name of the file they end at (which need not exist
-// yet), so that saving through a link replaces the linked file and keeps the link.
+// yet), so that saving through a link replaces the linked file and keeps the link. A link is
+// followed only where the kernel's protected-symlinks rule would follow it: the create and the
+// rename that follow are given the resolved name, which passes by the kernel's own check.
 FileError ResolveLinks(const std::string& path, std::string& resolved) {
   resolved = path;
   for (int depth = 0; depth < 40; ++depth) {
     struct stat st;
     if (::lstat(resolved.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return {};
+    struct stat folder;
+    if (::stat(DirName(resolved).c_str(), &folder) != 0)
+      return SystemError(errno, "cannot read the link's folder: ");
+    if (!MayFollowLink(st.st_uid, folder.st_uid, folder.st_mode, ::geteuid()))
+      return OurError(std::string(PlantedLinkReason));
     std::string target(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 256) + 1, '\0');
     const ssize_t n = ::readlink(resolved.c_str(), target.data(), target.size());
     if (n < 0) return SystemError(errno, "cannot read the link: ");
@@ -336,6 +343,12 @@ FileError WriteFileAtomically(const std::string& path, const std::string& bytes)
     ::close(dir);
   }
   return {};
+}
+
+bool MayFollowLink(unsigned linkOwner, unsigned folderOwner, unsigned folderMode,
+                   unsigned follower) {
+  const bool sharedSticky = (folderMode & (S_ISVTX | S_IWOTH)) == (S_ISVTX | S_IWOTH);
+  return !sharedSticky || linkOwner == follower || linkOwner == folderOwner;
 }
 
 std::string TemporaryFileName(const std::string& target, int pid, int attempt) {

@@ -268,6 +268,51 @@ TEST(WriteFileAtomically, ASaveEndedByASignalLeavesNoTemporaryFile) {
   EXPECT_EQ(FileBytes(dir.File("game.sgf")), "new");
 }
 
+TEST(MayFollowLink, TheProtectedSymlinksRule) {
+  struct Case {
+    unsigned link, folderOwner, folderMode, follower;
+    bool follow;
+  };
+  const Case cases[] = {
+      {1000, 0, 01777, 1000, true},   // the follower's own link in /tmp
+      {0, 0, 01777, 1000, true},      // the folder owner's link
+      {2000, 0, 01777, 1000, false},  // planted by another user
+      {2000, 0, 01777, 0, false},     // also when the superuser saves
+      {2000, 0, 01770, 1000, true},   // sticky, but not writable by all
+      {2000, 0, 00777, 1000, true},   // writable by all, but not sticky
+      {2000, 2000, 01777, 1000, true},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(MayFollowLink(c.link, c.folderOwner, c.folderMode, c.follower), c.follow)
+        << c.link << " " << c.folderOwner << " " << std::oct << c.folderMode << " " << c.follower;
+}
+
+// In a shared sticky folder (as /tmp is) a link of another user would redirect a save onto a
+// file of the saver's. Links of other users can be made only by the superuser.
+TEST(WriteFileAtomically, ALinkPlantedByAnotherUserInASharedFolderIsRefused) {
+  TempDir dir;
+  const std::string shared = dir.File("shared");
+  std::filesystem::create_directory(shared);
+  ASSERT_EQ(::chmod(shared.c_str(), 01777), 0);
+  dir.Write("victim.sgf", "the saver's own file");
+  const std::string link = shared + "/game.sgf";
+  ASSERT_EQ(::symlink(dir.File("victim.sgf").c_str(), link.c_str()), 0);
+  EXPECT_FALSE(WriteFileAtomically(link, "through my own link"));  // the saver's link: followed
+  EXPECT_EQ(FileBytes(dir.File("victim.sgf")), "through my own link");
+
+  if (::geteuid() != 0) GTEST_SKIP() << "links of other users need the superuser";
+  ASSERT_EQ(::lchown(link.c_str(), 12345, 12345), 0);
+  const FileError e = WriteFileAtomically(link, "redirected");
+  EXPECT_EQ(e.Reason, PlantedLinkReason);
+  EXPECT_EQ(FileBytes(dir.File("victim.sgf")), "through my own link");
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  EXPECT_EQ(FolderEntries(shared), std::vector<std::string>{"game.sgf"});
+  // The folder's owner may place links there.
+  ASSERT_EQ(::chown(shared.c_str(), 12345, 12345), 0);
+  EXPECT_FALSE(WriteFileAtomically(link, "the owner's link"));
+  EXPECT_EQ(FileBytes(dir.File("victim.sgf")), "the owner's link");
+}
+
 // A full disk, short of filling one: the file size limit makes the write fail half-way.
 TEST(WriteFileAtomically, AWriteThatStopsHalfWayLeavesTheOldFile) {
   TempDir dir;

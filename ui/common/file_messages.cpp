@@ -23,6 +23,8 @@ QString FileErrorReason(const FileError& error) {
   }
   // Refusals of our own carry no error number, only their reason.
   const std::string_view reason = error.Reason;
+  if (reason == PlantedLinkReason)
+    return QStringLiteral("共有フォルダに他のユーザーが置いたシンボリックリンクです。リンク先には保存しません。");
   if (reason.starts_with("is a folder")) return QStringLiteral("フォルダです。ファイルを選んでください。");
   if (reason.starts_with("is a ") || reason.starts_with("not a regular"))
     return QStringLiteral("通常のファイルではありません。");
