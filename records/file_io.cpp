@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <csignal>
@@ -30,18 +31,42 @@ FileError OurError(std::string reason) {
   return e;
 }
 
-// What a name that is not a regular file names, for the error.
-std::string NotRegularReason(mode_t mode) {
-  if (S_ISDIR(mode)) return "is a folder, not a record file";
-  if (S_ISFIFO(mode)) return "is a FIFO, not a record file";
-  if (S_ISCHR(mode) || S_ISBLK(mode)) return "is a device, not a record file";
-  if (S_ISSOCK(mode)) return "is a socket, not a record file";
+// What a name that is not a regular file names, for the error; kind is what was expected.
+std::string NotRegularReason(mode_t mode, std::string_view kind = "record file") {
+  const std::string notIt = ", not a " + std::string(kind);
+  if (S_ISDIR(mode)) return "is a folder" + notIt;
+  if (S_ISFIFO(mode)) return "is a FIFO" + notIt;
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "is a device" + notIt;
+  if (S_ISSOCK(mode)) return "is a socket" + notIt;
   return "not a regular file";
 }
 
-std::string TooLarge(std::size_t maxBytes) {
-  return maxBytes >= (1u << 20) ? "larger than " + std::to_string(maxBytes >> 20) + " MiB, not a record file"
-                                : "larger than " + std::to_string(maxBytes) + " bytes, not a record file";
+std::string TooLarge(std::size_t maxBytes, std::string_view kind) {
+  const std::string notIt = ", not a " + std::string(kind);
+  return maxBytes >= (1u << 20) ? "larger than " + std::to_string(maxBytes >> 20) + " MiB" + notIt
+                                : "larger than " + std::to_string(maxBytes) + " bytes" + notIt;
+}
+
+// Opens path for reading when it is a regular file (or a link to one). O_NONBLOCK: opening a
+// FIFO without a writer must not wait; fstat then refuses it.
+FileError OpenRegularFile(const std::string& path, std::string_view kind, int& fd,
+                          struct stat& st) {
+  do {
+    fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  } while (fd < 0 && errno == EINTR);
+  if (fd < 0) return SystemError(errno, "");
+  if (::fstat(fd, &st) != 0) {
+    const int err = errno;
+    ::close(fd);
+    fd = -1;
+    return SystemError(err, "");
+  }
+  if (!S_ISREG(st.st_mode)) {
+    ::close(fd);
+    fd = -1;
+    return OurError(NotRegularReason(st.st_mode, kind));
+  }
+  return {};
 }
 
 class FileDescriptor {
@@ -253,19 +278,14 @@ class TemporaryFileGuard {
 
 }  // namespace
 
-FileError ReadWholeFile(const std::string& path, std::string& out, std::size_t maxBytes) {
+FileError ReadWholeFile(const std::string& path, std::string& out, std::size_t maxBytes,
+                        std::string_view kind) {
   out.clear();
-  // O_NONBLOCK: opening a FIFO without a writer must not wait; fstat then refuses it.
-  int fd;
-  do {
-    fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  } while (fd < 0 && errno == EINTR);
-  if (fd < 0) return SystemError(errno, "");
-  FileDescriptor file(fd);
+  int fd = -1;
   struct stat st;
-  if (::fstat(fd, &st) != 0) return SystemError(errno, "");
-  if (!S_ISREG(st.st_mode)) return OurError(NotRegularReason(st.st_mode));
-  if (static_cast<std::uintmax_t>(st.st_size) > maxBytes) return OurError(TooLarge(maxBytes));
+  if (FileError e = OpenRegularFile(path, kind, fd, st)) return e;
+  FileDescriptor file(fd);
+  if (static_cast<std::uintmax_t>(st.st_size) > maxBytes) return OurError(TooLarge(maxBytes, kind));
   out.resize(static_cast<std::size_t>(st.st_size));
   std::size_t used = 0;
   while (used < out.size()) {
@@ -293,10 +313,37 @@ FileError ReadWholeFile(const std::string& path, std::string& out, std::size_t m
     if (n == 0) return {};
     if (out.size() + static_cast<std::size_t>(n) > maxBytes) {
       out.clear();
-      return OurError(TooLarge(maxBytes));
+      return OurError(TooLarge(maxBytes, kind));
     }
     out.append(chunk, static_cast<std::size_t>(n));
   }
+}
+
+FileError ReadFileHead(const std::string& path, std::string& out, std::size_t maxBytes,
+                       bool& cut, std::string_view kind) {
+  out.clear();
+  cut = false;
+  int fd = -1;
+  struct stat st;
+  if (FileError e = OpenRegularFile(path, kind, fd, st)) return e;
+  FileDescriptor file(fd);
+  out.resize(maxBytes + 1);  // one byte more tells whether anything follows
+  std::size_t used = 0;
+  while (used < out.size()) {
+    const ssize_t n = ::read(fd, out.data() + used, out.size() - used);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      const int err = errno;
+      out.clear();
+      return SystemError(err, "");
+    }
+    if (n == 0) break;
+    used += static_cast<std::size_t>(n);
+  }
+  cut = used > maxBytes;
+  out.resize(std::min(used, maxBytes));
+  out.shrink_to_fit();
+  return {};
 }
 
 FileError WriteFileAtomically(const std::string& path, const std::string& bytes) {

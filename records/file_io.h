@@ -18,9 +18,16 @@ struct FileError {
 };
 
 // Reads the whole regular file (or link to one) into out, reusing out's storage. Refuses files
-// larger than maxBytes.
+// larger than maxBytes. kind names what the file should be, for the reasons of a refusal ("is a
+// folder, not a results file").
 FileError ReadWholeFile(const std::string& path, std::string& out,
-                        std::size_t maxBytes = MaxRecordFileBytes);
+                        std::size_t maxBytes = MaxRecordFileBytes,
+                        std::string_view kind = "record file");
+
+// Reads at most the first maxBytes of the regular file (or link to one) into out, whatever
+// follows; cut tells whether more followed.
+FileError ReadFileHead(const std::string& path, std::string& out, std::size_t maxBytes,
+                       bool& cut, std::string_view kind);
 
 // Writes bytes to path crash-safe: a temporary file in the same folder, flushed to disk, then
 // renamed over path (the real file, when path is a symbolic link). The old file keeps its

@@ -330,6 +330,30 @@ TEST(SettingsOfTheWindows, PlacesFontColourFolderAndRecentFilesComeBack) {
   EXPECT_EQ(second.Windows->frmZyouhou->pos(), QPoint(s.Information.Left, s.Information.Top));
 }
 
+// Written as they are, such names made the file 18 lines long and the recent list read back as
+// two wrong names.
+TEST(SettingsOfTheWindows, NamesWithLineBreaksAreNotWrittenIntoTheSettingsFile) {
+  ProgramFolder folder;
+  const std::string plain = folder.Write("r.sgf", QuietSgf(4));
+  QDir().mkdir(FromUtf8(folder.PathOf("two\nlines")));
+  const std::string odd = folder.Write("two\nlines/a\rb.sgf", QuietSgf(4));
+  {
+    StartedProgram first(folder);
+    for (const std::string& name : {plain, odd}) {
+      first.Dialogs.ThenOpen(FromUtf8(name));
+      first.Board().K2Click();
+    }
+    ASSERT_EQ(first.Board().RecordFileName(), odd);
+    ASSERT_TRUE(first.Board().close());
+  }
+  std::string bytes;
+  ASSERT_FALSE(ReadWholeFile(SettingsFilePath(folder.Path()), bytes));
+  EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), 17);
+  const SettingsData s = ParseSettings(bytes);
+  EXPECT_EQ(s.RecentRecordFiles, (RecentFiles{plain, "", "", "", ""}));
+  EXPECT_EQ(s.Folder, ToUtf8(QDir::currentPath()));  // the record's folder cannot be written
+}
+
 TEST(SettingsOfTheWindows, APlaceOffEveryScreenGivesTheDefault) {
   ProgramFolder folder;
   folder.Write("Velmo348.ini",
