@@ -17,6 +17,15 @@ std::string ResultsLoad::Message() const {
   return {};
 }
 
+namespace {
+
+// A line of nothing but spaces and tabs holds no hit: skipped, as an editor may leave one.
+bool IsBlank(std::string_view line) {
+  return line.find_first_not_of(" \t") == std::string_view::npos;
+}
+
+}  // namespace
+
 ResultsLoad ReadResultsBytes(std::string_view bytes, HitList& list) {
   ResultsLoad load;
   std::size_t i = 0;
@@ -26,13 +35,15 @@ ResultsLoad ReadResultsBytes(std::string_view bytes, HitList& list) {
     while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n') ++end;
     const std::string_view line = bytes.substr(i, end - i);
     ++lineNumber;
-    std::string error = AppendHitLine(list, line);
-    if (!error.empty()) {
-      load.BadLine = lineNumber;
-      load.BadLineReason = std::move(error);
-      return load;
+    if (!IsBlank(line)) {
+      std::string error = AppendHitLine(list, line);
+      if (!error.empty()) {
+        load.BadLine = lineNumber;
+        load.BadLineReason = std::move(error);
+        return load;
+      }
+      ++load.HitsRead;
     }
-    ++load.HitsRead;
     if (end == bytes.size()) break;  // a last line without a line end
     i = end + 1;                      // past CR or LF
     if (bytes[end] == '\r' && i < bytes.size() && bytes[i] == '\n') ++i;  // CR LF
@@ -43,7 +54,7 @@ ResultsLoad ReadResultsBytes(std::string_view bytes, HitList& list) {
 ResultsLoad ReadResultsFile(const std::string& path, HitList& list) {
   std::string bytes;
   ResultsLoad load;
-  load.Io = ReadWholeFile(path, bytes);
+  load.Io = ReadWholeFile(path, bytes, MaxRecordFileBytes, "results file");
   if (load.Io) return load;
   return ReadResultsBytes(bytes, list);
 }

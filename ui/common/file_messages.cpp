@@ -31,7 +31,8 @@ QString FileErrorReason(const FileError& error) {
   if (reason.starts_with("would be larger than"))
     return QStringLiteral("64 MiB を超え、棋譜ファイルとして読み込めない大きさになるため、保存しませんでした。");
   if (reason.starts_with("larger than"))
-    return QStringLiteral("大きすぎて棋譜ファイルではありません。");
+    return reason.ends_with("not a results file") ? QStringLiteral("大きすぎて検索結果ファイルではありません。")
+                                                  : QStringLiteral("大きすぎて棋譜ファイルではありません。");
   return FromUtf8(error.Reason);
 }
 
