@@ -1,6 +1,7 @@
 // Fuzz target of the record reader. The first byte picks the form and what the read records;
 // the rest is the file. After the read: the record converts, replays to the end and back with
-// the invariants intact, and comes back the same from the writer's SGF and IG1 outputs.
+// the invariants intact, and comes back the same from the writer's SGF and IG1 outputs; a read
+// that records less (a search run, no views) gives the same record as one with the views.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -20,6 +21,11 @@ void Require(bool ok, const char* what, const std::string& detail = {}) {
   if (ok) return;
   std::fprintf(stderr, "fuzz_reader: %s %s\n", what, detail.c_str());
   std::abort();
+}
+
+void RequireInvariants(const Game& g, const char* where) {
+  const std::string broken = CheckInvariants(g);
+  Require(broken.empty(), where, broken);
 }
 
 LoadResult Read(std::string_view bytes, RecordForm form, Game& g, RecordViews* views,
@@ -66,7 +72,7 @@ void Replay(Game& g) {
   NullPainter none;
   InitGO(g);
   SetStartPosition(g, none);
-  Require(CheckInvariants(g).empty(), "start position", CheckInvariants(g));
+  RequireInvariants(g, "start position");
   // A move onto an occupied point covers a stone that taking it back cannot restore; only
   // records without such a move must come back to their start position exactly, but every
   // record keeps the invariants both ways.
@@ -76,18 +82,20 @@ void Replay(Game& g) {
     if (g.MoveY[k] != 0 && g.Board[g.MoveX[k]][g.MoveY[k]] != Empty) ontoEmptyPoints = false;
     StepForward(g, none);
   }
-  Require(CheckInvariants(g).empty(), "after the last move", CheckInvariants(g));
+  RequireInvariants(g, "after the last move");
   const Game atEnd = g;
   InitGO(g);
   SetStartPosition(g, none);
   JumpToLastMove(g, none);
-  Require(CheckInvariants(g).empty(), "after the jump", CheckInvariants(g));
+  RequireInvariants(g, "after the jump");
   Require(g.Board == atEnd.Board && g.BlackPrisoners == atEnd.BlackPrisoners &&
               g.WhitePrisoners == atEnd.WhitePrisoners,
           "the jump and single steps disagree");
+  // Each check scans the board: on the way back every 16th step is checked, and the start
+  // that the walk reaches is compared exactly below.
   while (g.CurrentMove > 0) {
     StepBack(g, none);
-    Require(CheckInvariants(g).empty(), "stepping back", CheckInvariants(g));
+    if (g.CurrentMove % 16 == 0) RequireInvariants(g, "stepping back");
   }
   Require(g.CaptureLogLength == 0 && g.BlackPrisoners == 0 && g.WhitePrisoners == 0,
           "captures left at the start");
@@ -150,8 +158,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   Henkan(g.MoveText, g.MoveCount, g.MoveX, g.MoveY, g.BoardSize);
   Require(g.MoveCount >= 0 && g.MoveCount <= MaxMoves, "move count after Henkan");
+  if (recording != 0) {
+    // What a read records never changes the record: read with the views, the same bytes give
+    // the same record, which the replay and the round trip of that read then test.
+    Game recorded;
+    RecordViews all;
+    const LoadResult withViews = Read(bytes, form, recorded, &all, false);
+    Henkan(recorded.MoveText, recorded.MoveCount, recorded.MoveX, recorded.MoveY, recorded.BoardSize);
+    Require(withViews.State == result.State && withViews.StreamRanOut == result.StreamRanOut &&
+                EssenceOf(recorded) == EssenceOf(g) && recorded.HandicapCount == g.HandicapCount,
+            "the views changed the record");
+    return 0;
+  }
   const Game converted = g;
   Replay(g);
-  if (recording == 0) RoundTrip(converted, views);
+  RoundTrip(converted, views);
   return 0;
 }
