@@ -2,6 +2,9 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
+
+#include "ui/common/window_places.h"
 
 namespace velmora {
 
@@ -17,6 +20,10 @@ BoardImage::BoardImage(QWidget* parent)
 }
 
 void BoardImage::EnsureCanvasSize(int size) {
+  // No picture grows beyond what a screen can show: a window made larger than every screen
+  // (by a hand-edited settings file) shows a part of it.
+  const int screenSide = LargestScreenSide();
+  if (screenSide > 0) size = std::min(size, std::max(screenSide, MinimumCanvasSize));
   if (size <= canvas_.width() && size <= canvas_.height()) return;
   const int side = std::max({size, canvas_.width(), canvas_.height()});
   canvas_ = QImage(side, side, QImage::Format_RGB32);

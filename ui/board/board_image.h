@@ -15,7 +15,8 @@ class BoardImage final : public QWidget {
 
   QImage& Canvas() { return canvas_; }
   const QImage& Canvas() const { return canvas_; }
-  // Makes the canvas at least size x size pixels; its old content is dropped when it grows.
+  // Makes the canvas at least size x size pixels, or as large as the largest screen when that
+  // is smaller; its old content is dropped when it grows.
   void EnsureCanvasSize(int size);
 
   // The part of the canvas that changed; it is repainted at the next idle moment, or at once by

@@ -15,7 +15,8 @@ namespace velmora {
 
 void TfrmGOBAN::LoadSettingsFile() {
   settings_ = LoadSettings(SettingsFilePath(programDir_));
-  ApplyPlace(*this, VisiblePlace(settings_.Board, DefaultBoardPlace));
+  ApplyPlace(*this, settings_.FileExisted ? VisiblePlace(settings_.Board, DefaultBoardPlace)
+                                          : DefaultBoardPlace);
   fontDialogName_ = DecodeCp932(settings_.FontName);
   fontDialogFont_ = FontFromName(fontDialogName_, settings_.FontSize);
   storedColour_ = settings_.Colour;

@@ -41,8 +41,9 @@ TfrmZyouhou::TfrmZyouhou(const SettingsData& settings)
   memo2_->setPlainText(QStringLiteral("Memo1"));
   memo2_->hide();
   // FormCreate
-  const WindowPlace place = settings.FileExisted ? settings.Information : DefaultInformationPlace;
-  ApplyPlace(*this, VisiblePlace(place, DefaultInformationPlace));
+  ApplyPlace(*this, settings.FileExisted
+                        ? VisiblePlace(settings.Information, DefaultInformationPlace)
+                        : DefaultInformationPlace);
 }
 
 void TfrmZyouhou::ShowInformationList() {

@@ -47,7 +47,7 @@ TfrmKensaku::TfrmKensaku(TfrmGOBAN& board, TfrmZyouhou& information, Dialogs& di
   }
   place.Width = SearchWindowWidth;  // whatever the file says
   place.Height = SearchWindowHeight;
-  ApplyPlace(*this, VisiblePlace(place, DefaultSearchPlace));
+  ApplyPlace(*this, settings.FileExisted ? VisiblePlace(place, DefaultSearchPlace) : place);
   setFixedSize(SearchWindowWidth, SearchWindowHeight);
   // A fixed single border: no maximize button.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

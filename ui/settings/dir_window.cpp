@@ -122,8 +122,9 @@ TfrmDir::TfrmDir(const SettingsData& settings, const std::string& openDialogFold
   connect(Button1_, &QPushButton::clicked, this, &TfrmDir::Button1Click);
 
   // FormCreate
-  const WindowPlace place = settings.FileExisted ? settings.DirChooser : DefaultDirChooserPlace;
-  ApplyPlace(*this, VisiblePlace(place, DefaultDirChooserPlace));
+  ApplyPlace(*this, settings.FileExisted
+                        ? VisiblePlace(settings.DirChooser, DefaultDirChooserPlace)
+                        : DefaultDirChooserPlace);
   Panel1_->setGeometry(rect());
   std::string start = Clean(QDir::currentPath());
   if (settings.FileExisted)
