@@ -1,5 +1,6 @@
 #include "cli/search_command.h"
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -190,6 +191,9 @@ class SearchCommand {
   std::string patternText_;
   Progress* progress_ = nullptr;
   std::vector<Slot> slots_;
+  // The workers' read buffers together: a run takes no more than this, or one largest file,
+  // whatever the number of workers.
+  ReadBudget readBudget_{SearchReadBudgetBytes};
   std::mutex errorsMutex_;
   std::map<std::size_t, FileError> errors_;  // files that could not be opened
   HitList hits_;                             // kept only for -o
@@ -228,7 +232,8 @@ void SearchCommand::Emit(std::size_t i, const Slot& slot) {
 
 void SearchCommand::TestOne(std::size_t i, Worker& worker) {
   worker.Path.assign(walk_.Files[i]);
-  const FileOutcome outcome = TestRecordFile(worker.Path, pattern_, worker.Record, worker.Buffer);
+  const FileOutcome outcome =
+      TestRecordFile(worker.Path, pattern_, worker.Record, worker.Buffer, &readBudget_);
   Slot& slot = slots_[i];
   slot.SearchSymmetry = outcome.SearchSymmetry;
   slot.FirstMove = outcome.FirstMove;
@@ -286,6 +291,11 @@ void SearchCommand::TestFiles(unsigned jobs) {
 }
 
 int SearchCommand::Run() {
+  // The read buffers of large files come and go in many threads. glibc would keep them in each
+  // thread's arena once the first went back (it raises its threshold for taking memory straight
+  // from the system); a fixed threshold gives every one of them back, so the budget of the
+  // buffers bounds the memory of the run.
+  ::mallopt(M_MMAP_THRESHOLD, static_cast<int>(KeptReadBufferBytes));
   const std::string root = AbsolutePath(options_.Root);
   if (FileError error = FindFile(root, options_.Subfolders, walk_)) {
     std::fprintf(stderr, "velmora-cli search: cannot read the folder %s: %s\n",
