@@ -276,6 +276,24 @@ class TemporaryFileGuard {
   bool installed_[std::size(CleanupSignals)] = {};
 };
 
+// Reads from fd until out is full or the file ends; out keeps the bytes read (none on an error).
+FileError FillFromFile(int fd, std::string& out) {
+  std::size_t used = 0;
+  while (used < out.size()) {
+    const ssize_t n = ::read(fd, out.data() + used, out.size() - used);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      const int err = errno;
+      out.clear();
+      return SystemError(err, "");
+    }
+    if (n == 0) break;
+    used += static_cast<std::size_t>(n);
+  }
+  out.resize(used);
+  return {};
+}
+
 }  // namespace
 
 FileError ReadWholeFile(const std::string& path, std::string& out, std::size_t maxBytes,
@@ -287,19 +305,7 @@ FileError ReadWholeFile(const std::string& path, std::string& out, std::size_t m
   FileDescriptor file(fd);
   if (static_cast<std::uintmax_t>(st.st_size) > maxBytes) return OurError(TooLarge(maxBytes, kind));
   out.resize(static_cast<std::size_t>(st.st_size));
-  std::size_t used = 0;
-  while (used < out.size()) {
-    const ssize_t n = ::read(fd, out.data() + used, out.size() - used);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      const int err = errno;
-      out.clear();
-      return SystemError(err, "");
-    }
-    if (n == 0) break;  // the file shrank since fstat
-    used += static_cast<std::size_t>(n);
-  }
-  out.resize(used);
+  if (FileError e = FillFromFile(fd, out)) return e;  // the file may have shrunk since fstat
   // The file may also have grown since fstat: read on, within the bound.
   char chunk[4096];
   for (;;) {
@@ -328,20 +334,9 @@ FileError ReadFileHead(const std::string& path, std::string& out, std::size_t ma
   if (FileError e = OpenRegularFile(path, kind, fd, st)) return e;
   FileDescriptor file(fd);
   out.resize(maxBytes + 1);  // one byte more tells whether anything follows
-  std::size_t used = 0;
-  while (used < out.size()) {
-    const ssize_t n = ::read(fd, out.data() + used, out.size() - used);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      const int err = errno;
-      out.clear();
-      return SystemError(err, "");
-    }
-    if (n == 0) break;
-    used += static_cast<std::size_t>(n);
-  }
-  cut = used > maxBytes;
-  out.resize(std::min(used, maxBytes));
+  if (FileError e = FillFromFile(fd, out)) return e;
+  cut = out.size() > maxBytes;
+  out.resize(std::min(out.size(), maxBytes));
   out.shrink_to_fit();
   return {};
 }
