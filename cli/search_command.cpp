@@ -291,10 +291,10 @@ void SearchCommand::TestFiles(unsigned jobs) {
 }
 
 int SearchCommand::Run() {
-  // The read buffers of large files come and go in many threads. glibc would keep them in each
-  // thread's arena once the first went back (it raises its threshold for taking memory straight
-  // from the system); a fixed threshold gives every one of them back, so the budget of the
-  // buffers bounds the memory of the run.
+  // The read buffers of large files come and go in many threads. Each time such a buffer goes
+  // back, glibc raises its threshold for memory taken straight from the system, and the next
+  // ones then stay in each thread's arena after use; a fixed threshold gives every one back, so
+  // that the read budget bounds the memory of the run.
   ::mallopt(M_MMAP_THRESHOLD, static_cast<int>(KeptReadBufferBytes));
   const std::string root = AbsolutePath(options_.Root);
   if (FileError error = FindFile(root, options_.Subfolders, walk_)) {
