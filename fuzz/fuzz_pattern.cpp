@@ -4,21 +4,16 @@
 // a text from outside: what comes out holds no control character and is left as it is when
 // escaped again.
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 
+#include "fuzz/require.h"
 #include "records/message_text.h"
 #include "search/pattern.h"
 
 namespace velmora {
 namespace {
 
-void Require(bool ok, const char* what) {
-  if (ok) return;
-  std::fprintf(stderr, "fuzz_pattern: %s\n", what);
-  std::abort();
-}
+void Require(bool ok, const char* what) { fuzz::Require(ok, "fuzz_pattern", what); }
 
 bool HoldsControl(std::string_view text) {
   for (const char c : text) {

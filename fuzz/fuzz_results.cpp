@@ -1,20 +1,15 @@
 // Fuzz target of the results-file reader: any bytes load without a crash into three lists that
 // agree, and the hits loaded save and load back the same.
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 
+#include "fuzz/require.h"
 #include "search/results_file.h"
 
 namespace velmora {
 namespace {
 
-void Require(bool ok, const char* what) {
-  if (ok) return;
-  std::fprintf(stderr, "fuzz_results: %s\n", what);
-  std::abort();
-}
+void Require(bool ok, const char* what) { fuzz::Require(ok, "fuzz_results", what); }
 
 }  // namespace
 }  // namespace velmora

@@ -2,20 +2,15 @@
 // written of them is 17 lines that read back the same, also when the recent lists and the folder
 // hold names with line breaks (cut from the input), which are never written.
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 
+#include "fuzz/require.h"
 #include "settings/settings_file.h"
 
 namespace velmora {
 namespace {
 
-void Require(bool ok, const char* what) {
-  if (ok) return;
-  std::fprintf(stderr, "fuzz_settings: %s\n", what);
-  std::abort();
-}
+void Require(bool ok, const char* what) { fuzz::Require(ok, "fuzz_settings", what); }
 
 bool HasBreak(const std::string& s) { return s.find_first_of("\r\n") != std::string::npos; }
 
