@@ -81,25 +81,23 @@ TEST(ProcessTransport, WritingToAChildThatHasEndedIsNoSignal) {
   EXPECT_EQ(s, IoStatus::Closed);
 }
 
-TEST(ProcessTransport, HowTheChildEndedAndItsLastMessage) {
-  auto t = StartWords({"sh", "-c", "echo starting >&2; echo 'model file not found' >&2; exit 3"});
+// Runs a shell script as the engine until it ends, and tells how it ended.
+std::string HowItEnded(const std::string& script) {
+  auto t = StartWords({"sh", "-c", script});
   std::string bytes;
-  EXPECT_EQ(t->ReadSome(bytes, Soon()), IoStatus::Closed);
+  EXPECT_EQ(ReadUntil(*t, bytes, "never"), IoStatus::Closed);
   t->Close(std::chrono::seconds(5));
-  EXPECT_EQ(t->Diagnostics(), "exited with status 3; its last message: model file not found");
-
-  auto crash = StartWords({"sh", "-c", "kill -SEGV $$"});
-  EXPECT_EQ(crash->ReadSome(bytes, Soon()), IoStatus::Closed);
-  crash->Close(std::chrono::seconds(5));
-  EXPECT_EQ(crash->Diagnostics(), "ended by signal 11 (Segmentation fault)");
+  return t->Diagnostics();
 }
 
-TEST(ProcessTransport, AChildFloodingItsErrorOutputKeepsOnlyItsEnd) {
-  auto t = StartWords({"sh", "-c", "i=0; while [ $i -lt 3000 ]; do echo \"line $i of noise\" >&2; i=$((i+1)); done; echo last >&2"});
-  std::string bytes;
-  EXPECT_EQ(t->ReadSome(bytes, Soon()), IoStatus::Closed);
-  t->Close(std::chrono::seconds(5));
-  EXPECT_EQ(t->Diagnostics(), "exited with status 0; its last message: last");
+TEST(ProcessTransport, HowTheChildEndedAndItsLastMessage) {
+  EXPECT_EQ(HowItEnded("echo starting >&2; echo 'model file not found' >&2; exit 3"),
+            "exited with status 3; its last message: model file not found");
+  EXPECT_EQ(HowItEnded("kill -SEGV $$"), "ended by signal 11 (Segmentation fault)");
+  // Far more error output than is kept: only its end is.
+  EXPECT_EQ(HowItEnded("i=0; while [ $i -lt 3000 ]; do echo \"line $i of noise\" >&2; i=$((i+1)); done; "
+                       "echo last >&2"),
+            "exited with status 0; its last message: last");
 }
 
 TEST(ProcessTransport, InterruptFromAnotherThreadWakesARead) {
