@@ -61,8 +61,10 @@ std::string PositionProblem(const EnginePosition& p) {
   if (!std::isfinite(p.Komi) || std::fabs(p.Komi) >= 1000) return "a komi that is no number";
   if (p.FirstColour != Black && p.FirstColour != White) return "no colour for the first move";
   if (p.Moves.size() > static_cast<std::size_t>(MaxMoves)) return "more than 500 moves";
-  for (const BoardPoint& s : p.Handicap)
-    if (!OnBoard(n, s.x, s.y)) return "a handicap stone off the board";
+  for (auto s = p.Handicap.begin(); s != p.Handicap.end(); ++s) {
+    if (!OnBoard(n, s->x, s->y)) return "a handicap stone off the board";
+    if (std::find(p.Handicap.begin(), s, *s) != s) return "a handicap stone given twice";
+  }
   for (const BoardPoint& m : p.Moves)
     if (!(m.x == 1 && m.y == 0) && !OnBoard(n, m.x, m.y)) return "a move off the board";
   return {};

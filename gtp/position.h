@@ -41,8 +41,8 @@ Int16 ColourOfMove(const EnginePosition& position, std::size_t index);
 // Colour of the next move.
 Int16 SideToMove(const EnginePosition& position);
 
-// Why the position cannot be sent (a size outside 2..19, a point off the board, more than
-// MaxMoves moves, a komi that is no number); empty when it can.
+// Why the position cannot be sent (a size outside 2..19, a point off the board, a handicap
+// stone given twice, more than MaxMoves moves, a komi that is no number); empty when it can.
 std::string PositionProblem(const EnginePosition& position);
 
 // The board after the position's moves under our replay rules (Black 1, White -1, Empty 0).

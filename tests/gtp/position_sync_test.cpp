@@ -68,6 +68,8 @@ TEST(PositionProblem, ReasonsAPositionCannotBeSent) {
   EXPECT_EQ(PositionProblem(p), "");
   p.Handicap = {{0, 4}};
   EXPECT_NE(PositionProblem(p), "");
+  p.Handicap = {{4, 4}, {16, 16}, {4, 4}};
+  EXPECT_EQ(PositionProblem(p), "a handicap stone given twice");
   p = EnginePosition{};
   p.Moves.assign(501, BoardPoint{1, 0});
   EXPECT_NE(PositionProblem(p), "");
