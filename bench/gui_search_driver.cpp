@@ -69,7 +69,7 @@ void SplitEngine(const std::vector<std::string>& paths, const std::string& patte
   SearchPattern pattern;
   ParsePatternText(patternText, pattern);
   RotKensaku(pattern);
-  SearchRecord record;
+  Record record;
   std::string buffer;
   qint64 read = 0, parse = 0, match = 0;
   QElapsedTimer clock;
@@ -80,13 +80,10 @@ void SplitEngine(const std::vector<std::string>& paths, const std::string& patte
     clock.start();
     ReaderContext context;
     context.SearchActive = true;
-    ReadRecordBytes(buffer, FormFromExtension(path), path, record.SearchHandicapStones,
-                    record.SearchMoveText, record.SearchMoveCount, record.SearchHandicap,
-                    record.SearchBoardSize, ReadMode::Search, context);
+    ReadRecordBytes(buffer, FormFromExtension(path), path, record, ReadMode::Search, context);
     parse += clock.nsecsElapsed();
     clock.start();
-    Henkan(record.SearchMoveText, record.SearchMoveCount, record.SearchMoveX, record.SearchMoveY,
-           record.SearchBoardSize);
+    Henkan(record);
     Int16 symmetry = 0;
     Int16 last = 0;
     Kensaku3(pattern, record, symmetry, last);

@@ -169,7 +169,7 @@ class SearchCommand {
  private:
   // What one worker reuses from file to file.
   struct Worker {
-    SearchRecord Record;
+    Record Tested;
     std::string Buffer;
     std::string Path;
   };
@@ -221,7 +221,7 @@ void SearchCommand::Emit(std::size_t i, const Slot& slot) {
 
 void SearchCommand::TestOne(std::size_t i, Worker& worker) {
   worker.Path.assign(walk_.Files[i]);
-  const FileOutcome outcome = TestRecordFile(worker.Path, pattern_, worker.Record, worker.Buffer);
+  const FileOutcome outcome = TestRecordFile(worker.Path, pattern_, worker.Tested, worker.Buffer);
   Slot& slot = slots_[i];
   slot.SearchSymmetry = outcome.SearchSymmetry;
   slot.FirstMove = outcome.FirstMove;

@@ -64,17 +64,16 @@ bool Ig1Point(const MoveTextCell& text, int n, Int16& x, Int16& y) {
 bool ParseInt16(std::string_view text, Int16& value) { return ParseDecimal(text, value); }
 bool ParseInt32(std::string_view text, std::int32_t& value) { return ParseDecimal(text, value); }
 
-void Henkan(const MoveTextArray& moveText, Int16& moveCount, MoveCoords& moveX, MoveCoords& moveY,
-            Int16 boardSize) {
-  if (moveCount <= 0) return;
-  if (moveCount > MaxMoves) moveCount = MaxMoves;
-  const char second = moveText[1].At(1);
+void Henkan(Record& r) {
+  if (r.MoveCount <= 0) return;
+  if (r.MoveCount > MaxMoves) r.MoveCount = MaxMoves;
+  const char second = r.MoveText[1].At(1);
   const bool ig1 = second == '0' || second == '1';
-  for (int k = 1; k <= moveCount; ++k) {
-    const bool ok = ig1 ? Ig1Point(moveText[k], boardSize, moveX[k], moveY[k])
-                        : LetterPairPoint(moveText[k], boardSize, moveX[k], moveY[k]);
+  for (int k = 1; k <= r.MoveCount; ++k) {
+    const bool ok = ig1 ? Ig1Point(r.MoveText[k], r.BoardSize, r.MoveX[k], r.MoveY[k])
+                        : LetterPairPoint(r.MoveText[k], r.BoardSize, r.MoveX[k], r.MoveY[k]);
     if (!ok) {
-      moveCount = static_cast<Int16>(k - 1);
+      r.MoveCount = static_cast<Int16>(k - 1);
       return;
     }
   }
@@ -94,23 +93,23 @@ std::string GyakuhenkanMain(int x, int y) {
   return text;
 }
 
-void GyakuHenkan(Game& g) {
-  for (int k = 1; k <= g.MoveCount; ++k) {
-    if (g.MoveY[k] == 0) {
-      g.MoveText[k].Assign("A00");
+void GyakuHenkan(Record& r) {
+  for (int k = 1; k <= r.MoveCount; ++k) {
+    if (r.MoveY[k] == 0) {
+      r.MoveText[k].Assign("A00");
     } else {
-      g.MoveText[k].Assign(GyakuhenkanMain(g.MoveX[k], g.MoveY[k]));
+      r.MoveText[k].Assign(GyakuhenkanMain(r.MoveX[k], r.MoveY[k]));
     }
   }
 }
 
-void GyakuHenkanSGF(Game& g) {
-  for (int k = 1; k <= g.MoveCount; ++k) {
-    if (g.MoveY[k] == 0) {
-      g.MoveText[k].Assign("tt");
+void GyakuHenkanSGF(Record& r) {
+  for (int k = 1; k <= r.MoveCount; ++k) {
+    if (r.MoveY[k] == 0) {
+      r.MoveText[k].Assign("tt");
     } else {
-      const char pair[2] = {static_cast<char>(g.MoveX[k] + 96), static_cast<char>(g.MoveY[k] + 96)};
-      g.MoveText[k].Assign(std::string_view(pair, 2));
+      const char pair[2] = {static_cast<char>(r.MoveX[k] + 96), static_cast<char>(r.MoveY[k] + 96)};
+      r.MoveText[k].Assign(std::string_view(pair, 2));
     }
   }
 }

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "core/game.h"
+#include "core/record.h"
 
 namespace velmora {
 
@@ -20,21 +20,20 @@ inline Int16 LetterValue(char c) {
   return 0;
 }
 
-// Converts moveText[1..moveCount] into points. The notation of the whole record is chosen from
-// move 1: a second character "0" or "1" means IG1, anything else letter pairs. A "t" in either
-// place of a letter pair, and the IG1 row 00, are passes (1, 0). A move that cannot be read, or
-// whose point is not on a board of boardSize lines, ends the record before it: moveCount
-// becomes the number of moves before it.
-void Henkan(const MoveTextArray& moveText, Int16& moveCount, MoveCoords& moveX, MoveCoords& moveY,
-            Int16 boardSize);
+// Converts MoveText[1..MoveCount] into MoveX and MoveY. The notation of the whole record is
+// chosen from move 1: a second character "0" or "1" means IG1, anything else letter pairs. A
+// "t" in either place of a letter pair, and the IG1 row 00, are passes (1, 0). A move that
+// cannot be read, or whose point is not on a board of BoardSize lines, ends the record before
+// it: MoveCount becomes the number of moves before it. Run right after every record read.
+void Henkan(Record& record);
 
 // The display notation of a point: IG1 notation, "pass" for row 0.
 std::string GyakuhenkanMain(int x, int y);
 
 // MoveText[1..MoveCount] := IG1 notation of the moves ("A00" for a pass).
-void GyakuHenkan(Game& game);
+void GyakuHenkan(Record& record);
 // MoveText[1..MoveCount] := letter pairs of the moves ("tt" for a pass).
-void GyakuHenkanSGF(Game& game);
+void GyakuHenkanSGF(Record& record);
 
 // Reads an optionally signed decimal integer that fits 16 bits, allowing leading blanks and
 // nothing after the digits. Returns false for anything else.

@@ -11,14 +11,10 @@ namespace {
 
 enum class Outcome { Ended, RanOut, Failed };
 
-// The caller's record variables and where the read leaves its traces.
+// The caller's record and where the read leaves its traces.
 struct Target {
   const std::string& FileName;
-  std::string& HandicapStones;
-  MoveTextArray& MoveText;
-  Int16& MoveCount;
-  Int16& HandicapCount;
-  Int16& BoardSize;
+  Record& Read;        // the caller's record
   RecordViews* Views;  // null: record nothing
   bool FillViews;      // Views given and no search run in progress
 
@@ -32,9 +28,9 @@ struct Target {
 
   // Stores the text of the next move; false when the record would exceed MaxMoves.
   bool AddMove(std::string_view text) const {
-    if (MoveCount >= MaxMoves) return false;
-    ++MoveCount;
-    MoveText[static_cast<std::size_t>(MoveCount)].Assign(text);
+    if (Read.MoveCount >= MaxMoves) return false;
+    ++Read.MoveCount;
+    Read.MoveText[static_cast<std::size_t>(Read.MoveCount)].Assign(text);
     return true;
   }
 
@@ -43,10 +39,10 @@ struct Target {
     Int16 size = 0;
     if (!ParseInt16(text, size)) return false;
     if (size < MinBoardSize || size > MaxBoardSize) {
-      BoardSize = MaxBoardSize;
+      Read.BoardSize = MaxBoardSize;
       return false;
     }
-    BoardSize = size;
+    Read.BoardSize = size;
     return true;
   }
 };
@@ -99,8 +95,8 @@ bool ParseIntLine(std::string_view line, const Target& t) {
   if (!t.SetBoardSize(line.substr(first + 1, second - first - 1))) return false;
   Int16 count = 0;
   if (!ParseInt16(line.substr(second + 1), count)) return false;
-  t.HandicapCount = count;
-  SetAddBlack(t.HandicapStones, count, t.BoardSize);
+  t.Read.HandicapCount = count;
+  SetAddBlack(t.Read.HandicapStones, count, t.Read.BoardSize);
   return true;
 }
 
@@ -342,7 +338,7 @@ class SgfReader {
         if (t_.FillViews) t_.Views->CommentList.emplace_back(read_);
         return true;
       case Prop::AB:
-        t_.HandicapStones += read_;
+        t_.Read.HandicapStones += read_;
         return true;
       case Prop::None:
       case Prop::Other:
@@ -418,12 +414,9 @@ void SetAddBlack(std::string& handicapStones, Int16 handicapCount, Int16 boardSi
 }
 
 LoadResult ReadRecordBytes(std::string_view bytes, RecordForm form, const std::string& fileName,
-                           std::string& handicapStones, MoveTextArray& moveText, Int16& moveCount,
-                           Int16& handicapCount, Int16& boardSize, ReadMode mode,
-                           const ReaderContext& context) {
+                           Record& record, ReadMode mode, const ReaderContext& context) {
   RecordViews* views = context.Views;
-  const Target t{fileName,  handicapStones, moveText, moveCount, handicapCount,
-                 boardSize, views,          views != nullptr && !context.SearchActive};
+  const Target t{fileName, record, views, views != nullptr && !context.SearchActive};
   RecordCharset charset;
   if (form == RecordForm::SGF) {
     charset = DetectSgfCharset(bytes);
@@ -437,10 +430,10 @@ LoadResult ReadRecordBytes(std::string_view bytes, RecordForm form, const std::s
     views->Charset = charset;
   }
   if (context.Hooks != nullptr) context.Hooks->ShowInformationList();
-  boardSize = MaxBoardSize;
-  handicapCount = 0;
-  handicapStones.clear();
-  moveCount = 0;
+  record.BoardSize = MaxBoardSize;
+  record.HandicapCount = 0;
+  record.HandicapStones.clear();
+  record.MoveCount = 0;
   if (t.FillViews) views->InformationList.push_back(fileName);
 
   Outcome outcome = Outcome::Failed;
@@ -465,16 +458,15 @@ LoadResult ReadRecordBytes(std::string_view bytes, RecordForm form, const std::s
       result.StreamRanOut = true;
       break;
     case Outcome::Failed:
-      moveCount = 0;
+      record.MoveCount = 0;
       result.State = LoadResult::Status::Failed;
       break;
   }
   return result;
 }
 
-LoadResult IG1_load(const std::string& fileName, std::string& handicapStones,
-                    MoveTextArray& moveText, Int16& moveCount, Int16& handicapCount,
-                    Int16& boardSize, ReadMode mode, const ReaderContext& context) {
+LoadResult IG1_load(const std::string& fileName, Record& record, ReadMode mode,
+                    const ReaderContext& context) {
   // Before the file is opened: a file that then fails to load is in the list too.
   if (mode == ReadMode::Board && context.Hooks != nullptr)
     context.Hooks->AddRecentRecordFile(fileName);
@@ -483,12 +475,11 @@ LoadResult IG1_load(const std::string& fileName, std::string& handicapStones,
   LoadResult result;
   result.Error = ReadWholeFile(fileName, buffer);
   if (result.Error) {
-    moveCount = 0;
+    record.MoveCount = 0;
     result.State = LoadResult::Status::CannotOpen;
     return result;
   }
-  return ReadRecordBytes(buffer, FormFromExtension(fileName), fileName, handicapStones, moveText,
-                         moveCount, handicapCount, boardSize, mode, context);
+  return ReadRecordBytes(buffer, FormFromExtension(fileName), fileName, record, mode, context);
 }
 
 }  // namespace velmora

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/game.h"
+#include "core/record.h"
 #include "records/charset.h"
 #include "records/file_io.h"
 
@@ -77,20 +77,18 @@ struct LoadResult {
   FileError Error;
 };
 
-// Reads fileName into the caller's record variables. Fills the views unless SearchActive; with
-// no views the read touches nothing but the record variables and allocates nothing per move.
-// On Failed the move count is 0 (and the board size 19 when the size itself was wrong); what was
-// put into the views and the other variables before the failure stays.
-LoadResult IG1_load(const std::string& fileName, std::string& handicapStones,
-                    MoveTextArray& moveText, Int16& moveCount, Int16& handicapCount,
-                    Int16& boardSize, ReadMode mode, const ReaderContext& context);
+// Reads fileName into the record's move texts, move count, board size, handicap count and
+// handicap stones; MoveX and MoveY are Henkan's. Fills the views unless SearchActive; with no
+// views the read touches nothing but the record and allocates nothing per move. On Failed the
+// move count is 0 (and the board size 19 when the size itself was wrong); what was put into
+// the views and the record before the failure stays.
+LoadResult IG1_load(const std::string& fileName, Record& record, ReadMode mode,
+                    const ReaderContext& context);
 
 // The same on bytes already in memory (the reader's work after the file is read); the fuzzer
 // and the tests call it directly.
 LoadResult ReadRecordBytes(std::string_view bytes, RecordForm form, const std::string& fileName,
-                           std::string& handicapStones, MoveTextArray& moveText, Int16& moveCount,
-                           Int16& handicapCount, Int16& boardSize, ReadMode mode,
-                           const ReaderContext& context);
+                           Record& record, ReadMode mode, const ReaderContext& context);
 
 // The standard handicap stones for count stones on a board of size lines; 0 empties the list,
 // other combinations leave it as it is.

@@ -92,10 +92,10 @@ class Ig1Header {
 
 bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
-bool HasStoneOnBoard(const Game& game) {
-  const std::string& stones = game.HandicapStones;
+bool HasStoneOnBoard(const Record& record) {
+  const std::string& stones = record.HandicapStones;
   for (std::size_t i = 0; i + 1 < stones.size(); i += 2) {
-    if (OnBoard(game.BoardSize, LetterValue(stones[i]) - 64, LetterValue(stones[i + 1]) - 64))
+    if (OnBoard(record.BoardSize, LetterValue(stones[i]) - 64, LetterValue(stones[i + 1]) - 64))
       return true;
   }
   return false;
@@ -106,6 +106,18 @@ bool IsAscii(std::string_view bytes) {
     if (static_cast<unsigned char>(c) >= 0x80) return false;
   }
   return true;
+}
+
+// The IG1 lines from "INT" on, of a record whose move texts are IG1 texts already.
+void AppendIg1MoveLines(std::string& out, const Record& converted) {
+  out.append("INT ").append(std::to_string(converted.BoardSize)).append(" ");
+  out.append(std::to_string(converted.HandicapCount)).append(LineEnd);
+  out.append("MOV").append(LineEnd);
+  AppendCells(out, converted.MoveCount, 19, [&converted](std::string& o, int k) {
+    o += ' ';
+    o += converted.MoveText[static_cast<std::size_t>(k)].View();
+  });
+  out.append(" -").append(LineEnd);
 }
 
 }  // namespace
@@ -147,20 +159,17 @@ bool SetOkiStorn(const std::string& handicapStones, Int16& handicapCount, Int16 
   return handicapCount == NotExpressibleInIg1;
 }
 
-std::string Ig1MoveLines(const Game& game) {
+std::string Ig1MoveLines(const Record& record) {
+  Record converted = record;
+  GyakuHenkan(converted);
   std::string out;
-  out.append("INT ").append(std::to_string(game.BoardSize)).append(" ");
-  out.append(std::to_string(game.HandicapCount)).append(LineEnd);
-  out.append("MOV").append(LineEnd);
-  AppendCells(out, game.MoveCount, 19, [&game](std::string& o, int k) {
-    o += ' ';
-    o += game.MoveText[static_cast<std::size_t>(k)].View();
-  });
-  out.append(" -").append(LineEnd);
+  AppendIg1MoveLines(out, converted);
   return out;
 }
 
-std::string Ig1Output(const Game& game, const RecordViews& views) {
+std::string Ig1Output(const Record& record, const RecordViews& views) {
+  Record converted = record;
+  GyakuHenkan(converted);
   std::string out;
   Ig1Header header(out);
   if (views.HeaderText.empty()) {
@@ -169,10 +178,13 @@ std::string Ig1Output(const Game& game, const RecordViews& views) {
   }
   for (const std::string& line : views.HeaderText) header.Add(line);
   for (const std::string& line : views.InformationList) header.Add(line);
-  return out + Ig1MoveLines(game);
+  AppendIg1MoveLines(out, converted);
+  return out;
 }
 
-std::string SgfOutput(const Game& game, const RecordViews& views) {
+std::string SgfOutput(const Record& record, const RecordViews& views) {
+  Record converted = record;
+  GyakuHenkanSGF(converted);
   const RecordCharset& charset = views.Charset;
   std::string body;  // everything after the SZ line
   for (int i = 0; i < GameInfoCount; ++i) {
@@ -183,27 +195,28 @@ std::string SgfOutput(const Game& game, const RecordViews& views) {
   // A stone is a pair of letters; a last single letter, or a pair holding other bytes (left by
   // a value such as "dd:ff"), is none. Without any stone the "AB" line is left out, since "AB"
   // without a value would join the next identifier on reading.
+  const std::string& list = record.HandicapStones;
   std::string stones;
-  for (std::size_t i = 0; i + 1 < game.HandicapStones.size(); i += 2) {
-    if (IsAsciiLetter(game.HandicapStones[i]) && IsAsciiLetter(game.HandicapStones[i + 1]))
-      stones.append("[").append(game.HandicapStones, i, 2).append("]");
+  for (std::size_t i = 0; i + 1 < list.size(); i += 2) {
+    if (IsAsciiLetter(list[i]) && IsAsciiLetter(list[i + 1]))
+      stones.append("[").append(list, i, 2).append("]");
   }
   if (!stones.empty()) body.append("AB").append(stones).append(LineEnd);
   for (const std::string& comment : views.CommentList) {
     AppendProperty(body, "C", comment, charset);
     body += LineEnd;
   }
-  const bool blackFirst = game.HandicapCount == 0;
-  AppendCells(body, game.MoveCount, 10, [&](std::string& o, int k) {
+  const bool blackFirst = converted.HandicapCount == 0;
+  AppendCells(body, converted.MoveCount, 10, [&](std::string& o, int k) {
     const bool black = (k % 2 == 1) == blackFirst;
     o += black ? ";B[" : ";W[";
-    AppendEscaped(o, game.MoveText[static_cast<std::size_t>(k)].View(), charset);
+    AppendEscaped(o, converted.MoveText[static_cast<std::size_t>(k)].View(), charset);
     o += ']';
   });
   body.append(")").append(LineEnd);
 
   std::string out = "(;";
-  out.append(LineEnd).append("SZ[").append(std::to_string(game.BoardSize)).append("]");
+  out.append(LineEnd).append("SZ[").append(std::to_string(converted.BoardSize)).append("]");
   out += LineEnd;
   // The charset is chosen again when the file is read back: a record that named its charset
   // names it again; one that did not gets a name only when it holds other than ASCII bytes
@@ -218,24 +231,20 @@ std::string SgfOutput(const Game& game, const RecordViews& views) {
   return out;
 }
 
-SaveResult IG1_save(const std::string& target, Game& game, const RecordViews& views) {
+SaveResult IG1_save(const std::string& target, const Record& record, const RecordViews& views) {
   SaveResult result;
   const bool ig1 = FormFromExtension(target) == RecordForm::IG1;
-  result.HandicapMessage = SetOkiStorn(game.HandicapStones, game.HandicapCount, game.BoardSize);
-  if (ig1 && game.HandicapCount == NotExpressibleInIg1) return result;
+  Record saved = record;
+  result.HandicapMessage = SetOkiStorn(saved.HandicapStones, saved.HandicapCount, saved.BoardSize);
+  result.HandicapCount = saved.HandicapCount;
+  if (ig1 && saved.HandicapCount == NotExpressibleInIg1) return result;
   // IG1 states handicap stones only as a count of a standard set of 19, 13 or 9 lines: on any
   // other size the count 0 would silently drop the stones that the board shows.
-  if (ig1 && game.HandicapCount == 0 && HasStoneOnBoard(game)) {
+  if (ig1 && saved.HandicapCount == 0 && HasStoneOnBoard(saved)) {
     result.HandicapMessage = true;
     return result;
   }
-  std::string bytes;
-  if (ig1) {
-    bytes = Ig1Output(game, views);
-  } else {
-    GyakuHenkanSGF(game);
-    bytes = SgfOutput(game, views);
-  }
+  const std::string bytes = ig1 ? Ig1Output(saved, views) : SgfOutput(saved, views);
   result.Error = WriteFileAtomically(target, bytes);
   result.Written = !result.Error;
   return result;

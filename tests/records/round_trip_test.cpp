@@ -27,8 +27,8 @@ struct Essence {
   friend bool operator==(const Essence&, const Essence&) = default;
 };
 
-Essence EssenceOf(Game& g) {
-  Henkan(g.MoveText, g.MoveCount, g.MoveX, g.MoveY, g.BoardSize);
+Essence EssenceOf(Record& g) {
+  Henkan(g);
   Essence e;
   for (int k = 1; k <= g.MoveCount; ++k) e.moves.emplace_back(g.MoveX[k], g.MoveY[k]);
   e.size = g.BoardSize;
@@ -52,17 +52,15 @@ TEST(RoundTrip, FixturesThroughIg1AndSgfFiles) {
                            "sample.ugf"}) {
     ReadRecord first = ReadFile(Fixture(name));
     ASSERT_EQ(first.result.State, LoadResult::Status::Read) << name;
-    const Essence original = EssenceOf(first.game);
+    const Essence original = EssenceOf(first.record);
     ASSERT_FALSE(original.moves.empty()) << name;
 
     for (const char* target : {"copy.sgf", "copy.ig1"}) {
-      Game g = first.game;
-      GyakuHenkan(g);  // as the save command does before writing
-      const SaveResult saved = IG1_save(dir.File(target), g, first.views);
+      const SaveResult saved = IG1_save(dir.File(target), first.record, first.views);
       ASSERT_TRUE(saved.Written) << name << " as " << target;
       ReadRecord again = ReadFile(dir.File(target));
       EXPECT_EQ(again.result.State, LoadResult::Status::Read) << name << " as " << target;
-      EXPECT_EQ(EssenceOf(again.game), original) << name << " as " << target;
+      EXPECT_EQ(EssenceOf(again.record), original) << name << " as " << target;
       if (std::string(target) == "copy.sgf") {
         EXPECT_EQ(again.views.GameInfo, first.views.GameInfo) << name;
         EXPECT_EQ(again.views.CommentList, first.views.CommentList) << name;
@@ -87,18 +85,16 @@ TEST(RoundTrip, HandicapStonesAndPassesSurvive) {
   };
   for (const Case& c : cases) {
     ReadRecord first = ReadBytes(c.bytes, c.form, "/r/x");
-    const Essence original = EssenceOf(first.game);
-    Game g = first.game;
-    GyakuHenkanSGF(g);
+    const Essence original = EssenceOf(first.record);
+    Record g = first.record;
     SetOkiStorn(g.HandicapStones, g.HandicapCount, g.BoardSize);
     ReadRecord sgf = ReadBytes(SgfOutput(g, first.views), RecordForm::SGF);
-    EXPECT_EQ(EssenceOf(sgf.game), original) << c.bytes;
+    EXPECT_EQ(EssenceOf(sgf.record), original) << c.bytes;
     if (!c.ig1) continue;
-    GyakuHenkan(g);
     ReadRecord ig1 = ReadBytes(Ig1Output(g, first.views), RecordForm::IG1);
     Essence expected = original;
     if (g.HandicapCount == 0) expected.stones.clear();  // IG1 keeps only standard sets
-    EXPECT_EQ(EssenceOf(ig1.game), expected) << c.bytes;
+    EXPECT_EQ(EssenceOf(ig1.record), expected) << c.bytes;
   }
 }
 
@@ -124,25 +120,23 @@ void CheckCorpusFolder(const std::string& folder, int expectedTooLong) {
       continue;
     }
     ASSERT_EQ(first.result.State, LoadResult::Status::Read) << path;
-    const int read = first.game.MoveCount;
-    const Essence original = EssenceOf(first.game);
+    const int read = first.record.MoveCount;
+    const Essence original = EssenceOf(first.record);
     ASSERT_GT(read, 0) << path;
     EXPECT_EQ(static_cast<int>(original.moves.size()), read) << path;  // every move converts
 
-    Game g = first.game;
-    GyakuHenkanSGF(g);
+    Record g = first.record;
     SetOkiStorn(g.HandicapStones, g.HandicapCount, g.BoardSize);
     ReadRecord again = ReadBytes(SgfOutput(g, first.views), RecordForm::SGF, path);
     ASSERT_EQ(again.result.State, LoadResult::Status::Read) << path;
-    EXPECT_EQ(EssenceOf(again.game), original) << path;
+    EXPECT_EQ(EssenceOf(again.record), original) << path;
     EXPECT_EQ(again.views.GameInfo, first.views.GameInfo) << path;
     EXPECT_EQ(again.views.CommentList, first.views.CommentList) << path;
 
     if (g.HandicapCount == NotExpressibleInIg1) continue;
-    GyakuHenkan(g);
     ReadRecord ig1 = ReadBytes(Ig1Output(g, first.views), RecordForm::IG1, path);
     ASSERT_EQ(ig1.result.State, LoadResult::Status::Read) << path;
-    EXPECT_EQ(EssenceOf(ig1.game), original) << path;
+    EXPECT_EQ(EssenceOf(ig1.record), original) << path;
   }
   EXPECT_GT(files, 0);
   EXPECT_EQ(tooLong, expectedTooLong);

@@ -20,20 +20,20 @@ BoardPoint PointOf(std::string_view pair) {
   return {pair[0] - 96, pair[1] - 96};
 }
 
-SearchRecord MakeRecord(int n, const std::vector<std::pair<int, const char*>>& moves,
-                        const char* leftover) {
-  SearchRecord r;
-  r.SearchMoveCount = static_cast<Int16>(n);
+Record MakeRecord(int n, const std::vector<std::pair<int, const char*>>& moves,
+                  const char* leftover) {
+  Record r;
+  r.MoveCount = static_cast<Int16>(n);
   for (int i = 1; i <= MaxMoves; ++i) {
     BoardPoint p{Filler, Filler};
     if (i > n) p = leftover != nullptr ? PointOf(leftover) : BoardPoint{0, 0};
-    r.SearchMoveX[static_cast<std::size_t>(i)] = static_cast<Int16>(p.x);
-    r.SearchMoveY[static_cast<std::size_t>(i)] = static_cast<Int16>(p.y);
+    r.MoveX[static_cast<std::size_t>(i)] = static_cast<Int16>(p.x);
+    r.MoveY[static_cast<std::size_t>(i)] = static_cast<Int16>(p.y);
   }
   for (const auto& [i, pair] : moves) {
     const BoardPoint p = PointOf(pair);
-    r.SearchMoveX[static_cast<std::size_t>(i)] = static_cast<Int16>(p.x);
-    r.SearchMoveY[static_cast<std::size_t>(i)] = static_cast<Int16>(p.y);
+    r.MoveX[static_cast<std::size_t>(i)] = static_cast<Int16>(p.x);
+    r.MoveY[static_cast<std::size_t>(i)] = static_cast<Int16>(p.y);
   }
   return r;
 }
@@ -119,8 +119,8 @@ const std::vector<MatchCase> MatchCases = {
 TEST(Matcher, CasesOfAnchorWindowWildcardAndSymmetry) {
   for (const MatchCase& c : MatchCases) {
     const SearchPattern pattern = Pattern(c.pattern);
-    SearchRecord record = MakeRecord(c.moveCount, c.moves, c.leftover);
-    if (std::string_view(c.what).starts_with("13 lines")) record.SearchBoardSize = 13;
+    Record record = MakeRecord(c.moveCount, c.moves, c.leftover);
+    if (std::string_view(c.what).starts_with("13 lines")) record.BoardSize = 13;
     Int16 symmetry = -1;
     Int16 last = -1;
     const Int16 first = Kensaku3(pattern, record, symmetry, last);
@@ -142,7 +142,7 @@ TEST(Matcher, EachVariantIsFoundOnlyUnderItsOwnIndex) {
       pairs[j - 1] = {static_cast<char>(96 + row[2 * k]), static_cast<char>(96 + row[2 * k + 1])};
       moves.push_back({20 + j, pairs[j - 1].c_str()});
     }
-    const SearchRecord record = MakeRecord(80, moves, nullptr);
+    const Record record = MakeRecord(80, moves, nullptr);
     for (Int16 t = 0; t < 8; ++t) {
       Int16 last = 0;
       EXPECT_EQ(Kensaku1(pattern, record, t, last), t == k ? 21 : 0) << "k=" << k << " t=" << t;
@@ -162,7 +162,7 @@ TEST(Matcher, ReadsNothingBeyondTheArraysOnTheLongestReach) {
     moves.push_back({99 + 5 * (j - 1), j % 2 == 0 ? "oc" : "re"});
   }
   const SearchPattern pattern = Pattern(text.c_str());
-  const SearchRecord record = MakeRecord(MaxMoves, moves, nullptr);
+  const Record record = MakeRecord(MaxMoves, moves, nullptr);
   Int16 symmetry = 0;
   Int16 last = 0;
   EXPECT_EQ(Kensaku3(pattern, record, symmetry, last), 99);

@@ -136,14 +136,14 @@ TEST(SearchRun, OnePassMatchAgreesWithTheVariantsInTurn) {
     }
     pattern.PatternEntryCount = pattern.PatternLength = static_cast<Int16>(length);
     RotKensaku(pattern);
-    SearchRecord record;
-    record.SearchMoveCount = static_cast<Int16>(random() % 120);
+    Record record;
+    record.MoveCount = static_cast<Int16>(random() % 120);
     for (int i = 1; i <= MaxMoves; ++i) {
       const auto p = static_cast<std::size_t>(random() % 8);  // 0..7: a point's variant, 7 a pass
       const auto k = static_cast<std::size_t>(random() % 6) * 2;
       const auto v = PatternVariant(static_cast<int>(p), points[k] - 96, points[k + 1] - 96);
-      record.SearchMoveX[static_cast<std::size_t>(i)] = static_cast<Int16>(p == 7 ? 1 : v.x);
-      record.SearchMoveY[static_cast<std::size_t>(i)] = static_cast<Int16>(p == 7 ? 0 : v.y);
+      record.MoveX[static_cast<std::size_t>(i)] = static_cast<Int16>(p == 7 ? 1 : v.x);
+      record.MoveY[static_cast<std::size_t>(i)] = static_cast<Int16>(p == 7 ? 0 : v.y);
     }
     Int16 expectedSymmetry = 0;
     Int16 expectedLast = 0;

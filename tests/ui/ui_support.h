@@ -24,6 +24,19 @@ class QAction;
 
 namespace velmora {
 
+// The board window's game as the tests read it.
+struct BoardGame {
+  explicit BoardGame(TfrmGOBAN& board)
+      : record(board.GameRecord()),
+        position(board.GamePosition()),
+        modes(board.Modes()),
+        view(board.View()) {}
+  Record& record;
+  Position& position;
+  BoardModes& modes;
+  BoardView& view;
+};
+
 // A folder standing for the start directory, with record files written into it.
 class ProgramFolder {
  public:

@@ -25,8 +25,8 @@ void TfrmGOBAN::CopyLinesToClipboard(const std::vector<std::string>& lines) {
   QGuiApplication::clipboard()->setText(text);
 }
 
-void TfrmGOBAN::K25Click() { CopyLinesToClipboard(MoveListLines(game_)); }
+void TfrmGOBAN::K25Click() { CopyLinesToClipboard(MoveListLines(record_)); }
 
-void TfrmGOBAN::K27Click() { CopyLinesToClipboard(TextDiagramLines(game_)); }
+void TfrmGOBAN::K27Click() { CopyLinesToClipboard(TextDiagramLines(record_, position_)); }
 
 }  // namespace velmora

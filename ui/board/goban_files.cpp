@@ -7,6 +7,7 @@
 
 #include "core/notation.h"
 #include "core/replay.h"
+#include "records/record_load.h"
 #include "records/writer.h"
 #include "ui/board/board_image.h"
 #include "ui/board/goban_window.h"
@@ -49,7 +50,7 @@ void TfrmGOBAN::CheckRotationItem(int tag) {
 }
 
 bool TfrmGOBAN::AskAboutModifiedRecord(const QString& text) {
-  if (!game_.RecordModified) return true;
+  if (!modes_.RecordModified) return true;
   const Answer answer = dialogs_.AskYesNoCancel(this, text);
   if (answer == Answer::No) return true;
   if (answer == Answer::Yes) {
@@ -75,8 +76,7 @@ bool TfrmGOBAN::LoadRecordFile(const std::string& fileName, LoadedRecord& record
   // must save with its header and comments.
   context.SearchActive = false;
   const LoadResult result =
-      IG1_load(fileName, record.HandicapStones, record.MoveText, record.MoveCount,
-               record.HandicapCount, record.BoardSize, ReadMode::Board, context);
+      LoadRecord(fileName, record.Read, record.Start, ReadMode::Board, context);
   if (result.State == LoadResult::Status::CannotOpen) {
     dialogs_.Error(this, CannotOpenMessage(FromUtf8(fileName), result.Error));
     return false;
@@ -86,11 +86,8 @@ bool TfrmGOBAN::LoadRecordFile(const std::string& fileName, LoadedRecord& record
 }
 
 void TfrmGOBAN::TakeRecord(LoadedRecord&& record, const std::string& fileName) {
-  game_.HandicapStones = std::move(record.HandicapStones);
-  game_.MoveText = record.MoveText;
-  game_.MoveCount = record.MoveCount;
-  game_.HandicapCount = record.HandicapCount;
-  game_.BoardSize = record.BoardSize;
+  record_ = std::move(record.Read);
+  position_ = record.Start;
   views_ = std::move(record.Views);
   if (frmZyouhou_) {
     if (record.Effects.ShowList) frmZyouhou_->ShowInformationList();
@@ -113,15 +110,13 @@ void TfrmGOBAN::OpenChosenRecord(const std::string& fileName) {
     return;
   }
   currentFileName_.clear();
-  game_.RecordModified = false;
+  modes_.RecordModified = false;
   K4_->setEnabled(false);
   recordFileName_ = fileName;
   SetRecordCaption(fileName);
-  Henkan(game_.MoveText, game_.MoveCount, game_.MoveX, game_.MoveY, game_.BoardSize);
-  game_.ViewSymmetry = 0;
+  canvas_.View().ViewSymmetry = 0;
   CheckRotationItem(0);
-  ResetBoard();
-  SetStartPosition(game_, canvas_);
+  ClearScoringModes();  // the record is at its start position already
   DrawBoard();
   K11Click();
 }
@@ -152,7 +147,8 @@ void TfrmGOBAN::mnuFile0Click(int tag) {
 }
 
 bool TfrmGOBAN::WriteRecord(const std::string& target) {
-  const SaveResult result = IG1_save(target, game_, views_);
+  const SaveResult result = IG1_save(target, record_, views_);
+  record_.HandicapCount = result.HandicapCount;  // the save's count is the record's from now on
   if (result.HandicapMessage) dialogs_.Information(this, FromUtf8(Ig1HandicapMessage));
   if (result.Error) {
     dialogs_.Error(this, CannotSaveMessage(FromUtf8(target), result.Error));
@@ -171,10 +167,9 @@ bool TfrmGOBAN::K4Click() {
   if (target.empty()) {
     saved = K5Click();
   } else {
-    GyakuHenkan(game_);
     saved = WriteRecord(target);
     if (saved) {
-      game_.RecordModified = false;
+      modes_.RecordModified = false;
       K4_->setEnabled(false);
       SetRecordCaption(target);
     }
@@ -191,9 +186,8 @@ bool TfrmGOBAN::K5Click() {
   const std::optional<QString> chosen = dialogs_.SaveFileName(this, request);
   if (!chosen) return false;
   const std::string name = ToUtf8(*chosen);
-  GyakuHenkan(game_);
   if (!WriteRecord(name)) return false;
-  game_.RecordModified = false;
+  modes_.RecordModified = false;
   K4_->setEnabled(false);
   recordFileName_ = name;
   SetRecordCaption(name);
@@ -201,7 +195,7 @@ bool TfrmGOBAN::K5Click() {
 }
 
 void TfrmGOBAN::K3Click() {
-  if (game_.RecordModified) {
+  if (modes_.RecordModified) {
     const Answer answer = dialogs_.AskYesNoCancel(this, ModifiedQuestion);
     if (answer == Answer::Cancel) return;
     if (answer == Answer::Yes) {
@@ -232,17 +226,15 @@ bool TfrmGOBAN::DispKensakuFile(const std::string& fileName, Int16 moves, Int16 
   ShowInFront();
   WaitUntilActive(*this);
   TakeRecord(std::move(record), fileName);
-  game_.RecordModified = false;
+  modes_.RecordModified = false;
   K4_->setEnabled(false);
-  Henkan(game_.MoveText, game_.MoveCount, game_.MoveX, game_.MoveY, game_.BoardSize);
   recordFileName_ = fileName;
   SetRecordCaption(fileName);
-  game_.ViewSymmetry = symmetry;
-  ResetBoard();
-  SetStartPosition(game_, canvas_);
+  canvas_.View().ViewSymmetry = symmetry;
+  ClearScoringModes();  // the record is at its start position already
   DrawBoard();
-  for (int i = 0; i < moves; ++i) StepForward(game_, canvas_);
-  CheckRotationItem(game_.ViewSymmetry);
+  for (int i = 0; i < moves; ++i) StepForward(record_, position_, canvas_);
+  CheckRotationItem(symmetry);
   imgGOBAN_->RepaintNow();
   return true;
 }

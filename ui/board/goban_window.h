@@ -10,11 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "core/game.h"
+#include "core/position.h"
+#include "core/record.h"
 #include "core/scoring.h"
 #include "records/reader.h"
 #include "settings/settings_file.h"
 #include "ui/board/board_canvas.h"
+#include "ui/board/board_modes.h"
 #include "ui/board/new_game_target.h"
 #include "ui/common/window_reader_hooks.h"
 
@@ -61,8 +63,12 @@ class TfrmGOBAN final : public QMainWindow, public NewGameTarget {
   // The recent results files, kept in the settings file with the recent records.
   RecentFiles& RecentResultFiles() { return settings_.RecentResultFiles; }
 
-  // State other windows and the tests read.
-  Game& GameState() override { return game_; }
+  // State other windows and the tests read: the record shown, the position reached in it, the
+  // window's modes and the view of the picture.
+  Record& GameRecord() { return record_; }
+  Position& GamePosition() { return position_; }
+  BoardModes& Modes() override { return modes_; }
+  BoardView& View() { return canvas_.View(); }
   RecordViews& Views() { return views_; }
   const SettingsData& Settings() const { return settings_; }
   const std::string& RecordFileName() const { return recordFileName_; }
@@ -112,9 +118,12 @@ class TfrmGOBAN final : public QMainWindow, public NewGameTarget {
 
   // Seam of play mode: the first change of a record marks the caption with "*".
   void MarkRecordModified();
-  // InitGO on the board window: also re-enables the menus that scoring disables. Play mode and
-  // scoring add their items to ResetEnabledActions.
+  // InitGO on the board window: the position reset for the record's board size, and the end of
+  // scoring (ClearScoringModes).
   void ResetBoard();
+  // Leaves end-of-game scoring and re-enables the menus that it disables. Play mode and scoring
+  // add their items to ResetEnabledActions.
+  void ClearScoringModes();
   QList<QAction*>& ResetEnabledActions() { return resetEnabledActions_; }
   void RefreshRecentFileMenu();
 
@@ -151,15 +160,12 @@ class TfrmGOBAN final : public QMainWindow, public NewGameTarget {
   void LayoutPanels();
   void SetClientSize(int width, int height);
 
-  // A record read in board mode, with the reader's effects on the windows, before it replaces
-  // the record shown.
+  // A record read in board mode and set up at its start, with the reader's effects on the
+  // windows, before it replaces the record shown.
   struct LoadedRecord {
     RecordViews Views;
-    std::string HandicapStones;
-    MoveTextArray MoveText{};
-    Int16 MoveCount = 0;
-    Int16 HandicapCount = 0;
-    Int16 BoardSize = 19;
+    Record Read;
+    Position Start;
     ReadEffects Effects;
   };
 
@@ -191,7 +197,9 @@ class TfrmGOBAN final : public QMainWindow, public NewGameTarget {
   HelpViewer& help_;
   std::string programDir_;
 
-  Game game_;
+  Record record_;
+  Position position_;
+  BoardModes modes_;
   Scoring scoring_;
   RecordViews views_;
   SettingsData settings_;

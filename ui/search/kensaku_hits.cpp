@@ -30,7 +30,7 @@ int TfrmKensaku::SelectedHit() const {
 bool TfrmKensaku::ReadHitRecord(const std::string& path) {
   // Into the window's own copies and views: the board record's header, comments and game
   // information stay as they are, so a later save of it writes its own data.
-  SearchRecord& r = state_.HitRecord;
+  Record& r = state_.HitRecord;
   // The reader's effects of a hit's read: the information window shows its first list, and a
   // record that ended normally places it beside the search window and names the folder of the
   // board window's open dialog.
@@ -39,9 +39,7 @@ bool TfrmKensaku::ReadHitRecord(const std::string& path) {
   context.Views = &state_.HitViews;
   context.Hooks = &hooks;
   context.SearchActive = board_.SearchActive();
-  const LoadResult load = IG1_load(path, r.SearchHandicapStones, r.SearchMoveText,
-                                   r.SearchMoveCount, r.SearchHandicap, state_.SearchBoardSize,
-                                   ReadMode::Search, context);
+  const LoadResult load = IG1_load(path, r, ReadMode::Search, context);
   if (load.State == LoadResult::Status::CannotOpen) {
     dialogs_.Error(this, CannotOpenMessage(FromUtf8(path), load.Error));
     return false;
@@ -56,8 +54,7 @@ bool TfrmKensaku::ReadHitRecord(const std::string& path) {
     information_.PlaceBeside(*this);
     board_.SetOpenDialogFolder(hooks.Effects.Folder);
   }
-  Henkan(r.SearchMoveText, r.SearchMoveCount, state_.HitMoveX, state_.HitMoveY,
-         state_.SearchBoardSize);
+  Henkan(r);
   return true;
 }
 
@@ -75,13 +72,14 @@ void TfrmKensaku::lstKensakuFileClick() {
   state_.HitFirstMove = fields.FirstMove;
   if (!ReadHitRecord(hits_.lstKensakuFile2[at])) return;
   Timer1Timer();
-  state_.SearchColor = state_.HitRecord.SearchHandicap != 0 ? White : Black;
+  const Record& r = state_.HitRecord;
+  state_.SearchColor = r.HandicapCount != 0 ? White : Black;
   // Moves up to the last matched one, each drawn as a stone (captures are not played); a
   // record that has changed since the hit was found is drawn as far as it goes.
-  const int last = std::min<int>(fields.LastMove, state_.HitRecord.SearchMoveCount);
+  const int last = std::min<int>(fields.LastMove, r.MoveCount);
   for (int m = 1; m <= last; ++m) {
     const auto mm = static_cast<std::size_t>(m);
-    if (state_.HitMoveY[mm] != 0) StornSetKensaku(state_.HitMoveX[mm], state_.HitMoveY[mm], 1);
+    if (r.MoveY[mm] != 0) StornSetKensaku(r.MoveX[mm], r.MoveY[mm], 1);
     state_.SearchColor = static_cast<Int16>(-state_.SearchColor);
   }
   imgKensakuGOBAN_->RepaintNow();

@@ -33,7 +33,7 @@ void TfrmKensaku::DrawPatternPoint(int x, int y, Int16 mode) {
 }
 
 void TfrmKensaku::StornSetKensaku(Int16 x, Int16 y, Int16 mode) {
-  const BoardPoint s = ViewMap(state_.SearchSymmetry, state_.SearchBoardSize, x, y);
+  const BoardPoint s = ViewMap(state_.SearchSymmetry, state_.HitRecord.BoardSize, x, y);
   DrawSearchPoint(*imgKensakuGOBAN_, board_.Canvas().BoardColour(), s.x, s.y, mode,
                   state_.SearchColor);
 }
@@ -43,14 +43,14 @@ void TfrmKensaku::imgKensakuGOBANMouseDown(Qt::MouseButton button, int x, int y)
   SearchPattern& pattern = state_.Pattern;
   if (button == Qt::LeftButton) {
     const BoardPoint point = SearchPointAtPixel(x, y);
-    if (state_.SearchBoard[point.x][point.y] != Empty) return;
+    if (state_.SearchBoard.Board[point.x][point.y] != Empty) return;
     if (RefuseEntryBeyondLimit()) return;
     state_.SearchColor = static_cast<Int16>(-state_.SearchColor);
     ++pattern.PatternEntryCount;
     cmdAny_->setEnabled(true);
     SetPatternEntry(pattern, pattern.PatternEntryCount, static_cast<Int16>(point.x),
                     static_cast<Int16>(point.y));
-    state_.SearchBoard[point.x][point.y] = state_.SearchColor;
+    state_.SearchBoard.Board[point.x][point.y] = state_.SearchColor;
     DrawPatternPoint(point.x, point.y, StoneMode);
     lblTesu_->setVisible(true);
     ShowPatternCount();
@@ -64,7 +64,7 @@ void TfrmKensaku::imgKensakuGOBANMouseDown(Qt::MouseButton button, int x, int y)
     if (!IsWildcardEntry(pattern, last)) {
       const auto& entry = pattern.PatternVariants[static_cast<std::size_t>(last)];
       DrawPatternPoint(entry[0], entry[1], EraseMode);
-      state_.SearchBoard[entry[0]][entry[1]] = Empty;
+      state_.SearchBoard.Board[entry[0]][entry[1]] = Empty;
     }
     SetPatternEntry(pattern, last, 0, 0);
     state_.SearchColor = static_cast<Int16>(-state_.SearchColor);
@@ -112,12 +112,11 @@ void TfrmKensaku::cmdAnyClick() {
 
 void TfrmKensaku::cmdClearClick() {
   ClearSearch(session_);  // the file list goes; SearchBusy and SearchPaused are cleared
-  state_.SearchBoardSize = SearchBoardLines;
+  state_.HitRecord.BoardSize = SearchBoardLines;  // SearchBoardSize
   // The search board's own copies; the board window's game is not the search window's to reset.
-  Int16 blackPrisoners = 0;
-  Int16 whitePrisoners = 0;
-  InitGO(state_.SearchBoard, state_.SearchBoardMoveNo, state_.SearchBoardSize, state_.SearchColor,
-         state_.Pattern.PatternEntryCount, blackPrisoners, whitePrisoners);
+  InitGO(state_.SearchBoard, state_.HitRecord.BoardSize);
+  state_.SearchColor = White;  // so that the first stone is Black
+  state_.Pattern.PatternEntryCount = 0;
   Label1_->clear();
   ShowPatternCount();
   cmdAny_->setEnabled(false);

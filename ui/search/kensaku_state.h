@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "core/game.h"
+#include "core/position.h"
+#include "core/record.h"
 #include "records/reader.h"
-#include "search/matcher.h"
 #include "search/pattern.h"
 
 namespace velmora {
@@ -15,16 +15,16 @@ namespace velmora {
 struct KensakuState {
   // Pattern entry.
   SearchPattern Pattern;           // entries (variant 0), PatternEntryCount, PatternLength
-  BoardGrid SearchBoard{};         // colours of the entered stones, [column][row]
-  BoardGrid SearchBoardMoveNo{};   // reset with SearchBoard, otherwise unused
+  // SearchBoard: its Board holds the colours of the entered stones, [column][row]; its
+  // BoardMoveNo (SearchBoardMoveNo) is reset with it and otherwise unused.
+  Position SearchBoard;
   Int16 SearchColor = -1;          // colour of the last entry; -1 after a clear: Black first
   Int16 SearchSymmetry = 0;        // orientation in which the hit shown is drawn
-  Int16 SearchBoardSize = 19;      // board size of the hit's record; 19 after a clear
 
-  // The record of the hit shown, read into the window's own copies.
-  SearchRecord HitRecord;          // move texts, count, handicap and size as the reader gives
-  MoveCoords HitMoveX{};           // columns of its moves (a pass is (1, 0))
-  MoveCoords HitMoveY{};           // rows of its moves
+  // The record of the hit shown, read into the window's own copy: HitMoveX and HitMoveY are its
+  // MoveX and MoveY, SearchHandicap its HandicapCount, and SearchBoardSize, 19 after a clear, its
+  // BoardSize.
+  Record HitRecord;
   Int16 HitFirstMove = 0;          // first matched move of the hit shown
   RecordViews HitViews;            // what its reads show in the information window; the
                                    // board record's views are never touched by them
