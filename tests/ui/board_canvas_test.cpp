@@ -9,7 +9,7 @@
 #include "tests/ui/ui_support.h"
 #include "ui/board/board_canvas.h"
 #include "ui/board/board_geometry.h"
-#include "ui/board/board_image.h"
+#include "ui/common/board_image.h"
 
 namespace velmora {
 namespace {
@@ -77,7 +77,8 @@ TEST(BoardLabels, NameTheRecordLineEachScreenLineShows) {
 
 // A canvas with a game of n lines drawn at the given geometry, without a window.
 struct Picture {
-  explicit Picture(int n, int symmetry = 0, int margin = 15, int radius = 15) : canvas(image) {
+  explicit Picture(int n, int symmetry = 0, int margin = 15, int radius = 15)
+      : canvas(image, colour) {
     image.resize(700, 700);
     record.BoardSize = static_cast<Int16>(n);
     InitGO(position, record.BoardSize);
@@ -86,7 +87,6 @@ struct Picture {
     view.BoardMargin = static_cast<Int16>(margin);
     view.StoneRadius = static_cast<Int16>(radius);
     view.CellSize = static_cast<Int16>(2 * radius);
-    canvas.SetBoardColour(QColor(255, 255, 0));
     SetStartPosition(record, position, canvas);
     canvas.DrawBoardPicture(record, position);
   }
@@ -118,6 +118,7 @@ struct Picture {
   }
 
   BoardImage image;
+  const QColor colour{255, 255, 0};
   BoardCanvas canvas;
   Record record;
   Position position;

@@ -16,10 +16,10 @@
 
 #include "tests/ui/ui_support.h"
 #include "ui/board/settei_dialog.h"
-#include "ui/board/zyouhou_window.h"
 #include "ui/common/colours.h"
 #include "ui/common/help_viewer.h"
 #include "ui/common/text_codec.h"
+#include "ui/information/zyouhou_window.h"
 
 namespace velmora {
 namespace {

@@ -10,7 +10,7 @@
 #include <QToolButton>
 
 #include "tests/ui/ui_support.h"
-#include "ui/board/zyouhou_window.h"
+#include "ui/information/zyouhou_window.h"
 
 namespace velmora {
 namespace {

@@ -15,8 +15,8 @@
 
 #include "records/file_io.h"
 #include "tests/ui/ui_support.h"
-#include "ui/board/zyouhou_window.h"
 #include "ui/common/text_codec.h"
+#include "ui/information/zyouhou_window.h"
 
 namespace velmora {
 namespace {
@@ -205,7 +205,7 @@ TEST_F(ModifiedRecord, SaveAsWritesTheFormOfTheTypedName) {
   EXPECT_EQ(program.Caption(), CaptionOf(ig1));
   EXPECT_FALSE(program.Action("K4")->isEnabled());
   EXPECT_FALSE(Board().Modes().RecordModified);
-  EXPECT_EQ(Board().Settings().RecentRecordFiles[0], ig1);
+  EXPECT_EQ(program.State().Settings.RecentRecordFiles[0], ig1);
 }
 
 TEST_F(ModifiedRecord, AFailedSaveSaysWhyAndKeepsTheChange) {
@@ -303,9 +303,9 @@ TEST(SettingsOfTheWindows, PlacesFontColourFolderAndRecentFilesComeBack) {
   EXPECT_EQ(bytes.rfind("frmKensaku,75,94,541,460,\r\n", std::string::npos) != std::string::npos, true);
 
   StartedProgram second(folder, /*runTimer=*/false);
-  const SettingsData& s = second.Board().Settings();
+  const SettingsData& s = second.State().Settings;
   EXPECT_EQ(second.Board().pos(), QPoint(s.Board.Left, s.Board.Top));
-  EXPECT_EQ(second.Board().OpenDialogFolder(), FolderOf(record));
+  EXPECT_EQ(second.State().OpenDialogFolder, FolderOf(record));
   QAction* recent = second.Action("mnuFile0");
   EXPECT_TRUE(recent->isVisible());
   EXPECT_EQ(recent->text(), FromUtf8(record));

@@ -8,8 +8,8 @@
 
 #include "core/replay.h"
 #include "tests/ui/ui_support.h"
-#include "ui/board/board_image.h"
 #include "ui/board/board_press.h"
+#include "ui/common/board_image.h"
 #include "ui/common/text_codec.h"
 
 namespace velmora {

@@ -9,8 +9,8 @@
 #include <QPushButton>
 
 #include "tests/ui/ui_support.h"
-#include "ui/board/board_image.h"
-#include "ui/board/zyouhou_window.h"
+#include "ui/common/board_image.h"
+#include "ui/information/zyouhou_window.h"
 
 namespace velmora {
 namespace {

@@ -12,8 +12,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 
-#include "ui/search/kensaku_board.h"
 #include "ui/common/text_codec.h"
+#include "ui/search/kensaku_board.h"
 
 namespace velmora {
 

@@ -23,6 +23,7 @@ struct SearchProgram {
   SearchProgram();
 
   TfrmGOBAN& Board() { return program.Board(); }
+  ProgramState& State() { return program.State(); }
   TfrmKensaku& Search() { return *program.Windows->frmKensaku; }
   TfrmDir& Chooser() { return *program.Windows->frmDir; }
   ScriptedDialogs& Dialogs() { return program.Dialogs; }

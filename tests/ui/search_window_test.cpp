@@ -15,10 +15,10 @@
 #include <QTimer>
 
 #include "tests/ui/search_support.h"
-#include "ui/board/board_image.h"
-#include "ui/board/zyouhou_window.h"
+#include "ui/common/board_image.h"
 #include "ui/common/path_label.h"
 #include "ui/common/text_codec.h"
+#include "ui/information/zyouhou_window.h"
 #include "ui/search/kensaku_board.h"
 
 namespace velmora {
@@ -274,7 +274,7 @@ TEST(PatternEntry, TheClearStartsAgainAndTheRefreshDrawsTheEmptyBoard) {
   EXPECT_EQ(s.Label("lblTesu")->text(), QStringLiteral("検索手数 1手"));
   EXPECT_EQ(st.Pattern.PatternEntryCount, 1);
   // The refresh shows the folder where the board window's open dialog starts.
-  s.Board().SetOpenDialogFolder("/some/folder");
+  s.State().OpenDialogFolder = "/some/folder";
   s.Search().Timer1Timer();
   EXPECT_EQ(s.Search().findChild<PathLabel*>(QStringLiteral("Label2"))->Path(),
             QStringLiteral("/some/folder"));

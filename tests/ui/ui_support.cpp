@@ -9,7 +9,7 @@
 #include <QLabel>
 #include <QTest>
 
-#include "ui/board/board_image.h"
+#include "ui/common/board_image.h"
 #include "ui/common/japanese.h"
 #include "ui/common/text_codec.h"
 

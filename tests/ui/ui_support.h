@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "app/velmora_windows.h"
 #include "ui/board/goban_window.h"
-#include "ui/board/velmora_windows.h"
 #include "ui/common/scripted_dialogs.h"
 
 // Waits (processing events, up to five seconds) until cond holds, and fails the test when it
@@ -55,6 +55,7 @@ struct StartedProgram {
   explicit StartedProgram(const ProgramFolder& folder, bool runTimer = true);
   ~StartedProgram();
   TfrmGOBAN& Board() const { return *Windows->frmGOBAN; }
+  ProgramState& State() const { return Windows->State; }
   QAction* Action(const char* name) const;
   QString Caption() const;
   QString StatusLine() const;

@@ -4,8 +4,8 @@
 
 #include "core/symmetry.h"
 #include "ui/board/board_geometry.h"
-#include "ui/board/board_image.h"
-#include "ui/board/point_drawing.h"
+#include "ui/common/board_image.h"
+#include "ui/common/point_drawing.h"
 #include "ui/common/text_codec.h"
 
 namespace velmora {
@@ -20,7 +20,8 @@ void Block(QPainter& p, int x1, int y1, int x2, int y2, const QColor& colour) {
 
 }  // namespace
 
-BoardCanvas::BoardCanvas(BoardImage& image) : image_(image) {}
+BoardCanvas::BoardCanvas(BoardImage& image, const QColor& boardColour)
+    : image_(image), boardColour_(boardColour) {}
 
 QPoint BoardCanvas::PointCentre(int boardSize, int x, int y) const {
   const BoardView& v = view_;

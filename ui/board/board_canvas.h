@@ -17,9 +17,9 @@ class BoardImage;
 
 class BoardCanvas final : public BoardPainter {
  public:
-  explicit BoardCanvas(BoardImage& image);
+  // Draws on image in boardColour, which the caller keeps current.
+  BoardCanvas(BoardImage& image, const QColor& boardColour);
 
-  void SetBoardColour(const QColor& colour) { boardColour_ = colour; }
   const QColor& BoardColour() const { return boardColour_; }
   void SetFont(const QFont& font) { font_ = font; }
   const QFont& Font() const { return font_; }
@@ -48,7 +48,7 @@ class BoardCanvas final : public BoardPainter {
  private:
   BoardImage& image_;
   BoardView view_;
-  QColor boardColour_{255, 255, 0};
+  const QColor& boardColour_;
   QFont font_;
   std::function<void(const std::string&)> statusLine_;
 };

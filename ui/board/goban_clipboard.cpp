@@ -6,8 +6,8 @@
 
 #include "records/exports.h"
 #include "ui/board/goban_window.h"
-#include "ui/board/zyouhou_window.h"
 #include "ui/common/text_codec.h"
+#include "ui/information/zyouhou_window.h"
 
 namespace velmora {
 

@@ -9,15 +9,16 @@
 #include "core/replay.h"
 #include "records/record_load.h"
 #include "records/writer.h"
-#include "ui/board/board_image.h"
 #include "ui/board/goban_window.h"
 #include "ui/board/settei_dialog.h"
-#include "ui/board/zyouhou_window.h"
+#include "ui/common/board_image.h"
 #include "ui/common/dialogs.h"
 #include "ui/common/file_messages.h"
+#include "ui/common/program_state.h"
 #include "ui/common/recent_file_items.h"
 #include "ui/common/text_codec.h"
 #include "ui/common/window_reader_hooks.h"
+#include "ui/information/zyouhou_window.h"
 
 namespace velmora {
 namespace {
@@ -54,8 +55,7 @@ bool TfrmGOBAN::AskAboutModifiedRecord(const QString& text) {
   const Answer answer = dialogs_.AskYesNoCancel(this, text);
   if (answer == Answer::No) return true;
   if (answer == Answer::Yes) {
-    recordSaveTarget_ = SaveToCurrentFile;
-    if (K4Click()) return true;
+    if (K4Click(SaveTarget::CurrentFile)) return true;
     // The old record was not saved (save-as cancelled, or the file not written): keep it.
   }
   recordFileName_ = currentFileName_.empty() ? recordFileName_ : currentFileName_;
@@ -66,7 +66,7 @@ bool TfrmGOBAN::AskAboutModifiedRecord(const QString& text) {
 bool TfrmGOBAN::LoadRecordFile(const std::string& fileName, LoadedRecord& record) {
   record.Views = views_;  // the game information carries over from record to record
   WindowReaderHooks hooks([this](const std::string& name) {
-    AddRecentFile(settings_.RecentRecordFiles, name);
+    AddRecentFile(program_.Settings.RecentRecordFiles, name);
     RefreshRecentFileMenu();
   });
   ReaderContext context;
@@ -94,7 +94,7 @@ void TfrmGOBAN::TakeRecord(LoadedRecord&& record, const std::string& fileName) {
     frmZyouhou_->SetInformationLines(views_, fileName);
     if (record.Effects.Ended) frmZyouhou_->PlaceBeside(*this);
   }
-  if (record.Effects.Ended) openDialogFolder_ = record.Effects.Folder;
+  if (record.Effects.Ended) program_.OpenDialogFolder = record.Effects.Folder;
 }
 
 bool TfrmGOBAN::ReadRecordFile(const std::string& fileName) {
@@ -125,7 +125,7 @@ void TfrmGOBAN::K2Click() {
   currentFileName_ = recordFileName_;
   FileDialogRequest request;
   request.Title = OpenTitle;
-  request.Folder = FromUtf8(openDialogFolder_);
+  request.Folder = FromUtf8(program_.OpenDialogFolder);
   request.Filter = ToolkitFilter(QStringLiteral("igo File|*.IG1;*.SGF;*.MGT;*.UGF"));
   const std::optional<QString> chosen = dialogs_.OpenFileName(this, request);
   if (!chosen) {
@@ -139,7 +139,7 @@ void TfrmGOBAN::K2Click() {
 
 void TfrmGOBAN::mnuFile0Click(int tag) {
   if (tag < 0 || tag >= RecentFileCount) return;
-  const std::string name = settings_.RecentRecordFiles[static_cast<std::size_t>(tag)];
+  const std::string name = program_.Settings.RecentRecordFiles[static_cast<std::size_t>(tag)];
   if (name.empty() || !RegularFileExists(name)) return;  // a file that has gone: nothing
   currentFileName_ = recordFileName_;
   if (!AskAboutModifiedRecord(NamedModifiedQuestion(currentFileName_))) return;
@@ -155,14 +155,14 @@ bool TfrmGOBAN::WriteRecord(const std::string& target) {
     return false;
   }
   if (!result.Written) return false;
-  AddRecentFile(settings_.RecentRecordFiles, target);
+  AddRecentFile(program_.Settings.RecentRecordFiles, target);
   RefreshRecentFileMenu();
   return true;
 }
 
-bool TfrmGOBAN::K4Click() {
+bool TfrmGOBAN::K4Click(SaveTarget saveTarget) {
   std::string target = recordFileName_;
-  if (recordSaveTarget_ == SaveToCurrentFile) target = std::exchange(currentFileName_, {});
+  if (saveTarget == SaveTarget::CurrentFile) target = std::exchange(currentFileName_, {});
   bool saved = false;
   if (target.empty()) {
     saved = K5Click();
@@ -174,14 +174,14 @@ bool TfrmGOBAN::K4Click() {
       SetRecordCaption(target);
     }
   }
-  recordSaveTarget_ = SaveToRecordFile;
   return saved;
 }
 
 bool TfrmGOBAN::K5Click() {
   FileDialogRequest request;
   request.Title = SaveTitle;
-  request.Folder = FromUtf8(recordFileName_.empty() ? openDialogFolder_ : FolderOf(recordFileName_));
+  request.Folder =
+      FromUtf8(recordFileName_.empty() ? program_.OpenDialogFolder : FolderOf(recordFileName_));
   request.Filter = ToolkitFilter(QStringLiteral("igo File|*.SGF"));
   const std::optional<QString> chosen = dialogs_.SaveFileName(this, request);
   if (!chosen) return false;
@@ -200,8 +200,7 @@ void TfrmGOBAN::K3Click() {
     if (answer == Answer::Cancel) return;
     if (answer == Answer::Yes) {
       currentFileName_ = recordFileName_;
-      recordSaveTarget_ = SaveToCurrentFile;
-      if (!K4Click()) {  // not saved: the record stays
+      if (!K4Click(SaveTarget::CurrentFile)) {  // not saved: the record stays
         currentFileName_.clear();
         return;
       }
@@ -240,7 +239,7 @@ bool TfrmGOBAN::DispKensakuFile(const std::string& fileName, Int16 moves, Int16 
 }
 
 void TfrmGOBAN::RefreshRecentFileMenu() {
-  ShowRecentFileItems(mnuFile_, settings_.RecentRecordFiles);
+  ShowRecentFileItems(mnuFile_, program_.Settings.RecentRecordFiles);
 }
 
 }  // namespace velmora

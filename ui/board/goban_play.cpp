@@ -2,9 +2,9 @@
 // current move back, パス adds a pass. There is no separate playing state: a press while a record
 // is shown continues the game from the move shown and drops the record's later moves.
 #include "core/replay.h"
-#include "ui/board/board_image.h"
 #include "ui/board/board_press.h"
 #include "ui/board/goban_window.h"
+#include "ui/common/board_image.h"
 
 namespace velmora {
 

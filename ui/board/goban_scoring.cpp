@@ -8,11 +8,11 @@
 #include <QPushButton>
 
 #include "core/replay.h"
-#include "ui/board/board_image.h"
 #include "ui/board/goban_window.h"
 #include "ui/board/score_canvas.h"
-#include "ui/board/zyouhou_window.h"
+#include "ui/common/board_image.h"
 #include "ui/common/text_codec.h"
+#include "ui/information/zyouhou_window.h"
 
 namespace velmora {
 namespace {

@@ -1,10 +1,11 @@
 // Replay through the record, the rotation of the view, the font and the board colour.
 #include "core/replay.h"
-#include "ui/board/board_image.h"
 #include "ui/board/goban_window.h"
+#include "ui/common/board_image.h"
 #include "ui/common/colours.h"
 #include "ui/common/dialogs.h"
 #include "ui/common/japanese.h"
+#include "ui/common/program_state.h"
 
 namespace velmora {
 
@@ -62,10 +63,10 @@ void TfrmGOBAN::K20Click() {
 }
 
 void TfrmGOBAN::K21Click() {
-  const std::optional<QColor> colour = dialogs_.ChooseColour(this, canvas_.BoardColour());
+  const std::optional<QColor> colour = dialogs_.ChooseColour(this, program_.BoardColour);
   if (!colour) return;
-  storedColour_ = StoredFromColour(*colour);
-  canvas_.SetBoardColour(ColourFromStored(storedColour_));
+  program_.Settings.Colour = StoredFromColour(*colour);
+  program_.BoardColour = ColourFromStored(program_.Settings.Colour);
   DrawBoard();
   RestoreScoringPicture();
 }

@@ -14,20 +14,21 @@
 #include "records/reader.h"
 #include "ui/board/about_box.h"
 #include "ui/board/board_geometry.h"
-#include "ui/board/board_image.h"
 #include "ui/board/settei_dialog.h"
-#include "ui/board/tool_icons.h"
-#include "ui/board/zyouhou_window.h"
+#include "ui/common/board_image.h"
 #include "ui/common/companion_activation.h"
 #include "ui/common/dialogs.h"
 #include "ui/common/japanese.h"
+#include "ui/common/program_state.h"
 #include "ui/common/text_codec.h"
+#include "ui/common/tool_icons.h"
+#include "ui/information/zyouhou_window.h"
 
 namespace velmora {
 
-TfrmGOBAN::TfrmGOBAN(std::string programDir, Dialogs& dialogs, HelpViewer& help)
-    : dialogs_(dialogs), help_(help), programDir_(std::move(programDir)),
-      imgGOBAN_(new BoardImage), canvas_(*imgGOBAN_) {
+TfrmGOBAN::TfrmGOBAN(ProgramState& program, Dialogs& dialogs, HelpViewer& help)
+    : program_(program), dialogs_(dialogs), help_(help), imgGOBAN_(new BoardImage),
+      canvas_(*imgGOBAN_, program.BoardColour) {
   setObjectName(QStringLiteral("frmGOBAN"));
   setWindowTitle(QStringLiteral("Velmora"));
   setWindowIcon(ProgramIcon());
@@ -109,7 +110,6 @@ void TfrmGOBAN::Timer1Timer() {
   boardReady_ = true;
   resizeEnabled_ = true;
   currentFileName_.clear();
-  recordSaveTarget_ = SaveToRecordFile;
 }
 
 void TfrmGOBAN::FontSet() {
@@ -201,6 +201,12 @@ void TfrmGOBAN::ShowInFront() {
   show();
   raise();
   activateWindow();
+}
+
+void TfrmGOBAN::ShowRecordInformation() {
+  if (!frmZyouhou_) return;
+  frmZyouhou_->ShowInformationList();
+  frmZyouhou_->SetInformationLines(views_, recordFileName_);
 }
 
 void TfrmGOBAN::closeEvent(QCloseEvent* event) {

@@ -14,10 +14,11 @@
 #include "core/record.h"
 #include "core/scoring.h"
 #include "records/reader.h"
-#include "settings/settings_file.h"
+#include "settings/recent_files.h"
 #include "ui/board/board_canvas.h"
 #include "ui/board/board_modes.h"
 #include "ui/board/new_game_target.h"
+#include "ui/common/hit_viewer.h"
 #include "ui/common/window_reader_hooks.h"
 
 class QAction;
@@ -34,34 +35,33 @@ namespace velmora {
 class BoardImage;
 class Dialogs;
 class HelpViewer;
+struct ProgramState;
 class TAboutBox;
 class TBtnBottomDlg;
 class TfrmZyouhou;
 
 inline constexpr int ToolPanelHeight = 43;
 inline constexpr int StatusPanelHeight = 40;
-inline constexpr int SaveToRecordFile = 3;      // RecordSaveTarget: the record's own file name
-inline constexpr int SaveToCurrentFile = 0;     // RecordSaveTarget: CurrentFileName
 
-class TfrmGOBAN final : public QMainWindow, public NewGameTarget {
+// Where the save command writes (RecordSaveTarget): the record's own file name, or the record
+// that a replacing command is about to drop (CurrentFileName, emptied by the save).
+enum class SaveTarget { RecordFile, CurrentFile };
+
+class TfrmGOBAN final : public QMainWindow, public NewGameTarget, public HitViewer {
   Q_OBJECT
  public:
-  // Creates the window and loads the settings file of programDir (FormCreate).
-  TfrmGOBAN(std::string programDir, Dialogs& dialogs, HelpViewer& help);
+  // Creates the window and loads the settings file of the program's folder into the program's
+  // state (FormCreate).
+  TfrmGOBAN(ProgramState& program, Dialogs& dialogs, HelpViewer& help);
   ~TfrmGOBAN() override;
 
   // The windows created after this one, in start-up order.
   void SetInformationWindow(TfrmZyouhou* window) { frmZyouhou_ = window; }
   void SetGameSettingsDialog(TBtnBottomDlg* dialog) { BtnBottomDlg_ = dialog; }
   void SetAboutBox(TAboutBox* box) { AboutBox_ = box; }
-  // The search window that 検索 shows, the directory chooser that the font reaches, and the
-  // flag of a running search (the search window's reads then fill no lists).
+  // The search window that 検索 shows and the directory chooser that the font reaches.
   void SetSearchWindow(QWidget* window) { frmKensaku_ = window; }
   void SetDirectoryChooser(QWidget* window) { frmDir_ = window; }
-  void SetSearchActive(bool active) { searchActive_ = active; }
-  bool SearchActive() const { return searchActive_; }
-  // The recent results files, kept in the settings file with the recent records.
-  RecentFiles& RecentResultFiles() { return settings_.RecentResultFiles; }
 
   // State other windows and the tests read: the record shown, the position reached in it, the
   // window's modes and the view of the picture.
@@ -70,12 +70,8 @@ class TfrmGOBAN final : public QMainWindow, public NewGameTarget {
   BoardModes& Modes() override { return modes_; }
   BoardView& View() { return canvas_.View(); }
   RecordViews& Views() { return views_; }
-  const SettingsData& Settings() const { return settings_; }
   const std::string& RecordFileName() const { return recordFileName_; }
   const std::string& CurrentFileName() const { return currentFileName_; }
-  const std::string& OpenDialogFolder() const { return openDialogFolder_; }
-  void SetOpenDialogFolder(std::string folder) { openDialogFolder_ = std::move(folder); }
-  int RecordSaveTarget() const { return recordSaveTarget_; }
   bool BoardReady() const { return boardReady_; }
   BoardCanvas& Canvas() { return canvas_; }
   BoardImage* Image() const { return imgGOBAN_; }
@@ -89,7 +85,7 @@ class TfrmGOBAN final : public QMainWindow, public NewGameTarget {
 
   // File menu, recent files, search, help and version.
   void K2Click();
-  bool K4Click();  // true when the record was written
+  bool K4Click(SaveTarget target = SaveTarget::RecordFile);  // true when it was written
   bool K5Click();
   void K3Click();
   void K20Click();
@@ -111,10 +107,9 @@ class TfrmGOBAN final : public QMainWindow, public NewGameTarget {
   void K12Click(int tag);
   // Shows a search hit: the record F, n moves played, in view symmetry. A modified record is
   // asked about first; once F is read the window comes to the front from the information
-  // window and shows the hit. False when the hit was not shown (Cancel, a save that did not
-  // happen, a file that cannot be opened): the window, its picture and its record stay exactly
-  // as they were.
-  bool DispKensakuFile(const std::string& fileName, Int16 moves, Int16 symmetry);
+  // window and shows the hit.
+  bool DispKensakuFile(const std::string& fileName, Int16 moves, Int16 symmetry) override;
+  void ShowRecordInformation() override;
 
   // Seam of play mode: the first change of a record marks the caption with "*".
   void MarkRecordModified();
@@ -191,28 +186,22 @@ class TfrmGOBAN final : public QMainWindow, public NewGameTarget {
 
   void LoadSettingsFile();
   void SaveSettingsFile();
-  void ApplyBoardPlace(const WindowPlace& place);
 
+  ProgramState& program_;
   Dialogs& dialogs_;
   HelpViewer& help_;
-  std::string programDir_;
 
   Record record_;
   Position position_;
   BoardModes modes_;
   Scoring scoring_;
   RecordViews views_;
-  SettingsData settings_;
   std::string recordFileName_;    // the file name the open dialog holds
   std::string currentFileName_;   // the record a replacing command is about to drop
-  std::string openDialogFolder_;  // where the open dialog starts
-  int recordSaveTarget_ = SaveToRecordFile;
   bool boardReady_ = false;
   bool resizeEnabled_ = false;
-  bool searchActive_ = false;
   QFont fontDialogFont_;
   QString fontDialogName_;
-  std::int32_t storedColour_ = DefaultBoardColour;
 
   TfrmZyouhou* frmZyouhou_ = nullptr;
   TBtnBottomDlg* BtnBottomDlg_ = nullptr;

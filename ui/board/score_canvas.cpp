@@ -4,8 +4,8 @@
 
 #include "core/painter.h"
 #include "ui/board/board_canvas.h"
-#include "ui/board/board_image.h"
-#include "ui/board/point_drawing.h"
+#include "ui/common/board_image.h"
+#include "ui/common/point_drawing.h"
 
 namespace velmora {
 

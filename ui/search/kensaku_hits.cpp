@@ -6,14 +6,15 @@
 
 #include "core/notation.h"
 #include "records/reader.h"
-#include "ui/board/board_image.h"
-#include "ui/board/goban_window.h"
-#include "ui/board/zyouhou_window.h"
+#include "ui/common/board_image.h"
 #include "ui/common/dialogs.h"
 #include "ui/common/file_messages.h"
 #include "ui/common/help_viewer.h"
+#include "ui/common/hit_viewer.h"
+#include "ui/common/program_state.h"
 #include "ui/common/text_codec.h"
 #include "ui/common/window_reader_hooks.h"
+#include "ui/information/zyouhou_window.h"
 #include "ui/search/kensaku_window.h"
 
 namespace velmora {
@@ -38,7 +39,7 @@ bool TfrmKensaku::ReadHitRecord(const std::string& path) {
   ReaderContext context;
   context.Views = &state_.HitViews;
   context.Hooks = &hooks;
-  context.SearchActive = board_.SearchActive();
+  context.SearchActive = program_.SearchActive;
   const LoadResult load = IG1_load(path, r, ReadMode::Search, context);
   if (load.State == LoadResult::Status::CannotOpen) {
     dialogs_.Error(this, CannotOpenMessage(FromUtf8(path), load.Error));
@@ -52,7 +53,7 @@ bool TfrmKensaku::ReadHitRecord(const std::string& path) {
   }
   if (hooks.Effects.Ended) {
     information_.PlaceBeside(*this);
-    board_.SetOpenDialogFolder(hooks.Effects.Folder);
+    program_.OpenDialogFolder = hooks.Effects.Folder;
   }
   Henkan(r);
   return true;
@@ -62,7 +63,7 @@ void TfrmKensaku::lstKensakuFileClick() {
   const int k = SelectedHit();
   if (k < 0) return;
   information_.ListBox2()->clear();
-  cmdAny_->setText(QStringLiteral("検索手順"));
+  SetAnyButtonRole(true);
   cmdAny_->setEnabled(true);
   information_.PlaceBeside(*this);
   const auto at = static_cast<std::size_t>(k);
@@ -115,15 +116,9 @@ void TfrmKensaku::lstKensakuFileKeyDown(int key) {
   Timer1Timer();
 }
 
-void TfrmKensaku::RestoreBoardInformation() {
-  // The information window shows the board record's information again: the hits' reads used
-  // the window's own views.
-  information_.ShowInformationList();
-  information_.SetInformationLines(board_.Views(), board_.RecordFileName());
-}
-
 void TfrmKensaku::cmdRetClick() {
-  RestoreBoardInformation();
+  // The hits' reads used the window's own views: the board record's information comes back.
+  board_.ShowRecordInformation();
   hide();
   board_.ShowInFront();
 }

@@ -7,13 +7,19 @@
 #include <QTimer>
 
 #include "core/notation.h"
+#include "core/painter.h"
 #include "core/symmetry.h"
-#include "ui/board/board_image.h"
-#include "ui/board/goban_window.h"
+#include "ui/common/board_image.h"
+#include "ui/common/program_state.h"
 #include "ui/search/kensaku_board.h"
 #include "ui/search/kensaku_window.h"
 
 namespace velmora {
+
+void TfrmKensaku::SetAnyButtonRole(bool showsHitPattern) {
+  state_.AnyShowsHitPattern = showsHitPattern;
+  cmdAny_->setText(showsHitPattern ? QStringLiteral("検索手順") : QStringLiteral("Any"));
+}
 
 void TfrmKensaku::ShowPatternCount() {
   lblTesu_->setText(QStringLiteral("検索手数 %1手").arg(state_.Pattern.PatternEntryCount));
@@ -27,14 +33,14 @@ bool TfrmKensaku::RefuseEntryBeyondLimit() {
 
 void TfrmKensaku::DrawPatternPoint(int x, int y, Int16 mode) {
   // Pattern stones stand where they were entered, whatever view a hit was shown in.
-  DrawSearchPoint(*imgKensakuGOBAN_, board_.Canvas().BoardColour(), x, y, mode,
+  DrawSearchPoint(*imgKensakuGOBAN_, program_.BoardColour, x, y, mode,
                   state_.SearchColor);
   imgKensakuGOBAN_->RepaintNow();
 }
 
 void TfrmKensaku::StornSetKensaku(Int16 x, Int16 y, Int16 mode) {
   const BoardPoint s = ViewMap(state_.SearchSymmetry, state_.HitRecord.BoardSize, x, y);
-  DrawSearchPoint(*imgKensakuGOBAN_, board_.Canvas().BoardColour(), s.x, s.y, mode,
+  DrawSearchPoint(*imgKensakuGOBAN_, program_.BoardColour, s.x, s.y, mode,
                   state_.SearchColor);
 }
 
@@ -80,7 +86,7 @@ void TfrmKensaku::imgKensakuGOBANMouseDown(Qt::MouseButton button, int x, int y)
 }
 
 void TfrmKensaku::cmdAnyClick() {
-  if (cmdAny_->text() != QLatin1String("Any")) {
+  if (state_.AnyShowsHitPattern) {
     // 検索手順: the pattern with which the selected hit was found, as it was entered.
     Timer1Timer();
     state_.SearchSymmetry = 0;
@@ -124,7 +130,7 @@ void TfrmKensaku::cmdClearClick() {
   cmdClear_->setEnabled(false);
   Gauge1_->setValue(0);
   state_.SearchSymmetry = 0;
-  cmdAny_->setText(QStringLiteral("Any"));
+  SetAnyButtonRole(false);
   Timer1_->start();
   lblKensu_->setText(QStringLiteral("ヒット件数"));
 }

@@ -20,6 +20,8 @@ struct KensakuState {
   Position SearchBoard;
   Int16 SearchColor = -1;          // colour of the last entry; -1 after a clear: Black first
   Int16 SearchSymmetry = 0;        // orientation in which the hit shown is drawn
+  bool AnyShowsHitPattern = false; // cmdAny is "検索手順" (a hit was shown): a click draws the
+                                   // hit's pattern instead of adding a wildcard ("Any")
 
   // The record of the hit shown, read into the window's own copy: HitMoveX and HitMoveY are its
   // MoveX and MoveY, SearchHandicap its HandicapCount, and SearchBoardSize, 19 after a clear, its
@@ -33,8 +35,6 @@ struct KensakuState {
   std::string ResultsFileName;      // the current results file; empty when the hits have none
   std::string PreviousResultsName;  // the current name before an open
   std::string NextResultsName;      // the file an open is about to read
-  bool SaveToPreviousName = false;  // ResultsSaveTarget: the overwrite save writes
-                                    // PreviousResultsName instead of the current name
   bool ResultsModified = false;     // the hit list differs from the current results file
 };
 
