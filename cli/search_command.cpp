@@ -207,9 +207,9 @@ void SearchCommand::Emit(std::size_t i, const Slot& slot) {
   } else if (state == FileOutcome::Result::Hit) {
     ++hitCount_;
     const HitEntry hit{std::string(walk_.Files[i]), slot.SearchSymmetry, slot.FirstMove,
-                       slot.LastMove, patternText_};
+                       slot.LastMove, patternText_, {}};
     if (!options_.Output.empty()) {
-      AppendHit(hits_, hit);
+      hits_.push_back(hit);
     } else {
       progress_->WipeForOutput();
       line_ = LongHitEntry(hit);

@@ -50,8 +50,8 @@ ResultsLoad ReadResultsFile(const std::string& path, HitList& list) {
 
 std::string ResultsFileBytes(const HitList& list) {
   std::string bytes;
-  for (const std::string& line : list.lstKensakuFile3) {
-    bytes += line;
+  for (const HitEntry& hit : list) {
+    bytes += LongHitEntry(hit);
     bytes += "\r\n";
   }
   return bytes;

@@ -1,6 +1,7 @@
-// The results file (".vel"): one line per hit, the lstKensakuFile3 entry, each ended by CR LF;
-// an empty hit list gives an empty file. The text is Shift-JIS, except that the path bytes are
-// written as the file system names them (UTF-8), so that every name reads back and opens.
+// The results file (".vel"): one line per hit, its long entry (lstKensakuFile3), each ended by
+// CR LF; an empty hit list gives an empty file. The text is Shift-JIS, except that the path
+// bytes are written as the file system names them (UTF-8), so that every name reads back and
+// opens.
 #pragma once
 
 #include <cstddef>

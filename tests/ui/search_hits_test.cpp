@@ -280,8 +280,8 @@ TEST(HitList, DeleteAsksAndRemovesTheHitFromTheThreeLists) {
   s.Dialogs().ThenAnswerYesNo(true);
   QTest::keyClick(s.HitList(), Qt::Key_Delete);
   EXPECT_EQ(s.HitTexts(), QStringLiteral("b.sgf,0,1,3,"));
-  EXPECT_EQ(s.Search().Hits().lstKensakuFile2, (std::vector<std::string>{s.paths[1]}));
-  EXPECT_EQ(s.Search().Hits().lstKensakuFile3.size(), 1u);
+  EXPECT_EQ(s.HitPaths(), (std::vector<std::string>{s.paths[1]}));
+  EXPECT_EQ(s.HitLines().size(), 1u);
   EXPECT_EQ(s.Caption(), QStringLiteral("検索碁盤（") + FromUtf8(saved) + QStringLiteral("）*"));
   EXPECT_TRUE(s.Item("nmuSave1")->isEnabled());
   // With nothing selected the question comes and nothing goes.
@@ -295,8 +295,8 @@ TEST(HitList, DeleteAsksAndRemovesTheHitFromTheThreeLists) {
   QTest::keyClick(s.HitList(), Qt::Key_Delete);
   EXPECT_EQ(s.HitList()->count(), 0);
   EXPECT_TRUE(s.Search().Hits().empty());
-  EXPECT_TRUE(s.Search().Hits().lstKensakuFile.empty());
-  EXPECT_TRUE(s.Search().Hits().lstKensakuFile2.empty());
+  EXPECT_TRUE(s.HitTexts().isEmpty());
+  EXPECT_TRUE(s.HitPaths().empty());
 }
 
 TEST(HitList, BackToTheBoardAndTheHelpAtItsTopic) {

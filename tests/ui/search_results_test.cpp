@@ -109,8 +109,8 @@ TEST(ResultsOpen, InPlaceReplacesTheHitsAndInAdditionAppendsThem) {
   EXPECT_EQ(s.Dialogs().Trace(), QStringLiteral("Open"));
   EXPECT_EQ(s.Dialogs().Calls()[0].File.Filter, QStringLiteral("検索結果 (*.VEL *.vel)"));
   EXPECT_EQ(s.HitTexts(), QStringLiteral("a.sgf,0,1,3,\nb.sgf,0,1,3,\nA.SGF,2,10,14,\nB.sgf,0,1,1,"));
-  EXPECT_EQ(s.Search().Hits().lstKensakuFile2[3], "/k/dir,x/B.sgf");
-  EXPECT_EQ(s.Search().Hits().lstKensakuFile3[2], "/k/A.SGF,2,10,14,pdqc");
+  EXPECT_EQ(s.Search().Hits()[3].Path, "/k/dir,x/B.sgf");
+  EXPECT_EQ(LongHitEntry(s.Search().Hits()[2]), "/k/A.SGF,2,10,14,pdqc");
   EXPECT_EQ(s.Caption(), QStringLiteral("検索碁盤*"));  // no current file: it keeps none
   EXPECT_EQ(s.State().Settings.RecentResultFiles[0], file);
 
@@ -217,8 +217,8 @@ TEST(ResultsOpen, RefusedMissingAndMalformedFiles) {
   EXPECT_TRUE(report.contains(FromUtf8(broken)));
   EXPECT_TRUE(report.contains(QStringLiteral("2 行目")));
   EXPECT_EQ(s.HitTexts(), QStringLiteral("A.SGF,2,10,14,"));
-  EXPECT_EQ(s.Search().Hits().lstKensakuFile2.size(), 1u);
-  EXPECT_EQ(s.Search().Hits().lstKensakuFile3.size(), 1u);
+  EXPECT_EQ(s.HitPaths().size(), 1u);
+  EXPECT_EQ(s.HitLines().size(), 1u);
   EXPECT_EQ(s.Caption(), QStringLiteral("検索碁盤*"));
   EXPECT_EQ(s.Search().State().ResultsFileName, "");
   s.Dialogs().Clear();
@@ -237,7 +237,7 @@ TEST(ResultsOpen, FilesWrittenByTheCommandLineOpen) {
   s.Dialogs().ThenOpen(FromUtf8(file)).ThenAnswer(Answer::No);
   s.Search().nmuOpen1Click(ResultsOpen::InPlace);
   EXPECT_EQ(s.HitTexts(), QStringLiteral("a.sgf,0,1,3,\nb.sgf,0,1,3,"));
-  EXPECT_EQ(s.Search().Hits().lstKensakuFile2, (std::vector<std::string>{s.a, s.b}));
+  EXPECT_EQ(s.HitPaths(), (std::vector<std::string>{s.a, s.b}));
   // Saved again from the window, the file is the same to the byte.
   const std::string before = Bytes(file);
   s.Dialogs().ThenSave(FromUtf8(s.folder.PathOf("again.vel")));

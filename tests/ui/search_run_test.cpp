@@ -102,8 +102,8 @@ TEST(SearchRun, ThreeFilesShowTheGaugeThePathAndTheCounter) {
   EXPECT_EQ(s.Search().cursor().shape(), Qt::ArrowCursor);
   EXPECT_FALSE(s.State().SearchActive);
   EXPECT_EQ(s.HitTexts(), QStringLiteral("a.sgf,0,1,3,\nc.sgf,5,1,3,"));
-  EXPECT_EQ(s.Search().Hits().lstKensakuFile2, (std::vector<std::string>{a, c}));
-  EXPECT_EQ(s.Search().Hits().lstKensakuFile3,
+  EXPECT_EQ(s.HitPaths(), (std::vector<std::string>{a, c}));
+  EXPECT_EQ(s.HitLines(),
             (std::vector<std::string>{a + ",0,1,3,pdddpp", c + ",5,1,3,pdddpp"}));
   // The first hit marked the caption; the board window's open dialog starts where the last
   // record was read.

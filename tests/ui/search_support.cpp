@@ -83,6 +83,18 @@ QString SearchProgram::HitTexts() {
   return lines.join(u'\n');
 }
 
+std::vector<std::string> SearchProgram::HitPaths() {
+  std::vector<std::string> paths;
+  for (const HitEntry& hit : Search().Hits()) paths.push_back(FullPathHitEntry(hit));
+  return paths;
+}
+
+std::vector<std::string> SearchProgram::HitLines() {
+  std::vector<std::string> lines;
+  for (const HitEntry& hit : Search().Hits()) lines.push_back(LongHitEntry(hit));
+  return lines;
+}
+
 void SearchProgram::ClickHit(int k) {
   HitList()->setCurrentRow(k);
   Search().lstKensakuFileClick();

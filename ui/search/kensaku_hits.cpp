@@ -66,18 +66,16 @@ void TfrmKensaku::lstKensakuFileClick() {
   SetAnyButtonRole(true);
   cmdAny_->setEnabled(true);
   information_.PlaceBeside(*this);
-  const auto at = static_cast<std::size_t>(k);
-  ShortHitFields fields;
-  if (!ParseShortHitEntry(hits_.lstKensakuFile[at], fields).empty()) return;
-  state_.SearchSymmetry = fields.SearchSymmetry;
-  state_.HitFirstMove = fields.FirstMove;
-  if (!ReadHitRecord(hits_.lstKensakuFile2[at])) return;
+  const HitEntry hit = hits_[static_cast<std::size_t>(k)];
+  state_.SearchSymmetry = hit.SearchSymmetry;
+  state_.HitFirstMove = hit.FirstMove;
+  if (!ReadHitRecord(hit.Path)) return;
   Timer1Timer();
   const Record& r = state_.HitRecord;
   state_.SearchColor = r.HandicapCount != 0 ? White : Black;
   // Moves up to the last matched one, each drawn as a stone (captures are not played); a
   // record that has changed since the hit was found is drawn as far as it goes.
-  const int last = std::min<int>(fields.LastMove, r.MoveCount);
+  const int last = std::min<int>(hit.LastMove, r.MoveCount);
   for (int m = 1; m <= last; ++m) {
     const auto mm = static_cast<std::size_t>(m);
     if (r.MoveY[mm] != 0) StornSetKensaku(r.MoveX[mm], r.MoveY[mm], 1);
@@ -89,19 +87,17 @@ void TfrmKensaku::lstKensakuFileClick() {
 void TfrmKensaku::lstKensakuFileDblClick() {
   const int k = SelectedHit();
   if (k < 0) return;
-  const auto at = static_cast<std::size_t>(k);
-  ShortHitFields fields;
-  if (!ParseShortHitEntry(hits_.lstKensakuFile[at], fields).empty()) return;
-  state_.HitFirstMove = fields.FirstMove;
+  const HitEntry hit = hits_[static_cast<std::size_t>(k)];
+  state_.HitFirstMove = hit.FirstMove;
   // The board window asks about a modified record first; a hit that is not shown (Cancel, a
   // save that did not happen, a file that cannot be opened) leaves it as it was.
-  board_.DispKensakuFile(hits_.lstKensakuFile2[at], state_.HitFirstMove,
-                         static_cast<Int16>(fields.SearchSymmetry & 7));
+  board_.DispKensakuFile(hit.Path, state_.HitFirstMove,
+                         static_cast<Int16>(hit.SearchSymmetry & 7));
 }
 
 void TfrmKensaku::RebuildHitItems() {
   lstKensakuFile_->clear();
-  for (const std::string& entry : hits_.lstKensakuFile) AppendHitItem(entry);
+  for (const HitEntry& hit : hits_) AppendHitItem(ShortHitEntry(hit));
 }
 
 void TfrmKensaku::lstKensakuFileKeyDown(int key) {
@@ -109,7 +105,7 @@ void TfrmKensaku::lstKensakuFileKeyDown(int key) {
   if (!dialogs_.AskYesNo(this, QStringLiteral("削除します ＯＫ？"))) return;
   const int k = SelectedHit();
   if (k < 0) return;
-  RemoveHit(hits_, static_cast<std::size_t>(k));
+  hits_.erase(hits_.begin() + k);
   delete lstKensakuFile_->takeItem(k);
   lstKensakuFile_->setFocus();
   MarkResultsModified();

@@ -93,15 +93,12 @@ void TfrmKensaku::cmdAnyClick() {
     state_.SearchColor = Black;
     const int k = SelectedHit();
     if (k >= 0) {
-      HitEntry hit;
-      if (ParseLongHitEntry(hits_.lstKensakuFile3[static_cast<std::size_t>(k)], hit).empty()) {
-        const std::string& text = hit.PatternText;
-        for (std::size_t j = 0; j + 1 < text.size(); j += 2) {
-          if (text.compare(j, 2, "TT") != 0)
-            StornSetKensaku(static_cast<Int16>(LetterValue(text[j]) - 64),
-                            static_cast<Int16>(LetterValue(text[j + 1]) - 64), StoneMode);
-          state_.SearchColor = static_cast<Int16>(-state_.SearchColor);
-        }
+      const std::string& text = hits_[static_cast<std::size_t>(k)].PatternText;
+      for (std::size_t j = 0; j + 1 < text.size(); j += 2) {
+        if (text.compare(j, 2, "TT") != 0)
+          StornSetKensaku(static_cast<Int16>(LetterValue(text[j]) - 64),
+                          static_cast<Int16>(LetterValue(text[j + 1]) - 64), StoneMode);
+        state_.SearchColor = static_cast<Int16>(-state_.SearchColor);
       }
     }
     imgKensakuGOBAN_->RepaintNow();

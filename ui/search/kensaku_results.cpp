@@ -118,7 +118,7 @@ void TfrmKensaku::ListMake(const std::string& fileName, ResultsOpen how) {
   }
   const bool inPlace = how != ResultsOpen::InAddition;
   if (inPlace) {
-    ClearHits(hits_);
+    hits_.clear();
     // A file read only up to a malformed line is not the window's file: saving the hits under
     // its name would drop the lines after that one.
     state_.ResultsModified = load.BadLine != 0;
@@ -129,11 +129,7 @@ void TfrmKensaku::ListMake(const std::string& fileName, ResultsOpen how) {
   }
   nmuSave1_->setEnabled(state_.ResultsModified);
   SetResultsCaption(state_.ResultsFileName, state_.ResultsModified);
-  for (std::size_t k = 0; k < read.size(); ++k) {
-    hits_.lstKensakuFile.push_back(std::move(read.lstKensakuFile[k]));
-    hits_.lstKensakuFile2.push_back(std::move(read.lstKensakuFile2[k]));
-    hits_.lstKensakuFile3.push_back(std::move(read.lstKensakuFile3[k]));
-  }
+  for (HitEntry& hit : read) hits_.push_back(std::move(hit));
   RebuildHitItems();
   SetAnyButtonRole(false);
   // While a run is in progress they stay off, as the run keeps them (a clear would end it);
@@ -195,7 +191,7 @@ void TfrmKensaku::btnAllClearClick() {
   nmuSave1_->setEnabled(false);
   state_.ResultsFileName.clear();
   SetResultsCaption({}, false);
-  ClearHits(hits_);
+  hits_.clear();
   lstKensakuFile_->clear();
   btnAllClear_->setEnabled(false);
   cmdClearClick();

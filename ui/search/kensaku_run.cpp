@@ -147,12 +147,12 @@ void TfrmKensaku::AppendHitItem(const std::string& shortEntry) {
 void TfrmKensaku::FlushHitItems() {
   // The list shows the first entries of the hits, the run's newest ones come at its end.
   for (auto k = static_cast<std::size_t>(lstKensakuFile_->count()); k < hits_.size(); ++k)
-    AppendHitItem(hits_.lstKensakuFile[k]);
+    AppendHitItem(ShortHitEntry(hits_[k]));
 }
 
 void TfrmKensaku::RecordHit(const HitEntry& hit) {
   MarkResultsModified();
-  AppendHit(hits_, hit);  // the list shows it at its next update
+  hits_.push_back(hit);  // the list shows it at its next update
   ShowCounter(session_.HitCount, session_.Walk.Files.size());
 }
 
