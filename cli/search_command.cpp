@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/folders.h"
 #include "search/hits.h"
 #include "search/pattern.h"
 #include "search/results_file.h"

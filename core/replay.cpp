@@ -18,8 +18,7 @@ void SetStartPosition(const Record& r, Position& p, BoardPainter& painter) {
   const std::string& stones = r.HandicapStones;
   if (!stones.empty()) {
     for (std::size_t i = 0; i + 1 < stones.size(); i += 2) {
-      const int x = LetterValue(stones[i]) - 64;
-      const int y = LetterValue(stones[i + 1]) - 64;
+      const auto [x, y] = PointOfLetters(stones[i], stones[i + 1]);
       if (!OnBoard(r.BoardSize, x, y)) continue;  // a stone off this board is not placed
       p.Board[x][y] = Black;
       p.BoardMoveNo[x][y] = static_cast<Int16>(label);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/text.h"
 #include "core/notation.h"
 #include "records/writer.h"
 
@@ -12,11 +13,9 @@ std::vector<std::string> MoveListLines(const Record& record) {
   // writer's own layout.
   std::vector<std::string> lines{"#COMMENT", ""};
   const std::string moves = Ig1MoveLines(record);
-  for (std::size_t from = 0; from < moves.size();) {
-    const std::size_t end = moves.find("\r\n", from);
-    lines.push_back(moves.substr(from, end - from));
-    from = end + 2;
-  }
+  LineCursor cursor(moves);
+  std::string_view line;
+  while (cursor.Next(line)) lines.emplace_back(line);
   return lines;
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "base/paths.h"
+#include "base/text.h"
 #include "core/notation.h"
 
 namespace velmora {
@@ -45,29 +47,6 @@ struct Target {
     Read.BoardSize = size;
     return true;
   }
-};
-
-// Lines of an IG1 or UGF file: a line ends at CR LF, at CR or at LF. A last line without a
-// line break still counts; nothing follows the last line break.
-class LineCursor {
- public:
-  explicit LineCursor(std::string_view bytes) : rest_(bytes) {}
-  bool Next(std::string_view& line) {
-    if (rest_.empty()) return false;
-    const std::size_t end = rest_.find_first_of("\r\n");
-    if (end == std::string_view::npos) {
-      line = rest_;
-      rest_ = {};
-      return true;
-    }
-    line = rest_.substr(0, end);
-    const bool crlf = rest_[end] == '\r' && end + 1 < rest_.size() && rest_[end + 1] == '\n';
-    rest_.remove_prefix(end + (crlf ? 2 : 1));
-    return true;
-  }
-
- private:
-  std::string_view rest_;
 };
 
 // Reads header lines until the line that stop() accepts; the MaxHeaderLines-th line is taken
@@ -369,14 +348,6 @@ constexpr StandardSet StandardSets[] = {
 
 }  // namespace
 
-std::string_view ExtensionOf(std::string_view fileName) {
-  const std::size_t slash = fileName.rfind('/');
-  const std::size_t start = slash == std::string_view::npos ? 0 : slash + 1;
-  const std::size_t dot = fileName.rfind('.');
-  if (dot == std::string_view::npos || dot < start) return {};
-  return fileName.substr(dot);
-}
-
 RecordForm FormFromExtension(std::string_view fileName) {
   std::string ext(ExtensionOf(fileName));
   for (char& c : ext) {
@@ -385,19 +356,6 @@ RecordForm FormFromExtension(std::string_view fileName) {
   if (ext == ".IG1") return RecordForm::IG1;
   if (ext == ".UGF") return RecordForm::UGF;
   return RecordForm::SGF;
-}
-
-std::string FolderOf(std::string_view fileName) {
-  const std::size_t slash = fileName.rfind('/');
-  if (slash == std::string_view::npos) return {};
-  std::string_view folder = fileName.substr(0, slash);
-  while (!folder.empty() && folder.back() == '/') folder.remove_suffix(1);
-  return folder.empty() ? std::string("/") : std::string(folder);
-}
-
-std::string_view FileNamePart(std::string_view fileName) {
-  const std::size_t slash = fileName.rfind('/');
-  return slash == std::string_view::npos ? fileName : fileName.substr(slash + 1);
 }
 
 void SetAddBlack(std::string& handicapStones, Int16 handicapCount, Int16 boardSize) {

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "core/record.h"
+#include "platform/file_io.h"
 #include "records/charset.h"
-#include "records/file_io.h"
 
 namespace velmora {
 
@@ -19,10 +19,8 @@ inline constexpr int MaxHeaderLines = 100;
 enum class ReadMode : std::uint8_t { Board = 0, Search = 1 };
 enum class RecordForm { IG1, UGF, SGF };
 
-// The extension of a file name: from the last "." after the last "/", inclusive; empty when
-// there is none. A plain byte scan: no byte of a multi-byte UTF-8 character is "." or "/".
-std::string_view ExtensionOf(std::string_view fileName);
-// ".IG1" is IG1, ".UGF" is UGF (letters a..z taken as upper case); everything else is SGF.
+// The extension (ExtensionOf) decides: ".IG1" is IG1, ".UGF" is UGF (letters a..z taken as upper
+// case); everything else is SGF.
 RecordForm FormFromExtension(std::string_view fileName);
 
 // The nine game-information strings, in this order.
@@ -93,10 +91,5 @@ LoadResult ReadRecordBytes(std::string_view bytes, RecordForm form, const std::s
 // The standard handicap stones for count stones on a board of size lines; 0 empties the list,
 // other combinations leave it as it is.
 void SetAddBlack(std::string& handicapStones, Int16 handicapCount, Int16 boardSize);
-
-// The folder part of a file name, without its trailing "/" (but "/" itself for the root).
-std::string FolderOf(std::string_view fileName);
-// The part after the last "/".
-std::string_view FileNamePart(std::string_view fileName);
 
 }  // namespace velmora

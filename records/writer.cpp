@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "base/paths.h"
+#include "base/text.h"
 #include "core/notation.h"
 
 namespace velmora {
@@ -66,16 +68,9 @@ class Ig1Header {
       AddLine(text);
       return;
     }
-    while (!text.empty()) {
-      const std::size_t brk = text.find_first_of("\r\n");
-      if (brk == std::string_view::npos) {
-        AddLine(text);
-        return;
-      }
-      AddLine(text.substr(0, brk));
-      const bool crlf = text[brk] == '\r' && brk + 1 < text.size() && text[brk + 1] == '\n';
-      text.remove_prefix(brk + (crlf ? 2 : 1));
-    }
+    LineCursor lines(text);
+    std::string_view line;
+    while (lines.Next(line)) AddLine(line);
   }
 
  private:
@@ -95,8 +90,8 @@ bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 
 bool HasStoneOnBoard(const Record& record) {
   const std::string& stones = record.HandicapStones;
   for (std::size_t i = 0; i + 1 < stones.size(); i += 2) {
-    if (OnBoard(record.BoardSize, LetterValue(stones[i]) - 64, LetterValue(stones[i + 1]) - 64))
-      return true;
+    const BoardPoint p = PointOfLetters(stones[i], stones[i + 1]);
+    if (OnBoard(record.BoardSize, p.x, p.y)) return true;
   }
   return false;
 }
@@ -128,8 +123,9 @@ bool SetOkiStorn(const std::string& handicapStones, Int16& handicapCount, Int16 
   // Marks on lines 0..20: LetterValue gives 0 for letters outside a..t, so index 0 means none.
   std::array<std::array<bool, 21>, 21> marked{};
   for (std::size_t i = 0; i + 1 < handicapStones.size(); i += 2) {
-    const int x = std::max(0, LetterValue(handicapStones[i]) - 64);
-    const int y = std::max(0, LetterValue(handicapStones[i + 1]) - 64);
+    const BoardPoint p = PointOfLetters(handicapStones[i], handicapStones[i + 1]);
+    const int x = std::max(0, p.x);
+    const int y = std::max(0, p.y);
     marked[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] = true;
   }
   Int16 most = 0;
@@ -151,8 +147,8 @@ bool SetOkiStorn(const std::string& handicapStones, Int16& handicapCount, Int16 
     SetAddBlack(standard, static_cast<Int16>(n), boardSize);
     bool all = true;
     for (std::size_t i = 0; i + 1 < standard.size(); i += 2) {
-      all = all && marked[static_cast<std::size_t>(LetterValue(standard[i]) - 64)]
-                         [static_cast<std::size_t>(LetterValue(standard[i + 1]) - 64)];
+      const BoardPoint p = PointOfLetters(standard[i], standard[i + 1]);
+      all = all && marked[static_cast<std::size_t>(p.x)][static_cast<std::size_t>(p.y)];
     }
     if (all) handicapCount = static_cast<Int16>(n);
   }

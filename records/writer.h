@@ -12,7 +12,7 @@
 #include <string>
 
 #include "core/record.h"
-#include "records/file_io.h"
+#include "platform/file_io.h"
 #include "records/reader.h"
 
 namespace velmora {

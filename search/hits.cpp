@@ -1,7 +1,7 @@
 #include "search/hits.h"
 
-#include "core/notation.h"
-#include "records/reader.h"
+#include "base/paths.h"
+#include "base/text.h"
 
 namespace velmora {
 namespace {

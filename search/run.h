@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <string>
 
-#include "records/file_io.h"
+#include "platform/file_io.h"
 #include "search/hits.h"
 #include "search/matcher.h"
 #include "search/pattern.h"

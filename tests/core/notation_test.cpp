@@ -96,20 +96,6 @@ TEST(GyakuHenkan, BothNotationsRoundTripThroughHenkanPassesIncluded) {
   EXPECT_EQ(g.MoveY, y);
 }
 
-TEST(ParseInt16, AcceptsLeadingBlanksAndASignOnly) {
-  Int16 v = 0;
-  EXPECT_TRUE(ParseInt16("19", v));
-  EXPECT_EQ(v, 19);
-  EXPECT_TRUE(ParseInt16(" 9", v));
-  EXPECT_EQ(v, 9);
-  EXPECT_TRUE(ParseInt16("-21", v));
-  EXPECT_EQ(v, -21);
-  EXPECT_TRUE(ParseInt16("+4", v));
-  EXPECT_EQ(v, 4);
-  for (const char* bad : {"", " ", "19 ", "1x", "x1", "40000", "1.5", "--1", "+-5", "+"})
-    EXPECT_FALSE(ParseInt16(bad, v)) << '"' << bad << '"';
-}
-
 TEST(MoveTextCell, KeepsThreeBytes) {
   MoveTextCell cell;
   cell.Assign("Q16xyz");

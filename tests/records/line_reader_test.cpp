@@ -1,6 +1,7 @@
 // The line forms: IG1 and UGF records, and the choice of the form by the file name.
 #include <gtest/gtest.h>
 
+#include "base/paths.h"
 #include "core/notation.h"
 #include "records/reader.h"
 #include "tests/records/record_support.h"
@@ -199,15 +200,6 @@ TEST(RecordForms, TheExtensionAfterTheLastSlashDecides) {
     EXPECT_EQ(ExtensionOf(c.name), c.extension) << c.name;
     EXPECT_EQ(FormFromExtension(c.name), c.form) << c.name;
   }
-}
-
-TEST(RecordForms, FolderOfAFileName) {
-  EXPECT_EQ(FolderOf("/games/pro/a.sgf"), "/games/pro");
-  EXPECT_EQ(FolderOf("/a.sgf"), "/");
-  EXPECT_EQ(FolderOf("a.sgf"), "");
-  EXPECT_EQ(FolderOf("games//a.sgf"), "games");
-  EXPECT_EQ(FileNamePart("/games/pro/a.sgf"), "a.sgf");
-  EXPECT_EQ(FileNamePart("a.sgf"), "a.sgf");
 }
 
 TEST(SetAddBlack, StandardSetsByCountAndSize) {

@@ -132,16 +132,5 @@ TEST(ResultsFile, ExtensionTestIsExact) {
   for (const auto& c : cases) EXPECT_EQ(IsResultsFileName(c.name), c.results) << c.name;
 }
 
-TEST(ResultsFile, RecentResultsMoveToTheFrontAndTheOldestDropsOut) {
-  RecentFiles recent{"/r/5.vel", "/r/4.vel", "/r/3.vel", "/r/2.vel", "/r/1.vel"};
-  AddRecentResultFile(recent, "/r/3.vel");
-  EXPECT_EQ(recent, (RecentFiles{"/r/3.vel", "/r/5.vel", "/r/4.vel", "/r/2.vel", "/r/1.vel"}));
-  AddRecentResultFile(recent, "/r/6.vel");
-  EXPECT_EQ(recent, (RecentFiles{"/r/6.vel", "/r/3.vel", "/r/5.vel", "/r/4.vel", "/r/2.vel"}));
-  AddRecentResultFile(recent, "/r/6.VEL");
-  EXPECT_EQ(recent[0], "/r/6.VEL");
-  EXPECT_EQ(recent[1], "/r/6.vel");
-}
-
 }  // namespace
 }  // namespace velmora

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include "base/paths.h"
 #include "tests/ui/search_support.h"
 #include "ui/common/path_label.h"
 #include "ui/common/text_codec.h"

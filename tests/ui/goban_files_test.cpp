@@ -13,7 +13,8 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "records/file_io.h"
+#include "base/paths.h"
+#include "platform/file_io.h"
 #include "tests/ui/ui_support.h"
 #include "ui/common/text_codec.h"
 #include "ui/information/zyouhou_window.h"

@@ -11,7 +11,7 @@
 #include <filesystem>
 
 #include "core/symmetry.h"
-#include "records/file_io.h"
+#include "platform/file_io.h"
 #include "tests/ui/search_support.h"
 #include "ui/common/board_image.h"
 #include "ui/common/help_viewer.h"

@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <cstdlib>
 
-#include "records/file_io.h"
+#include "platform/file_io.h"
 #include "search/results_file.h"
 #include "tests/ui/search_support.h"
 #include "ui/common/text_codec.h"
@@ -333,6 +333,20 @@ TEST(SearchSettings, PlacesAndRecentResultsComeBack) {
   auto* recent = second.Windows->frmKensaku->findChild<QAction*>(QStringLiteral("mnuFile0"));
   EXPECT_EQ(recent->text(), FromUtf8(results));
   EXPECT_TRUE(recent->isVisible());
+}
+
+TEST(RecentResults, MoveToTheFrontAndTheOldestDropsOut) {
+  SearchProgram s;
+  RecentFiles& recent = s.State().Settings.RecentResultFiles;
+  recent = {"/r/5.vel", "/r/4.vel", "/r/3.vel", "/r/2.vel", "/r/1.vel"};
+  s.Search().AddRecentResultFile("/r/3.vel");
+  EXPECT_EQ(recent, (RecentFiles{"/r/3.vel", "/r/5.vel", "/r/4.vel", "/r/2.vel", "/r/1.vel"}));
+  s.Search().AddRecentResultFile("/r/6.vel");
+  EXPECT_EQ(recent, (RecentFiles{"/r/6.vel", "/r/3.vel", "/r/5.vel", "/r/4.vel", "/r/2.vel"}));
+  s.Search().AddRecentResultFile("/r/6.VEL");
+  EXPECT_EQ(recent[0], "/r/6.VEL");
+  EXPECT_EQ(recent[1], "/r/6.vel");
+  EXPECT_EQ(s.Item("mnuFile0")->text(), QStringLiteral("/r/6.VEL"));  // the menu follows
 }
 
 }  // namespace

@@ -13,7 +13,8 @@
 #include <QTest>
 #include <filesystem>
 
-#include "records/file_io.h"
+#include "base/paths.h"
+#include "platform/file_io.h"
 #include "tests/ui/search_support.h"
 #include "ui/common/board_image.h"
 #include "ui/common/text_codec.h"

@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 
+#include "base/paths.h"
 #include "core/notation.h"
 #include "core/replay.h"
 #include "records/record_load.h"

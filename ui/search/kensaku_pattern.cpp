@@ -95,9 +95,9 @@ void TfrmKensaku::cmdAnyClick() {
     if (k >= 0) {
       const std::string& text = hits_[static_cast<std::size_t>(k)].PatternText;
       for (std::size_t j = 0; j + 1 < text.size(); j += 2) {
+        const BoardPoint p = PointOfLetters(text[j], text[j + 1]);
         if (text.compare(j, 2, "TT") != 0)
-          StornSetKensaku(static_cast<Int16>(LetterValue(text[j]) - 64),
-                          static_cast<Int16>(LetterValue(text[j + 1]) - 64), StoneMode);
+          StornSetKensaku(static_cast<Int16>(p.x), static_cast<Int16>(p.y), StoneMode);
         state_.SearchColor = static_cast<Int16>(-state_.SearchColor);
       }
     }

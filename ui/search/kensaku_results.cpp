@@ -4,6 +4,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include "base/paths.h"
 #include "records/reader.h"
 #include "search/results_file.h"
 #include "ui/common/dialogs.h"

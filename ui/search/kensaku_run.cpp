@@ -9,6 +9,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include "base/paths.h"
 #include "records/reader.h"
 #include "ui/common/dialogs.h"
 #include "ui/common/file_messages.h"
