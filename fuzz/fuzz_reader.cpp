@@ -1,7 +1,6 @@
 // Fuzz target of the record reader. The first byte picks the form and what the read records;
 // the rest is the file. After the read: the record converts, replays to the end and back with
 // the invariants intact, and comes back the same from the writer's SGF and IG1 outputs.
-#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -12,9 +11,14 @@
 #include "core/replay.h"
 #include "records/reader.h"
 #include "records/writer.h"
+#include "tests/records/record_essence.h"
 
 namespace velmora {
 namespace {
+
+using testing::AsStoneSet;
+using testing::EssenceOf;
+using testing::RecordEssence;
 
 void Require(bool ok, const char* what, const std::string& detail = {}) {
   if (ok) return;
@@ -28,37 +32,6 @@ LoadResult Read(std::string_view bytes, RecordForm form, Record& r, RecordViews*
   context.Views = views;
   context.SearchActive = searchActive;
   return ReadRecordBytes(bytes, form, "/fuzz/record", r, ReadMode::Search, context);
-}
-
-struct Essence {
-  std::vector<std::pair<int, int>> Moves;
-  int Size = 0;
-  std::string Stones;  // the stones that are pairs of letters, in order
-  bool operator==(const Essence&) const = default;
-};
-
-bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-
-Essence EssenceOf(const Record& g) {
-  Essence e;
-  for (int k = 1; k <= g.MoveCount; ++k) e.Moves.emplace_back(g.MoveX[k], g.MoveY[k]);
-  e.Size = g.BoardSize;
-  for (std::size_t i = 0; i + 1 < g.HandicapStones.size(); i += 2) {
-    if (IsLetter(g.HandicapStones[i]) && IsLetter(g.HandicapStones[i + 1])) {
-      e.Stones += static_cast<char>(g.HandicapStones[i] | 0x20);
-      e.Stones += static_cast<char>(g.HandicapStones[i + 1] | 0x20);
-    }
-  }
-  return e;
-}
-
-std::string SortedPairs(const std::string& stones) {
-  std::vector<std::string> pairs;
-  for (std::size_t i = 0; i + 1 < stones.size(); i += 2) pairs.push_back(stones.substr(i, 2));
-  std::sort(pairs.begin(), pairs.end());
-  std::string out;
-  for (const std::string& p : pairs) out += p;
-  return out;
 }
 
 void Replay(const Record& r) {
@@ -100,7 +73,7 @@ void Replay(const Record& r) {
 
 // The writer's output read back gives the same record.
 void RoundTrip(const Record& read, const RecordViews& views) {
-  const Essence original = EssenceOf(read);
+  const RecordEssence original = EssenceOf(read);
   Record g = read;
   SetOkiStorn(g.HandicapStones, g.HandicapCount, g.BoardSize);
   Record sgf;
@@ -119,12 +92,10 @@ void RoundTrip(const Record& read, const RecordViews& views) {
   Henkan(ig1);
   // IG1 keeps a standard set as its count (the order of the stones may change) and drops the
   // stones on other board sizes, whose count is 0.
-  Essence expected = original;
-  Essence back = EssenceOf(ig1);
+  RecordEssence expected = original;
   if (g.HandicapCount == 0) expected.Stones.clear();
-  expected.Stones = SortedPairs(expected.Stones);
-  back.Stones = SortedPairs(back.Stones);
-  Require(back == expected, "IG1 round trip changed the record", ig1Bytes);
+  Require(AsStoneSet(EssenceOf(ig1)) == AsStoneSet(expected), "IG1 round trip changed the record",
+          ig1Bytes);
 }
 
 }  // namespace
