@@ -25,6 +25,14 @@ bool ParseDecimal(std::string_view text, T& value) {
 
 }  // namespace
 
+std::vector<std::string_view> SplitLines(std::string_view bytes) {
+  std::vector<std::string_view> lines;
+  LineCursor cursor(bytes);
+  std::string_view line;
+  while (cursor.Next(line)) lines.push_back(line);
+  return lines;
+}
+
 bool ParseInt16(std::string_view text, std::int16_t& value) { return ParseDecimal(text, value); }
 bool ParseInt32(std::string_view text, std::int32_t& value) { return ParseDecimal(text, value); }
 

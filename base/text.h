@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 namespace velmora {
 
@@ -30,6 +31,9 @@ class LineCursor {
  private:
   std::string_view rest_;
 };
+
+// All lines of a text, as LineCursor gives them.
+std::vector<std::string_view> SplitLines(std::string_view bytes);
 
 // Reads an optionally signed decimal integer that fits 16 bits, allowing leading blanks and
 // nothing after the digits. Returns false for anything else, and leaves value alone then.

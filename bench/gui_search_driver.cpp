@@ -50,25 +50,12 @@ class PartClock {
       last_ = 0;
       return;
     }
+    // The accounts in the order of RunPart, after Begin.
+    qint64* const accounts[] = {&timings_.Display, &timings_.Paint, &timings_.Engine,
+                                &timings_.Events};
     const qint64 now = clock_.nsecsElapsed();
-    const qint64 spent = now - last_;
+    *accounts[static_cast<int>(part) - 1] += now - last_;
     last_ = now;
-    switch (part) {
-      case RunPart::Begin:
-        break;
-      case RunPart::Display:
-        timings_.Display += spent;
-        break;
-      case RunPart::Paint:
-        timings_.Paint += spent;
-        break;
-      case RunPart::Engine:
-        timings_.Engine += spent;
-        break;
-      case RunPart::Events:
-        timings_.Events += spent;
-        break;
-    }
   }
 
  private:

@@ -7,14 +7,6 @@
 namespace velmora {
 namespace {
 
-std::vector<std::string_view> SplitLines(std::string_view bytes) {
-  std::vector<std::string_view> lines;
-  LineCursor cursor(bytes);
-  std::string_view line;
-  while (cursor.Next(line)) lines.push_back(line);
-  return lines;
-}
-
 // Walks the comma-ended fields of lines 0..5 after the label, which ends at the first comma.
 class FieldReader {
  public:

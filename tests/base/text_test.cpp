@@ -10,16 +10,9 @@
 namespace velmora {
 namespace {
 
-std::vector<std::string> Lines(std::string_view bytes) {
-  std::vector<std::string> lines;
-  LineCursor cursor(bytes);
-  std::string_view line;
-  while (cursor.Next(line)) lines.emplace_back(line);
-  return lines;
-}
-
-TEST(LineCursor, LinesEndAtCrLfCrOrLfAndALastLineNeedsNoBreak) {
-  using L = std::vector<std::string>;
+TEST(Lines, EndAtCrLfCrOrLfAndALastLineNeedsNoBreak) {
+  using L = std::vector<std::string_view>;
+  const auto Lines = SplitLines;
   EXPECT_EQ(Lines(""), L{});
   EXPECT_EQ(Lines("a"), L{"a"});
   EXPECT_EQ(Lines("a\r\n"), L{"a"});  // nothing follows the last line break
