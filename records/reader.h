@@ -1,5 +1,7 @@
 // The record reader: one record file (IG1, UGF, or SGF with MGT and every other extension) into
-// move texts and record information. The moves stay texts; Henkan turns them into points.
+// a Record's move texts, board size and handicap, and the record views. The moves stay texts;
+// Henkan turns them into points. LoadRecord (record_load.h) is the whole road to the start
+// position.
 #pragma once
 
 #include <array>

@@ -1,8 +1,10 @@
-// TfrmGOBAN: the board window, the program's main window. Its menus and tool bar are built in
-// goban_menus.cpp; the file commands live in goban_files.cpp, replay, rotation, font and colour
-// in goban_view.cpp, help, version and search in goban_help.cpp, the settings file in
-// goban_settings.cpp, play on the board in goban_play.cpp, end-of-game scoring in
-// goban_scoring.cpp and the clipboard exports in goban_clipboard.cpp.
+// TfrmGOBAN: the board window, the program's main window. It holds the record shown (Record),
+// the position reached in it (Position), its modes (BoardModes) and, in its canvas, the view
+// (BoardView); the state it shares with the other windows is the program's (ProgramState). Its
+// menus and tool bar are built in goban_menus.cpp; the file commands live in goban_files.cpp,
+// replay, rotation, font and colour in goban_view.cpp, help, version and search in
+// goban_help.cpp, the settings file in goban_settings.cpp, play on the board in goban_play.cpp,
+// end-of-game scoring in goban_scoring.cpp and the clipboard exports in goban_clipboard.cpp.
 #pragma once
 
 #include <QMainWindow>

@@ -1,6 +1,6 @@
 // The search window's own data: the pattern with the search board it is entered on, the record
-// of the hit shown, and the state of the results file. The run itself is the engine's
-// SearchSession; the hit lists are the engine's HitList.
+// of the hit shown, the state of the results file, and the choices its commands take. The run
+// itself is the engine's SearchSession; the hit list is the engine's HitList.
 #pragma once
 
 #include <string>
@@ -11,6 +11,17 @@
 #include "search/pattern.h"
 
 namespace velmora {
+
+// How an open of a results file takes its hits; the values are the tags of nmuOpen1 and nmuOpen2.
+enum class ResultsOpen { InPlace = 5, InAddition = 6 };
+// Which name the overwrite save writes (ResultsSaveTarget): the current results file, or the
+// one an open is about to replace (PreviousResultsName).
+enum class ResultsSaveTarget { CurrentName, PreviousName };
+
+// The parts of a run's work on its files, in the order a file goes through them, for a
+// benchmark that times them: the window marks the end of each part, and the time since the
+// mark before belongs to it (Begin marks the start of the run's loop).
+enum class RunPart { Begin, Display, Paint, Engine, Events };
 
 struct KensakuState {
   // Pattern entry.

@@ -1,8 +1,11 @@
 // TfrmKensaku: the search window. The pattern is entered on its search board, a run walks the
 // chooser's folder and tests every record file with the engine's SearchSession, one file at a
 // time on this thread, and the hits go to the hit list, which can be shown, opened in the board
-// window, deleted, and kept in results files. The handlers live in kensaku_pattern.cpp,
-// kensaku_run.cpp, kensaku_hits.cpp and kensaku_results.cpp.
+// window, deleted, and kept in results files. The window's own data is KensakuState; it shares
+// the program's state (recent results, open dialog folder, search-active flag, board colour)
+// and meets the board window only through HitViewer and the chooser through SearchFolderTarget.
+// The handlers live in kensaku_pattern.cpp, kensaku_run.cpp, kensaku_hits.cpp and
+// kensaku_results.cpp.
 #pragma once
 
 #include <QMainWindow>
@@ -37,17 +40,6 @@ struct ProgramState;
 
 inline constexpr int SearchWindowWidth = 541;
 inline constexpr int SearchWindowHeight = 460;
-
-// How an open of a results file takes its hits; the values are the tags of nmuOpen1 and nmuOpen2.
-enum class ResultsOpen { InPlace = 5, InAddition = 6 };
-// Which name the overwrite save writes (ResultsSaveTarget): the current results file, or the
-// one an open is about to replace (PreviousResultsName).
-enum class ResultsSaveTarget { CurrentName, PreviousName };
-
-// The parts of a run's work on its files, in the order a file goes through them, for a
-// benchmark that times them: the window marks the end of each part, and the time since the
-// mark before belongs to it (Begin marks the start of the run's loop).
-enum class RunPart { Begin, Display, Paint, Engine, Events };
 
 class TfrmKensaku final : public QMainWindow, public SearchFolderTarget {
   Q_OBJECT
