@@ -3,28 +3,28 @@
 #include <string>
 #include <vector>
 
+#include "base/text.h"
 #include "cli/commands.h"
 #include "core/notation.h"
 #include "core/replay.h"
 #include "records/exports.h"
-#include "records/reader.h"
+#include "records/record_load.h"
 #include "records/writer.h"
 
 namespace velmora::cli {
 namespace {
 
-// A record loaded into a game at its start position, with the views the writer needs.
+// A record at its start position, with the views the writer needs.
 struct LoadedRecord {
-  Game game;
+  Record record;
+  Position position;
   RecordViews views;
 };
 
-bool Load(const std::string& path, LoadedRecord& record) {
-  Game& g = record.game;
-  g.BoardSize = 19;
-  const ReaderContext context{&record.views, nullptr, false, nullptr};
-  const LoadResult result = IG1_load(path, g.HandicapStones, g.MoveText, g.MoveCount,
-                                     g.HandicapCount, g.BoardSize, ReadMode::Board, context);
+bool Load(const std::string& path, LoadedRecord& loaded) {
+  const ReaderContext context{&loaded.views, nullptr, false, nullptr};
+  const LoadResult result =
+      LoadRecord(path, loaded.record, loaded.position, ReadMode::Board, context);
   if (result.State == LoadResult::Status::CannotOpen) {
     std::fprintf(stderr, "velmora-cli: %s: %s\n", path.c_str(), result.Error.Reason.c_str());
     return false;
@@ -35,10 +35,6 @@ bool Load(const std::string& path, LoadedRecord& record) {
                  path.c_str());
     return false;
   }
-  Henkan(g.MoveText, g.MoveCount, g.MoveX, g.MoveY, g.BoardSize);
-  InitGO(g);
-  NullPainter none;
-  SetStartPosition(g, none);
   return true;
 }
 
@@ -65,34 +61,34 @@ int RunDiagramCommand(int argc, char** argv) {
       return UsageError("MOVE must be a move number, 0 or more");
     target = static_cast<Int16>(move > MaxMoves ? MaxMoves : move);
   }
-  LoadedRecord record;
-  if (!Load(argv[1], record)) return ExitFailed;
+  LoadedRecord loaded;
+  if (!Load(argv[1], loaded)) return ExitFailed;
   NullPainter none;
-  Game& g = record.game;
-  if (target >= g.MoveCount) {
-    JumpToLastMove(g, none);
+  const Record& r = loaded.record;
+  Position& p = loaded.position;
+  if (target >= r.MoveCount) {
+    JumpToLastMove(r, p, none);
   } else {
-    while (g.CurrentMove < target) StepForward(g, none);
+    while (p.CurrentMove < target) StepForward(r, p, none);
   }
-  PrintLines(TextDiagramLines(g));
+  PrintLines(TextDiagramLines(r, p));
   return ExitOk;
 }
 
 int RunMovesCommand(int argc, char** argv) {
   if (argc != 2) return UsageError("moves takes one FILE");
-  LoadedRecord record;
-  if (!Load(argv[1], record)) return ExitFailed;
-  PrintLines(MoveListLines(record.game));
+  LoadedRecord loaded;
+  if (!Load(argv[1], loaded)) return ExitFailed;
+  PrintLines(MoveListLines(loaded.record));
   return ExitOk;
 }
 
 int RunConvertCommand(int argc, char** argv) {
   if (argc != 3) return UsageError("convert takes IN and OUT");
-  LoadedRecord record;
-  if (!Load(argv[1], record)) return ExitFailed;
-  GyakuHenkan(record.game);
+  LoadedRecord loaded;
+  if (!Load(argv[1], loaded)) return ExitFailed;
   const std::string target = argv[2];
-  const SaveResult saved = IG1_save(target, record.game, record.views);
+  const SaveResult saved = IG1_save(target, loaded.record, loaded.views);
   if (saved.Error) {
     std::fprintf(stderr, "velmora-cli: %s: %s\n", target.c_str(), saved.Error.Reason.c_str());
     return ExitFailed;

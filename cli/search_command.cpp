@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/folders.h"
 #include "search/hits.h"
 #include "search/pattern.h"
 #include "search/results_file.h"
@@ -169,7 +170,7 @@ class SearchCommand {
  private:
   // What one worker reuses from file to file.
   struct Worker {
-    SearchRecord Record;
+    Record Tested;
     std::string Buffer;
     std::string Path;
   };
@@ -207,9 +208,9 @@ void SearchCommand::Emit(std::size_t i, const Slot& slot) {
   } else if (state == FileOutcome::Result::Hit) {
     ++hitCount_;
     const HitEntry hit{std::string(walk_.Files[i]), slot.SearchSymmetry, slot.FirstMove,
-                       slot.LastMove, patternText_};
+                       slot.LastMove, patternText_, {}};
     if (!options_.Output.empty()) {
-      AppendHit(hits_, hit);
+      hits_.push_back(hit);
     } else {
       progress_->WipeForOutput();
       line_ = LongHitEntry(hit);
@@ -221,7 +222,7 @@ void SearchCommand::Emit(std::size_t i, const Slot& slot) {
 
 void SearchCommand::TestOne(std::size_t i, Worker& worker) {
   worker.Path.assign(walk_.Files[i]);
-  const FileOutcome outcome = TestRecordFile(worker.Path, pattern_, worker.Record, worker.Buffer);
+  const FileOutcome outcome = TestRecordFile(worker.Path, pattern_, worker.Tested, worker.Buffer);
   Slot& slot = slots_[i];
   slot.SearchSymmetry = outcome.SearchSymmetry;
   slot.FirstMove = outcome.FirstMove;

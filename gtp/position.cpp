@@ -7,6 +7,8 @@
 
 #include "core/notation.h"
 #include "core/painter.h"
+#include "core/position.h"
+#include "core/record.h"
 #include "core/replay.h"
 
 namespace velmora::gtp {
@@ -71,25 +73,25 @@ std::string PositionProblem(const EnginePosition& p) {
 }
 
 BoardGrid BoardOf(const EnginePosition& p) {
-  auto game = std::make_unique<Game>();
-  Game& g = *game;
-  g.BoardSize = static_cast<Int16>(p.BoardSize);
+  auto record = std::make_unique<Record>();
+  auto position = std::make_unique<Position>();
+  Record& r = *record;
+  r.BoardSize = static_cast<Int16>(p.BoardSize);
   for (const BoardPoint& s : p.Handicap) {
-    g.HandicapStones += static_cast<char>('a' + s.x - 1);
-    g.HandicapStones += static_cast<char>('a' + s.y - 1);
+    r.HandicapStones += static_cast<char>('a' + s.x - 1);
+    r.HandicapStones += static_cast<char>('a' + s.y - 1);
+  }
+  r.MoveCount = static_cast<Int16>(p.Moves.size());
+  for (std::size_t k = 0; k < p.Moves.size(); ++k) {
+    r.MoveX[k + 1] = static_cast<Int16>(p.Moves[k].x);
+    r.MoveY[k + 1] = static_cast<Int16>(p.Moves[k].y);
   }
   NullPainter painter;
-  InitGO(g);
-  SetStartPosition(g, painter);
-  g.LastColor = static_cast<Int16>(-p.FirstColour);
-  g.MoveCount = static_cast<Int16>(p.Moves.size());
-  for (std::size_t k = 0; k < p.Moves.size(); ++k) {
-    g.MoveX[k + 1] = static_cast<Int16>(p.Moves[k].x);
-    g.MoveY[k + 1] = static_cast<Int16>(p.Moves[k].y);
-  }
-  g.SkipDrawing = true;
-  while (g.CurrentMove < g.MoveCount) StepForward(g, painter);
-  return g.Board;
+  InitGO(*position, r.BoardSize);
+  SetStartPosition(r, *position, painter);
+  position->LastColor = static_cast<Int16>(-p.FirstColour);
+  while (position->CurrentMove < r.MoveCount) StepForward(r, *position, painter);
+  return position->Board;
 }
 
 }  // namespace velmora::gtp

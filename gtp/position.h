@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/game.h"
+#include "core/board.h"
 #include "core/symmetry.h"
 
 namespace velmora::gtp {

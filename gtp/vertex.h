@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/game.h"
+#include "core/board.h"
 #include "core/symmetry.h"
 
 namespace velmora::gtp {

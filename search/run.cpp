@@ -5,26 +5,23 @@
 
 namespace velmora {
 
-FileOutcome TestRecordFile(const std::string& path, const SearchPattern& pattern,
-                           SearchRecord& record, std::string& buffer) {
+FileOutcome TestRecordFile(const std::string& path, const SearchPattern& pattern, Record& record,
+                           std::string& buffer) {
   ReaderContext context;
   context.Views = nullptr;
   context.Hooks = nullptr;
   context.SearchActive = true;
   context.Buffer = &buffer;
-  const LoadResult load =
-      IG1_load(path, record.SearchHandicapStones, record.SearchMoveText, record.SearchMoveCount,
-               record.SearchHandicap, record.SearchBoardSize, ReadMode::Search, context);
+  const LoadResult load = IG1_load(path, record, ReadMode::Search, context);
   FileOutcome outcome;
   if (load.State == LoadResult::Status::CannotOpen) {
     outcome.State = FileOutcome::Result::CannotOpen;
     outcome.Error = load.Error;
     return outcome;
   }
-  if (load.State != LoadResult::Status::Read) record.SearchMoveCount = 0;
+  if (load.State != LoadResult::Status::Read) record.MoveCount = 0;
   outcome.EndedNormally = load.State == LoadResult::Status::Read && !load.StreamRanOut;
-  Henkan(record.SearchMoveText, record.SearchMoveCount, record.SearchMoveX, record.SearchMoveY,
-         record.SearchBoardSize);
+  Henkan(record);
   outcome.FirstMove = Kensaku3(pattern, record, outcome.SearchSymmetry, outcome.LastMove);
   if (outcome.FirstMove != 0) outcome.State = FileOutcome::Result::Hit;
   return outcome;
@@ -52,7 +49,7 @@ FileStep TestNextFile(SearchSession& session, const SearchPattern& pattern) {
   FileStep step;
   step.Index = session.CurrentIndex++;
   const std::string path(session.Walk.Files[step.Index]);
-  step.Outcome = TestRecordFile(path, pattern, session.Record, session.ReadBuffer);
+  step.Outcome = TestRecordFile(path, pattern, session.RecordUnderTest, session.ReadBuffer);
   if (step.Outcome.State == FileOutcome::Result::Hit) {
     step.Hit.Path = path;
     step.Hit.SearchSymmetry = step.Outcome.SearchSymmetry;

@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <string>
 
-#include "records/file_io.h"
+#include "platform/file_io.h"
 #include "search/hits.h"
 #include "search/matcher.h"
 #include "search/pattern.h"
@@ -31,8 +31,8 @@ struct FileOutcome {
 // The per-file step: reads path into record with the reader in search mode (nothing recorded,
 // buffer reused from file to file), converts the moves and runs Kensaku3. A file that cannot
 // be parsed is an empty record and gives no hit; one that cannot be opened is CannotOpen.
-FileOutcome TestRecordFile(const std::string& path, const SearchPattern& pattern,
-                           SearchRecord& record, std::string& buffer);
+FileOutcome TestRecordFile(const std::string& path, const SearchPattern& pattern, Record& record,
+                           std::string& buffer);
 
 struct SearchSession {
   WalkResult Walk;             // the file list (Walk.Files), in walk order
@@ -43,7 +43,7 @@ struct SearchSession {
   std::size_t CurrentIndex = 0;  // the next file to test
   std::string PatternText;     // KensakuTe at the start, stored with every hit
   int HitCount = 0;            // hits of this start or resumption
-  SearchRecord Record;         // the record under test
+  Record RecordUnderTest;      // the search's Search* record variables
   std::string ReadBuffer;      // file bytes, storage reused from file to file
 };
 

@@ -119,15 +119,19 @@ TEST(ProcessTransport, TheWholeProcessGroupEnds) {
   ReadUntil(*t, bytes, "\n");
   const pid_t grandchild = static_cast<pid_t>(std::stol(bytes));
   t->Close(std::chrono::milliseconds(0));
-  // Reparented, the grandchild is reaped by whoever adopts it; a zombie of it is dead too.
-  bool alive = ::kill(grandchild, 0) == 0;
-  if (alive) {
+  // Reparented, the grandchild is reaped by whoever adopts it; a zombie of it is dead too. A
+  // killed process goes once the kernel next schedules it, so give it a moment.
+  const auto alive = [grandchild] {
+    if (::kill(grandchild, 0) != 0) return false;
     std::ifstream stat("/proc/" + std::to_string(grandchild) + "/stat");
     std::string pid, name, state;
     stat >> pid >> name >> state;
-    alive = state != "Z" && !state.empty();
-  }
-  EXPECT_FALSE(alive);
+    return state != "Z" && !state.empty();
+  };
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (alive() && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  EXPECT_FALSE(alive());
 }
 
 }  // namespace

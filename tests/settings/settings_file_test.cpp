@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <unistd.h>
 
-#include "records/file_io.h"
+#include "platform/file_io.h"
 #include "settings/settings_file.h"
 
 namespace velmora {

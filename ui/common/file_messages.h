@@ -3,7 +3,7 @@
 
 #include <QString>
 
-#include "records/file_io.h"
+#include "platform/file_io.h"
 
 namespace velmora {
 

@@ -1,4 +1,4 @@
-#include "records/file_io.h"
+#include "platform/file_io.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -7,9 +7,9 @@
 #include <cerrno>
 #include <system_error>
 
-namespace velmora {
+#include "base/paths.h"
 
-namespace {
+namespace velmora {
 
 FileError SystemError(int err, std::string_view what) {
   FileError e;
@@ -17,6 +17,8 @@ FileError SystemError(int err, std::string_view what) {
   e.Reason = std::string(what) + std::generic_category().message(err);
   return e;
 }
+
+namespace {
 
 FileError OurError(std::string reason) {
   FileError e;
@@ -58,18 +60,6 @@ class FileDescriptor {
   int fd_;
 };
 
-std::string DirName(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  if (slash == 0) return "/";
-  return path.substr(0, slash);
-}
-
-std::string BaseName(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 // Follows symbolic links from path to the name of the file they end at (which need not exist
 // yet), so that saving through a link replaces the linked file and keeps the link.
 FileError ResolveLinks(const std::string& path, std::string& resolved) {
@@ -110,7 +100,7 @@ bool WriteAll(int fd, const std::string& bytes, int& err) {
 // Creates a new temporary file beside target; mode 0666 so that the umask applies as for
 // any new file.
 int CreateTemporary(const std::string& target, std::string& tempName) {
-  const std::string stem = DirName(target) + "/." + BaseName(target) + ".";
+  const std::string stem = DirName(target) + "/." + std::string(FileNamePart(target)) + ".";
   for (int attempt = 0; attempt < 100; ++attempt) {
     tempName = stem + std::to_string(::getpid()) + "-" + std::to_string(attempt) + ".tmp";
     const int fd = ::open(tempName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
@@ -129,10 +119,10 @@ FileError ReadWholeFile(const std::string& path, std::string& out, std::size_t m
   do {
     fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   } while (fd < 0 && errno == EINTR);
-  if (fd < 0) return SystemError(errno, "");
+  if (fd < 0) return SystemError(errno);
   FileDescriptor file(fd);
   struct stat st;
-  if (::fstat(fd, &st) != 0) return SystemError(errno, "");
+  if (::fstat(fd, &st) != 0) return SystemError(errno);
   if (!S_ISREG(st.st_mode)) return OurError(NotRegularReason(st.st_mode));
   if (static_cast<std::uintmax_t>(st.st_size) > maxBytes) return OurError(TooLarge(maxBytes));
   out.resize(static_cast<std::size_t>(st.st_size));
@@ -143,7 +133,7 @@ FileError ReadWholeFile(const std::string& path, std::string& out, std::size_t m
     if (n < 0) {
       const int err = errno;
       out.clear();
-      return SystemError(err, "");
+      return SystemError(err);
     }
     if (n == 0) break;  // the file shrank since fstat
     used += static_cast<std::size_t>(n);
@@ -157,7 +147,7 @@ FileError ReadWholeFile(const std::string& path, std::string& out, std::size_t m
     if (n < 0) {
       const int err = errno;
       out.clear();
-      return SystemError(err, "");
+      return SystemError(err);
     }
     if (n == 0) return {};
     if (out.size() + static_cast<std::size_t>(n) > maxBytes) {

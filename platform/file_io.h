@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace velmora {
 
@@ -15,6 +16,9 @@ struct FileError {
   std::string Reason;   // a short English reason ("No such file or directory", "not a regular file")
   explicit operator bool() const { return !Reason.empty(); }
 };
+
+// The error of a failed system call: the text of err after what ("cannot write: ...").
+FileError SystemError(int err, std::string_view what = {});
 
 // Reads the whole regular file (or link to one) into out, reusing out's storage. Refuses files
 // larger than maxBytes.
