@@ -313,6 +313,23 @@ TEST(SettingsOfTheWindows, PlacesFontColourFolderAndRecentFilesComeBack) {
   EXPECT_EQ(second.Windows->frmZyouhou->pos(), QPoint(s.Information.Left, s.Information.Top));
 }
 
+TEST(SettingsOfTheWindows, TheSecondSettingsFileComesBackBesideTheSeventeenLines) {
+  ProgramFolder folder;
+  folder.Write("Velmora.conf", "from.a.newer.version=kept\r\n");
+  {
+    StartedProgram first(folder);
+    EXPECT_EQ(first.State().More.Text("from.a.newer.version"), "kept");
+    first.State().More.SetText("search.folder", "/home/kim/kifu");
+    ASSERT_TRUE(first.Board().close());
+  }
+  std::string bytes;
+  ASSERT_FALSE(ReadWholeFile(SettingsFilePath(folder.Path()), bytes));
+  EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), 17);
+  StartedProgram second(folder, /*runTimer=*/false);
+  EXPECT_EQ(second.State().More.Text("search.folder"), "/home/kim/kifu");
+  EXPECT_EQ(second.State().More.Text("from.a.newer.version"), "kept");
+}
+
 TEST(SettingsOfTheWindows, APlaceOffEveryScreenGivesTheDefault) {
   ProgramFolder folder;
   folder.Write("Velmo348.ini",

@@ -17,6 +17,7 @@ namespace velmora {
 void TfrmGOBAN::LoadSettingsFile() {
   SettingsData& settings = program_.Settings;
   settings = LoadSettings(SettingsFilePath(program_.ProgramDir));
+  program_.More = LoadMoreSettings(MoreSettingsFilePath(program_.ProgramDir));
   ApplyPlace(*this, VisiblePlace(settings.Board, DefaultBoardPlace));
   fontDialogName_ = DecodeCp932(settings.FontName);
   fontDialogFont_ = FontFromName(fontDialogName_, settings.FontSize);
@@ -44,6 +45,9 @@ void TfrmGOBAN::SaveSettingsFile() {
   const std::string path = SettingsFilePath(program_.ProgramDir);
   if (const FileError error = SaveSettings(path, out))
     dialogs_.Error(this, CannotSaveMessage(FromUtf8(path), error));
+  const std::string morePath = MoreSettingsFilePath(program_.ProgramDir);
+  if (const FileError error = SaveMoreSettings(morePath, program_.More))
+    dialogs_.Error(this, CannotSaveMessage(FromUtf8(morePath), error));
 }
 
 }  // namespace velmora
