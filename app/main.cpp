@@ -2,13 +2,13 @@
 #include <QApplication>
 #include <QDir>
 
+#include "app/velmora_windows.h"
 #include "ui/board/goban_window.h"
-#include "ui/board/tool_icons.h"
-#include "ui/board/velmora_windows.h"
 #include "ui/common/dialogs.h"
 #include "ui/common/help_viewer.h"
 #include "ui/common/japanese.h"
 #include "ui/common/text_codec.h"
+#include "ui/common/tool_icons.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);

@@ -14,12 +14,12 @@
 #include <string>
 #include <vector>
 
+#include "app/velmora_windows.h"
 #include "core/notation.h"
 #include "records/reader.h"
 #include "search/matcher.h"
 #include "search/run.h"
 #include "ui/board/goban_window.h"
-#include "ui/board/velmora_windows.h"
 #include "ui/common/scripted_dialogs.h"
 #include "ui/common/text_codec.h"
 #include "ui/search/kensaku_board.h"
@@ -29,6 +29,40 @@
 namespace {
 
 using namespace velmora;
+
+// Where the time of a run went: nanoseconds of each part of the work on the files, as the
+// window marks them, and the paints of its progress widgets.
+struct RunTimings {
+  qint64 Engine = 0;   // reading, converting and matching the files
+  qint64 Display = 0;  // texts, gauge, hit list and information window kept up to date
+  qint64 Paint = 0;    // the paced paints of the progress widgets
+  qint64 Events = 0;   // processing pending events after each file
+  int Paints = 0;
+};
+
+// Adds the time since the window's last mark to the account of the part it marks.
+class PartClock {
+ public:
+  explicit PartClock(RunTimings& timings) : timings_(timings) {}
+  void Mark(RunPart part) {
+    if (part == RunPart::Begin) {
+      clock_.start();
+      last_ = 0;
+      return;
+    }
+    // The accounts in the order of RunPart, after Begin.
+    qint64* const accounts[] = {&timings_.Display, &timings_.Paint, &timings_.Engine,
+                                &timings_.Events};
+    const qint64 now = clock_.nsecsElapsed();
+    *accounts[static_cast<int>(part) - 1] += now - last_;
+    last_ = now;
+  }
+
+ private:
+  RunTimings& timings_;
+  QElapsedTimer clock_;
+  qint64 last_ = 0;
+};
 
 struct Run {
   double Seconds = 0;
@@ -52,12 +86,14 @@ Run TimeOneRun(const std::string& tree, const std::string& pattern, bool paintEv
   for (std::size_t j = 0; j + 1 < pattern.size(); j += 2)
     search.imgKensakuGOBANMouseDown(Qt::LeftButton, SearchLinePixel(pattern[j] - 'a' + 1),
                                     SearchLinePixel(pattern[j + 1] - 'a' + 1));
+  Run run;
+  PartClock parts(run.Timings);
+  search.SetPartObserver([&parts](RunPart part) { parts.Mark(part); });
   QElapsedTimer clock;
   clock.start();
   search.cmdKensakuClick();
-  Run run;
   run.Seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
-  run.Timings = search.LastRunTimings();
+  run.Timings.Paints = search.LastRunPaints();
   run.Files = search.Session().Walk.Files.size();
   run.Hits = search.Hits().size();
   for (std::size_t i = 0; i < run.Files; ++i) run.Paths.emplace_back(search.Session().Walk.Files[i]);
@@ -69,7 +105,7 @@ void SplitEngine(const std::vector<std::string>& paths, const std::string& patte
   SearchPattern pattern;
   ParsePatternText(patternText, pattern);
   RotKensaku(pattern);
-  SearchRecord record;
+  Record record;
   std::string buffer;
   qint64 read = 0, parse = 0, match = 0;
   QElapsedTimer clock;
@@ -80,13 +116,10 @@ void SplitEngine(const std::vector<std::string>& paths, const std::string& patte
     clock.start();
     ReaderContext context;
     context.SearchActive = true;
-    ReadRecordBytes(buffer, FormFromExtension(path), path, record.SearchHandicapStones,
-                    record.SearchMoveText, record.SearchMoveCount, record.SearchHandicap,
-                    record.SearchBoardSize, ReadMode::Search, context);
+    ReadRecordBytes(buffer, FormFromExtension(path), path, record, ReadMode::Search, context);
     parse += clock.nsecsElapsed();
     clock.start();
-    Henkan(record.SearchMoveText, record.SearchMoveCount, record.SearchMoveX, record.SearchMoveY,
-           record.SearchBoardSize);
+    Henkan(record);
     Int16 symmetry = 0;
     Int16 last = 0;
     Kensaku3(pattern, record, symmetry, last);

@@ -7,9 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "core/notation.h"
 #include "core/replay.h"
-#include "records/reader.h"
+#include "records/record_load.h"
 
 namespace {
 
@@ -25,17 +24,6 @@ std::vector<std::string> CorpusFiles() {
   return files;
 }
 
-bool LoadInto(const std::string& path, Game& g, const ReaderContext& context) {
-  g.BoardSize = 19;
-  IG1_load(path, g.HandicapStones, g.MoveText, g.MoveCount, g.HandicapCount, g.BoardSize,
-           ReadMode::Board, context);
-  Henkan(g.MoveText, g.MoveCount, g.MoveX, g.MoveY, g.BoardSize);
-  InitGO(g);
-  NullPainter none;
-  SetStartPosition(g, none);
-  return g.MoveCount > 0;
-}
-
 // Read, Henkan and full replay of every record in the corpus, as the board window opens one
 // (the views filled, the record replayed step by step to its end).
 void BM_ReadConvertReplayCorpus(benchmark::State& state) {
@@ -47,15 +35,16 @@ void BM_ReadConvertReplayCorpus(benchmark::State& state) {
   RecordViews views;
   std::string buffer;
   const ReaderContext context{&views, nullptr, false, &buffer};
-  Game g;
+  Record r;
+  Position p;
   NullPainter none;
   std::int64_t records = 0;
   std::int64_t moves = 0;
   for (auto _ : state) {
     for (const std::string& path : files) {
-      LoadInto(path, g, context);
-      while (g.CurrentMove < g.MoveCount) StepForward(g, none);
-      moves += g.MoveCount;
+      LoadRecord(path, r, p, ReadMode::Board, context);
+      while (p.CurrentMove < r.MoveCount) StepForward(r, p, none);
+      moves += r.MoveCount;
       ++records;
     }
   }
@@ -66,15 +55,19 @@ void BM_ReadConvertReplayCorpus(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadConvertReplayCorpus)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-// The first corpus record of at least 300 moves, cut to 300.
-Game LongRecord() {
+// The first corpus record of at least 300 moves, cut to 300, at its start position.
+struct LongGame {
+  Record record;
+  Position start;
+};
+LongGame LongRecord() {
   RecordViews views;
   const ReaderContext context{&views, nullptr, false, nullptr};
   for (const std::string& path : CorpusFiles()) {
-    Game g;
-    LoadInto(path, g, context);
-    if (g.MoveCount >= 300) {
-      g.MoveCount = 300;
+    LongGame g;
+    LoadRecord(path, g.record, g.start, ReadMode::Board, context);
+    if (g.record.MoveCount >= 300) {
+      g.record.MoveCount = 300;
       return g;
     }
   }
@@ -84,7 +77,7 @@ Game LongRecord() {
 // A painter that costs what a call costs, so that drawing is counted but not dominant.
 class CountingPainter final : public BoardPainter {
  public:
-  void DrawPoint(const Game&, Int16 x, Int16 y, Int16, Int16) override {
+  void DrawPoint(const Record&, const Position&, Int16 x, Int16 y, Int16, Int16) override {
     benchmark::DoNotOptimize(calls += x + y);
   }
   void WriteStatusLine(const std::string& text) override {
@@ -96,27 +89,29 @@ class CountingPainter final : public BoardPainter {
 // From the start of the 300-move record to its end, by the way given.
 template <typename Replay>
 void ReplayLongRecord(benchmark::State& state, Replay replay) {
-  const Game start = LongRecord();
-  if (start.MoveCount != 300) {
+  const LongGame game = LongRecord();
+  if (game.record.MoveCount != 300) {
     state.SkipWithError("no record of 300 moves in the corpus");
     return;
   }
   CountingPainter painter;
   for (auto _ : state) {
-    Game g = start;
-    replay(g, painter);
-    benchmark::DoNotOptimize(g.Board);
+    Position p = game.start;
+    replay(game.record, p, painter);
+    benchmark::DoNotOptimize(p.Board);
   }
 }
 
 void BM_JumpToLastMove300(benchmark::State& state) {
-  ReplayLongRecord(state, [](Game& g, BoardPainter& p) { JumpToLastMove(g, p); });
+  ReplayLongRecord(state, [](const Record& r, Position& p, BoardPainter& painter) {
+    JumpToLastMove(r, p, painter);
+  });
 }
 BENCHMARK(BM_JumpToLastMove300)->Unit(benchmark::kMicrosecond);
 
 void BM_SingleSteps300(benchmark::State& state) {
-  ReplayLongRecord(state, [](Game& g, BoardPainter& p) {
-    for (int i = 0; i < 300; ++i) StepForward(g, p);
+  ReplayLongRecord(state, [](const Record& r, Position& p, BoardPainter& painter) {
+    for (int i = 0; i < 300; ++i) StepForward(r, p, painter);
   });
 }
 BENCHMARK(BM_SingleSteps300)->Unit(benchmark::kMicrosecond);

@@ -6,20 +6,22 @@
 #include <string_view>
 #include <vector>
 
+#include "base/text.h"
 #include "cli/commands.h"
 #include "core/notation.h"
 #include "core/replay.h"
 #include "records/exports.h"
 #include "records/message_text.h"
-#include "records/reader.h"
+#include "records/record_load.h"
 #include "records/writer.h"
 
 namespace velmora::cli {
 namespace {
 
-// A record loaded into a game at its start position, with the views the writer needs.
+// A record at its start position, with the views the writer needs.
 struct LoadedRecord {
-  Game game;
+  Record record;
+  Position position;
   RecordViews views;
 };
 
@@ -29,12 +31,10 @@ enum class Partial { Refuse, Warn };
 
 // Reads path; false, with a message, when the record cannot be used. A record read only in
 // part is said on stderr, with the number of moves read, and refused unless partial is Warn.
-bool Load(const std::string& path, LoadedRecord& record, Partial partial) {
-  Game& g = record.game;
-  g.BoardSize = 19;
-  const ReaderContext context{&record.views, nullptr, false, nullptr};
-  const LoadResult result = IG1_load(path, g.HandicapStones, g.MoveText, g.MoveCount,
-                                     g.HandicapCount, g.BoardSize, ReadMode::Board, context);
+bool Load(const std::string& path, LoadedRecord& loaded, Partial partial) {
+  const ReaderContext context{&loaded.views, nullptr, false, nullptr};
+  const LoadResult result =
+      LoadRecord(path, loaded.record, loaded.position, ReadMode::Board, context);
   const std::string shown = EscapedForMessage(path);
   if (result.State == LoadResult::Status::CannotOpen) {
     std::fprintf(stderr, "velmora-cli: %s: %s\n", shown.c_str(), result.Error.Reason.c_str());
@@ -47,16 +47,13 @@ bool Load(const std::string& path, LoadedRecord& record, Partial partial) {
     return false;
   }
   if (result.StreamRanOut) {
+    const int moves = loaded.record.MoveCount;
     std::fprintf(stderr, "velmora-cli: %s: the record ends early (no closing \")\"); %d %s read%s\n",
-                 shown.c_str(), g.MoveCount, g.MoveCount == 1 ? "move" : "moves",
+                 shown.c_str(), moves, moves == 1 ? "move" : "moves",
                  partial == Partial::Refuse ? "; not converted (--partial converts what was read)"
                                             : "");
     if (partial == Partial::Refuse) return false;
   }
-  Henkan(g.MoveText, g.MoveCount, g.MoveX, g.MoveY, g.BoardSize);
-  InitGO(g);
-  NullPainter none;
-  SetStartPosition(g, none);
   return true;
 }
 
@@ -91,24 +88,25 @@ int RunDiagramCommand(int argc, char** argv) {
       return UsageError("MOVE must be a move number, 0 or more");
     target = static_cast<Int16>(move > MaxMoves ? MaxMoves : move);
   }
-  LoadedRecord record;
-  if (!Load(argv[1], record, Partial::Warn)) return ExitFailed;
+  LoadedRecord loaded;
+  if (!Load(argv[1], loaded, Partial::Warn)) return ExitFailed;
   NullPainter none;
-  Game& g = record.game;
-  if (target >= g.MoveCount) {
-    JumpToLastMove(g, none);
+  const Record& r = loaded.record;
+  Position& p = loaded.position;
+  if (target >= r.MoveCount) {
+    JumpToLastMove(r, p, none);
   } else {
-    while (g.CurrentMove < target) StepForward(g, none);
+    while (p.CurrentMove < target) StepForward(r, p, none);
   }
-  PrintLines(TextDiagramLines(g));
+  PrintLines(TextDiagramLines(r, p));
   return OutputStatus();
 }
 
 int RunMovesCommand(int argc, char** argv) {
   if (argc != 2) return UsageError("moves takes one FILE");
-  LoadedRecord record;
-  if (!Load(argv[1], record, Partial::Warn)) return ExitFailed;
-  PrintLines(MoveListLines(record.game));
+  LoadedRecord loaded;
+  if (!Load(argv[1], loaded, Partial::Warn)) return ExitFailed;
+  PrintLines(MoveListLines(loaded.record));
   return OutputStatus();
 }
 
@@ -127,12 +125,11 @@ int RunConvertCommand(int argc, char** argv) {
     }
   }
   if (operands.size() != 2) return UsageError("convert takes IN and OUT, and an optional --partial");
-  LoadedRecord record;
-  if (!Load(operands[0], record, partial ? Partial::Warn : Partial::Refuse)) return ExitFailed;
-  GyakuHenkan(record.game);
+  LoadedRecord loaded;
+  if (!Load(operands[0], loaded, partial ? Partial::Warn : Partial::Refuse)) return ExitFailed;
   const std::string& target = operands[1];
   const std::string shown = EscapedForMessage(target);
-  const SaveResult saved = IG1_save(target, record.game, record.views);
+  const SaveResult saved = IG1_save(target, loaded.record, loaded.views);
   if (saved.Error) {
     std::fprintf(stderr, "velmora-cli: %s: %s\n", shown.c_str(), saved.Error.Reason.c_str());
     return ExitFailed;

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "records/message_text.h"
+#include "platform/folders.h"
 #include "search/hits.h"
 #include "search/pattern.h"
 #include "search/results_file.h"
@@ -172,7 +173,7 @@ class SearchCommand {
  private:
   // What one worker reuses from file to file.
   struct Worker {
-    SearchRecord Record;
+    Record Tested;
     std::string Buffer;
     std::string Path;
   };
@@ -215,9 +216,9 @@ void SearchCommand::Emit(std::size_t i, const Slot& slot) {
   } else if (state == FileOutcome::Result::Hit) {
     ++hitCount_;
     const HitEntry hit{std::string(walk_.Files[i]), slot.SearchSymmetry, slot.FirstMove,
-                       slot.LastMove, patternText_};
+                       slot.LastMove, patternText_, {}};
     if (!options_.Output.empty()) {
-      AppendHit(hits_, hit);
+      hits_.push_back(hit);
     } else {
       progress_->WipeForOutput();
       line_ = LongHitEntry(hit);
@@ -233,7 +234,7 @@ void SearchCommand::Emit(std::size_t i, const Slot& slot) {
 void SearchCommand::TestOne(std::size_t i, Worker& worker) {
   worker.Path.assign(walk_.Files[i]);
   const FileOutcome outcome =
-      TestRecordFile(worker.Path, pattern_, worker.Record, worker.Buffer, &readBudget_);
+      TestRecordFile(worker.Path, pattern_, worker.Tested, worker.Buffer, &readBudget_);
   Slot& slot = slots_[i];
   slot.SearchSymmetry = outcome.SearchSymmetry;
   slot.FirstMove = outcome.FirstMove;

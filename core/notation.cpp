@@ -1,34 +1,16 @@
 #include "core/notation.h"
 
-#include <charconv>
-#include <limits>
+#include "base/text.h"
 
 namespace velmora {
 
 namespace {
 
-template <typename T>
-bool ParseDecimal(std::string_view text, T& value) {
-  std::size_t i = 0;
-  while (i < text.size() && text[i] == ' ') ++i;
-  if (i < text.size() && text[i] == '+') {  // from_chars takes "-" but not "+"
-    ++i;
-    if (i == text.size() || text[i] < '0' || text[i] > '9') return false;
-  }
-  const char* first = text.data() + i;
-  const char* last = text.data() + text.size();
-  if (first == last) return false;
-  T parsed{};
-  const auto [end, error] = std::from_chars(first, last, parsed);
-  if (error != std::errc{} || end != last) return false;
-  value = parsed;
-  return true;
-}
-
 // Reads one letter-pair move; false when it is not a pass and not a point of the board.
 bool LetterPairPoint(const MoveTextCell& text, int n, Int16& x, Int16& y) {
-  int px = LetterValue(text.At(0)) - 64;
-  int py = LetterValue(text.At(1)) - 64;
+  const BoardPoint p = PointOfLetters(text.At(0), text.At(1));
+  const int px = p.x;
+  const int py = p.y;
   if (px == 20 || py == 20) {  // a "t" in either place
     x = 1;
     y = 0;
@@ -42,12 +24,10 @@ bool LetterPairPoint(const MoveTextCell& text, int n, Int16& x, Int16& y) {
 
 // Reads one IG1 move ("D16", "A00"); the column letter I names no column.
 bool Ig1Point(const MoveTextCell& text, int n, Int16& x, Int16& y) {
-  const int c = LetterValue(text.At(0));
-  int px = 0;
-  if (c >= 'A' && c <= 'H') px = c - 64;
-  if (c >= 'J' && c <= 'T') px = c - 65;
+  const std::size_t column = Ig1ColumnLetters.find(static_cast<char>(LetterValue(text.At(0))));
+  const int px = column == std::string_view::npos ? 0 : static_cast<int>(column) + 1;
   Int16 row = 0;
-  if (!ParseDecimal(text.View().substr(text.Length > 0 ? 1 : 0), row)) return false;
+  if (!ParseInt16(text.View().substr(text.Length > 0 ? 1 : 0), row)) return false;
   if (row == 0) {  // row 00 is a pass
     x = 1;
     y = 0;
@@ -61,20 +41,16 @@ bool Ig1Point(const MoveTextCell& text, int n, Int16& x, Int16& y) {
 
 }  // namespace
 
-bool ParseInt16(std::string_view text, Int16& value) { return ParseDecimal(text, value); }
-bool ParseInt32(std::string_view text, std::int32_t& value) { return ParseDecimal(text, value); }
-
-void Henkan(const MoveTextArray& moveText, Int16& moveCount, MoveCoords& moveX, MoveCoords& moveY,
-            Int16 boardSize) {
-  if (moveCount <= 0) return;
-  if (moveCount > MaxMoves) moveCount = MaxMoves;
-  const char second = moveText[1].At(1);
+void Henkan(Record& r) {
+  if (r.MoveCount <= 0) return;
+  if (r.MoveCount > MaxMoves) r.MoveCount = MaxMoves;
+  const char second = r.MoveText[1].At(1);
   const bool ig1 = second == '0' || second == '1';
-  for (int k = 1; k <= moveCount; ++k) {
-    const bool ok = ig1 ? Ig1Point(moveText[k], boardSize, moveX[k], moveY[k])
-                        : LetterPairPoint(moveText[k], boardSize, moveX[k], moveY[k]);
+  for (int k = 1; k <= r.MoveCount; ++k) {
+    const bool ok = ig1 ? Ig1Point(r.MoveText[k], r.BoardSize, r.MoveX[k], r.MoveY[k])
+                        : LetterPairPoint(r.MoveText[k], r.BoardSize, r.MoveX[k], r.MoveY[k]);
     if (!ok) {
-      moveCount = static_cast<Int16>(k - 1);
+      r.MoveCount = static_cast<Int16>(k - 1);
       return;
     }
   }
@@ -83,8 +59,7 @@ void Henkan(const MoveTextArray& moveText, Int16& moveCount, MoveCoords& moveX, 
 std::string GyakuhenkanMain(int x, int y) {
   if (y == 0) return "pass";
   std::string text;
-  if (x >= 1 && x <= 8) text += static_cast<char>(x + 64);
-  if (x >= 9 && x <= 19) text += static_cast<char>(x + 65);
+  if (x >= 1 && x <= 19) text += Ig1ColumnLetters[static_cast<std::size_t>(x - 1)];
   if (y >= 1 && y <= 9) {
     text += '0';
     text += static_cast<char>('0' + y);
@@ -94,23 +69,23 @@ std::string GyakuhenkanMain(int x, int y) {
   return text;
 }
 
-void GyakuHenkan(Game& g) {
-  for (int k = 1; k <= g.MoveCount; ++k) {
-    if (g.MoveY[k] == 0) {
-      g.MoveText[k].Assign("A00");
+void GyakuHenkan(Record& r) {
+  for (int k = 1; k <= r.MoveCount; ++k) {
+    if (r.MoveY[k] == 0) {
+      r.MoveText[k].Assign("A00");
     } else {
-      g.MoveText[k].Assign(GyakuhenkanMain(g.MoveX[k], g.MoveY[k]));
+      r.MoveText[k].Assign(GyakuhenkanMain(r.MoveX[k], r.MoveY[k]));
     }
   }
 }
 
-void GyakuHenkanSGF(Game& g) {
-  for (int k = 1; k <= g.MoveCount; ++k) {
-    if (g.MoveY[k] == 0) {
-      g.MoveText[k].Assign("tt");
+void GyakuHenkanSGF(Record& r) {
+  for (int k = 1; k <= r.MoveCount; ++k) {
+    if (r.MoveY[k] == 0) {
+      r.MoveText[k].Assign("tt");
     } else {
-      const char pair[2] = {static_cast<char>(g.MoveX[k] + 96), static_cast<char>(g.MoveY[k] + 96)};
-      g.MoveText[k].Assign(std::string_view(pair, 2));
+      const std::array<char, 2> pair = LettersOfPoint(r.MoveX[k], r.MoveY[k]);
+      r.MoveText[k].Assign(std::string_view(pair.data(), pair.size()));
     }
   }
 }

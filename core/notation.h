@@ -3,43 +3,63 @@
 // to its inverse.
 #pragma once
 
+#include <array>
 #include <string>
+#include <string_view>
 
-#include "core/game.h"
+#include "core/board.h"
+#include "core/record.h"
 
 namespace velmora {
 
 // IG1 column letters: A = 1 ... H = 8, J = 9 ... T = 19.
 inline constexpr std::string_view Ig1ColumnLetters = "ABCDEFGHJKLMNOPQRST";
 
+// The letters of the letter-pair notation and of HandicapStones: letter k names line k, "a"
+// (or "A") line 1 up to "s" line 19; "t", line 20, marks a pass in a move. Both directions
+// below are built on this one table.
+inline constexpr std::string_view PairLetters = "abcdefghijklmnopqrst";
+
+namespace detail {
+inline constexpr std::array<Int16, 256> LetterValues = [] {
+  std::array<Int16, 256> values{};
+  for (std::size_t i = 0; i < PairLetters.size(); ++i) {
+    const auto value = static_cast<Int16>('A' + i);
+    values[static_cast<unsigned char>(PairLetters[i])] = value;
+    values[static_cast<unsigned char>(PairLetters[i] - 'a' + 'A')] = value;
+  }
+  return values;
+}();
+}  // namespace detail
+
 // Code of the upper-case letter for "A".."T" and "a".."t" (65..84, I included); 0 for any other
 // character. Callers subtract 64 to get 1..20.
-inline Int16 LetterValue(char c) {
-  if (c >= 'A' && c <= 'T') return static_cast<Int16>(c);
-  if (c >= 'a' && c <= 't') return static_cast<Int16>(c - 'a' + 'A');
-  return 0;
+inline Int16 LetterValue(char c) { return detail::LetterValues[static_cast<unsigned char>(c)]; }
+
+// The point of a letter pair, column letter first: LetterValue less 64 for each, so "a" is 1
+// and "t" 20, and a letter outside a..t gives -64, which lies on no board.
+inline BoardPoint PointOfLetters(char column, char row) {
+  return {LetterValue(column) - 64, LetterValue(row) - 64};
+}
+// The letter pair of a point whose column and row lie in 1..20.
+inline std::array<char, 2> LettersOfPoint(int x, int y) {
+  return {PairLetters[static_cast<std::size_t>(x - 1)],
+          PairLetters[static_cast<std::size_t>(y - 1)]};
 }
 
-// Converts moveText[1..moveCount] into points. The notation of the whole record is chosen from
-// move 1: a second character "0" or "1" means IG1, anything else letter pairs. A "t" in either
-// place of a letter pair, and the IG1 row 00, are passes (1, 0). A move that cannot be read, or
-// whose point is not on a board of boardSize lines, ends the record before it: moveCount
-// becomes the number of moves before it.
-void Henkan(const MoveTextArray& moveText, Int16& moveCount, MoveCoords& moveX, MoveCoords& moveY,
-            Int16 boardSize);
+// Converts MoveText[1..MoveCount] into MoveX and MoveY. The notation of the whole record is
+// chosen from move 1: a second character "0" or "1" means IG1, anything else letter pairs. A
+// "t" in either place of a letter pair, and the IG1 row 00, are passes (1, 0). A move that
+// cannot be read, or whose point is not on a board of BoardSize lines, ends the record before
+// it: MoveCount becomes the number of moves before it. Run right after every record read.
+void Henkan(Record& record);
 
 // The display notation of a point: IG1 notation, "pass" for row 0.
 std::string GyakuhenkanMain(int x, int y);
 
 // MoveText[1..MoveCount] := IG1 notation of the moves ("A00" for a pass).
-void GyakuHenkan(Game& game);
+void GyakuHenkan(Record& record);
 // MoveText[1..MoveCount] := letter pairs of the moves ("tt" for a pass).
-void GyakuHenkanSGF(Game& game);
-
-// Reads an optionally signed decimal integer that fits 16 bits, allowing leading blanks and
-// nothing after the digits. Returns false for anything else.
-bool ParseInt16(std::string_view text, Int16& value);
-// The same for 32-bit values.
-bool ParseInt32(std::string_view text, std::int32_t& value);
+void GyakuHenkanSGF(Record& record);
 
 }  // namespace velmora

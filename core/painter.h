@@ -4,7 +4,8 @@
 
 #include <string>
 
-#include "core/game.h"
+#include "core/position.h"
+#include "core/record.h"
 
 namespace velmora {
 
@@ -14,9 +15,10 @@ inline constexpr Int16 StoneMode = 1;   // DrawPoint mode: draw the stone that B
 class BoardPainter {
  public:
   virtual ~BoardPainter() = default;
-  // Repaints record point (x, y) in the current view; mark 1 adds the last-move mark. Pure
-  // drawing: the rules never depend on it.
-  virtual void DrawPoint(const Game& game, Int16 x, Int16 y, Int16 mode, Int16 mark) = 0;
+  // Repaints record point (x, y) of the position in the current view; mark 1 adds the
+  // last-move mark. Pure drawing: the rules never depend on it.
+  virtual void DrawPoint(const Record& record, const Position& position, Int16 x, Int16 y,
+                         Int16 mode, Int16 mark) = 0;
   // Rewrites the status line (UTF-8); the line shows the new text at once.
   virtual void WriteStatusLine(const std::string& text) = 0;
 };
@@ -24,11 +26,11 @@ class BoardPainter {
 // A painter that draws nothing, for replays without a window.
 class NullPainter final : public BoardPainter {
  public:
-  void DrawPoint(const Game&, Int16, Int16, Int16, Int16) override {}
+  void DrawPoint(const Record&, const Position&, Int16, Int16, Int16, Int16) override {}
   void WriteStatusLine(const std::string&) override {}
 };
 
 // Draws every stone of Board, column by column: DrawPoint(x, y, 1, 0).
-void DrawStones(const Game& game, BoardPainter& painter);
+void DrawStones(const Record& record, const Position& position, BoardPainter& painter);
 
 }  // namespace velmora

@@ -1,33 +1,36 @@
 // Moving through the record: the start position with its handicap stones, one step forward or
-// back, ten steps, the jump to the last move, and the status line after a step.
+// back, ten steps, the jump to the last move, and the status line after a step. The record is
+// never changed by navigation; the position is.
 #pragma once
 
 #include <string>
 
-#include "core/game.h"
 #include "core/painter.h"
+#include "core/position.h"
+#include "core/record.h"
 
 namespace velmora {
 
 // Empties the capture log, places HandicapStones (labels 501, 502, ... in list order; stones
 // whose point is not on the board are passed over), sets LastColor (1 with handicap stones, -1
 // without) and ChainLabelCounter, and draws all stones. Run right after InitGO.
-void SetStartPosition(Game& game, BoardPainter& painter);
+void SetStartPosition(const Record& record, Position& position, BoardPainter& painter);
 
 // Executes move CurrentMove + 1 and redraws what changed; nothing at the end of the record.
-void StepForward(Game& game, BoardPainter& painter);
+void StepForward(const Record& record, Position& position, BoardPainter& painter);
 // Takes back move CurrentMove and redraws what changed; nothing at the start.
-void StepBack(Game& game, BoardPainter& painter);
+void StepBack(const Record& record, Position& position, BoardPainter& painter);
 
-void StepForwardTen(Game& game, BoardPainter& painter);
-void StepBackTen(Game& game, BoardPainter& painter);
+void StepForwardTen(const Record& record, Position& position, BoardPainter& painter);
+void StepBackTen(const Record& record, Position& position, BoardPainter& painter);
 
-// Jumps to the last move without drawing each step (captured stones are still erased), redraws
-// the stones once, then plays the last move with its mark and the status line.
-void JumpToLastMove(Game& game, BoardPainter& painter);
+// Jumps to the last move without drawing each step (SkipDrawing: captured stones are still
+// erased, nothing else is drawn and the status line stays), redraws the stones once, then plays
+// the last move with its mark and the status line.
+void JumpToLastMove(const Record& record, Position& position, BoardPainter& painter);
 
 // "黒25手目  D16     ハマ黒2子：白0子": colour of LastColor, CurrentMove, display notation of
 // the current move (pass at move 0), the prisoners.
-std::string StatusLineText(const Game& game);
+std::string StatusLineText(const Record& record, const Position& position);
 
 }  // namespace velmora

@@ -30,28 +30,28 @@ struct Flood {
 // are in use at a time, so the renumbered range stays far below the 16-bit limit.
 constexpr int LabelCompactionThreshold = 32000;
 
-Int16 NextLabel(Game& g) {
-  if (g.ChainLabelCounter >= LabelCompactionThreshold) CompactChainLabels(g);
-  ++g.ChainLabelCounter;
-  return g.ChainLabelCounter;
+Int16 NextLabel(Position& p, int n) {
+  if (p.ChainLabelCounter >= LabelCompactionThreshold) CompactChainLabels(p, static_cast<Int16>(n));
+  ++p.ChainLabelCounter;
+  return p.ChainLabelCounter;
 }
 
 // Every flagged point gets the label of its 4-connected flagged piece; pieces are found in scan
 // order (x from 1 to N, y from 1 to N for each x) and each takes a new label.
-void LabelFlaggedPieces(Game& g, std::array<std::array<bool, GridSpan>, GridSpan>& flagged) {
-  const int n = g.BoardSize;
+void LabelFlaggedPieces(Position& p, int n,
+                        std::array<std::array<bool, GridSpan>, GridSpan>& flagged) {
   Flood flood;
   for (int x = 1; x <= n; ++x) {
     for (int y = 1; y <= n; ++y) {
       if (!flagged[x][y]) continue;
-      const Int16 label = NextLabel(g);
+      const Int16 label = NextLabel(p, n);
       flagged[x][y] = false;
       flood.Push(x, y);
       while (!flood.Empty()) {
         int px = 0;
         int py = 0;
         flood.Pop(px, py);
-        g.BoardMoveNo[px][py] = label;
+        p.BoardMoveNo[px][py] = label;
         for (const Direction& d : Neighbours) {
           const int qx = px + d.dx;
           const int qy = py + d.dy;
@@ -93,12 +93,12 @@ Int16 CountLiberties(const BoardGrid& board, int x, int y) {
   return liberties;
 }
 
-void ApplyMove(Game& g, BoardPainter& painter) {
-  const int k = g.CurrentMove;
-  const int sx = g.MoveX[k];
-  const int sy = g.MoveY[k];
-  const Int16 c = g.LastColor;
-  g.CaptureCount[k] = 0;
+void ApplyMove(const Record& r, Position& p, BoardPainter& painter) {
+  const int k = p.CurrentMove;
+  const int sx = r.MoveX[k];
+  const int sy = r.MoveY[k];
+  const Int16 c = p.LastColor;
+  p.CaptureCount[k] = 0;
 
   // The new stone and every stone now connected to it carry the label k.
   Flood flood;
@@ -108,11 +108,11 @@ void ApplyMove(Game& g, BoardPainter& painter) {
     int px = 0;
     int py = 0;
     flood.Pop(px, py);
-    g.BoardMoveNo[px][py] = static_cast<Int16>(k);
+    p.BoardMoveNo[px][py] = static_cast<Int16>(k);
     for (const Direction& d : Neighbours) {
       const int qx = px + d.dx;
       const int qy = py + d.dy;
-      if (g.Board[qx][qy] == c && !flood.Marked[qx][qy]) {
+      if (p.Board[qx][qy] == c && !flood.Marked[qx][qy]) {
         flood.Marked[qx][qy] = true;
         flood.Push(qx, qy);
       }
@@ -124,28 +124,28 @@ void ApplyMove(Game& g, BoardPainter& painter) {
   for (const Direction& d : Neighbours) {
     const int nx = sx + d.dx;
     const int ny = sy + d.dy;
-    if (g.Board[nx][ny] != -c || CountLiberties(g.Board, nx, ny) != 0) continue;
+    if (p.Board[nx][ny] != -c || CountLiberties(p.Board, nx, ny) != 0) continue;
     flood.Push(nx, ny);
     while (!flood.Empty()) {
       int px = 0;
       int py = 0;
       flood.Pop(px, py);
-      if (g.Board[px][py] != -c) continue;  // pushed twice from two directions before removal
-      ++g.CaptureCount[k];
-      if (g.CaptureLogLength < CaptureLogCapacity)
-        g.CaptureLog[g.CaptureLogLength++] = EncodeCapturePoint(px, py);
-      g.BoardMoveNo[px][py] = 0;
-      g.Board[px][py] = Empty;
-      painter.DrawPoint(g, static_cast<Int16>(px), static_cast<Int16>(py), EraseMode, 0);
+      if (p.Board[px][py] != -c) continue;  // pushed twice from two directions before removal
+      ++p.CaptureCount[k];
+      if (p.CaptureLogLength < CaptureLogCapacity)
+        p.CaptureLog[p.CaptureLogLength++] = EncodeCapturePoint(px, py);
+      p.BoardMoveNo[px][py] = 0;
+      p.Board[px][py] = Empty;
+      painter.DrawPoint(r, p, static_cast<Int16>(px), static_cast<Int16>(py), EraseMode, 0);
       if (c == Black) {
-        ++g.BlackPrisoners;
+        ++p.BlackPrisoners;
       } else {
-        ++g.WhitePrisoners;
+        ++p.WhitePrisoners;
       }
       for (const Direction& e : Neighbours) {
         const int qx = px + e.dx;
         const int qy = py + e.dy;
-        if (g.Board[qx][qy] == -c && !flood.Marked[qx][qy]) {
+        if (p.Board[qx][qy] == -c && !flood.Marked[qx][qy]) {
           flood.Marked[qx][qy] = true;
           flood.Push(qx, qy);
         }
@@ -154,8 +154,8 @@ void ApplyMove(Game& g, BoardPainter& painter) {
   }
 }
 
-void UnapplyMove(Game& g, Int16 label, BoardPainter& painter) {
-  const int n = g.BoardSize;
+void UnapplyMove(const Record& r, Position& p, Int16 label, BoardPainter& painter) {
+  const int n = r.BoardSize;
   std::array<std::array<bool, GridSpan>, GridSpan> flagged{};
 
   // What is left of the chain that lost the stone falls apart into pieces with new labels.
@@ -163,44 +163,44 @@ void UnapplyMove(Game& g, Int16 label, BoardPainter& painter) {
   // no chain to split (and 0 would flag every empty point).
   if (label != 0) {
     for (int x = 1; x <= n; ++x)
-      for (int y = 1; y <= n; ++y) flagged[x][y] = g.BoardMoveNo[x][y] == label;
-    LabelFlaggedPieces(g, flagged);
+      for (int y = 1; y <= n; ++y) flagged[x][y] = p.BoardMoveNo[x][y] == label;
+    LabelFlaggedPieces(p, n, flagged);
   }
 
   // Captured stones return in reverse order of their removal.
-  const int k = g.CurrentMove;
-  for (int i = 0; i < g.CaptureCount[k] && g.CaptureLogLength > 0; ++i) {
-    --g.CaptureLogLength;
+  const int k = p.CurrentMove;
+  for (int i = 0; i < p.CaptureCount[k] && p.CaptureLogLength > 0; ++i) {
+    --p.CaptureLogLength;
     int x = 0;
     int y = 0;
-    DecodeCapturePoint(g.CaptureLog[g.CaptureLogLength], x, y);
-    g.Board[x][y] = static_cast<Int16>(-g.LastColor);
+    DecodeCapturePoint(p.CaptureLog[p.CaptureLogLength], x, y);
+    p.Board[x][y] = static_cast<Int16>(-p.LastColor);
     flagged[x][y] = true;
-    painter.DrawPoint(g, static_cast<Int16>(x), static_cast<Int16>(y), StoneMode, 0);
-    if (g.LastColor == Black) {
-      --g.BlackPrisoners;
+    painter.DrawPoint(r, p, static_cast<Int16>(x), static_cast<Int16>(y), StoneMode, 0);
+    if (p.LastColor == Black) {
+      --p.BlackPrisoners;
     } else {
-      --g.WhitePrisoners;
+      --p.WhitePrisoners;
     }
   }
-  LabelFlaggedPieces(g, flagged);
+  LabelFlaggedPieces(p, n, flagged);
 }
 
-void CompactChainLabels(Game& g) {
-  const int n = g.BoardSize;
+void CompactChainLabels(Position& p, Int16 boardSize) {
+  const int n = boardSize;
   // old label -> new label; labels from 501 on are at most 32767 - 500 distinct values.
   std::array<Int16, 32768 - FirstFreeLabel> renamed{};
   Int16 next = FirstFreeLabel - 1;
   for (int x = 1; x <= n; ++x) {
     for (int y = 1; y <= n; ++y) {
-      const Int16 old = g.BoardMoveNo[x][y];
+      const Int16 old = p.BoardMoveNo[x][y];
       if (old < FirstFreeLabel) continue;
       Int16& slot = renamed[static_cast<std::size_t>(old - FirstFreeLabel)];
       if (slot == 0) slot = ++next;
-      g.BoardMoveNo[x][y] = slot;
+      p.BoardMoveNo[x][y] = slot;
     }
   }
-  g.ChainLabelCounter = next;
+  p.ChainLabelCounter = next;
 }
 
 }  // namespace velmora

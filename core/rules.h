@@ -3,8 +3,9 @@
 // them. There is no suicide and no ko test.
 #pragma once
 
-#include "core/game.h"
 #include "core/painter.h"
+#include "core/position.h"
+#include "core/record.h"
 
 namespace velmora {
 
@@ -12,20 +13,21 @@ namespace velmora {
 // empty or on the ring. Reads Board only.
 Int16 CountLiberties(const BoardGrid& board, int x, int y);
 
-// Executes the rules for move CurrentMove. The caller has just incremented CurrentMove, set
-// LastColor to the mover and put that colour on the move's point; the move is not a pass.
-// Removed stones are erased on screen, also while SkipDrawing is set.
-void ApplyMove(Game& game, BoardPainter& painter);
+// Executes the rules for move CurrentMove of the record. The caller has just incremented
+// CurrentMove, set LastColor to the mover and put that colour on the move's point; the move is
+// not a pass. Removed stones are erased on screen, also while the jump to the last move skips
+// all other drawing.
+void ApplyMove(const Record& record, Position& position, BoardPainter& painter);
 
 // Undoes the rules of move CurrentMove, whose stone the caller has already taken off (colour 0,
 // label 0, erased); label is the chain label that stone carried. CurrentMove and LastColor still
 // belong to the move taken back; the caller changes them afterwards. Moves must be undone in the
 // reverse order of their execution.
-void UnapplyMove(Game& game, Int16 label, BoardPainter& painter);
+void UnapplyMove(const Record& record, Position& position, Int16 label, BoardPainter& painter);
 
 // Renumbers the labels from 501 on so that they run 501, 502, ... in scan order again, keeping
 // which stones share a label. Run when ChainLabelCounter nears the top of its 16-bit range, so
 // that long sessions of stepping back and forth never wrap a label into the move numbers.
-void CompactChainLabels(Game& game);
+void CompactChainLabels(Position& position, Int16 boardSize);
 
 }  // namespace velmora

@@ -2,15 +2,15 @@
 
 namespace velmora {
 
-void PrepareScoreBoard(const Game& g, Scoring& s) {
+void PrepareScoreBoard(const Record& r, const Position& pos, Scoring& s) {
   // The whole work area, not only lines 1..N: nothing of a larger board scored before can match.
   s.ScoreRegions = {};
-  if (g.DeadStonesMarked) return;  // the board with its dead chains removed, and the counts, stay
-  const int n = g.BoardSize;
+  if (s.DeadStonesMarked) return;  // the board with its dead chains removed, and the counts, stay
+  const int n = r.BoardSize;
   for (int x = 1; x <= n; ++x)
-    for (int y = 1; y <= n; ++y) s.ScoreBoard[x][y] = g.Board[x][y];
-  s.ScoreBlackPrisoners = g.BlackPrisoners;
-  s.ScoreWhitePrisoners = g.WhitePrisoners;
+    for (int y = 1; y <= n; ++y) s.ScoreBoard[x][y] = pos.Board[x][y];
+  s.ScoreBlackPrisoners = pos.BlackPrisoners;
+  s.ScoreWhitePrisoners = pos.WhitePrisoners;
 }
 
 void MergeRegion(Scoring& s, int n, int x, int y, int dx, int dy, Int16 label) {
@@ -41,8 +41,8 @@ void SpreadRegionFlags(Scoring& s, int n, int x, int y, Int16 label) {
 
 // Every pair of neighbouring empty points is seen when the later of the two is visited, so the
 // labels end up as the 4-connected empty regions, each point carrying its region's flags.
-void LabelEmptyRegions(const Game& g, Scoring& s) {
-  const int n = g.BoardSize;
+void LabelEmptyRegions(const Record& r, Scoring& s) {
+  const int n = r.BoardSize;
   Int16 counter = 0;
   for (int x = 1; x <= n; ++x) {
     for (int y = 1; y <= n; ++y) {
@@ -76,54 +76,57 @@ Int16 TerritoryOwner(const Scoring& s, int x, int y) {
   return Empty;  // both colours, or no stone at all
 }
 
-void CountTerritory(const Game& g, Scoring& s, ScoreMarkPainter& painter) {
+void CountTerritory(const Record& r, const Position& pos, Scoring& s, ScoreMarkPainter& painter) {
   s.BlackTerritory = 0;
   s.WhiteTerritory = 0;
-  const int n = g.BoardSize;
+  const int n = r.BoardSize;
   for (int x = 1; x <= n; ++x) {
     for (int y = 1; y <= n; ++y) {
       const Int16 owner = TerritoryOwner(s, x, y);
       if (owner == Empty) continue;
       ++(owner == Black ? s.BlackTerritory : s.WhiteTerritory);
-      painter.DrawScoreMark(g, static_cast<Int16>(x), static_cast<Int16>(y), ScoreMarkTerritory,
-                            owner);
+      painter.DrawScoreMark(r, pos, static_cast<Int16>(x), static_cast<Int16>(y),
+                            ScoreMarkTerritory, owner);
     }
   }
 }
 
-void RunScoring(const Game& g, Scoring& s, ScoreMarkPainter& painter) {
-  PrepareScoreBoard(g, s);
-  LabelEmptyRegions(g, s);
-  CountTerritory(g, s, painter);
+void RunScoring(const Record& r, const Position& pos, Scoring& s, ScoreMarkPainter& painter) {
+  PrepareScoreBoard(r, pos, s);
+  LabelEmptyRegions(r, s);
+  CountTerritory(r, pos, s, painter);
 }
 
-void DrawTerritoryMarks(const Game& g, const Scoring& s, ScoreMarkPainter& painter) {
-  const int n = g.BoardSize;
+void DrawTerritoryMarks(const Record& r, const Position& pos, const Scoring& s,
+                        ScoreMarkPainter& painter) {
+  const int n = r.BoardSize;
   for (int x = 1; x <= n; ++x) {
     for (int y = 1; y <= n; ++y) {
       const Int16 owner = TerritoryOwner(s, x, y);
       if (owner != Empty)
-        painter.DrawScoreMark(g, static_cast<Int16>(x), static_cast<Int16>(y),
+        painter.DrawScoreMark(r, pos, static_cast<Int16>(x), static_cast<Int16>(y),
                               ScoreMarkTerritory, owner);
     }
   }
 }
 
-bool MarkDeadChain(Game& g, Scoring& s, int x, int y, ScoreMarkPainter& painter) {
-  const int n = g.BoardSize;
+bool MarkDeadChain(const Record& r, const Position& pos, Scoring& s, int x, int y,
+                   ScoreMarkPainter& painter) {
+  const int n = r.BoardSize;
   if (!OnBoard(n, x, y) || s.ScoreBoard[x][y] == Empty) return false;
   // A chain is the set of stones sharing a label. Label 0 is no chain: it means the game's board
   // no longer holds the stone scored here (a step was taken during scoring).
-  const Int16 label = g.BoardMoveNo[x][y];
+  const Int16 label = pos.BoardMoveNo[x][y];
   if (label == 0) return false;
-  g.DeadStonesMarked = true;
+  s.DeadStonesMarked = true;
   for (int i = 1; i <= n; ++i) {
     for (int j = 1; j <= n; ++j) {
-      if (g.BoardMoveNo[i][j] != label || s.ScoreBoard[i][j] == Empty) continue;
+      if (pos.BoardMoveNo[i][j] != label || s.ScoreBoard[i][j] == Empty) continue;
       s.ScoreBoard[i][j] = Empty;
-      painter.DrawScoreMark(g, static_cast<Int16>(i), static_cast<Int16>(j), ScoreMarkErase, 0);
-      if (g.Board[i][j] == White) ++s.ScoreBlackPrisoners;
-      if (g.Board[i][j] == Black) ++s.ScoreWhitePrisoners;
+      painter.DrawScoreMark(r, pos, static_cast<Int16>(i), static_cast<Int16>(j), ScoreMarkErase,
+                            0);
+      if (pos.Board[i][j] == White) ++s.ScoreBlackPrisoners;
+      if (pos.Board[i][j] == Black) ++s.ScoreWhitePrisoners;
     }
   }
   return true;

@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "core/game.h"
+#include "core/position.h"
+#include "core/record.h"
 
 namespace velmora {
 
@@ -22,12 +23,13 @@ class ScoreMarkPainter {
   // Draws at record point (x, y) in the current view. kind -1 erases the point (disc in the board
   // colour, grid segments, star dot); kind 1 draws a circle of radius StoneRadius div 2 filled
   // black (colour 1) or white (colour -1).
-  virtual void DrawScoreMark(const Game& game, Int16 x, Int16 y, Int16 kind, Int16 colour) = 0;
+  virtual void DrawScoreMark(const Record& record, const Position& position, Int16 x, Int16 y,
+                             Int16 kind, Int16 colour) = 0;
 };
 
 class NullScoreMarkPainter final : public ScoreMarkPainter {
  public:
-  void DrawScoreMark(const Game&, Int16, Int16, Int16, Int16) override {}
+  void DrawScoreMark(const Record&, const Position&, Int16, Int16, Int16, Int16) override {}
 };
 
 // Per empty point: whether its region touches a White or a Black stone (0/1) and the region's
@@ -39,8 +41,9 @@ struct ScoreRegion {
 };
 using ScoreRegionGrid = std::array<std::array<ScoreRegion, GridSpan>, GridSpan>;
 
-// The state of one scoring; ScoringMode and DeadStonesMarked live in the Game.
+// The state of one scoring of the position shown; ScoringMode is the board window's.
 struct Scoring {
+  bool DeadStonesMarked = false;   // a dead chain has been marked in this scoring
   BoardGrid ScoreBoard{};          // the position scored: Board with dead chains set to 0
   ScoreRegionGrid ScoreRegions{};  // work area of the territory count
   Int16 ScoreBlackPrisoners = 0;   // BlackPrisoners plus the dead White stones
@@ -50,15 +53,17 @@ struct Scoring {
 };
 
 // Steps of one count, in order. ScoreRegions are cleared; unless DeadStonesMarked is set,
-// ScoreBoard and the two prisoner counts start afresh from the game.
-void PrepareScoreBoard(const Game& game, Scoring& s);
+// ScoreBoard and the two prisoner counts start afresh from the position.
+void PrepareScoreBoard(const Record& record, const Position& position, Scoring& s);
 // Labels the 4-connected empty regions of ScoreBoard and gives every point of a region the union
 // of the region's touch flags.
-void LabelEmptyRegions(const Game& game, Scoring& s);
+void LabelEmptyRegions(const Record& record, Scoring& s);
 // Counts BlackTerritory and WhiteTerritory and draws a mark on every territory point.
-void CountTerritory(const Game& game, Scoring& s, ScoreMarkPainter& painter);
+void CountTerritory(const Record& record, const Position& position, Scoring& s,
+                    ScoreMarkPainter& painter);
 // All three steps.
-void RunScoring(const Game& game, Scoring& s, ScoreMarkPainter& painter);
+void RunScoring(const Record& record, const Position& position, Scoring& s,
+                ScoreMarkPainter& painter);
 
 // The two steps of the region labelling, for the empty point (x, y) visited with the running
 // counter `label`. MergeRegion joins the region of the labelled empty neighbour (x+dx, y+dy) to
@@ -70,12 +75,14 @@ void SpreadRegionFlags(Scoring& s, int n, int x, int y, Int16 label);
 // 1 when the last count made (x, y) Black's territory, -1 White's, 0 nobody's.
 Int16 TerritoryOwner(const Scoring& s, int x, int y);
 // Draws the marks of the last count again (after the picture was redrawn).
-void DrawTerritoryMarks(const Game& game, const Scoring& s, ScoreMarkPainter& painter);
+void DrawTerritoryMarks(const Record& record, const Position& position, const Scoring& s,
+                        ScoreMarkPainter& painter);
 
 // Marks the chain of the stone at (x, y) dead: its points leave ScoreBoard, are erased on the
 // picture and count as prisoners of the other colour; sets DeadStonesMarked. False, with nothing
 // changed, for an empty point or a chain already marked. The caller then scores again.
-bool MarkDeadChain(Game& game, Scoring& s, int x, int y, ScoreMarkPainter& painter);
+bool MarkDeadChain(const Record& record, const Position& position, Scoring& s, int x, int y,
+                   ScoreMarkPainter& painter);
 
 struct ScoreTotals {
   int Black = 0;  // BlackTerritory + ScoreBlackPrisoners

@@ -3,17 +3,11 @@
 // the pattern search (variant k of a pattern point is T_k on 19 lines).
 #pragma once
 
-#include "core/game.h"
+#include "core/board.h"
 
 namespace velmora {
 
 inline constexpr int SymmetryCount = 8;
-
-struct BoardPoint {
-  int x;
-  int y;
-  friend bool operator==(const BoardPoint&, const BoardPoint&) = default;
-};
 
 // V_k(x, y) on a board of n lines.
 BoardPoint ViewMap(int k, int n, int x, int y);

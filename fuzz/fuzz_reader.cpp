@@ -13,9 +13,14 @@
 #include "core/replay.h"
 #include "records/reader.h"
 #include "records/writer.h"
+#include "tests/records/record_essence.h"
 
 namespace velmora {
 namespace {
+
+using testing::AsStoneSet;
+using testing::EssenceOf;
+using testing::RecordEssence;
 
 void Require(bool ok, const char* what, const std::string& detail = {}) {
   if (ok) return;
@@ -23,118 +28,83 @@ void Require(bool ok, const char* what, const std::string& detail = {}) {
   std::abort();
 }
 
-void RequireInvariants(const Game& g, const char* where) {
-  const std::string broken = CheckInvariants(g);
+void RequireInvariants(const Record& r, const Position& g, const char* where) {
+  const std::string broken = CheckInvariants(r, g);
   Require(broken.empty(), where, broken);
 }
 
-LoadResult Read(std::string_view bytes, RecordForm form, Game& g, RecordViews* views,
+LoadResult Read(std::string_view bytes, RecordForm form, Record& r, RecordViews* views,
                 bool searchActive) {
   ReaderContext context;
   context.Views = views;
   context.SearchActive = searchActive;
-  return ReadRecordBytes(bytes, form, "/fuzz/record", g.HandicapStones, g.MoveText, g.MoveCount,
-                         g.HandicapCount, g.BoardSize, ReadMode::Search, context);
+  return ReadRecordBytes(bytes, form, "/fuzz/record", r, ReadMode::Search, context);
 }
 
-struct Essence {
-  std::vector<std::pair<int, int>> Moves;
-  int Size = 0;
-  std::string Stones;  // the stones that are pairs of letters, in order
-  bool operator==(const Essence&) const = default;
-};
-
-bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-
-Essence EssenceOf(const Game& g) {
-  Essence e;
-  for (int k = 1; k <= g.MoveCount; ++k) e.Moves.emplace_back(g.MoveX[k], g.MoveY[k]);
-  e.Size = g.BoardSize;
-  for (std::size_t i = 0; i + 1 < g.HandicapStones.size(); i += 2) {
-    if (IsLetter(g.HandicapStones[i]) && IsLetter(g.HandicapStones[i + 1])) {
-      e.Stones += static_cast<char>(g.HandicapStones[i] | 0x20);
-      e.Stones += static_cast<char>(g.HandicapStones[i + 1] | 0x20);
-    }
-  }
-  return e;
-}
-
-std::string SortedPairs(const std::string& stones) {
-  std::vector<std::string> pairs;
-  for (std::size_t i = 0; i + 1 < stones.size(); i += 2) pairs.push_back(stones.substr(i, 2));
-  std::sort(pairs.begin(), pairs.end());
-  std::string out;
-  for (const std::string& p : pairs) out += p;
-  return out;
-}
-
-void Replay(Game& g) {
+void Replay(const Record& r) {
   NullPainter none;
-  InitGO(g);
-  SetStartPosition(g, none);
-  RequireInvariants(g, "start position");
+  Position g;
+  InitGO(g, r.BoardSize);
+  SetStartPosition(r, g, none);
+  RequireInvariants(r, g, "start position");
   // A move onto an occupied point covers a stone that taking it back cannot restore; only
   // records without such a move must come back to their start position exactly, but every
   // record keeps the invariants both ways.
   bool ontoEmptyPoints = true;
-  while (g.CurrentMove < g.MoveCount) {
+  while (g.CurrentMove < r.MoveCount) {
     const int k = g.CurrentMove + 1;
-    if (g.MoveY[k] != 0 && g.Board[g.MoveX[k]][g.MoveY[k]] != Empty) ontoEmptyPoints = false;
-    StepForward(g, none);
+    if (r.MoveY[k] != 0 && g.Board[r.MoveX[k]][r.MoveY[k]] != Empty) ontoEmptyPoints = false;
+    StepForward(r, g, none);
   }
-  RequireInvariants(g, "after the last move");
-  const Game atEnd = g;
-  InitGO(g);
-  SetStartPosition(g, none);
-  JumpToLastMove(g, none);
-  RequireInvariants(g, "after the jump");
+  RequireInvariants(r, g, "after the last move");
+  const Position atEnd = g;
+  InitGO(g, r.BoardSize);
+  SetStartPosition(r, g, none);
+  JumpToLastMove(r, g, none);
+  RequireInvariants(r, g, "after the jump");
   Require(g.Board == atEnd.Board && g.BlackPrisoners == atEnd.BlackPrisoners &&
               g.WhitePrisoners == atEnd.WhitePrisoners,
           "the jump and single steps disagree");
   // Each check scans the board: on the way back every 16th step is checked, and the start
   // that the walk reaches is compared exactly below.
   while (g.CurrentMove > 0) {
-    StepBack(g, none);
-    if (g.CurrentMove % 16 == 0) RequireInvariants(g, "stepping back");
+    StepBack(r, g, none);
+    if (g.CurrentMove % 16 == 0) RequireInvariants(r, g, "stepping back");
   }
   Require(g.CaptureLogLength == 0 && g.BlackPrisoners == 0 && g.WhitePrisoners == 0,
           "captures left at the start");
   if (!ontoEmptyPoints) return;
-  Game start = g;
-  InitGO(start);
-  SetStartPosition(start, none);
+  Position start;
+  InitGO(start, r.BoardSize);
+  SetStartPosition(r, start, none);
   Require(g.Board == start.Board, "the start position did not come back");
 }
 
 // The writer's output read back gives the same record.
-void RoundTrip(const Game& read, const RecordViews& views) {
-  const Essence original = EssenceOf(read);
-  Game g = read;
-  GyakuHenkanSGF(g);
+void RoundTrip(const Record& read, const RecordViews& views) {
+  const RecordEssence original = EssenceOf(read);
+  Record g = read;
   SetOkiStorn(g.HandicapStones, g.HandicapCount, g.BoardSize);
-  Game sgf;
+  Record sgf;
   RecordViews sgfViews;
   const std::string sgfBytes = SgfOutput(g, views);
   Require(Read(sgfBytes, RecordForm::SGF, sgf, &sgfViews, false).State == LoadResult::Status::Read,
           "SGF output does not read");
-  Henkan(sgf.MoveText, sgf.MoveCount, sgf.MoveX, sgf.MoveY, sgf.BoardSize);
+  Henkan(sgf);
   Require(EssenceOf(sgf) == original, "SGF round trip changed the record", sgfBytes);
 
   if (g.HandicapCount == NotExpressibleInIg1) return;
-  GyakuHenkan(g);
-  Game ig1;
+  Record ig1;
   const std::string ig1Bytes = Ig1Output(g, views);
   Require(Read(ig1Bytes, RecordForm::IG1, ig1, nullptr, false).State == LoadResult::Status::Read,
           "IG1 output does not read", ig1Bytes);
-  Henkan(ig1.MoveText, ig1.MoveCount, ig1.MoveX, ig1.MoveY, ig1.BoardSize);
+  Henkan(ig1);
   // IG1 keeps a standard set as its count (the order of the stones may change) and drops the
   // stones on other board sizes, whose count is 0.
-  Essence expected = original;
-  Essence back = EssenceOf(ig1);
+  RecordEssence expected = original;
   if (g.HandicapCount == 0) expected.Stones.clear();
-  expected.Stones = SortedPairs(expected.Stones);
-  back.Stones = SortedPairs(back.Stones);
-  Require(back == expected, "IG1 round trip changed the record", ig1Bytes);
+  Require(AsStoneSet(EssenceOf(ig1)) == AsStoneSet(expected), "IG1 round trip changed the record",
+          ig1Bytes);
 }
 
 }  // namespace
@@ -148,7 +118,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const int recording = data[0] / 3 % 3;  // 0: views, 1: a search run, 2: no views
   const std::string_view bytes(reinterpret_cast<const char*>(data + 1), size - 1);
 
-  Game g;
+  Record g;
   RecordViews views;
   const LoadResult result = Read(bytes, form, g, recording == 2 ? nullptr : &views, recording == 1);
   Require(result.State != LoadResult::Status::CannotOpen, "bytes cannot fail to open");
@@ -156,22 +126,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Require(g.MoveCount >= 0 && g.MoveCount <= MaxMoves, "move count");
   if (result.State == LoadResult::Status::Failed) Require(g.MoveCount == 0, "failed with moves");
 
-  Henkan(g.MoveText, g.MoveCount, g.MoveX, g.MoveY, g.BoardSize);
+  Henkan(g);
   Require(g.MoveCount >= 0 && g.MoveCount <= MaxMoves, "move count after Henkan");
   if (recording != 0) {
     // What a read records never changes the record: read with the views, the same bytes give
     // the same record, which the replay and the round trip of that read then test.
-    Game recorded;
+    Record recorded;
     RecordViews all;
     const LoadResult withViews = Read(bytes, form, recorded, &all, false);
-    Henkan(recorded.MoveText, recorded.MoveCount, recorded.MoveX, recorded.MoveY, recorded.BoardSize);
+    Henkan(recorded);
     Require(withViews.State == result.State && withViews.StreamRanOut == result.StreamRanOut &&
                 EssenceOf(recorded) == EssenceOf(g) && recorded.HandicapCount == g.HandicapCount,
             "the views changed the record");
     return 0;
   }
-  const Game converted = g;
   Replay(g);
-  RoundTrip(converted, views);
+  RoundTrip(g, views);
   return 0;
 }

@@ -2,27 +2,25 @@
 
 #include <algorithm>
 
+#include "base/text.h"
 #include "core/notation.h"
 #include "records/writer.h"
 
 namespace velmora {
 
-std::vector<std::string> MoveListLines(Game& game) {
-  GyakuHenkan(game);
+std::vector<std::string> MoveListLines(const Record& record) {
   // The move list always begins with an empty comment header; from "INT" on it is the IG1
   // writer's own layout.
   std::vector<std::string> lines{"#COMMENT", ""};
-  const std::string moves = Ig1MoveLines(game);
-  for (std::size_t from = 0; from < moves.size();) {
-    const std::size_t end = moves.find("\r\n", from);
-    lines.push_back(moves.substr(from, end - from));
-    from = end + 2;
-  }
+  const std::string moves = Ig1MoveLines(record);
+  LineCursor cursor(moves);
+  std::string_view line;
+  while (cursor.Next(line)) lines.emplace_back(line);
   return lines;
 }
 
-std::vector<std::string> TextDiagramLines(const Game& game) {
-  const int n = std::clamp<int>(game.BoardSize, 1, MaxBoardSize);
+std::vector<std::string> TextDiagramLines(const Record& record, const Position& position) {
+  const int n = std::clamp<int>(record.BoardSize, 1, MaxBoardSize);
   std::array<std::array<std::string_view, GridSpan>, GridSpan> cells{};  // DiagramCells
   for (int x = 1; x <= n; ++x) {
     for (int y = 1; y <= n; ++y) {
@@ -42,29 +40,29 @@ std::vector<std::string> TextDiagramLines(const Game& game) {
   }
   for (int x = 1; x <= n; ++x) {
     for (int y = 1; y <= n; ++y) {
-      if (game.Board[x][y] == Black) cells[x][y] = "●";
-      if (game.Board[x][y] == White) cells[x][y] = "○";
+      if (position.Board[x][y] == Black) cells[x][y] = "●";
+      if (position.Board[x][y] == White) cells[x][y] = "○";
     }
   }
   // The current move; at move 0 and after a pass its point lies off the board.
-  const int current = std::clamp<int>(game.CurrentMove, 0, MaxMoves);
-  const int mx = game.MoveX[static_cast<std::size_t>(current)];
-  const int my = game.MoveY[static_cast<std::size_t>(current)];
+  const int current = std::clamp<int>(position.CurrentMove, 0, MaxMoves);
+  const int mx = record.MoveX[static_cast<std::size_t>(current)];
+  const int my = record.MoveY[static_cast<std::size_t>(current)];
   Int16 colour = Empty;
-  if (mx >= 1 && mx <= n && my >= 1 && my <= n) colour = game.Board[mx][my];
+  if (mx >= 1 && mx <= n && my >= 1 && my <= n) colour = position.Board[mx][my];
   if (colour == Black) cells[mx][my] = "◆";
   if (colour == White) cells[mx][my] = "◇";
 
   std::string summary;
   if (colour == Black || colour == White) {
     summary = colour == Black ? "黒" : "白";
-    summary += std::to_string(game.CurrentMove) + "手";
+    summary += std::to_string(position.CurrentMove) + "手";
     summary += ColumnLabels[static_cast<std::size_t>(mx - 1)];
     if (colour == Black) summary += "-";
     summary += RowLabels[static_cast<std::size_t>(my - 1)];
   }
-  summary += "まで　ハマ黒" + std::to_string(game.BlackPrisoners) + "子　白" +
-             std::to_string(game.WhitePrisoners) + "子";
+  summary += "まで　ハマ黒" + std::to_string(position.BlackPrisoners) + "子　白" +
+             std::to_string(position.WhitePrisoners) + "子";
 
   std::vector<std::string> lines{std::move(summary)};
   std::string header = "  ";

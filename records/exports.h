@@ -6,14 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "core/game.h"
+#include "core/position.h"
+#include "core/record.h"
 
 namespace velmora {
 
-// All moves of the record, not only those up to CurrentMove. Regenerates MoveText (GyakuHenkan).
-std::vector<std::string> MoveListLines(Game& game);
+// All moves of the record in the IG1 notation, not only those up to the move shown.
+std::vector<std::string> MoveListLines(const Record& record);
 
-// The position at CurrentMove in the record's own orientation, whatever the view symmetry.
-std::vector<std::string> TextDiagramLines(const Game& game);
+// The position at CurrentMove in the record's own orientation: the view never reaches it.
+std::vector<std::string> TextDiagramLines(const Record& record, const Position& position);
 
 }  // namespace velmora

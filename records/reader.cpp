@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "base/paths.h"
+#include "base/text.h"
 #include "core/notation.h"
 
 namespace velmora {
@@ -11,14 +13,10 @@ namespace {
 
 enum class Outcome { Ended, RanOut, Failed };
 
-// The caller's record variables and where the read leaves its traces.
+// The caller's record and where the read leaves its traces.
 struct Target {
   const std::string& FileName;
-  std::string& HandicapStones;
-  MoveTextArray& MoveText;
-  Int16& MoveCount;
-  Int16& HandicapCount;
-  Int16& BoardSize;
+  Record& Read;        // the caller's record
   RecordViews* Views;  // null: record nothing
   bool FillViews;      // Views given and no search run in progress
 
@@ -32,9 +30,9 @@ struct Target {
 
   // Stores the text of the next move; false when the record would exceed MaxMoves.
   bool AddMove(std::string_view text) const {
-    if (MoveCount >= MaxMoves) return false;
-    ++MoveCount;
-    MoveText[static_cast<std::size_t>(MoveCount)].Assign(text);
+    if (Read.MoveCount >= MaxMoves) return false;
+    ++Read.MoveCount;
+    Read.MoveText[static_cast<std::size_t>(Read.MoveCount)].Assign(text);
     return true;
   }
 
@@ -43,35 +41,12 @@ struct Target {
     Int16 size = 0;
     if (!ParseInt16(text, size)) return false;
     if (size < MinBoardSize || size > MaxBoardSize) {
-      BoardSize = MaxBoardSize;
+      Read.BoardSize = MaxBoardSize;
       return false;
     }
-    BoardSize = size;
+    Read.BoardSize = size;
     return true;
   }
-};
-
-// Lines of an IG1 or UGF file: a line ends at CR LF, at CR or at LF. A last line without a
-// line break still counts; nothing follows the last line break.
-class LineCursor {
- public:
-  explicit LineCursor(std::string_view bytes) : rest_(bytes) {}
-  bool Next(std::string_view& line) {
-    if (rest_.empty()) return false;
-    const std::size_t end = rest_.find_first_of("\r\n");
-    if (end == std::string_view::npos) {
-      line = rest_;
-      rest_ = {};
-      return true;
-    }
-    line = rest_.substr(0, end);
-    const bool crlf = rest_[end] == '\r' && end + 1 < rest_.size() && rest_[end + 1] == '\n';
-    rest_.remove_prefix(end + (crlf ? 2 : 1));
-    return true;
-  }
-
- private:
-  std::string_view rest_;
 };
 
 // Reads header lines until the line that stop() accepts; the MaxHeaderLines-th line is taken
@@ -99,8 +74,8 @@ bool ParseIntLine(std::string_view line, const Target& t) {
   if (!t.SetBoardSize(line.substr(first + 1, second - first - 1))) return false;
   Int16 count = 0;
   if (!ParseInt16(line.substr(second + 1), count)) return false;
-  t.HandicapCount = count;
-  SetAddBlack(t.HandicapStones, count, t.BoardSize);
+  t.Read.HandicapCount = count;
+  SetAddBlack(t.Read.HandicapStones, count, t.Read.BoardSize);
   return true;
 }
 
@@ -342,7 +317,7 @@ class SgfReader {
         if (t_.FillViews) t_.Views->CommentList.emplace_back(read_);
         return true;
       case Prop::AB:
-        t_.HandicapStones += read_;
+        t_.Read.HandicapStones += read_;
         return true;
       case Prop::None:
       case Prop::Other:
@@ -373,14 +348,6 @@ constexpr StandardSet StandardSets[] = {
 
 }  // namespace
 
-std::string_view ExtensionOf(std::string_view fileName) {
-  const std::size_t slash = fileName.rfind('/');
-  const std::size_t start = slash == std::string_view::npos ? 0 : slash + 1;
-  const std::size_t dot = fileName.rfind('.');
-  if (dot == std::string_view::npos || dot < start) return {};
-  return fileName.substr(dot);
-}
-
 RecordForm FormFromExtension(std::string_view fileName) {
   std::string ext(ExtensionOf(fileName));
   for (char& c : ext) {
@@ -389,19 +356,6 @@ RecordForm FormFromExtension(std::string_view fileName) {
   if (ext == ".IG1") return RecordForm::IG1;
   if (ext == ".UGF") return RecordForm::UGF;
   return RecordForm::SGF;
-}
-
-std::string FolderOf(std::string_view fileName) {
-  const std::size_t slash = fileName.rfind('/');
-  if (slash == std::string_view::npos) return {};
-  std::string_view folder = fileName.substr(0, slash);
-  while (!folder.empty() && folder.back() == '/') folder.remove_suffix(1);
-  return folder.empty() ? std::string("/") : std::string(folder);
-}
-
-std::string_view FileNamePart(std::string_view fileName) {
-  const std::size_t slash = fileName.rfind('/');
-  return slash == std::string_view::npos ? fileName : fileName.substr(slash + 1);
 }
 
 void SetAddBlack(std::string& handicapStones, Int16 handicapCount, Int16 boardSize) {
@@ -418,12 +372,9 @@ void SetAddBlack(std::string& handicapStones, Int16 handicapCount, Int16 boardSi
 }
 
 LoadResult ReadRecordBytes(std::string_view bytes, RecordForm form, const std::string& fileName,
-                           std::string& handicapStones, MoveTextArray& moveText, Int16& moveCount,
-                           Int16& handicapCount, Int16& boardSize, ReadMode mode,
-                           const ReaderContext& context) {
+                           Record& record, ReadMode mode, const ReaderContext& context) {
   RecordViews* views = context.Views;
-  const Target t{fileName,  handicapStones, moveText, moveCount, handicapCount,
-                 boardSize, views,          views != nullptr && !context.SearchActive};
+  const Target t{fileName, record, views, views != nullptr && !context.SearchActive};
   RecordCharset charset;
   if (form == RecordForm::SGF) {
     charset = DetectSgfCharset(bytes);
@@ -437,10 +388,10 @@ LoadResult ReadRecordBytes(std::string_view bytes, RecordForm form, const std::s
     views->Charset = charset;
   }
   if (context.Hooks != nullptr) context.Hooks->ShowInformationList();
-  boardSize = MaxBoardSize;
-  handicapCount = 0;
-  handicapStones.clear();
-  moveCount = 0;
+  record.BoardSize = MaxBoardSize;
+  record.HandicapCount = 0;
+  record.HandicapStones.clear();
+  record.MoveCount = 0;
   if (t.FillViews) views->InformationList.push_back(fileName);
 
   Outcome outcome = Outcome::Failed;
@@ -465,16 +416,15 @@ LoadResult ReadRecordBytes(std::string_view bytes, RecordForm form, const std::s
       result.StreamRanOut = true;
       break;
     case Outcome::Failed:
-      moveCount = 0;
+      record.MoveCount = 0;
       result.State = LoadResult::Status::Failed;
       break;
   }
   return result;
 }
 
-LoadResult IG1_load(const std::string& fileName, std::string& handicapStones,
-                    MoveTextArray& moveText, Int16& moveCount, Int16& handicapCount,
-                    Int16& boardSize, ReadMode mode, const ReaderContext& context) {
+LoadResult IG1_load(const std::string& fileName, Record& record, ReadMode mode,
+                    const ReaderContext& context) {
   // Before the file is opened: a file that then fails to load is in the list too.
   if (mode == ReadMode::Board && context.Hooks != nullptr)
     context.Hooks->AddRecentRecordFile(fileName);
@@ -483,12 +433,11 @@ LoadResult IG1_load(const std::string& fileName, std::string& handicapStones,
   LoadResult result;
   result.Error = ReadWholeFile(fileName, buffer);
   if (result.Error) {
-    moveCount = 0;
+    record.MoveCount = 0;
     result.State = LoadResult::Status::CannotOpen;
     return result;
   }
-  return ReadRecordBytes(buffer, FormFromExtension(fileName), fileName, handicapStones, moveText,
-                         moveCount, handicapCount, boardSize, mode, context);
+  return ReadRecordBytes(buffer, FormFromExtension(fileName), fileName, record, mode, context);
 }
 
 }  // namespace velmora

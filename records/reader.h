@@ -1,5 +1,7 @@
 // The record reader: one record file (IG1, UGF, or SGF with MGT and every other extension) into
-// move texts and record information. The moves stay texts; Henkan turns them into points.
+// a Record's move texts, board size and handicap, and the record views. The moves stay texts;
+// Henkan turns them into points. LoadRecord (record_load.h) is the whole road to the start
+// position.
 #pragma once
 
 #include <array>
@@ -8,9 +10,9 @@
 #include <string_view>
 #include <vector>
 
-#include "core/game.h"
+#include "core/record.h"
+#include "platform/file_io.h"
 #include "records/charset.h"
-#include "records/file_io.h"
 
 namespace velmora {
 
@@ -19,10 +21,8 @@ inline constexpr int MaxHeaderLines = 100;
 enum class ReadMode : std::uint8_t { Board = 0, Search = 1 };
 enum class RecordForm { IG1, UGF, SGF };
 
-// The extension of a file name: from the last "." after the last "/", inclusive; empty when
-// there is none. A plain byte scan: no byte of a multi-byte UTF-8 character is "." or "/".
-std::string_view ExtensionOf(std::string_view fileName);
-// ".IG1" is IG1, ".UGF" is UGF (letters a..z taken as upper case); everything else is SGF.
+// The extension (ExtensionOf) decides: ".IG1" is IG1, ".UGF" is UGF (letters a..z taken as upper
+// case); everything else is SGF.
 RecordForm FormFromExtension(std::string_view fileName);
 
 // The nine game-information strings, in this order.
@@ -77,28 +77,21 @@ struct LoadResult {
   FileError Error;
 };
 
-// Reads fileName into the caller's record variables. Fills the views unless SearchActive; with
-// no views the read touches nothing but the record variables and allocates nothing per move.
-// On Failed the move count is 0 (and the board size 19 when the size itself was wrong); what was
-// put into the views and the other variables before the failure stays.
-LoadResult IG1_load(const std::string& fileName, std::string& handicapStones,
-                    MoveTextArray& moveText, Int16& moveCount, Int16& handicapCount,
-                    Int16& boardSize, ReadMode mode, const ReaderContext& context);
+// Reads fileName into the record's move texts, move count, board size, handicap count and
+// handicap stones; MoveX and MoveY are Henkan's. Fills the views unless SearchActive; with no
+// views the read touches nothing but the record and allocates nothing per move. On Failed the
+// move count is 0 (and the board size 19 when the size itself was wrong); what was put into
+// the views and the record before the failure stays.
+LoadResult IG1_load(const std::string& fileName, Record& record, ReadMode mode,
+                    const ReaderContext& context);
 
 // The same on bytes already in memory (the reader's work after the file is read); the fuzzer
 // and the tests call it directly.
 LoadResult ReadRecordBytes(std::string_view bytes, RecordForm form, const std::string& fileName,
-                           std::string& handicapStones, MoveTextArray& moveText, Int16& moveCount,
-                           Int16& handicapCount, Int16& boardSize, ReadMode mode,
-                           const ReaderContext& context);
+                           Record& record, ReadMode mode, const ReaderContext& context);
 
 // The standard handicap stones for count stones on a board of size lines; 0 empties the list,
 // other combinations leave it as it is.
 void SetAddBlack(std::string& handicapStones, Int16 handicapCount, Int16 boardSize);
-
-// The folder part of a file name, without its trailing "/" (but "/" itself for the root).
-std::string FolderOf(std::string_view fileName);
-// The part after the last "/".
-std::string_view FileNamePart(std::string_view fileName);
 
 }  // namespace velmora

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "base/paths.h"
+#include "base/text.h"
 #include "core/notation.h"
 
 namespace velmora {
@@ -66,16 +68,9 @@ class Ig1Header {
       AddLine(text);
       return;
     }
-    while (!text.empty()) {
-      const std::size_t brk = text.find_first_of("\r\n");
-      if (brk == std::string_view::npos) {
-        AddLine(text);
-        return;
-      }
-      AddLine(text.substr(0, brk));
-      const bool crlf = text[brk] == '\r' && brk + 1 < text.size() && text[brk + 1] == '\n';
-      text.remove_prefix(brk + (crlf ? 2 : 1));
-    }
+    LineCursor lines(text);
+    std::string_view line;
+    while (lines.Next(line)) AddLine(line);
   }
 
  private:
@@ -92,11 +87,11 @@ class Ig1Header {
 
 bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
-bool HasStoneOnBoard(const Game& game) {
-  const std::string& stones = game.HandicapStones;
+bool HasStoneOnBoard(const Record& record) {
+  const std::string& stones = record.HandicapStones;
   for (std::size_t i = 0; i + 1 < stones.size(); i += 2) {
-    if (OnBoard(game.BoardSize, LetterValue(stones[i]) - 64, LetterValue(stones[i + 1]) - 64))
-      return true;
+    const BoardPoint p = PointOfLetters(stones[i], stones[i + 1]);
+    if (OnBoard(record.BoardSize, p.x, p.y)) return true;
   }
   return false;
 }
@@ -108,6 +103,18 @@ bool IsAscii(std::string_view bytes) {
   return true;
 }
 
+// The IG1 lines from "INT" on, of a record whose move texts are IG1 texts already.
+void AppendIg1MoveLines(std::string& out, const Record& converted) {
+  out.append("INT ").append(std::to_string(converted.BoardSize)).append(" ");
+  out.append(std::to_string(converted.HandicapCount)).append(LineEnd);
+  out.append("MOV").append(LineEnd);
+  AppendCells(out, converted.MoveCount, 19, [&converted](std::string& o, int k) {
+    o += ' ';
+    o += converted.MoveText[static_cast<std::size_t>(k)].View();
+  });
+  out.append(" -").append(LineEnd);
+}
+
 }  // namespace
 
 bool SetOkiStorn(const std::string& handicapStones, Int16& handicapCount, Int16 boardSize) {
@@ -116,8 +123,9 @@ bool SetOkiStorn(const std::string& handicapStones, Int16& handicapCount, Int16 
   // Marks on lines 0..20: LetterValue gives 0 for letters outside a..t, so index 0 means none.
   std::array<std::array<bool, 21>, 21> marked{};
   for (std::size_t i = 0; i + 1 < handicapStones.size(); i += 2) {
-    const int x = std::max(0, LetterValue(handicapStones[i]) - 64);
-    const int y = std::max(0, LetterValue(handicapStones[i + 1]) - 64);
+    const BoardPoint p = PointOfLetters(handicapStones[i], handicapStones[i + 1]);
+    const int x = std::max(0, p.x);
+    const int y = std::max(0, p.y);
     marked[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] = true;
   }
   Int16 most = 0;
@@ -139,28 +147,25 @@ bool SetOkiStorn(const std::string& handicapStones, Int16& handicapCount, Int16 
     SetAddBlack(standard, static_cast<Int16>(n), boardSize);
     bool all = true;
     for (std::size_t i = 0; i + 1 < standard.size(); i += 2) {
-      all = all && marked[static_cast<std::size_t>(LetterValue(standard[i]) - 64)]
-                         [static_cast<std::size_t>(LetterValue(standard[i + 1]) - 64)];
+      const BoardPoint p = PointOfLetters(standard[i], standard[i + 1]);
+      all = all && marked[static_cast<std::size_t>(p.x)][static_cast<std::size_t>(p.y)];
     }
     if (all) handicapCount = static_cast<Int16>(n);
   }
   return handicapCount == NotExpressibleInIg1;
 }
 
-std::string Ig1MoveLines(const Game& game) {
+std::string Ig1MoveLines(const Record& record) {
+  Record converted = record;
+  GyakuHenkan(converted);
   std::string out;
-  out.append("INT ").append(std::to_string(game.BoardSize)).append(" ");
-  out.append(std::to_string(game.HandicapCount)).append(LineEnd);
-  out.append("MOV").append(LineEnd);
-  AppendCells(out, game.MoveCount, 19, [&game](std::string& o, int k) {
-    o += ' ';
-    o += game.MoveText[static_cast<std::size_t>(k)].View();
-  });
-  out.append(" -").append(LineEnd);
+  AppendIg1MoveLines(out, converted);
   return out;
 }
 
-std::string Ig1Output(const Game& game, const RecordViews& views) {
+std::string Ig1Output(const Record& record, const RecordViews& views) {
+  Record converted = record;
+  GyakuHenkan(converted);
   std::string out;
   Ig1Header header(out);
   if (views.HeaderText.empty()) {
@@ -169,10 +174,13 @@ std::string Ig1Output(const Game& game, const RecordViews& views) {
   }
   for (const std::string& line : views.HeaderText) header.Add(line);
   for (const std::string& line : views.InformationList) header.Add(line);
-  return out + Ig1MoveLines(game);
+  AppendIg1MoveLines(out, converted);
+  return out;
 }
 
-std::string SgfOutput(const Game& game, const RecordViews& views) {
+std::string SgfOutput(const Record& record, const RecordViews& views) {
+  Record converted = record;
+  GyakuHenkanSGF(converted);
   const RecordCharset& charset = views.Charset;
   std::string body;  // everything after the SZ line
   for (int i = 0; i < GameInfoCount; ++i) {
@@ -183,27 +191,28 @@ std::string SgfOutput(const Game& game, const RecordViews& views) {
   // A stone is a pair of letters; a last single letter, or a pair holding other bytes (left by
   // a value such as "dd:ff"), is none. Without any stone the "AB" line is left out, since "AB"
   // without a value would join the next identifier on reading.
+  const std::string& list = record.HandicapStones;
   std::string stones;
-  for (std::size_t i = 0; i + 1 < game.HandicapStones.size(); i += 2) {
-    if (IsAsciiLetter(game.HandicapStones[i]) && IsAsciiLetter(game.HandicapStones[i + 1]))
-      stones.append("[").append(game.HandicapStones, i, 2).append("]");
+  for (std::size_t i = 0; i + 1 < list.size(); i += 2) {
+    if (IsAsciiLetter(list[i]) && IsAsciiLetter(list[i + 1]))
+      stones.append("[").append(list, i, 2).append("]");
   }
   if (!stones.empty()) body.append("AB").append(stones).append(LineEnd);
   for (const std::string& comment : views.CommentList) {
     AppendProperty(body, "C", comment, charset);
     body += LineEnd;
   }
-  const bool blackFirst = game.HandicapCount == 0;
-  AppendCells(body, game.MoveCount, 10, [&](std::string& o, int k) {
+  const bool blackFirst = converted.HandicapCount == 0;
+  AppendCells(body, converted.MoveCount, 10, [&](std::string& o, int k) {
     const bool black = (k % 2 == 1) == blackFirst;
     o += black ? ";B[" : ";W[";
-    AppendEscaped(o, game.MoveText[static_cast<std::size_t>(k)].View(), charset);
+    AppendEscaped(o, converted.MoveText[static_cast<std::size_t>(k)].View(), charset);
     o += ']';
   });
   body.append(")").append(LineEnd);
 
   std::string out = "(;";
-  out.append(LineEnd).append("SZ[").append(std::to_string(game.BoardSize)).append("]");
+  out.append(LineEnd).append("SZ[").append(std::to_string(converted.BoardSize)).append("]");
   out += LineEnd;
   // The charset is chosen again when the file is read back: a record that named its charset
   // names it again; one that did not gets a name only when it holds other than ASCII bytes
@@ -218,24 +227,20 @@ std::string SgfOutput(const Game& game, const RecordViews& views) {
   return out;
 }
 
-SaveResult IG1_save(const std::string& target, Game& game, const RecordViews& views) {
+SaveResult IG1_save(const std::string& target, const Record& record, const RecordViews& views) {
   SaveResult result;
   const bool ig1 = FormFromExtension(target) == RecordForm::IG1;
-  result.HandicapMessage = SetOkiStorn(game.HandicapStones, game.HandicapCount, game.BoardSize);
-  if (ig1 && game.HandicapCount == NotExpressibleInIg1) return result;
+  Record saved = record;
+  result.HandicapMessage = SetOkiStorn(saved.HandicapStones, saved.HandicapCount, saved.BoardSize);
+  result.HandicapCount = saved.HandicapCount;
+  if (ig1 && saved.HandicapCount == NotExpressibleInIg1) return result;
   // IG1 states handicap stones only as a count of a standard set of 19, 13 or 9 lines: on any
   // other size the count 0 would silently drop the stones that the board shows.
-  if (ig1 && game.HandicapCount == 0 && HasStoneOnBoard(game)) {
+  if (ig1 && saved.HandicapCount == 0 && HasStoneOnBoard(saved)) {
     result.HandicapMessage = true;
     return result;
   }
-  std::string bytes;
-  if (ig1) {
-    bytes = Ig1Output(game, views);
-  } else {
-    GyakuHenkanSGF(game);
-    bytes = SgfOutput(game, views);
-  }
+  const std::string bytes = ig1 ? Ig1Output(saved, views) : SgfOutput(saved, views);
   // What the reader refuses would be a file that no later open can show.
   if (bytes.size() > MaxRecordFileBytes) {
     result.Error.Reason = RecordTooLargeToWrite;

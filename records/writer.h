@@ -1,5 +1,6 @@
-// The record writer: the board window's record as an IG1 or an SGF file, by the target's
-// extension. Output is CR LF text; values are written back as the bytes they were read as.
+// The record writer: a record as an IG1 or an SGF file, by the target's extension. The moves
+// are written from MoveX and MoveY, converted here into the notation of the form (GyakuHenkan,
+// GyakuHenkanSGF). Output is CR LF text; values are written back as the bytes they were read as.
 // What is written reads back as the same record:
 // - SGF values escape every single-byte "]" and "\" in the charset of the record read last,
 //   and the record names that charset in a CA line after SZ when it named it itself, or when
@@ -10,8 +11,8 @@
 
 #include <string>
 
-#include "core/game.h"
-#include "records/file_io.h"
+#include "core/record.h"
+#include "platform/file_io.h"
 #include "records/reader.h"
 
 namespace velmora {
@@ -32,23 +33,25 @@ inline constexpr std::string_view RecordTooLargeToWrite =
 struct SaveResult {
   bool Written = false;            // the result flag: the file was written
   bool HandicapMessage = false;    // show Ig1HandicapMessage (also when an SGF file was written)
+  Int16 HandicapCount = 0;         // the count SetOkiStorn gave, written or not; the record
+                                   // that was saved takes it as its own
   FileError Error;                 // set when writing failed; the old file is untouched
 };
 
-// Writes the record to target. The caller has already converted the moves into IG1 move texts
-// (GyakuHenkan); the SGF branch converts them into letter pairs. Changes HandicapCount and
-// MoveText, nothing else. The caller updates the recent files after a successful write. A file
-// that would be larger than MaxRecordFileBytes is refused (Error, RecordTooLargeToWrite). An IG1
-// target is refused (nothing written, HandicapMessage set) when the handicap stones are not a
-// standard set, also on a board of other than 19, 13 or 9 lines, where IG1 cannot state them.
-SaveResult IG1_save(const std::string& target, Game& game, const RecordViews& views);
+// Writes the record to target, with the handicap count recomputed by SetOkiStorn whatever the
+// form. The caller updates the recent files after a successful write. A file that would be
+// larger than MaxRecordFileBytes is refused (Error, RecordTooLargeToWrite). An IG1 target is
+// refused (nothing written, HandicapMessage set) when the handicap stones are not a standard
+// set, also on a board of other than 19, 13 or 9 lines, where IG1 cannot state them.
+SaveResult IG1_save(const std::string& target, const Record& record, const RecordViews& views);
 
 // The lines of an IG1 record from "INT" on: "INT size count", "MOV", the moves in lines of 19
 // cells and the end mark " -", each line ended by CR LF. The clipboard's move list is the same.
-std::string Ig1MoveLines(const Game& game);
+std::string Ig1MoveLines(const Record& record);
 
-// The two outputs as bytes, for the writer and the tests.
-std::string Ig1Output(const Game& game, const RecordViews& views);
-std::string SgfOutput(const Game& game, const RecordViews& views);
+// The two outputs as bytes, with the record's handicap count as it stands, for the writer and
+// the tests.
+std::string Ig1Output(const Record& record, const RecordViews& views);
+std::string SgfOutput(const Record& record, const RecordViews& views);
 
 }  // namespace velmora

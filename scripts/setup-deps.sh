@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-translations-l10n libgl-dev
   fonts-noto-cjk
+  gnugo
   clang libclang-rt-14-dev
   python3 xz-utils time bc
 )

@@ -1,7 +1,7 @@
 #include "search/hits.h"
 
-#include "core/notation.h"
-#include "records/reader.h"
+#include "base/paths.h"
+#include "base/text.h"
 
 namespace velmora {
 namespace {
@@ -48,6 +48,7 @@ std::string ShortHitEntry(const HitEntry& hit) {
 std::string FullPathHitEntry(const HitEntry& hit) { return hit.Path; }
 
 std::string LongHitEntry(const HitEntry& hit) {
+  if (!hit.ResultsLine.empty()) return hit.ResultsLine;
   return hit.Path + "," + Numbers(hit) + hit.PatternText;
 }
 
@@ -66,46 +67,13 @@ std::string ParseLongHitEntry(std::string_view entry, HitEntry& hit) {
   return {};
 }
 
-std::string ParseShortHitEntry(std::string_view entry, ShortHitFields& fields) {
-  std::string_view rest = entry;
-  std::string_view after;
-  if (!TakeLastField(rest, after)) return "fewer than four comma-ended fields";
-  ShortHitFields parsed;
-  std::string error = SplitNumbers(rest, parsed.FileName, parsed.SearchSymmetry,
-                                   parsed.FirstMove, parsed.LastMove);
-  if (!error.empty()) return error;
-  fields = parsed;
-  return {};
-}
-
-void AppendHit(HitList& list, const HitEntry& hit) {
-  list.lstKensakuFile.push_back(ShortHitEntry(hit));
-  list.lstKensakuFile2.push_back(FullPathHitEntry(hit));
-  list.lstKensakuFile3.push_back(LongHitEntry(hit));
-}
-
 std::string AppendHitLine(HitList& list, std::string_view line) {
   HitEntry hit;
   std::string error = ParseLongHitEntry(line, hit);
   if (!error.empty()) return error;
-  list.lstKensakuFile.push_back(ShortHitEntry(hit));
-  list.lstKensakuFile2.push_back(hit.Path);
-  list.lstKensakuFile3.emplace_back(line);
+  hit.ResultsLine = std::string(line);
+  list.push_back(std::move(hit));
   return {};
-}
-
-void RemoveHit(HitList& list, std::size_t k) {
-  if (k >= list.size()) return;
-  const auto at = static_cast<std::ptrdiff_t>(k);
-  list.lstKensakuFile.erase(list.lstKensakuFile.begin() + at);
-  list.lstKensakuFile2.erase(list.lstKensakuFile2.begin() + at);
-  list.lstKensakuFile3.erase(list.lstKensakuFile3.begin() + at);
-}
-
-void ClearHits(HitList& list) {
-  list.lstKensakuFile.clear();
-  list.lstKensakuFile2.clear();
-  list.lstKensakuFile3.clear();
 }
 
 }  // namespace velmora

@@ -18,18 +18,15 @@ Point Variant(const SearchPattern& pattern, int j, int t) {
   return {row[static_cast<std::size_t>(2 * t)], row[static_cast<std::size_t>(2 * t + 1)]};
 }
 
-Point Move(const SearchRecord& record, int i) {
-  return {record.SearchMoveX[static_cast<std::size_t>(i)],
-          record.SearchMoveY[static_cast<std::size_t>(i)]};
+Point Move(const Record& record, int i) {
+  return {record.MoveX[static_cast<std::size_t>(i)], record.MoveY[static_cast<std::size_t>(i)]};
 }
 
-int MoveCount(const SearchRecord& record) {
-  return std::clamp<int>(record.SearchMoveCount, 0, MaxMoves);
-}
+int MoveCount(const Record& record) { return std::clamp<int>(record.MoveCount, 0, MaxMoves); }
 
 // Pattern moves 2..PatternLength of variant t after the anchor: each the earliest of prev + 1,
 // + 3, + 5 within the record, with no going back. Returns the position of the last one, or 0.
-int FollowFrom(const SearchPattern& pattern, const SearchRecord& record, int t, int anchor) {
+int FollowFrom(const SearchPattern& pattern, const Record& record, int t, int anchor) {
   const int n = MoveCount(record);
   const int length = std::min<int>(pattern.PatternLength, MaxPatternEntries);
   int prev = anchor;
@@ -52,7 +49,7 @@ int FollowFrom(const SearchPattern& pattern, const SearchRecord& record, int t, 
 
 }  // namespace
 
-Int16 Kensaku1(const SearchPattern& pattern, const SearchRecord& record, Int16 searchSymmetry,
+Int16 Kensaku1(const SearchPattern& pattern, const Record& record, Int16 searchSymmetry,
                Int16& lastMove) {
   const int t = searchSymmetry & 7;
   const int limit = std::min(MoveCount(record), AnchorLimit);
@@ -69,7 +66,7 @@ Int16 Kensaku1(const SearchPattern& pattern, const SearchRecord& record, Int16 s
   return 0;
 }
 
-Int16 Kensaku3(const SearchPattern& pattern, const SearchRecord& record, Int16& searchSymmetry,
+Int16 Kensaku3(const SearchPattern& pattern, const Record& record, Int16& searchSymmetry,
                Int16& lastMove) {
   // The same as Kensaku1 for t = 0..7 in turn, with the anchors of all eight variants found in
   // one pass over the record: bit t of seeks[x][y] is set when variant t anchors at (x, y).

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "core/game.h"
+#include "core/record.h"
 #include "search/pattern.h"
 
 namespace velmora {
@@ -16,28 +16,20 @@ inline constexpr int MatchWindow = 6;
 // Only record moves 1..AnchorLimit - 1 can take the first pattern move.
 inline constexpr int AnchorLimit = 100;
 
-// The record under test, as the reader and Henkan leave it. Entries above SearchMoveCount keep
-// what an earlier record left there; the matcher never looks at them.
-struct SearchRecord {
-  MoveTextArray SearchMoveText{};    // move texts as the reader delivers them
-  Int16 SearchMoveCount = 0;         // 0..500
-  MoveCoords SearchMoveX{};          // column of move i; a pass is (1, 0)
-  MoveCoords SearchMoveY{};          // row of move i
-  std::string SearchHandicapStones;  // delivered by the reader; the search does not use it
-  Int16 SearchHandicap = 0;          // handicap count of the record read last
-  Int16 SearchBoardSize = 19;        // board size of the record read last
-};
+// The record under test is a Record as the reader and Henkan leave it (the search's SearchMoveX,
+// SearchMoveY and SearchMoveCount are its MoveX, MoveY and MoveCount). Entries above MoveCount
+// keep what an earlier record left there; the matcher never looks at them.
 
 // Tests the record against variant searchSymmetry (0..7). Returns the record move at which the
 // first pattern move matched, or 0; after a match lastMove holds the move at which pattern move
-// PatternLength matched. Reads only moves 1..SearchMoveCount and pattern rows 1..20.
-Int16 Kensaku1(const SearchPattern& pattern, const SearchRecord& record, Int16 searchSymmetry,
+// PatternLength matched. Reads only moves 1..MoveCount and pattern rows 1..20.
+Int16 Kensaku1(const SearchPattern& pattern, const Record& record, Int16 searchSymmetry,
                Int16& lastMove);
 
 // Tries variants 0..7 in order and stops at the first match, so a pattern that is symmetric
 // under a reflection reports the lower index. searchSymmetry is left at the matching index
 // (7 when none matched).
-Int16 Kensaku3(const SearchPattern& pattern, const SearchRecord& record, Int16& searchSymmetry,
+Int16 Kensaku3(const SearchPattern& pattern, const Record& record, Int16& searchSymmetry,
                Int16& lastMove);
 
 }  // namespace velmora

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/notation.h"
 #include "core/symmetry.h"
 
 namespace velmora {
@@ -39,8 +40,8 @@ std::string KensakuTe(const SearchPattern& pattern) {
     if (IsWildcardEntry(pattern, j)) {
       text += "TT";
     } else {
-      text += static_cast<char>(96 + row[0]);
-      text += static_cast<char>(96 + row[1]);
+      const std::array<char, 2> pair = LettersOfPoint(row[0], row[1]);
+      text.append(pair.data(), pair.size());
     }
   }
   return text;
@@ -84,8 +85,9 @@ std::string ParsePatternText(std::string_view text, SearchPattern& pattern) {
       if (j == 1) return where + ": the first entry must be a stone, not the wildcard TT";
       SetPatternEntry(parsed, static_cast<int>(j), WildcardX, WildcardY);
     } else if (IsLineLetter(pair[0]) && IsLineLetter(pair[1])) {
-      SetPatternEntry(parsed, static_cast<int>(j), static_cast<Int16>(pair[0] - 96),
-                      static_cast<Int16>(pair[1] - 96));
+      const BoardPoint p = PointOfLetters(pair[0], pair[1]);
+      SetPatternEntry(parsed, static_cast<int>(j), static_cast<Int16>(p.x),
+                      static_cast<Int16>(p.y));
     } else {
       return where +
              ": a stone is two letters a to s (column, then row), a wildcard is TT";

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/game.h"
+#include "core/board.h"
 
 namespace velmora {
 

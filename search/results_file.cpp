@@ -1,13 +1,12 @@
 #include "search/results_file.h"
 
+#include "base/paths.h"
+#include "base/text.h"
+
 namespace velmora {
 
 bool IsResultsFileName(std::string_view name) {
-  const std::size_t slash = name.rfind('/');
-  const std::size_t dot = name.rfind('.');
-  if (dot == std::string_view::npos || (slash != std::string_view::npos && dot < slash))
-    return false;
-  const std::string_view extension = name.substr(dot);
+  const std::string_view extension = ExtensionOf(name);
   return extension == ".VEL" || extension == ".vel";
 }
 
@@ -28,25 +27,17 @@ bool IsBlank(std::string_view line) {
 
 ResultsLoad ReadResultsBytes(std::string_view bytes, HitList& list) {
   ResultsLoad load;
-  std::size_t i = 0;
-  std::size_t lineNumber = 0;
-  while (i < bytes.size()) {
-    std::size_t end = i;
-    while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n') ++end;
-    const std::string_view line = bytes.substr(i, end - i);
-    ++lineNumber;
-    if (!IsBlank(line)) {
-      std::string error = AppendHitLine(list, line);
-      if (!error.empty()) {
-        load.BadLine = lineNumber;
-        load.BadLineReason = std::move(error);
-        return load;
-      }
-      ++load.HitsRead;
+  LineCursor lines(bytes);
+  std::string_view line;
+  for (std::size_t lineNumber = 1; lines.Next(line); ++lineNumber) {
+    if (IsBlank(line)) continue;
+    std::string error = AppendHitLine(list, line);
+    if (!error.empty()) {
+      load.BadLine = lineNumber;
+      load.BadLineReason = std::move(error);
+      return load;
     }
-    if (end == bytes.size()) break;  // a last line without a line end
-    i = end + 1;                      // past CR or LF
-    if (bytes[end] == '\r' && i < bytes.size() && bytes[i] == '\n') ++i;  // CR LF
+    ++load.HitsRead;
   }
   return load;
 }
@@ -61,8 +52,8 @@ ResultsLoad ReadResultsFile(const std::string& path, HitList& list) {
 
 std::string ResultsFileBytes(const HitList& list) {
   std::string bytes;
-  for (const std::string& line : list.lstKensakuFile3) {
-    bytes += line;
+  for (const HitEntry& hit : list) {
+    bytes += LongHitEntry(hit);
     bytes += "\r\n";
   }
   return bytes;
@@ -70,10 +61,6 @@ std::string ResultsFileBytes(const HitList& list) {
 
 FileError WriteResultsFile(const std::string& path, const HitList& list) {
   return WriteFileAtomically(path, ResultsFileBytes(list));
-}
-
-void AddRecentResultFile(RecentFiles& recentResultFiles, const std::string& name) {
-  AddRecentFile(recentResultFiles, name);
 }
 
 }  // namespace velmora

@@ -1,15 +1,15 @@
-// The results file (".vel"): one line per hit, the lstKensakuFile3 entry, each ended by CR LF;
-// an empty hit list gives an empty file. The text is Shift-JIS, except that the path bytes are
-// written as the file system names them (UTF-8), so that every name reads back and opens.
+// The results file (".vel"): one line per hit, its long entry (lstKensakuFile3), each ended by
+// CR LF; an empty hit list gives an empty file. The text is Shift-JIS, except that the path
+// bytes are written as the file system names them (UTF-8), so that every name reads back and
+// opens.
 #pragma once
 
 #include <cstddef>
 #include <string>
 #include <string_view>
 
-#include "records/file_io.h"
+#include "platform/file_io.h"
 #include "search/hits.h"
-#include "settings/recent_files.h"
 
 namespace velmora {
 
@@ -39,9 +39,5 @@ ResultsLoad ReadResultsFile(const std::string& path, HitList& list);
 std::string ResultsFileBytes(const HitList& list);
 // Writes the hit list crash-safe: the old file stays whole until the new one is complete.
 FileError WriteResultsFile(const std::string& path, const HitList& list);
-
-// Puts name at the front of the recent results files (an exact match moves to the front, a new
-// name pushes the oldest out).
-void AddRecentResultFile(RecentFiles& recentResultFiles, const std::string& name);
 
 }  // namespace velmora

@@ -63,7 +63,7 @@ bool RefusedForSize(const FileError& error) {
 }  // namespace
 
 FileOutcome TestRecordFile(const std::string& path, const SearchPattern& pattern,
-                           SearchRecord& record, std::string& buffer, ReadBudget* budget) {
+                           Record& record, std::string& buffer, ReadBudget* budget) {
   // A file is read no further than the bytes granted for it: first into the kept buffer; one
   // refused there for its size again with its size granted; one that grew meanwhile, the last
   // time, with the whole read limit.
@@ -78,24 +78,21 @@ FileOutcome TestRecordFile(const std::string& path, const SearchPattern& pattern
     if (!error) {
       ReaderContext context;
       context.SearchActive = true;
-      const LoadResult load = ReadRecordBytes(
-          buffer, FormFromExtension(path), path, record.SearchHandicapStones,
-          record.SearchMoveText, record.SearchMoveCount, record.SearchHandicap,
-          record.SearchBoardSize, ReadMode::Search, context);
-      if (load.State != LoadResult::Status::Read) record.SearchMoveCount = 0;
+      const LoadResult load =
+          ReadRecordBytes(buffer, FormFromExtension(path), path, record, ReadMode::Search, context);
+      if (load.State != LoadResult::Status::Read) record.MoveCount = 0;
       outcome.EndedNormally = load.State == LoadResult::Status::Read && !load.StreamRanOut;
     }
     if (buffer.capacity() > KeptReadBufferBytes) std::string().swap(buffer);
     if (!error || !RefusedForSize(error) || limit >= MaxRecordFileBytes) break;
   }
   if (error) {
-    record.SearchMoveCount = 0;
+    record.MoveCount = 0;
     outcome.State = FileOutcome::Result::CannotOpen;
     outcome.Error = error;
     return outcome;
   }
-  Henkan(record.SearchMoveText, record.SearchMoveCount, record.SearchMoveX, record.SearchMoveY,
-         record.SearchBoardSize);
+  Henkan(record);
   outcome.FirstMove = Kensaku3(pattern, record, outcome.SearchSymmetry, outcome.LastMove);
   if (outcome.FirstMove != 0) outcome.State = FileOutcome::Result::Hit;
   return outcome;
@@ -123,7 +120,7 @@ FileStep TestNextFile(SearchSession& session, const SearchPattern& pattern) {
   FileStep step;
   step.Index = session.CurrentIndex++;
   const std::string path(session.Walk.Files[step.Index]);
-  step.Outcome = TestRecordFile(path, pattern, session.Record, session.ReadBuffer);
+  step.Outcome = TestRecordFile(path, pattern, session.RecordUnderTest, session.ReadBuffer);
   if (step.Outcome.State == FileOutcome::Result::Hit) {
     step.Hit.Path = path;
     step.Hit.SearchSymmetry = step.Outcome.SearchSymmetry;

@@ -10,7 +10,7 @@
 #include <mutex>
 #include <string>
 
-#include "records/file_io.h"
+#include "platform/file_io.h"
 #include "search/hits.h"
 #include "search/matcher.h"
 #include "search/pattern.h"
@@ -62,7 +62,7 @@ class ReadBudget {
 // to KeptReadBufferBytes; a larger file is read within budget, when one is given, and its
 // buffer given back after the test.
 FileOutcome TestRecordFile(const std::string& path, const SearchPattern& pattern,
-                           SearchRecord& record, std::string& buffer, ReadBudget* budget = nullptr);
+                           Record& record, std::string& buffer, ReadBudget* budget = nullptr);
 
 struct SearchSession {
   WalkResult Walk;             // the file list (Walk.Files), in walk order
@@ -73,7 +73,7 @@ struct SearchSession {
   std::size_t CurrentIndex = 0;  // the next file to test
   std::string PatternText;     // KensakuTe at the start, stored with every hit
   int HitCount = 0;            // hits of this start or resumption
-  SearchRecord Record;         // the record under test
+  Record RecordUnderTest;      // the search's Search* record variables
   std::string ReadBuffer;      // file bytes, storage reused from file to file (small files)
 };
 

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "records/file_io.h"
+#include "platform/file_io.h"
 
 namespace velmora {
 
@@ -59,20 +59,11 @@ struct WalkResult {
   std::vector<WalkProblem> Problems;  // what was left out, in walk order
 };
 
-// path with a "/" appended when it does not end in one.
-std::string GetDirectoryName(std::string_view path);
-
 // Appends the files of directory (and of its subfolders when subfolders is set) to out.
 void WalkDirectory(const std::string& directory, bool subfolders, WalkResult& out);
 
 // Empties out and walks root. Returns the reason when root itself cannot be listed (then out
 // stays empty); problems below root are in out.Problems.
 FileError FindFile(const std::string& root, bool subfolders, WalkResult& out);
-
-// path made absolute against the working folder without resolving links: the shell's logical
-// working folder ($PWD) when it names the same folder as ".", "." components and repeated "/"
-// dropped. A path with ".." is resolved by the file system, which alone knows where ".." leads
-// after a link.
-std::string AbsolutePath(std::string_view path);
 
 }  // namespace velmora

@@ -2,23 +2,10 @@
 
 #include <vector>
 
-#include "core/notation.h"
+#include "base/text.h"
 
 namespace velmora {
 namespace {
-
-std::vector<std::string_view> SplitLines(std::string_view bytes) {
-  std::vector<std::string_view> lines;
-  std::size_t start = 0;
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
-    if (bytes[i] != '\r' && bytes[i] != '\n') continue;
-    lines.push_back(bytes.substr(start, i - start));
-    if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
-    start = i + 1;
-  }
-  if (start < bytes.size()) lines.push_back(bytes.substr(start));
-  return lines;
-}
 
 // Walks the comma-ended fields of lines 0..5 after the label, which ends at the first comma.
 class FieldReader {

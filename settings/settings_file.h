@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "records/file_io.h"
+#include "platform/file_io.h"
 #include "settings/recent_files.h"
 
 namespace velmora {

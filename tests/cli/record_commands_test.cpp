@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "records/file_io.h"
+#include "platform/file_io.h"
 
 namespace velmora {
 namespace {

@@ -5,17 +5,24 @@
 #include <string>
 #include <vector>
 
-#include "core/game.h"
 #include "core/painter.h"
+#include "core/position.h"
+#include "core/record.h"
 
 namespace velmora::testing {
 
-// A game of size n with InitGO done and the rows set; labels are given per stone as the move
-// number 1..., as if each stone had been played (the flag keeps labels 0 for tests that set them).
-Game GameFromRows(const std::vector<std::string>& rows);
+// A record and the position reached in it, as the board window holds them.
+struct Played {
+  Record record;
+  Position position;
+};
+
+// A board of n lines (n rows given) with InitGO done and the rows set; every chain carries one
+// label of its own, 1, 2, ... in scan order, as the rules give chains labels.
+Played GameFromRows(const std::vector<std::string>& rows);
 
 // Board rows as text in the same notation.
-std::vector<std::string> RowsOf(const Game& game);
+std::vector<std::string> RowsOf(const Played& game);
 
 // Records every call the rules and the replay make on the picture.
 struct DrawCall {
@@ -28,7 +35,8 @@ struct DrawCall {
 
 class RecordingPainter final : public BoardPainter {
  public:
-  void DrawPoint(const Game&, Int16 x, Int16 y, Int16 mode, Int16 mark) override {
+  void DrawPoint(const Record&, const Position&, Int16 x, Int16 y, Int16 mode,
+                 Int16 mark) override {
     Calls.push_back({x, y, mode, mark});
   }
   void WriteStatusLine(const std::string& text) override {
@@ -45,6 +53,6 @@ class RecordingPainter final : public BoardPainter {
 };
 
 // Sets moves from letter pairs ("dd", "tt" a pass) into MoveX/MoveY and MoveCount.
-void SetMoves(Game& game, const std::vector<std::string>& pairs);
+void SetMoves(Record& record, const std::vector<std::string>& pairs);
 
 }  // namespace velmora::testing

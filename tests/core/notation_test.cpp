@@ -18,16 +18,15 @@ class HenkanTable : public ::testing::TestWithParam<HenkanCase> {};
 
 TEST_P(HenkanTable, ConvertsOrEndsTheRecord) {
   const HenkanCase& c = GetParam();
-  MoveTextArray text{};
-  for (std::size_t i = 0; i < c.texts.size(); ++i) text[i + 1].Assign(c.texts[i]);
-  Int16 count = static_cast<Int16>(c.texts.size());
-  MoveCoords x{};
-  MoveCoords y{};
-  Henkan(text, count, x, y, static_cast<Int16>(c.size));
-  ASSERT_EQ(count, c.expectedCount);
+  Record r;
+  for (std::size_t i = 0; i < c.texts.size(); ++i) r.MoveText[i + 1].Assign(c.texts[i]);
+  r.MoveCount = static_cast<Int16>(c.texts.size());
+  r.BoardSize = static_cast<Int16>(c.size);
+  Henkan(r);
+  ASSERT_EQ(r.MoveCount, c.expectedCount);
   for (std::size_t k = 0; k < c.expected.size(); ++k) {
-    EXPECT_EQ(x[k + 1], c.expected[k].first) << "move " << k + 1;
-    EXPECT_EQ(y[k + 1], c.expected[k].second) << "move " << k + 1;
+    EXPECT_EQ(r.MoveX[k + 1], c.expected[k].first) << "move " << k + 1;
+    EXPECT_EQ(r.MoveY[k + 1], c.expected[k].second) << "move " << k + 1;
   }
 }
 
@@ -70,7 +69,7 @@ TEST(GyakuhenkanMain, DisplayNotation) {
 }
 
 TEST(GyakuHenkan, BothNotationsRoundTripThroughHenkanPassesIncluded) {
-  Game g;
+  Record g;
   g.BoardSize = 19;
   testing::SetMoves(g, {"pd", "dp", "tt", "jj", "sa"});
   ASSERT_EQ(g.MoveCount, 5);
@@ -82,8 +81,8 @@ TEST(GyakuHenkan, BothNotationsRoundTripThroughHenkanPassesIncluded) {
   EXPECT_EQ(g.MoveText[3].View(), "A00");
   EXPECT_EQ(g.MoveText[4].View(), "K10");
   EXPECT_EQ(g.MoveText[5].View(), "T01");
-  Game back = g;
-  Henkan(back.MoveText, back.MoveCount, back.MoveX, back.MoveY, 19);
+  Record back = g;
+  Henkan(back);
   EXPECT_EQ(back.MoveCount, 5);
   EXPECT_EQ(back.MoveX, x);
   EXPECT_EQ(back.MoveY, y);
@@ -91,24 +90,10 @@ TEST(GyakuHenkan, BothNotationsRoundTripThroughHenkanPassesIncluded) {
   GyakuHenkanSGF(g);
   EXPECT_EQ(g.MoveText[1].View(), "pd");
   EXPECT_EQ(g.MoveText[3].View(), "tt");
-  Henkan(g.MoveText, g.MoveCount, g.MoveX, g.MoveY, 19);
+  Henkan(g);
   EXPECT_EQ(g.MoveCount, 5);
   EXPECT_EQ(g.MoveX, x);
   EXPECT_EQ(g.MoveY, y);
-}
-
-TEST(ParseInt16, AcceptsLeadingBlanksAndASignOnly) {
-  Int16 v = 0;
-  EXPECT_TRUE(ParseInt16("19", v));
-  EXPECT_EQ(v, 19);
-  EXPECT_TRUE(ParseInt16(" 9", v));
-  EXPECT_EQ(v, 9);
-  EXPECT_TRUE(ParseInt16("-21", v));
-  EXPECT_EQ(v, -21);
-  EXPECT_TRUE(ParseInt16("+4", v));
-  EXPECT_EQ(v, 4);
-  for (const char* bad : {"", " ", "19 ", "1x", "x1", "40000", "1.5", "--1", "+-5", "+"})
-    EXPECT_FALSE(ParseInt16(bad, v)) << '"' << bad << '"';
 }
 
 TEST(MoveTextCell, KeepsThreeBytes) {

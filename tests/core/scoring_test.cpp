@@ -12,36 +12,7 @@ namespace velmora {
 namespace {
 
 using testing::GameFromRows;
-
-// A position written as rows, every chain carrying one label as the rules give it.
-Game Position(const std::vector<std::string>& rows) {
-  Game g = GameFromRows(rows);
-  const int n = g.BoardSize;
-  BoardGrid labelled{};
-  Int16 label = 1;
-  for (int x = 1; x <= n; ++x) {
-    for (int y = 1; y <= n; ++y) {
-      if (g.Board[x][y] == Empty || labelled[x][y]) continue;
-      std::vector<BoardPoint> stack{{x, y}};
-      labelled[x][y] = 1;
-      while (!stack.empty()) {
-        const BoardPoint p = stack.back();
-        stack.pop_back();
-        g.BoardMoveNo[p.x][p.y] = label;
-        for (const Direction& d : Neighbours) {
-          const int nx = p.x + d.dx;
-          const int ny = p.y + d.dy;
-          if (g.Board[nx][ny] == g.Board[x][y] && !labelled[nx][ny]) {
-            labelled[nx][ny] = 1;
-            stack.push_back({nx, ny});
-          }
-        }
-      }
-      ++label;
-    }
-  }
-  return g;
-}
+using testing::Played;
 
 struct MarkCall {
   int x;
@@ -53,18 +24,19 @@ struct MarkCall {
 
 class RecordingMarks final : public ScoreMarkPainter {
  public:
-  void DrawScoreMark(const Game&, Int16 x, Int16 y, Int16 kind, Int16 colour) override {
+  void DrawScoreMark(const Record&, const Position&, Int16 x, Int16 y, Int16 kind,
+                     Int16 colour) override {
     Calls.push_back({x, y, kind, colour});
   }
   std::vector<MarkCall> Calls;
 };
 
 // Owners of the last count as rows: "b" Black's territory, "w" White's, stones as on the board.
-std::vector<std::string> OwnerRows(const Game& g, const Scoring& s) {
+std::vector<std::string> OwnerRows(const Played& g, const Scoring& s) {
   std::vector<std::string> rows;
-  for (int y = 1; y <= g.BoardSize; ++y) {
+  for (int y = 1; y <= g.record.BoardSize; ++y) {
     std::string row;
-    for (int x = 1; x <= g.BoardSize; ++x) {
+    for (int x = 1; x <= g.record.BoardSize; ++x) {
       const Int16 stone = s.ScoreBoard[x][y];
       const Int16 owner = TerritoryOwner(s, x, y);
       row += stone == Black ? 'X' : stone == White ? 'O' : owner == Black ? 'b'
@@ -101,22 +73,22 @@ TEST(Scoring, TerritoryIsAnEmptyRegionTouchingOneColourOnly) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    Game g = Position(c.rows);
+    Played g = GameFromRows(c.rows);
     Scoring s;
     NullScoreMarkPainter none;
-    RunScoring(g, s, none);
+    RunScoring(g.record, g.position, s, none);
     EXPECT_EQ(OwnerRows(g, s), c.owners);
   }
 }
 
 // The same owners as a plain flood fill over the empty regions finds them.
-std::vector<std::string> ReferenceOwners(const Game& g) {
-  const int n = g.BoardSize;
+std::vector<std::string> ReferenceOwners(const Played& g) {
+  const int n = g.record.BoardSize;
   std::vector<std::string> rows(static_cast<std::size_t>(n), std::string(static_cast<std::size_t>(n), '.'));
   BoardGrid seen{};
   for (int x = 1; x <= n; ++x) {
     for (int y = 1; y <= n; ++y) {
-      const Int16 c = g.Board[x][y];
+      const Int16 c = g.position.Board[x][y];
       if (c != Empty) {
         rows[static_cast<std::size_t>(y - 1)][static_cast<std::size_t>(x - 1)] = c == Black ? 'X' : 'O';
         continue;
@@ -135,9 +107,9 @@ std::vector<std::string> ReferenceOwners(const Game& g) {
           const int nx = p.x + d.dx;
           const int ny = p.y + d.dy;
           if (!OnBoard(n, nx, ny)) continue;
-          black |= g.Board[nx][ny] == Black;
-          white |= g.Board[nx][ny] == White;
-          if (g.Board[nx][ny] == Empty && !seen[nx][ny]) {
+          black |= g.position.Board[nx][ny] == Black;
+          white |= g.position.Board[nx][ny] == White;
+          if (g.position.Board[nx][ny] == Empty && !seen[nx][ny]) {
             seen[nx][ny] = 1;
             stack.push_back({nx, ny});
           }
@@ -163,10 +135,10 @@ TEST(Scoring, RegionLabellingAgreesWithAFloodFillOnRandomPositions) {
         for (int x = 0; x < size; ++x)
           row += roll(random) < percent ? (roll(random) < 50 ? 'X' : 'O') : '.';
       SCOPED_TRACE(::testing::PrintToString(rows));
-      Game g = Position(rows);
+      Played g = GameFromRows(rows);
       Scoring s;
       RecordingMarks marks;
-      RunScoring(g, s, marks);
+      RunScoring(g.record, g.position, s, marks);
       const std::vector<std::string> owners = ReferenceOwners(g);
       ASSERT_EQ(OwnerRows(g, s), owners);
       int black = 0;
@@ -183,10 +155,10 @@ TEST(Scoring, RegionLabellingAgreesWithAFloodFillOnRandomPositions) {
 }
 
 TEST(Scoring, MarksAreDrawnOnTerritoryInScanOrderWithTheOwnersColour) {
-  Game g = Position({".X.O.", ".X.O.", ".X.O.", ".X.O.", ".X.O."});
+  Played g = GameFromRows({".X.O.", ".X.O.", ".X.O.", ".X.O.", ".X.O."});
   Scoring s;
   RecordingMarks marks;
-  RunScoring(g, s, marks);
+  RunScoring(g.record, g.position, s, marks);
   std::vector<MarkCall> expected;
   for (int y = 1; y <= 5; ++y) expected.push_back({1, y, ScoreMarkTerritory, Black});
   for (int y = 1; y <= 5; ++y) expected.push_back({5, y, ScoreMarkTerritory, White});
@@ -218,12 +190,12 @@ TEST(ScoringResult, SevenLinesWithTotalsAndTheWinner) {
 }
 
 TEST(Scoring, PrisonersOfTheGameCountAndStonesNever) {
-  Game g = Position({".X..O", "XX..O", "....O", "....O", "....O"});
-  g.BlackPrisoners = 2;
-  g.WhitePrisoners = 1;
+  Played g = GameFromRows({".X..O", "XX..O", "....O", "....O", "....O"});
+  g.position.BlackPrisoners = 2;
+  g.position.WhitePrisoners = 1;
   Scoring s;
   NullScoreMarkPainter none;
-  RunScoring(g, s, none);
+  RunScoring(g.record, g.position, s, none);
   EXPECT_EQ(s.ScoreBlackPrisoners, 2);
   EXPECT_EQ(s.ScoreWhitePrisoners, 1);
   EXPECT_EQ(TotalsOf(s).Black, 3);  // the eye and two prisoners; three stones count nothing
@@ -235,15 +207,15 @@ const std::vector<std::string> DeadWhiteBlock = {
     "..X...", ".XOOX.", ".XOOX.", "..XX..", "......", "......"};
 
 TEST(DeadChains, MarkingAFourStoneChainErasesItAndTurnsItIntoTerritory) {
-  Game g = Position(DeadWhiteBlock);
-  g.BlackPrisoners = 1;
+  Played g = GameFromRows(DeadWhiteBlock);
+  g.position.BlackPrisoners = 1;
   Scoring s;
   NullScoreMarkPainter none;
-  RunScoring(g, s, none);
+  RunScoring(g.record, g.position, s, none);
   EXPECT_EQ(s.BlackTerritory, 0);  // the open board touches the White block too
   RecordingMarks marks;
-  ASSERT_TRUE(MarkDeadChain(g, s, 4, 3, marks));
-  EXPECT_TRUE(g.DeadStonesMarked);
+  ASSERT_TRUE(MarkDeadChain(g.record, g.position, s, 4, 3, marks));
+  EXPECT_TRUE(s.DeadStonesMarked);
   const std::vector<MarkCall> erased = {{3, 2, ScoreMarkErase, 0},
                                         {3, 3, ScoreMarkErase, 0},
                                         {4, 2, ScoreMarkErase, 0},
@@ -252,56 +224,57 @@ TEST(DeadChains, MarkingAFourStoneChainErasesItAndTurnsItIntoTerritory) {
   EXPECT_EQ(s.ScoreBlackPrisoners, 5);  // 1 + 4
   EXPECT_EQ(s.ScoreWhitePrisoners, 0);
   // The rerun keeps the board without the chain and the counts.
-  RunScoring(g, s, none);
+  RunScoring(g.record, g.position, s, none);
   EXPECT_EQ(s.BlackTerritory, 36 - 7);
   EXPECT_EQ(s.ScoreBlackPrisoners, 5);
   EXPECT_EQ(ScoreResultLine(s), "盤面黒 34 目勝ち");
   // The game's position is untouched.
-  EXPECT_EQ(g.Board[3][2], White);
+  EXPECT_EQ(g.position.Board[3][2], White);
   EXPECT_EQ(testing::RowsOf(g), DeadWhiteBlock);
 }
 
 TEST(DeadChains, EmptyPointsAndChainsAlreadyDeadChangeNothing) {
-  Game g = Position(DeadWhiteBlock);
+  Played g = GameFromRows(DeadWhiteBlock);
   Scoring s;
   NullScoreMarkPainter none;
-  RunScoring(g, s, none);
+  RunScoring(g.record, g.position, s, none);
   RecordingMarks marks;
-  EXPECT_FALSE(MarkDeadChain(g, s, 1, 1, marks));  // empty
-  EXPECT_FALSE(g.DeadStonesMarked);
-  ASSERT_TRUE(MarkDeadChain(g, s, 3, 2, marks));
+  EXPECT_FALSE(MarkDeadChain(g.record, g.position, s, 1, 1, marks));  // empty
+  EXPECT_FALSE(s.DeadStonesMarked);
+  ASSERT_TRUE(MarkDeadChain(g.record, g.position, s, 3, 2, marks));
   marks.Calls.clear();
   const Scoring before = s;
-  EXPECT_FALSE(MarkDeadChain(g, s, 4, 3, marks));  // another stone of the dead chain
+  EXPECT_FALSE(
+      MarkDeadChain(g.record, g.position, s, 4, 3, marks));  // another stone of the dead chain
   EXPECT_TRUE(marks.Calls.empty());
   EXPECT_EQ(s.ScoreBlackPrisoners, before.ScoreBlackPrisoners);
   EXPECT_EQ(s.ScoreBoard, before.ScoreBoard);
   // A stone the game's board no longer holds (a step taken during scoring) is no chain.
-  g.Board[3][1] = Empty;
-  g.BoardMoveNo[3][1] = 0;
-  EXPECT_FALSE(MarkDeadChain(g, s, 3, 1, marks));
+  g.position.Board[3][1] = Empty;
+  g.position.BoardMoveNo[3][1] = 0;
+  EXPECT_FALSE(MarkDeadChain(g.record, g.position, s, 3, 1, marks));
   EXPECT_TRUE(marks.Calls.empty());
   EXPECT_EQ(s.ScoreBoard, before.ScoreBoard);
 }
 
 TEST(DeadChains, ChainsJoinedByAMoveAreMarkedWhole) {
   // Two Black stones joined by move 3 carry one label; the White stone elsewhere its own.
-  Game g;
-  g.BoardSize = 9;
-  InitGO(g);
+  Played g;
+  g.record.BoardSize = 9;
+  InitGO(g.position, g.record.BoardSize);
   NullPainter none;
-  SetStartPosition(g, none);
-  testing::SetMoves(g, {"aa", "ee", "ca", "ff", "ba"});
-  while (g.CurrentMove < g.MoveCount) StepForward(g, none);
+  SetStartPosition(g.record, g.position, none);
+  testing::SetMoves(g.record, {"aa", "ee", "ca", "ff", "ba"});
+  while (g.position.CurrentMove < g.record.MoveCount) StepForward(g.record, g.position, none);
   Scoring s;
   NullScoreMarkPainter marks;
-  RunScoring(g, s, marks);
-  ASSERT_TRUE(MarkDeadChain(g, s, 1, 1, marks));
+  RunScoring(g.record, g.position, s, marks);
+  ASSERT_TRUE(MarkDeadChain(g.record, g.position, s, 1, 1, marks));
   EXPECT_EQ(s.ScoreWhitePrisoners, 3);
   EXPECT_EQ(s.ScoreBoard[2][1], Empty);
   EXPECT_EQ(s.ScoreBoard[3][1], Empty);
   EXPECT_EQ(s.ScoreBoard[5][5], White);
-  RunScoring(g, s, marks);
+  RunScoring(g.record, g.position, s, marks);
   EXPECT_EQ(s.WhiteTerritory, 81 - 2);  // the two White stones own the whole board
 }
 
@@ -313,20 +286,21 @@ TEST(Scoring, ASmallBoardAfterALargeOneScoresAsIfAlone) {
     rows[15] = "...............XXXX";
     rows[16] = "...............XOO.";
     rows[17] = "...............XO.O";
-    Game large = Position(rows);
-    RunScoring(large, shared, none);
-    ASSERT_TRUE(MarkDeadChain(large, shared, 17, 17, none));
-    RunScoring(large, shared, none);
+    Played large = GameFromRows(rows);
+    RunScoring(large.record, large.position, shared, none);
+    ASSERT_TRUE(MarkDeadChain(large.record, large.position, shared, 17, 17, none));
+    RunScoring(large.record, large.position, shared, none);
   }
   std::vector<std::string> rows(13, std::string(13, '.'));
   rows[2] = "..X......O...";
   rows[10] = "XXX..........";
   rows[11] = "..X..........";
   rows[12] = "..X..........";
-  Game small = Position(rows);  // a fresh game: nothing marked dead
+  Played small = GameFromRows(rows);
+  shared.DeadStonesMarked = false;  // a fresh game ends the scoring: nothing marked dead
   Scoring alone;
-  RunScoring(small, shared, none);
-  RunScoring(small, alone, none);
+  RunScoring(small.record, small.position, shared, none);
+  RunScoring(small.record, small.position, alone, none);
   EXPECT_EQ(shared.BlackTerritory, alone.BlackTerritory);
   EXPECT_EQ(shared.WhiteTerritory, alone.WhiteTerritory);
   EXPECT_EQ(ScoreResultLines(shared), ScoreResultLines(alone));

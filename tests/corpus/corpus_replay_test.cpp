@@ -5,9 +5,8 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "core/notation.h"
 #include "core/replay.h"
-#include "records/reader.h"
+#include "records/record_load.h"
 
 namespace velmora {
 namespace {
@@ -26,19 +25,16 @@ std::vector<std::string> Records(const std::string& folder) {
 }
 
 // The record at its start position, as the board window sets it up.
-Game Loaded(const std::string& path, LoadResult& result) {
-  Game g;
-  g.BoardSize = 19;
-  RecordViews views;
-  const ReaderContext context{&views, nullptr, false, nullptr};
-  result = IG1_load(path, g.HandicapStones, g.MoveText, g.MoveCount, g.HandicapCount,
-                    g.BoardSize, ReadMode::Board, context);
-  Henkan(g.MoveText, g.MoveCount, g.MoveX, g.MoveY, g.BoardSize);
-  InitGO(g);
-  NullPainter none;
-  SetStartPosition(g, none);
-  return g;
-}
+struct Loaded {
+  Record record;
+  Position start;
+  LoadResult result;
+  explicit Loaded(const std::string& path) {
+    RecordViews views;
+    const ReaderContext context{&views, nullptr, false, nullptr};
+    result = LoadRecord(path, record, start, ReadMode::Board, context);
+  }
+};
 
 // A rough count of the moves of an SGF file: its "B[" and "W[" not part of a longer name.
 int CountMoveProperties(const std::string& path) {
@@ -53,12 +49,12 @@ int CountMoveProperties(const std::string& path) {
 }
 
 // True when no move of the record goes onto an occupied point (then taking back is exact).
-bool AllMovesToEmptyPoints(Game g) {
+bool AllMovesToEmptyPoints(const Record& r, Position p) {
   NullPainter none;
-  while (g.CurrentMove < g.MoveCount) {
-    const int k = g.CurrentMove + 1;
-    if (g.MoveY[k] != 0 && g.Board[g.MoveX[k]][g.MoveY[k]] != Empty) return false;
-    StepForward(g, none);
+  while (p.CurrentMove < r.MoveCount) {
+    const int k = p.CurrentMove + 1;
+    if (r.MoveY[k] != 0 && p.Board[r.MoveX[k]][r.MoveY[k]] != Empty) return false;
+    StepForward(r, p, none);
   }
   return true;
 }
@@ -70,27 +66,28 @@ void ReplayEveryRecord(const std::string& folder, std::size_t atLeast) {
   int exact = 0;
   int tooLong = 0;
   for (const std::string& path : files) {
-    LoadResult result;
-    const Game start = Loaded(path, result);
-    if (result.State == LoadResult::Status::Failed) {
+    const Loaded loaded(path);
+    const Record& r = loaded.record;
+    const Position& start = loaded.start;
+    if (loaded.result.State == LoadResult::Status::Failed) {
       // Only a record of more than 500 moves may fail, and it loads empty.
       EXPECT_GT(CountMoveProperties(path), MaxMoves) << path;
-      EXPECT_EQ(start.MoveCount, 0) << path;
+      EXPECT_EQ(r.MoveCount, 0) << path;
       ++tooLong;
       continue;
     }
-    ASSERT_EQ(result.State, LoadResult::Status::Read) << path;
-    ASSERT_GT(start.MoveCount, 0) << path;
-    ASSERT_EQ(CheckInvariants(start), "") << path;
+    ASSERT_EQ(loaded.result.State, LoadResult::Status::Read) << path;
+    ASSERT_GT(r.MoveCount, 0) << path;
+    ASSERT_EQ(CheckInvariants(r, start), "") << path;
 
     NullPainter none;
-    Game stepped = start;
-    while (stepped.CurrentMove < stepped.MoveCount) {
-      StepForward(stepped, none);
-      ASSERT_EQ(CheckInvariants(stepped), "") << path << " at move " << stepped.CurrentMove;
+    Position stepped = start;
+    while (stepped.CurrentMove < r.MoveCount) {
+      StepForward(r, stepped, none);
+      ASSERT_EQ(CheckInvariants(r, stepped), "") << path << " at move " << stepped.CurrentMove;
     }
-    Game jumped = start;
-    JumpToLastMove(jumped, none);
+    Position jumped = start;
+    JumpToLastMove(r, jumped, none);
     ASSERT_EQ(jumped.Board, stepped.Board) << path;
     ASSERT_EQ(jumped.BlackPrisoners, stepped.BlackPrisoners) << path;
     ASSERT_EQ(jumped.WhitePrisoners, stepped.WhitePrisoners) << path;
@@ -101,10 +98,10 @@ void ReplayEveryRecord(const std::string& folder, std::size_t atLeast) {
         << path;
 
     while (stepped.CurrentMove > 0) {
-      StepBack(stepped, none);
-      ASSERT_EQ(CheckInvariants(stepped), "") << path << " back at move " << stepped.CurrentMove;
+      StepBack(r, stepped, none);
+      ASSERT_EQ(CheckInvariants(r, stepped), "") << path << " back at move " << stepped.CurrentMove;
     }
-    if (!AllMovesToEmptyPoints(start)) continue;  // a covered stone cannot come back
+    if (!AllMovesToEmptyPoints(r, start)) continue;  // a covered stone cannot come back
     ++exact;
     ASSERT_EQ(stepped.Board, start.Board) << path;
     ASSERT_EQ(stepped.LastColor, start.LastColor) << path;

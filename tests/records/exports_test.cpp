@@ -10,21 +10,27 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-// A game on n lines with the moves given as points ((1, 0) a pass), replayed to move `at`.
-Game Played(int n, const std::vector<std::pair<int, int>>& moves, int at) {
-  Game g;
-  g.BoardSize = static_cast<Int16>(n);
-  g.MoveCount = static_cast<Int16>(moves.size());
+// A record on n lines with the moves given as points ((1, 0) a pass), replayed to move `at`.
+struct Shown {
+  Record record;
+  Position position;
+};
+Shown ShownAt(int n, const std::vector<std::pair<int, int>>& moves, int at) {
+  Shown g;
+  g.record.BoardSize = static_cast<Int16>(n);
+  g.record.MoveCount = static_cast<Int16>(moves.size());
   for (std::size_t k = 0; k < moves.size(); ++k) {
-    g.MoveX[k + 1] = static_cast<Int16>(moves[k].first);
-    g.MoveY[k + 1] = static_cast<Int16>(moves[k].second);
+    g.record.MoveX[k + 1] = static_cast<Int16>(moves[k].first);
+    g.record.MoveY[k + 1] = static_cast<Int16>(moves[k].second);
   }
   NullPainter none;
-  InitGO(g);
-  SetStartPosition(g, none);
-  for (int k = 0; k < at; ++k) StepForward(g, none);
+  InitGO(g.position, g.record.BoardSize);
+  SetStartPosition(g.record, g.position, none);
+  for (int k = 0; k < at; ++k) StepForward(g.record, g.position, none);
   return g;
 }
+
+Lines Diagram(const Shown& g) { return TextDiagramLines(g.record, g.position); }
 
 std::vector<std::pair<int, int>> Spiral(int count) {
   std::vector<std::pair<int, int>> moves;
@@ -52,18 +58,18 @@ TEST(MoveListLines, TheWholeRecordInIg1Lines) {
       {60, {Cells(0, 19), Cells(19, 19), Cells(38, 19), Cells(57, 3) + " -"}},
   };
   for (const Case& c : cases) {
-    Game g = Played(19, Spiral(c.moves), std::min(c.moves, 5));  // shown at move 5 at most
+    Shown g = ShownAt(19, Spiral(c.moves), std::min(c.moves, 5));  // shown at move 5 at most
     Lines expected = head;
     expected.insert(expected.end(), c.tail.begin(), c.tail.end());
-    EXPECT_EQ(MoveListLines(g), expected) << c.moves;
+    EXPECT_EQ(MoveListLines(g.record), expected) << c.moves;
   }
-  Game pass = Played(13, {{4, 4}, {1, 0}}, 2);
-  pass.HandicapCount = 2;
-  EXPECT_EQ(MoveListLines(pass), (Lines{"#COMMENT", "", "INT 13 2", "MOV", " D04 A00 -"}));
+  Shown pass = ShownAt(13, {{4, 4}, {1, 0}}, 2);
+  pass.record.HandicapCount = 2;
+  EXPECT_EQ(MoveListLines(pass.record), (Lines{"#COMMENT", "", "INT 13 2", "MOV", " D04 A00 -"}));
 }
 
 TEST(TextDiagramLines, AnEmptyBoard) {
-  const Lines lines = TextDiagramLines(Played(19, {}, 0));
+  const Lines lines = Diagram(ShownAt(19, {}, 0));
   ASSERT_EQ(lines.size(), 21u);
   EXPECT_EQ(lines[0], "まで　ハマ黒0子　白0子");
   EXPECT_EQ(lines[1], "  ＡＢＣＤＥＦＧＨＪＫＬＭＮＯＰＱＲＳＴ");
@@ -72,37 +78,35 @@ TEST(TextDiagramLines, AnEmptyBoard) {
   EXPECT_EQ(lines[11], "10｜＋＋・＋＋＋＋＋・＋＋＋＋＋・＋＋｜ ");
   EXPECT_EQ(lines[20], "19・－－－－－－－－－－－－－－－－－・ ");
 
-  const Lines nine = TextDiagramLines(Played(9, {}, 0));
+  const Lines nine = Diagram(ShownAt(9, {}, 0));
   ASSERT_EQ(nine.size(), 11u);
   EXPECT_EQ(nine[1], "  ＡＢＣＤＥＦＧＨＪ");
   EXPECT_EQ(nine[5], "４｜＋＋＋＋＋＋＋｜ ");
   EXPECT_EQ(nine[6], "５｜＋＋＋・＋＋＋｜ ");
   EXPECT_EQ(nine[10], "９・－－－－－－－・ ");
 
-  const Lines thirteen = TextDiagramLines(Played(13, {}, 0));
+  const Lines thirteen = Diagram(ShownAt(13, {}, 0));
   EXPECT_EQ(thirteen[5], "４｜＋＋・＋＋＋＋＋・＋＋｜ ");
   EXPECT_EQ(thirteen[8], "７｜＋＋＋＋＋＋＋＋＋＋＋｜ ");
 }
 
 TEST(TextDiagramLines, StonesTheCurrentMoveAndTheSummary) {
-  const Lines black = TextDiagramLines(Played(19, {{4, 4}, {16, 16}}, 1));
+  const Lines black = Diagram(ShownAt(19, {{4, 4}, {16, 16}}, 1));
   EXPECT_EQ(black[0], "黒1手Ｄ-４まで　ハマ黒0子　白0子");
   EXPECT_EQ(black[5], "４｜＋＋◆＋＋＋＋＋・＋＋＋＋＋・＋＋｜ ");
 
-  Game white = Played(19, {{4, 4}, {16, 16}}, 2);
-  const Lines w = TextDiagramLines(white);
+  Shown white = ShownAt(19, {{4, 4}, {16, 16}}, 2);
+  const Lines w = TextDiagramLines(white.record, white.position);
   EXPECT_EQ(w[0], "白2手Ｑ16まで　ハマ黒0子　白0子");
   EXPECT_EQ(w[5], "４｜＋＋●＋＋＋＋＋・＋＋＋＋＋・＋＋｜ ");
   EXPECT_EQ(w[17], "16｜＋＋・＋＋＋＋＋・＋＋＋＋＋◇＋＋｜ ");
-  white.ViewSymmetry = 5;
-  EXPECT_EQ(TextDiagramLines(white), w);
 
-  const Lines afterPass = TextDiagramLines(Played(19, {{4, 4}, {1, 0}}, 2));
+  const Lines afterPass = Diagram(ShownAt(19, {{4, 4}, {1, 0}}, 2));
   EXPECT_EQ(afterPass[0], "まで　ハマ黒0子　白0子");
   EXPECT_EQ(afterPass[5], "４｜＋＋●＋＋＋＋＋・＋＋＋＋＋・＋＋｜ ");
 
   // Black captures a white corner stone: the prisoners show in the summary.
-  const Lines capture = TextDiagramLines(Played(9, {{1, 2}, {1, 1}, {2, 1}}, 3));
+  const Lines capture = Diagram(ShownAt(9, {{1, 2}, {1, 1}, {2, 1}}, 3));
   EXPECT_EQ(capture[0], "黒3手Ｂ-１まで　ハマ黒1子　白0子");
   EXPECT_EQ(capture[2], "１・◆－－－－－－・ ");
 }

@@ -12,7 +12,7 @@
 #include <filesystem>
 #include <future>
 
-#include "records/file_io.h"
+#include "platform/file_io.h"
 #include "tests/records/record_support.h"
 
 namespace velmora {

@@ -1,6 +1,7 @@
 // The line forms: IG1 and UGF records, and the choice of the form by the file name.
 #include <gtest/gtest.h>
 
+#include "base/paths.h"
 #include "core/notation.h"
 #include "records/reader.h"
 #include "tests/records/record_support.h"
@@ -57,17 +58,17 @@ TEST(Ig1Reader, ReadsHeaderSizeHandicapAndMoveCells) {
   for (const Case& c : cases) {
     const auto r = ReadBytes(c.bytes, RecordForm::IG1);
     EXPECT_EQ(r.result.State, c.state) << c.name;
-    EXPECT_EQ(r.game.MoveCount, c.moves) << c.name;
-    EXPECT_EQ(r.game.BoardSize, c.size) << c.name;
-    EXPECT_EQ(r.game.HandicapCount, c.handicap) << c.name;
-    EXPECT_EQ(r.game.HandicapStones, c.stones) << c.name;
+    EXPECT_EQ(r.record.MoveCount, c.moves) << c.name;
+    EXPECT_EQ(r.record.BoardSize, c.size) << c.name;
+    EXPECT_EQ(r.record.HandicapCount, c.handicap) << c.name;
+    EXPECT_EQ(r.record.HandicapStones, c.stones) << c.name;
   }
 }
 
 TEST(Ig1Reader, CellsPastTheEndOfAShortLineAreEmptyMoves) {
   const auto r = ReadBytes("INT 19 0\r\nMOV\r\n D04 Q1\r\n K10 -\r\n", RecordForm::IG1);
-  ASSERT_EQ(r.game.MoveCount, 20);
-  const auto texts = MoveTexts(r.game);
+  ASSERT_EQ(r.record.MoveCount, 20);
+  const auto texts = MoveTexts(r.record);
   EXPECT_EQ(texts[0], "D04");
   EXPECT_EQ(texts[1], "Q1");
   EXPECT_EQ(texts[2], "");
@@ -80,12 +81,12 @@ TEST(Ig1Reader, TheHundredthLineIsTheIntLine) {
   for (int i = 1; i <= 99; ++i) header += "line " + std::to_string(i) + "\r\n";
   const auto at100 = ReadBytes(header + "INT 19 0\r\nMOV\r\n D04 -\r\n", RecordForm::IG1);
   EXPECT_EQ(at100.result.State, Status::Read);
-  EXPECT_EQ(at100.game.MoveCount, 1);
+  EXPECT_EQ(at100.record.MoveCount, 1);
   EXPECT_EQ(at100.views.HeaderText.size(), 99u);
   const auto at101 =
       ReadBytes(header + "line 100\r\nINT 19 0\r\nMOV\r\n D04 -\r\n", RecordForm::IG1);
   EXPECT_EQ(at101.result.State, Status::Failed);
-  EXPECT_EQ(at101.game.MoveCount, 0);
+  EXPECT_EQ(at101.record.MoveCount, 0);
   EXPECT_EQ(at101.views.HeaderText.size(), 99u);  // what was read before the failure stays
 }
 
@@ -95,10 +96,10 @@ TEST(Ig1Reader, MoreThan500MovesIsAFailedRead) {
   const std::string head = "INT 19 0\r\nMOV\r\n";
   const auto at500 = ReadBytes(head + moves + MoveLine(494, 6) + " -\r\n", RecordForm::IG1);
   EXPECT_EQ(at500.result.State, Status::Read);
-  EXPECT_EQ(at500.game.MoveCount, 500);
+  EXPECT_EQ(at500.record.MoveCount, 500);
   const auto at501 = ReadBytes(head + moves + MoveLine(494, 7) + " -\r\n", RecordForm::IG1);
   EXPECT_EQ(at501.result.State, Status::Failed);
-  EXPECT_EQ(at501.game.MoveCount, 0);
+  EXPECT_EQ(at501.record.MoveCount, 0);
 }
 
 TEST(Ig1Reader, HeaderLinesGoWholeIntoTheThreeViews) {
@@ -116,14 +117,14 @@ TEST(Ig1Reader, HeaderLinesGoWholeIntoTheThreeViews) {
 TEST(Ig1Reader, ReadsTheFixtureInShiftJis) {
   const auto r = ReadFile(Fixture("handicap.ig1"));
   EXPECT_EQ(r.result.State, Status::Read);
-  EXPECT_EQ(r.game.MoveCount, 20);
-  EXPECT_EQ(r.game.HandicapCount, 2);
-  EXPECT_EQ(r.game.HandicapStones, "dppd");
+  EXPECT_EQ(r.record.MoveCount, 20);
+  EXPECT_EQ(r.record.HandicapCount, 2);
+  EXPECT_EQ(r.record.HandicapStones, "dppd");
   EXPECT_EQ(r.views.HeaderText,
             std::vector<std::string>{"\x90\xe0\x96\xbe\x81\x46\x83\x5c\x8f\x5c"});  // 説明：ソ十
   EXPECT_EQ(r.views.Charset.Kind, CharsetKind::ShiftJis);
-  Game g = r.game;
-  Henkan(g.MoveText, g.MoveCount, g.MoveX, g.MoveY, g.BoardSize);
+  Record g = r.record;
+  Henkan(g);
   EXPECT_EQ(g.MoveCount, 20);
   EXPECT_EQ(g.MoveX[9], 1);  // A00, a pass
   EXPECT_EQ(g.MoveY[9], 0);
@@ -147,9 +148,9 @@ TEST(Ig1Reader, TheCharsetComesFromTheBytes) {
 TEST(UgfReader, ReadsHeaderThenOneMoveALine) {
   const auto r = ReadFile(Fixture("sample.ugf"));
   EXPECT_EQ(r.result.State, Status::Read);
-  EXPECT_EQ(MoveTexts(r.game), (std::vector<std::string>{"QD", "DP", "PQ"}));
-  EXPECT_EQ(r.game.BoardSize, 19);
-  EXPECT_EQ(r.game.HandicapCount, 0);
+  EXPECT_EQ(MoveTexts(r.record), (std::vector<std::string>{"QD", "DP", "PQ"}));
+  EXPECT_EQ(r.record.BoardSize, 19);
+  EXPECT_EQ(r.record.HandicapCount, 0);
   EXPECT_EQ(r.views.HeaderText,
             (std::vector<std::string>{"[Header]", "Title=\x83\x5d"}));  // ゾ
   EXPECT_EQ(r.views.InformationList.size(), 3u);
@@ -170,7 +171,7 @@ TEST(UgfReader, ReadsHeaderThenOneMoveALine) {
   for (const Case& c : cases) {
     const auto u = ReadBytes(c.bytes, RecordForm::UGF);
     EXPECT_EQ(u.result.State, c.state) << c.bytes.substr(0, 20);
-    EXPECT_EQ(u.game.MoveCount, c.moves) << c.bytes.substr(0, 20);
+    EXPECT_EQ(u.record.MoveCount, c.moves) << c.bytes.substr(0, 20);
   }
 }
 
@@ -199,15 +200,6 @@ TEST(RecordForms, TheExtensionAfterTheLastSlashDecides) {
     EXPECT_EQ(ExtensionOf(c.name), c.extension) << c.name;
     EXPECT_EQ(FormFromExtension(c.name), c.form) << c.name;
   }
-}
-
-TEST(RecordForms, FolderOfAFileName) {
-  EXPECT_EQ(FolderOf("/games/pro/a.sgf"), "/games/pro");
-  EXPECT_EQ(FolderOf("/a.sgf"), "/");
-  EXPECT_EQ(FolderOf("a.sgf"), "");
-  EXPECT_EQ(FolderOf("games//a.sgf"), "games");
-  EXPECT_EQ(FileNamePart("/games/pro/a.sgf"), "a.sgf");
-  EXPECT_EQ(FileNamePart("a.sgf"), "a.sgf");
 }
 
 TEST(SetAddBlack, StandardSetsByCountAndSize) {

@@ -15,7 +15,7 @@ using Status = LoadResult::Status;
 using Lines = std::vector<std::string>;
 
 struct Reading {
-  Game game;
+  Record record;
   RecordViews views;
   LoggingHooks hooks;
   std::string buffer;
@@ -26,8 +26,7 @@ struct Reading {
     context.Hooks = &hooks;
     context.SearchActive = searchActive;
     context.Buffer = &buffer;
-    return IG1_load(path, game.HandicapStones, game.MoveText, game.MoveCount,
-                    game.HandicapCount, game.BoardSize, mode, context);
+    return IG1_load(path, record, mode, context);
   }
 };
 
@@ -62,11 +61,11 @@ TEST(ReaderFailures, AFileThatCannotBeOpenedIsAnErrorThatSaysWhy) {
   dir.Write("old.sgf", "(;PB[old]B[pd]W[dd])");
   Reading r;
   r.Load(dir.File("old.sgf"), ReadMode::Board);
-  ASSERT_EQ(r.game.MoveCount, 2);
+  ASSERT_EQ(r.record.MoveCount, 2);
   const LoadResult missing = r.Load(dir.File("none.sgf"), ReadMode::Board);
   EXPECT_EQ(missing.State, Status::CannotOpen);
   EXPECT_EQ(missing.Error.Reason, "No such file or directory");
-  EXPECT_EQ(r.game.MoveCount, 0);
+  EXPECT_EQ(r.record.MoveCount, 0);
   EXPECT_EQ(r.views.InformationList, (Lines{dir.File("old.sgf"), "PB : old"}));  // untouched
   const LoadResult folder = r.Load(dir.Path(), ReadMode::Board);
   EXPECT_EQ(folder.State, Status::CannotOpen);
@@ -86,9 +85,9 @@ TEST(ReaderSearch, ASearchRunEmptiesTheViewsWithoutFillingThem) {
   EXPECT_TRUE(r.views.CommentList.empty());
   EXPECT_TRUE(r.views.InformationList.empty());
   EXPECT_EQ(r.views.GameInfo[PB], "searched");  // not a list: set as in any read
-  EXPECT_EQ(MoveTexts(r.game), Lines{"pd"});
-  EXPECT_EQ(r.game.BoardSize, 13);
-  EXPECT_EQ(r.game.HandicapStones, "dd");
+  EXPECT_EQ(MoveTexts(r.record), Lines{"pd"});
+  EXPECT_EQ(r.record.BoardSize, 13);
+  EXPECT_EQ(r.record.HandicapStones, "dd");
   EXPECT_EQ(r.buffer, "(;PB[searched]C[c]SZ[13]AB[dd];B[pd])");  // the caller's storage
 }
 
@@ -101,17 +100,15 @@ TEST(ReaderSearch, WithoutViewsTheRecordIsTheSame) {
   };
   const RecordForm forms[] = {RecordForm::SGF, RecordForm::IG1, RecordForm::UGF, RecordForm::SGF};
   for (int i = 0; i < 4; ++i) {
-    Game full;
-    Game lean;
+    Record full;
+    Record lean;
     RecordViews views;
     ReaderContext withViews;
     withViews.Views = &views;
-    const LoadResult a = ReadRecordBytes(records[i], forms[i], "f", full.HandicapStones,
-                                         full.MoveText, full.MoveCount, full.HandicapCount,
-                                         full.BoardSize, ReadMode::Search, withViews);
-    const LoadResult b = ReadRecordBytes(records[i], forms[i], "f", lean.HandicapStones,
-                                         lean.MoveText, lean.MoveCount, lean.HandicapCount,
-                                         lean.BoardSize, ReadMode::Search, ReaderContext{});
+    const LoadResult a =
+        ReadRecordBytes(records[i], forms[i], "f", full, ReadMode::Search, withViews);
+    const LoadResult b =
+        ReadRecordBytes(records[i], forms[i], "f", lean, ReadMode::Search, ReaderContext{});
     EXPECT_EQ(a.State, b.State) << i;
     EXPECT_EQ(MoveTexts(full), MoveTexts(lean)) << i;
     EXPECT_EQ(full.BoardSize, lean.BoardSize) << i;

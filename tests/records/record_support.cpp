@@ -14,9 +14,7 @@ ReadRecord ReadBytes(std::string_view bytes, RecordForm form, const std::string&
   ReaderContext context;
   context.Views = &r.views;
   context.Hooks = &r.hooks;
-  Game& g = r.game;
-  r.result = ReadRecordBytes(bytes, form, fileName, g.HandicapStones, g.MoveText, g.MoveCount,
-                             g.HandicapCount, g.BoardSize, ReadMode::Board, context);
+  r.result = ReadRecordBytes(bytes, form, fileName, r.record, ReadMode::Board, context);
   return r;
 }
 
@@ -25,16 +23,14 @@ ReadRecord ReadFile(const std::string& path) {
   ReaderContext context;
   context.Views = &r.views;
   context.Hooks = &r.hooks;
-  Game& g = r.game;
-  r.result = IG1_load(path, g.HandicapStones, g.MoveText, g.MoveCount, g.HandicapCount,
-                      g.BoardSize, ReadMode::Board, context);
+  r.result = IG1_load(path, r.record, ReadMode::Board, context);
   return r;
 }
 
-std::vector<std::string> MoveTexts(const Game& game) {
+std::vector<std::string> MoveTexts(const Record& record) {
   std::vector<std::string> texts;
-  for (int k = 1; k <= game.MoveCount; ++k)
-    texts.emplace_back(game.MoveText[static_cast<std::size_t>(k)].View());
+  for (int k = 1; k <= record.MoveCount; ++k)
+    texts.emplace_back(record.MoveText[static_cast<std::size_t>(k)].View());
   return texts;
 }
 

@@ -1,4 +1,4 @@
-// Shared helpers of the record tests: reading bytes or files into a fresh game, the move texts
+// Shared helpers of the record tests: reading bytes or files into a fresh record, the move texts
 // as strings, and hooks that log what the reader asked of the windows.
 #pragma once
 
@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/game.h"
+#include "core/record.h"
 #include "records/reader.h"
 
 namespace velmora::testing {
@@ -25,18 +25,18 @@ class LoggingHooks final : public ReaderHooks {
 };
 
 struct ReadRecord {
-  Game game;
+  Record record;
   RecordViews views;
   LoadResult result;
   LoggingHooks hooks;
 };
 
-// Reads bytes as the given form into a fresh game (size 0, no moves) and fresh views.
+// Reads bytes as the given form into a fresh record (no moves) and fresh views.
 ReadRecord ReadBytes(std::string_view bytes, RecordForm form, const std::string& fileName = "/r/x");
 // Reads a file with IG1_load in board mode.
 ReadRecord ReadFile(const std::string& path);
 
-std::vector<std::string> MoveTexts(const Game& game);
+std::vector<std::string> MoveTexts(const Record& record);
 
 // Bytes of a file; empty when it cannot be read.
 std::string FileBytes(const std::string& path);

@@ -7,42 +7,25 @@
 
 #include "core/notation.h"
 #include "records/writer.h"
+#include "tests/records/record_essence.h"
 #include "tests/records/record_support.h"
 
 namespace velmora {
 namespace {
 
+using testing::AsStoneSet;
+using testing::EssenceOf;
 using testing::Fixture;
 using testing::ReadBytes;
 using testing::ReadFile;
 using testing::ReadRecord;
+using testing::RecordEssence;
 using testing::TempDir;
 
-// What must survive a round trip: the moves as points, the board and the handicap stones as
-// a set.
-struct Essence {
-  std::vector<std::pair<int, int>> moves;
-  int size = 0;
-  std::vector<std::string> stones;
-  friend bool operator==(const Essence&, const Essence&) = default;
-};
-
-Essence EssenceOf(Game& g) {
-  Henkan(g.MoveText, g.MoveCount, g.MoveX, g.MoveY, g.BoardSize);
-  Essence e;
-  for (int k = 1; k <= g.MoveCount; ++k) e.moves.emplace_back(g.MoveX[k], g.MoveY[k]);
-  e.size = g.BoardSize;
-  for (std::size_t i = 0; i + 1 < g.HandicapStones.size(); i += 2) {
-    std::string stone = g.HandicapStones.substr(i, 2);
-    for (char& c : stone) c = static_cast<char>(c | 0x20);  // "DD" and "dd" are one point
-    e.stones.push_back(stone);
-  }
-  std::sort(e.stones.begin(), e.stones.end());
-  return e;
-}
-
-void PrintTo(const Essence& e, std::ostream* os) {
-  *os << e.moves.size() << " moves on " << e.size << ", " << e.stones.size() << " stones";
+// The essence of a record just read, with its stones as a set; converts its moves (Henkan).
+RecordEssence Converted(Record& g) {
+  Henkan(g);
+  return AsStoneSet(EssenceOf(g));
 }
 
 TEST(RoundTrip, FixturesThroughIg1AndSgfFiles) {
@@ -52,17 +35,15 @@ TEST(RoundTrip, FixturesThroughIg1AndSgfFiles) {
                            "sample.ugf"}) {
     ReadRecord first = ReadFile(Fixture(name));
     ASSERT_EQ(first.result.State, LoadResult::Status::Read) << name;
-    const Essence original = EssenceOf(first.game);
-    ASSERT_FALSE(original.moves.empty()) << name;
+    const RecordEssence original = Converted(first.record);
+    ASSERT_FALSE(original.Moves.empty()) << name;
 
     for (const char* target : {"copy.sgf", "copy.ig1"}) {
-      Game g = first.game;
-      GyakuHenkan(g);  // as the save command does before writing
-      const SaveResult saved = IG1_save(dir.File(target), g, first.views);
+      const SaveResult saved = IG1_save(dir.File(target), first.record, first.views);
       ASSERT_TRUE(saved.Written) << name << " as " << target;
       ReadRecord again = ReadFile(dir.File(target));
       EXPECT_EQ(again.result.State, LoadResult::Status::Read) << name << " as " << target;
-      EXPECT_EQ(EssenceOf(again.game), original) << name << " as " << target;
+      EXPECT_EQ(Converted(again.record), original) << name << " as " << target;
       if (std::string(target) == "copy.sgf") {
         EXPECT_EQ(again.views.GameInfo, first.views.GameInfo) << name;
         EXPECT_EQ(again.views.CommentList, first.views.CommentList) << name;
@@ -87,18 +68,16 @@ TEST(RoundTrip, HandicapStonesAndPassesSurvive) {
   };
   for (const Case& c : cases) {
     ReadRecord first = ReadBytes(c.bytes, c.form, "/r/x");
-    const Essence original = EssenceOf(first.game);
-    Game g = first.game;
-    GyakuHenkanSGF(g);
+    const RecordEssence original = Converted(first.record);
+    Record g = first.record;
     SetOkiStorn(g.HandicapStones, g.HandicapCount, g.BoardSize);
     ReadRecord sgf = ReadBytes(SgfOutput(g, first.views), RecordForm::SGF);
-    EXPECT_EQ(EssenceOf(sgf.game), original) << c.bytes;
+    EXPECT_EQ(Converted(sgf.record), original) << c.bytes;
     if (!c.ig1) continue;
-    GyakuHenkan(g);
     ReadRecord ig1 = ReadBytes(Ig1Output(g, first.views), RecordForm::IG1);
-    Essence expected = original;
-    if (g.HandicapCount == 0) expected.stones.clear();  // IG1 keeps only standard sets
-    EXPECT_EQ(EssenceOf(ig1.game), expected) << c.bytes;
+    RecordEssence expected = original;
+    if (g.HandicapCount == 0) expected.Stones.clear();  // IG1 keeps only standard sets
+    EXPECT_EQ(Converted(ig1.record), expected) << c.bytes;
   }
 }
 
@@ -124,25 +103,23 @@ void CheckCorpusFolder(const std::string& folder, int expectedTooLong) {
       continue;
     }
     ASSERT_EQ(first.result.State, LoadResult::Status::Read) << path;
-    const int read = first.game.MoveCount;
-    const Essence original = EssenceOf(first.game);
+    const int read = first.record.MoveCount;
+    const RecordEssence original = Converted(first.record);
     ASSERT_GT(read, 0) << path;
-    EXPECT_EQ(static_cast<int>(original.moves.size()), read) << path;  // every move converts
+    EXPECT_EQ(static_cast<int>(original.Moves.size()), read) << path;  // every move converts
 
-    Game g = first.game;
-    GyakuHenkanSGF(g);
+    Record g = first.record;
     SetOkiStorn(g.HandicapStones, g.HandicapCount, g.BoardSize);
     ReadRecord again = ReadBytes(SgfOutput(g, first.views), RecordForm::SGF, path);
     ASSERT_EQ(again.result.State, LoadResult::Status::Read) << path;
-    EXPECT_EQ(EssenceOf(again.game), original) << path;
+    EXPECT_EQ(Converted(again.record), original) << path;
     EXPECT_EQ(again.views.GameInfo, first.views.GameInfo) << path;
     EXPECT_EQ(again.views.CommentList, first.views.CommentList) << path;
 
     if (g.HandicapCount == NotExpressibleInIg1) continue;
-    GyakuHenkan(g);
     ReadRecord ig1 = ReadBytes(Ig1Output(g, first.views), RecordForm::IG1, path);
     ASSERT_EQ(ig1.result.State, LoadResult::Status::Read) << path;
-    EXPECT_EQ(EssenceOf(ig1.game), original) << path;
+    EXPECT_EQ(Converted(ig1.record), original) << path;
   }
   EXPECT_GT(files, 0);
   EXPECT_EQ(tooLong, expectedTooLong);

@@ -47,9 +47,9 @@ TEST(SgfReader, PropertiesOfTheSubset) {
     const auto r = Sgf(c.bytes);
     EXPECT_EQ(r.result.State, Status::Read) << c.name;
     EXPECT_FALSE(r.result.StreamRanOut) << c.name;
-    EXPECT_EQ(MoveTexts(r.game), c.moves) << c.name;
-    EXPECT_EQ(r.game.BoardSize, c.size) << c.name;
-    EXPECT_EQ(r.game.HandicapStones, c.stones) << c.name;
+    EXPECT_EQ(MoveTexts(r.record), c.moves) << c.name;
+    EXPECT_EQ(r.record.BoardSize, c.size) << c.name;
+    EXPECT_EQ(r.record.HandicapStones, c.stones) << c.name;
     Lines information{"f"};
     information.insert(information.end(), c.information.begin(), c.information.end());
     EXPECT_EQ(r.views.InformationList, information) << c.name;
@@ -70,12 +70,11 @@ TEST(SgfReader, GameInformationAndComments) {
 
 TEST(SgfReader, GameInformationIsKeptUntilARecordSetsItAgain) {
   RecordViews views;
-  Game g;
+  Record g;
   ReaderContext context;
   context.Views = &views;
   auto read = [&](std::string_view bytes) {
-    ReadRecordBytes(bytes, RecordForm::SGF, "f", g.HandicapStones, g.MoveText, g.MoveCount,
-                    g.HandicapCount, g.BoardSize, ReadMode::Board, context);
+    ReadRecordBytes(bytes, RecordForm::SGF, "f", g, ReadMode::Board, context);
   };
   read("(;PB[first]PW[white]C[c])");
   read("(;PB[]DT[2001];B[pd])");
@@ -113,8 +112,8 @@ TEST(SgfReader, FailedReadsKeepWhatCameBefore) {
   for (const Case& c : cases) {
     const auto r = Sgf(c.bytes);
     EXPECT_EQ(r.result.State, c.state) << c.name;
-    EXPECT_EQ(r.game.MoveCount, c.moves) << c.name;
-    EXPECT_EQ(r.game.BoardSize, c.size) << c.name;
+    EXPECT_EQ(r.record.MoveCount, c.moves) << c.name;
+    EXPECT_EQ(r.record.BoardSize, c.size) << c.name;
     EXPECT_EQ(r.views.GameInfo[PB], c.bytes.find("PB[x]") != std::string::npos ? "x" : "")
         << c.name;
   }
@@ -122,7 +121,7 @@ TEST(SgfReader, FailedReadsKeepWhatCameBefore) {
 
 TEST(SgfReader, LineBreaksAreNotCharactersButALoneLineFeedIs) {
   const auto r = Sgf("(;C[one\r\ntwo]B[p\r\nd]\r\n;W[d\rd];B\n[q\nq]C[a\nb]P\nB[x])");
-  EXPECT_EQ(MoveTexts(r.game), (Lines{"pd", "dd", "q\nq"}));
+  EXPECT_EQ(MoveTexts(r.record), (Lines{"pd", "dd", "q\nq"}));
   EXPECT_EQ(r.views.CommentList, (Lines{"onetwo", "a\nb"}));
   EXPECT_EQ(r.views.GameInfo[PB], "x");
   EXPECT_EQ(r.result.State, Status::Read);
@@ -133,7 +132,7 @@ TEST(SgfReader, AStreamThatRunsOutKeepsItsMovesWithoutTheClosingSteps) {
     const auto r = Sgf(bytes);
     EXPECT_EQ(r.result.State, Status::Read) << bytes;
     EXPECT_TRUE(r.result.StreamRanOut) << bytes;
-    EXPECT_EQ(MoveTexts(r.game), (Lines{"pd", "dd"})) << bytes;
+    EXPECT_EQ(MoveTexts(r.record), (Lines{"pd", "dd"})) << bytes;
     EXPECT_EQ(r.hooks.Calls, Lines{"show"}) << bytes;
   }
 }
@@ -155,7 +154,7 @@ TEST(SgfReader, BackslashMakesTheNextCharacterLiteral) {
   for (const Case& c : cases) {
     const auto r = Sgf(c.bytes);
     EXPECT_EQ(r.views.CommentList, Lines{c.comment}) << c.bytes;
-    EXPECT_EQ(MoveTexts(r.game), Lines{"pd"}) << c.bytes;
+    EXPECT_EQ(MoveTexts(r.record), Lines{"pd"}) << c.bytes;
   }
 }
 
@@ -197,7 +196,7 @@ TEST(SgfReader, DoubleByteCharactersKeepTheirSecondByte) {
     EXPECT_EQ(r.views.GameInfo[PB], c.pb) << c.fixture;
     EXPECT_EQ(r.views.GameInfo[PW], c.pw) << c.fixture;
     EXPECT_EQ(r.views.CommentList, c.comments) << c.fixture;
-    EXPECT_EQ(MoveTexts(r.game), c.moves) << c.fixture;
+    EXPECT_EQ(MoveTexts(r.record), c.moves) << c.fixture;
   }
   const auto gbk = ReadFile(Fixture("gbk_declared.sgf"));
   EXPECT_EQ(gbk.views.GameInfo[GN], "a]b");
@@ -214,14 +213,14 @@ TEST(SgfReader, ALongOneLineRecordIsReadWhole) {
   bytes += ")";
   ASSERT_GT(bytes.size(), 3000u);
   const auto r = Sgf(bytes);
-  EXPECT_EQ(MoveTexts(r.game), moves);
+  EXPECT_EQ(MoveTexts(r.record), moves);
   EXPECT_EQ(r.views.CommentList, Lines{std::string(5000, 'c')});
 }
 
 TEST(SgfReader, MovesOffTheBoardEndTheRecordInHenkan) {
   auto r = Sgf("(;SZ[9]B[ee];W[tt];B[ii];W[jj];B[aa])");
-  Game& g = r.game;
-  Henkan(g.MoveText, g.MoveCount, g.MoveX, g.MoveY, g.BoardSize);
+  Record& g = r.record;
+  Henkan(g);
   EXPECT_EQ(g.MoveCount, 3);
 }
 

@@ -16,12 +16,15 @@ using testing::ReadBytes;
 using testing::TempDir;
 using Lines = std::vector<std::string>;
 
-// A game whose move texts are set directly, as GyakuHenkan would leave them.
-Game GameWithTexts(int size, int count, const std::string& text = "D04") {
-  Game g;
+// A record of count moves on size lines, every move at (x, y): D04 and dd for (4, 4).
+Record RecordWithMoves(int size, int count, int x = 4, int y = 4) {
+  Record g;
   g.BoardSize = static_cast<Int16>(size);
   g.MoveCount = static_cast<Int16>(count);
-  for (int k = 1; k <= count; ++k) g.MoveText[static_cast<std::size_t>(k)].Assign(text);
+  for (int k = 1; k <= count; ++k) {
+    g.MoveX[static_cast<std::size_t>(k)] = static_cast<Int16>(x);
+    g.MoveY[static_cast<std::size_t>(k)] = static_cast<Int16>(y);
+  }
   return g;
 }
 
@@ -48,17 +51,18 @@ TEST(Ig1Output, LinesOfNineteenCellsAndTheEndMark) {
       {38, Repeat(" D04", 19) + "\r\n" + Repeat(" D04", 19) + "\r\n -\r\n"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(Ig1Output(GameWithTexts(19, c.moves), views), head + c.body) << c.moves;
+    EXPECT_EQ(Ig1Output(RecordWithMoves(19, c.moves), views), head + c.body) << c.moves;
   }
-  Game handicap = GameWithTexts(13, 0);
+  Record handicap = RecordWithMoves(13, 0);
   handicap.HandicapCount = 3;
   EXPECT_EQ(Ig1Output(handicap, RecordViews{}), "#COMMENT\r\n\r\nINT 13 3\r\nMOV\r\n -\r\n");
 }
 
 TEST(Ig1Output, AnIg1HeaderComesBackWithTheFileNameBetween) {
-  const auto r = ReadBytes("one header line\r\nINT 19 0\r\nMOV\r\n D04 -\r\n", RecordForm::IG1,
-                           "/r/a.ig1");
-  EXPECT_EQ(Ig1Output(r.game, r.views),
+  auto r =
+      ReadBytes("one header line\r\nINT 19 0\r\nMOV\r\n D04 -\r\n", RecordForm::IG1, "/r/a.ig1");
+  Henkan(r.record);
+  EXPECT_EQ(Ig1Output(r.record, r.views),
             "one header line\r\n/r/a.ig1\r\none header line\r\nINT 19 0\r\nMOV\r\n D04 -\r\n");
 }
 
@@ -68,19 +72,19 @@ TEST(Ig1Output, TheHeaderStaysReadable) {
   RecordViews views;
   views.InformationList = {"INT.sgf", "C : first\nINTERESTING\nlast"};
   for (int i = 0; i < 150; ++i) views.InformationList.push_back("C : " + std::to_string(i));
-  Game g = GameWithTexts(19, 2, "Q16");
+  Record g = RecordWithMoves(19, 2, 16, 16);
   const std::string out = Ig1Output(g, views);
   const std::string start = "#COMMENT\r\n\r\n INT.sgf\r\nC : first\r\n INTERESTING\r\nlast\r\n";
   EXPECT_EQ(out.substr(0, start.size()), start);
   const auto back = ReadBytes(out, RecordForm::IG1);
   EXPECT_EQ(back.result.State, LoadResult::Status::Read);
-  EXPECT_EQ(MoveTexts(back.game), (Lines{"Q16", "Q16"}));
+  EXPECT_EQ(MoveTexts(back.record), (Lines{"Q16", "Q16"}));
   EXPECT_EQ(back.views.HeaderText.size(), 99u);
   EXPECT_EQ(back.views.HeaderText[98], "C : 92");  // six lines before "C : 0"
 }
 
 TEST(SgfOutput, TheLineLayout) {
-  Game g = GameWithTexts(9, 3, "cc");
+  Record g = RecordWithMoves(9, 3, 3, 3);
   g.HandicapStones = "ccggc";  // a last single letter is no stone
   g.HandicapCount = 2;
   RecordViews views;
@@ -102,10 +106,10 @@ TEST(SgfOutput, TheLineLayout) {
       {11, Repeat(";B[dd];W[dd]", 5) + "\r\n;B[dd])\r\n"},
   };
   for (const Case& c : cases) {
-    const std::string out = SgfOutput(GameWithTexts(19, c.moves, "dd"), RecordViews{});
+    const std::string out = SgfOutput(RecordWithMoves(19, c.moves), RecordViews{});
     EXPECT_EQ(out.substr(out.find(tail) + tail.size()), c.body) << c.moves;
   }
-  Game stones = GameWithTexts(19, 0);
+  Record stones = RecordWithMoves(19, 0);
   stones.HandicapStones = "dd::pp\x83]q";  // only pairs of letters are stones
   EXPECT_NE(SgfOutput(stones, RecordViews{}).find("\r\nAB[dd][pp]\r\n"), std::string::npos);
   for (const char* none : {"d", "::", "\x83]"}) {
@@ -136,7 +140,7 @@ TEST(SgfOutput, EscapesSingleByteBracketsAndBackslashesInTheRecordsCharset) {
     views.Charset.DeclaredName = "x-test";
     views.GameInfo[PB] = c.value;
     views.CommentList = {c.value};
-    const std::string out = SgfOutput(GameWithTexts(19, 0), views);
+    const std::string out = SgfOutput(RecordWithMoves(19, 0), views);
     EXPECT_NE(out.find("\r\nPB[" + c.written + "]\r\n"), std::string::npos) << c.value;
     EXPECT_NE(out.find("\r\nC[" + c.written + "]\r\n"), std::string::npos) << c.value;
   }
@@ -166,7 +170,7 @@ TEST(SgfOutput, NamesTheCharsetWhereAReadWouldTakeAnother) {
     views.Charset.Kind = c.kind;
     views.Charset.DeclaredName = c.declared;
     views.GameInfo[PB] = c.pb;
-    Game g = GameWithTexts(19, 1, "pd");
+    Record g = RecordWithMoves(19, 1, 16, 4);
     const std::string out = SgfOutput(g, views);
     EXPECT_EQ(out.substr(0, 13 + c.caLine.size()), "(;\r\nSZ[19]\r\n" + c.caLine + "G") << c.name;
     const auto back = ReadBytes(out, RecordForm::SGF);
@@ -174,7 +178,7 @@ TEST(SgfOutput, NamesTheCharsetWhereAReadWouldTakeAnother) {
       EXPECT_EQ(back.views.Charset.Kind, c.kind) << c.name;
     }
     EXPECT_EQ(back.views.GameInfo[PB], c.pb) << c.name;
-    EXPECT_EQ(MoveTexts(back.game), Lines{"pd"}) << c.name;
+    EXPECT_EQ(MoveTexts(back.record), Lines{"pd"}) << c.name;
   }
 }
 
@@ -207,14 +211,13 @@ TEST(SetOkiStorn, HandicapCountFromTheStones) {
 TEST(Ig1Save, ChoosesTheFormAndRefusesStonesThatIg1CannotHold) {
   TempDir dir;
   RecordViews views;
-  Game g = GameWithTexts(19, 2, "Q16");
-  g.MoveX[1] = g.MoveX[2] = 16;
-  g.MoveY[1] = g.MoveY[2] = 16;
+  Record g = RecordWithMoves(19, 2, 16, 16);
   g.HandicapStones = "dd";
 
   const SaveResult ig1 = IG1_save(dir.File("one.ig1"), g, views);
   EXPECT_FALSE(ig1.Written);
   EXPECT_TRUE(ig1.HandicapMessage);
+  EXPECT_EQ(ig1.HandicapCount, NotExpressibleInIg1);
   EXPECT_FALSE(ig1.Error);
   EXPECT_FALSE(std::filesystem::exists(dir.File("one.ig1")));
 
@@ -223,20 +226,21 @@ TEST(Ig1Save, ChoosesTheFormAndRefusesStonesThatIg1CannotHold) {
   EXPECT_TRUE(sgf.HandicapMessage);
   EXPECT_NE(FileBytes(dir.File("one.sgf")).find("AB[dd]\r\n;W[pp];B[pp])\r\n"), std::string::npos);
 
+  // Each save writes the moves in its own form, whatever the one before wrote.
   g.HandicapStones = "pddp";
-  GyakuHenkan(g);  // the SGF save left letter pairs; the caller converts before each save
   const SaveResult two = IG1_save(dir.File("two.ig1"), g, views);
   EXPECT_TRUE(two.Written);
   EXPECT_FALSE(two.HandicapMessage);
+  EXPECT_EQ(two.HandicapCount, 2);
   EXPECT_EQ(FileBytes(dir.File("two.ig1")), "#COMMENT\r\n\r\nINT 19 2\r\nMOV\r\n Q16 Q16 -\r\n");
 
   g.BoardSize = 15;
-  EXPECT_TRUE(IG1_save(dir.File("fifteen.SGF"), g, views).Written);
-  EXPECT_EQ(g.HandicapCount, 0);
+  const SaveResult fifteenSgf = IG1_save(dir.File("fifteen.SGF"), g, views);
+  EXPECT_TRUE(fifteenSgf.Written);
+  EXPECT_EQ(fifteenSgf.HandicapCount, 0);
   EXPECT_NE(FileBytes(dir.File("fifteen.SGF")).find(";B[pp];W[pp])"), std::string::npos);
   // IG1 has no way to state stones on 15 lines: refused, not written without them.
   g.HandicapStones = "ddcc";
-  GyakuHenkan(g);
   const SaveResult fifteen = IG1_save(dir.File("fifteen.ig1"), g, views);
   EXPECT_FALSE(fifteen.Written);
   EXPECT_TRUE(fifteen.HandicapMessage);
@@ -248,7 +252,7 @@ TEST(Ig1Save, ChoosesTheFormAndRefusesStonesThatIg1CannotHold) {
 TEST(Ig1Save, AFailedSaveIsReportedAndLeavesTheOldFile) {
   TempDir dir;
   std::filesystem::create_directory(dir.File("folder.sgf"));
-  Game g = GameWithTexts(19, 0);
+  Record g = RecordWithMoves(19, 0);
   const SaveResult onFolder = IG1_save(dir.File("folder.sgf"), g, RecordViews{});
   EXPECT_FALSE(onFolder.Written);
   EXPECT_TRUE(onFolder.Error);
@@ -265,7 +269,7 @@ TEST(Ig1Save, RefusesAFileLargerThanTheReaderReads) {
   TempDir dir;
   dir.Write("old.sgf", "old");
   dir.Write("old.ig1", "old");
-  Game g = GameWithTexts(19, 0);
+  const Record g = RecordWithMoves(19, 0);
   RecordViews views;
   views.CommentList.assign(1, std::string(33u << 20, ']'));  // each "]" gains a backslash
   views.HeaderText.assign(1, std::string(MaxRecordFileBytes - 20, 'x'));  // and the INT lines

@@ -142,7 +142,7 @@ TEST(CliSearch, ResultsFileInsteadOfOutput) {
   HitList hits;
   ASSERT_TRUE(ReadResultsFile(vel, hits).Ok());
   ASSERT_EQ(hits.size(), 4u);
-  EXPECT_EQ(hits.lstKensakuFile2[3], t.Path("sub,1/\xe9\xaa\x8a c.sgf"));
+  EXPECT_EQ(hits[3].Path, t.Path("sub,1/\xe9\xaa\x8a c.sgf"));
 
   const Ran empty = Search("-o " + Quote(vel) + " " + Quote(t.Root()) + " aass");
   EXPECT_EQ(empty.Exit, 1);

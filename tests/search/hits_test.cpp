@@ -10,10 +10,27 @@
 namespace velmora {
 namespace {
 
-const HitEntry Example{"/kifu/GAME01.SGF", 3, 25, 31, "pdqcTTqd"};
+const HitEntry Example{"/kifu/GAME01.SGF", 3, 25, 31, "pdqcTTqd", {}};
 // Commas, spaces, brackets and UTF-8 (骊龙) in folder and file name.
 const HitEntry Awkward{"/k/a,b/2017.01.20 \xe9\xaa\x8a\xe9\xbe\x99, vs x [W],3.SGF", 7, 1, 99,
-                       "pd"};
+                       "pd", {}};
+
+// The three entry forms of every hit of a list, in list order.
+std::vector<std::string> ShortEntries(const HitList& list) {
+  std::vector<std::string> entries;
+  for (const HitEntry& hit : list) entries.push_back(ShortHitEntry(hit));
+  return entries;
+}
+std::vector<std::string> Paths(const HitList& list) {
+  std::vector<std::string> paths;
+  for (const HitEntry& hit : list) paths.push_back(FullPathHitEntry(hit));
+  return paths;
+}
+std::vector<std::string> LongEntries(const HitList& list) {
+  std::vector<std::string> entries;
+  for (const HitEntry& hit : list) entries.push_back(LongHitEntry(hit));
+  return entries;
+}
 
 TEST(HitEntries, ThreeFormsOfOneHit) {
   EXPECT_EQ(ShortHitEntry(Example), "GAME01.SGF,3,25,31,");
@@ -31,27 +48,26 @@ TEST(HitEntries, EntriesReadBackAsWrittenEvenWithCommasInThePath) {
     EXPECT_EQ(back.LastMove, hit.LastMove);
     EXPECT_EQ(back.PatternText, hit.PatternText);
 
-    const std::string shortEntry = ShortHitEntry(hit);
-    ShortHitFields fields;
-    ASSERT_EQ(ParseShortHitEntry(shortEntry, fields), "");
-    EXPECT_EQ(fields.FileName, hit.Path.substr(hit.Path.rfind('/') + 1));
-    EXPECT_EQ(fields.SearchSymmetry, hit.SearchSymmetry);
-    EXPECT_EQ(fields.FirstMove, hit.FirstMove);
-    EXPECT_EQ(fields.LastMove, hit.LastMove);
+    // The short entry is the file name part, commas and all, before the numbers.
+    const std::string numbers = "," + std::to_string(hit.SearchSymmetry) + "," +
+                                std::to_string(hit.FirstMove) + "," +
+                                std::to_string(hit.LastMove) + ",";
+    EXPECT_EQ(ShortHitEntry(hit), hit.Path.substr(hit.Path.rfind('/') + 1) + numbers);
   }
 }
 
-TEST(ResultsFile, LinesLoadIntoThreeListsWithTheLineKeptWhole) {
+TEST(ResultsFile, LinesLoadAsHitsWithTheLineKeptWhole) {
   HitList list;
   const ResultsLoad load = ReadResultsBytes(
       "/K/A.SGF,2,10,14,pdqc\r\n/K/B.SGF,02,010,014,pd\r/K/C.SGF,0,1,1,\n/K/D.SGF,1,5,7,dd", list);
   ASSERT_TRUE(load.Ok()) << load.Message();
   EXPECT_EQ(load.HitsRead, 4u);
-  EXPECT_EQ(list.lstKensakuFile, (std::vector<std::string>{"A.SGF,2,10,14,", "B.SGF,2,10,14,",
-                                                           "C.SGF,0,1,1,", "D.SGF,1,5,7,"}));
-  EXPECT_EQ(list.lstKensakuFile2,
+  EXPECT_EQ(ShortEntries(list), (std::vector<std::string>{"A.SGF,2,10,14,", "B.SGF,2,10,14,",
+                                                          "C.SGF,0,1,1,", "D.SGF,1,5,7,"}));
+  EXPECT_EQ(Paths(list),
             (std::vector<std::string>{"/K/A.SGF", "/K/B.SGF", "/K/C.SGF", "/K/D.SGF"}));
-  EXPECT_EQ(list.lstKensakuFile3,
+  EXPECT_EQ(list[1].FirstMove, 10);  // the numbers as numbers, the line as it was written
+  EXPECT_EQ(LongEntries(list),
             (std::vector<std::string>{"/K/A.SGF,2,10,14,pdqc", "/K/B.SGF,02,010,014,pd",
                                       "/K/C.SGF,0,1,1,", "/K/D.SGF,1,5,7,dd"}));
   EXPECT_EQ(ResultsFileBytes(list),
@@ -73,17 +89,16 @@ TEST(ResultsFile, MalformedLineStopsTheLoadAndKeepsTheHitsBefore) {
       {"/K/C.SGF,1,2,99999,pd", "the last move field \"99999\" is not a decimal integer"},
   };
   for (const auto& c : cases) {
-    HitList list;
-    AppendHit(list, Example);
+    HitList list{Example};
     const std::string bytes =
         "/K/A.SGF,2,10,14,pdqc\r\n/K/B.SGF,0,1,3,pd\r\n" + std::string(c.line) + "\r\n/K/D.SGF,0,1,1,pd\r\n";
     const ResultsLoad load = ReadResultsBytes(bytes, list);
     EXPECT_EQ(load.BadLine, 3u) << c.line;
     EXPECT_EQ(load.Message(), std::string("line 3: ") + c.says) << c.line;
     EXPECT_EQ(load.HitsRead, 2u);
-    EXPECT_EQ(list.lstKensakuFile.size(), 3u) << "the hit before the load and two from the file";
-    EXPECT_EQ(list.lstKensakuFile2.size(), 3u);
-    EXPECT_EQ(list.lstKensakuFile3.back(), "/K/B.SGF,0,1,3,pd");
+    EXPECT_EQ(list.size(), 3u) << "the hit before the load and two from the file";
+    EXPECT_EQ(Paths(list).size(), 3u);
+    EXPECT_EQ(LongHitEntry(list.back()), "/K/B.SGF,0,1,3,pd");
   }
 }
 
@@ -94,7 +109,7 @@ TEST(ResultsFile, BlankLinesAreSkippedAndStillCounted) {
       "\r\n/K/A.SGF,2,10,14,pdqc\r\n\r\n  \t\r\n/K/B.SGF,0,1,3,pd\n\n\r\r/K/C.SGF,1\r\n", list);
   EXPECT_EQ(load.HitsRead, 2u);
   EXPECT_EQ(load.BadLine, 9u) << "the line number counts the blank lines";
-  EXPECT_EQ(list.lstKensakuFile3, (std::vector<std::string>{"/K/A.SGF,2,10,14,pdqc", "/K/B.SGF,0,1,3,pd"}));
+  EXPECT_EQ(LongEntries(list), (std::vector<std::string>{"/K/A.SGF,2,10,14,pdqc", "/K/B.SGF,0,1,3,pd"}));
   HitList again;
   EXPECT_TRUE(ReadResultsBytes("/K/A.SGF,2,10,14,pdqc\r\n\r\n", again).Ok());
   EXPECT_EQ(again.size(), 1u);
@@ -112,17 +127,15 @@ TEST(ResultsFile, AFileTooLargeIsNamedForWhatItIs) {
 
 TEST(ResultsFile, FileRoundTripKeepsEveryPathByte) {
   testing::TempTree t;
-  HitList list;
-  AppendHit(list, Example);
-  AppendHit(list, Awkward);
+  const HitList list{Example, Awkward};
   const std::string name = t.Path("results.vel");
   ASSERT_FALSE(WriteResultsFile(name, list));
   HitList back;
   const ResultsLoad load = ReadResultsFile(name, back);
   ASSERT_TRUE(load.Ok()) << load.Message();
-  EXPECT_EQ(back.lstKensakuFile, list.lstKensakuFile);
-  EXPECT_EQ(back.lstKensakuFile2, list.lstKensakuFile2);
-  EXPECT_EQ(back.lstKensakuFile3, list.lstKensakuFile3);
+  EXPECT_EQ(ShortEntries(back), ShortEntries(list));
+  EXPECT_EQ(Paths(back), Paths(list));
+  EXPECT_EQ(LongEntries(back), LongEntries(list));
 
   ASSERT_FALSE(WriteResultsFile(name, HitList{}));
   EXPECT_TRUE(ReadResultsFile(name, back).Ok());
@@ -141,17 +154,6 @@ TEST(ResultsFile, ExtensionTestIsExact) {
                {"/k/a.Vel", false},     {"/k/a.vEL", false},   {"/k/a.vel.bak", false},
                {"/k/x.vel/a", false},   {"/k/a", false},       {"a.vel", true}};
   for (const auto& c : cases) EXPECT_EQ(IsResultsFileName(c.name), c.results) << c.name;
-}
-
-TEST(ResultsFile, RecentResultsMoveToTheFrontAndTheOldestDropsOut) {
-  RecentFiles recent{"/r/5.vel", "/r/4.vel", "/r/3.vel", "/r/2.vel", "/r/1.vel"};
-  AddRecentResultFile(recent, "/r/3.vel");
-  EXPECT_EQ(recent, (RecentFiles{"/r/3.vel", "/r/5.vel", "/r/4.vel", "/r/2.vel", "/r/1.vel"}));
-  AddRecentResultFile(recent, "/r/6.vel");
-  EXPECT_EQ(recent, (RecentFiles{"/r/6.vel", "/r/3.vel", "/r/5.vel", "/r/4.vel", "/r/2.vel"}));
-  AddRecentResultFile(recent, "/r/6.VEL");
-  EXPECT_EQ(recent[0], "/r/6.VEL");
-  EXPECT_EQ(recent[1], "/r/6.vel");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,20 +21,20 @@ BoardPoint PointOf(std::string_view pair) {
   return {pair[0] - 96, pair[1] - 96};
 }
 
-SearchRecord MakeRecord(int n, const std::vector<std::pair<int, const char*>>& moves,
-                        const char* leftover) {
-  SearchRecord r;
-  r.SearchMoveCount = static_cast<Int16>(n);
+Record MakeRecord(int n, const std::vector<std::pair<int, const char*>>& moves,
+                  const char* leftover) {
+  Record r;
+  r.MoveCount = static_cast<Int16>(n);
   for (int i = 1; i <= MaxMoves; ++i) {
     BoardPoint p{Filler, Filler};
     if (i > n) p = leftover != nullptr ? PointOf(leftover) : BoardPoint{0, 0};
-    r.SearchMoveX[static_cast<std::size_t>(i)] = static_cast<Int16>(p.x);
-    r.SearchMoveY[static_cast<std::size_t>(i)] = static_cast<Int16>(p.y);
+    r.MoveX[static_cast<std::size_t>(i)] = static_cast<Int16>(p.x);
+    r.MoveY[static_cast<std::size_t>(i)] = static_cast<Int16>(p.y);
   }
   for (const auto& [i, pair] : moves) {
     const BoardPoint p = PointOf(pair);
-    r.SearchMoveX[static_cast<std::size_t>(i)] = static_cast<Int16>(p.x);
-    r.SearchMoveY[static_cast<std::size_t>(i)] = static_cast<Int16>(p.y);
+    r.MoveX[static_cast<std::size_t>(i)] = static_cast<Int16>(p.x);
+    r.MoveY[static_cast<std::size_t>(i)] = static_cast<Int16>(p.y);
   }
   return r;
 }
@@ -119,8 +120,8 @@ const std::vector<MatchCase> MatchCases = {
 TEST(Matcher, CasesOfAnchorWindowWildcardAndSymmetry) {
   for (const MatchCase& c : MatchCases) {
     const SearchPattern pattern = Pattern(c.pattern);
-    SearchRecord record = MakeRecord(c.moveCount, c.moves, c.leftover);
-    if (std::string_view(c.what).starts_with("13 lines")) record.SearchBoardSize = 13;
+    Record record = MakeRecord(c.moveCount, c.moves, c.leftover);
+    if (std::string_view(c.what).starts_with("13 lines")) record.BoardSize = 13;
     Int16 symmetry = -1;
     Int16 last = -1;
     const Int16 first = Kensaku3(pattern, record, symmetry, last);
@@ -142,7 +143,7 @@ TEST(Matcher, EachVariantIsFoundOnlyUnderItsOwnIndex) {
       pairs[j - 1] = {static_cast<char>(96 + row[2 * k]), static_cast<char>(96 + row[2 * k + 1])};
       moves.push_back({20 + j, pairs[j - 1].c_str()});
     }
-    const SearchRecord record = MakeRecord(80, moves, nullptr);
+    const Record record = MakeRecord(80, moves, nullptr);
     for (Int16 t = 0; t < 8; ++t) {
       Int16 last = 0;
       EXPECT_EQ(Kensaku1(pattern, record, t, last), t == k ? 21 : 0) << "k=" << k << " t=" << t;
@@ -162,11 +163,53 @@ TEST(Matcher, ReadsNothingBeyondTheArraysOnTheLongestReach) {
     moves.push_back({99 + 5 * (j - 1), j % 2 == 0 ? "oc" : "re"});
   }
   const SearchPattern pattern = Pattern(text.c_str());
-  const SearchRecord record = MakeRecord(MaxMoves, moves, nullptr);
+  const Record record = MakeRecord(MaxMoves, moves, nullptr);
   Int16 symmetry = 0;
   Int16 last = 0;
   EXPECT_EQ(Kensaku3(pattern, record, symmetry, last), 99);
   EXPECT_EQ(last, 194);
+}
+
+// Kensaku3 finds the anchors of all eight variants in one pass; it must agree with trying
+// Kensaku1 under t = 0..7 in turn on any record.
+TEST(Kensaku3, OnePassMatchAgreesWithTheVariantsInTurn) {
+  std::mt19937 random(20240601);
+  const char* points = "cdpdqfdpjjcc";  // few points, so that matches are frequent
+  for (int round = 0; round < 20000; ++round) {
+    SearchPattern pattern;
+    const int length = 1 + static_cast<int>(random() % 4);
+    for (int j = 1; j <= length; ++j) {
+      const bool wildcard = j > 1 && random() % 4 == 0;
+      const int k = static_cast<int>(random() % 6) * 2;
+      SetPatternEntry(pattern, j, wildcard ? 1 : static_cast<Int16>(points[k] - 96),
+                      wildcard ? 0 : static_cast<Int16>(points[k + 1] - 96));
+    }
+    pattern.PatternEntryCount = pattern.PatternLength = static_cast<Int16>(length);
+    RotKensaku(pattern);
+    Record record;
+    record.MoveCount = static_cast<Int16>(random() % 120);
+    for (int i = 1; i <= MaxMoves; ++i) {
+      const auto p = static_cast<std::size_t>(random() % 8);  // 0..7: a point's variant, 7 a pass
+      const auto k = static_cast<std::size_t>(random() % 6) * 2;
+      const auto v = PatternVariant(static_cast<int>(p), points[k] - 96, points[k + 1] - 96);
+      record.MoveX[static_cast<std::size_t>(i)] = static_cast<Int16>(p == 7 ? 1 : v.x);
+      record.MoveY[static_cast<std::size_t>(i)] = static_cast<Int16>(p == 7 ? 0 : v.y);
+    }
+    Int16 expectedSymmetry = 0;
+    Int16 expectedLast = 0;
+    Int16 expected = 0;
+    for (Int16 t = 0; t < 8 && expected == 0; ++t) {
+      expectedSymmetry = t;
+      expected = Kensaku1(pattern, record, t, expectedLast);
+    }
+    Int16 symmetry = -1;
+    Int16 last = -1;
+    ASSERT_EQ(Kensaku3(pattern, record, symmetry, last), expected) << "round " << round;
+    ASSERT_EQ(symmetry, expectedSymmetry) << "round " << round;
+    if (expected != 0) {
+      ASSERT_EQ(last, expectedLast) << "round " << round;
+    }
+  }
 }
 
 }  // namespace

@@ -7,8 +7,6 @@
 #include <thread>
 #include <vector>
 
-#include "core/symmetry.h"
-#include "search/matcher.h"
 #include "search/run.h"
 #include "temp_tree.h"
 
@@ -130,7 +128,7 @@ TEST(SearchRun, ALargeFilesBufferIsGivenBackAndASmallOnesKept) {
     RotKensaku(p);
     return p;
   }();
-  SearchRecord record;
+  Record record;
   std::string buffer;
   ReadBudget budget(SearchReadBudgetBytes);
   for (ReadBudget* b : {static_cast<ReadBudget*>(nullptr), &budget}) {
@@ -180,48 +178,6 @@ TEST(SearchRun, GaugeBeforeEachFile) {
   EXPECT_EQ(GaugePercent(1, 3), 66);
   EXPECT_EQ(GaugePercent(2, 3), 100);
   EXPECT_EQ(GaugePercent(56999, 57000), 100);
-}
-
-// Kensaku3 finds the anchors of all eight variants in one pass; it must agree with trying
-// Kensaku1 under t = 0..7 in turn on any record.
-TEST(SearchRun, OnePassMatchAgreesWithTheVariantsInTurn) {
-  std::mt19937 random(20240601);
-  const char* points = "cdpdqfdpjjcc";  // few points, so that matches are frequent
-  for (int round = 0; round < 20000; ++round) {
-    SearchPattern pattern;
-    const int length = 1 + static_cast<int>(random() % 4);
-    for (int j = 1; j <= length; ++j) {
-      const bool wildcard = j > 1 && random() % 4 == 0;
-      const int k = static_cast<int>(random() % 6) * 2;
-      SetPatternEntry(pattern, j, wildcard ? 1 : static_cast<Int16>(points[k] - 96),
-                      wildcard ? 0 : static_cast<Int16>(points[k + 1] - 96));
-    }
-    pattern.PatternEntryCount = pattern.PatternLength = static_cast<Int16>(length);
-    RotKensaku(pattern);
-    SearchRecord record;
-    record.SearchMoveCount = static_cast<Int16>(random() % 120);
-    for (int i = 1; i <= MaxMoves; ++i) {
-      const auto p = static_cast<std::size_t>(random() % 8);  // 0..7: a point's variant, 7 a pass
-      const auto k = static_cast<std::size_t>(random() % 6) * 2;
-      const auto v = PatternVariant(static_cast<int>(p), points[k] - 96, points[k + 1] - 96);
-      record.SearchMoveX[static_cast<std::size_t>(i)] = static_cast<Int16>(p == 7 ? 1 : v.x);
-      record.SearchMoveY[static_cast<std::size_t>(i)] = static_cast<Int16>(p == 7 ? 0 : v.y);
-    }
-    Int16 expectedSymmetry = 0;
-    Int16 expectedLast = 0;
-    Int16 expected = 0;
-    for (Int16 t = 0; t < 8 && expected == 0; ++t) {
-      expectedSymmetry = t;
-      expected = Kensaku1(pattern, record, t, expectedLast);
-    }
-    Int16 symmetry = -1;
-    Int16 last = -1;
-    ASSERT_EQ(Kensaku3(pattern, record, symmetry, last), expected) << "round " << round;
-    ASSERT_EQ(symmetry, expectedSymmetry) << "round " << round;
-    if (expected != 0) {
-      ASSERT_EQ(last, expectedLast) << "round " << round;
-    }
-  }
 }
 
 }  // namespace

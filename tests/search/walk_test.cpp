@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/folders.h"
 #include "search/walk.h"
 #include "temp_tree.h"
 
@@ -112,12 +113,6 @@ TEST(Walk, RootThatCannotBeListedIsAnErrorFolderBelowItAProblem) {
   ASSERT_EQ(result.Problems.size(), 1u);
   EXPECT_EQ(result.Problems[0].Path, t.Path("locked/"));
   EXPECT_EQ(result.Problems[0].Error.Reason, "Permission denied");
-}
-
-TEST(Walk, DirectoryNameEndsInOneSlash) {
-  EXPECT_EQ(GetDirectoryName("/k"), "/k/");
-  EXPECT_EQ(GetDirectoryName("/k/"), "/k/");
-  EXPECT_EQ(GetDirectoryName("/"), "/");
 }
 
 TEST(Walk, AbsolutePathKeepsLinksAndDropsDotComponents) {

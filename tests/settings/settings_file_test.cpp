@@ -6,7 +6,7 @@
 #include <fstream>
 #include <unistd.h>
 
-#include "records/file_io.h"
+#include "platform/file_io.h"
 #include "settings/settings_file.h"
 
 namespace velmora {

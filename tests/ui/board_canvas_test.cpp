@@ -9,7 +9,7 @@
 #include "tests/ui/ui_support.h"
 #include "ui/board/board_canvas.h"
 #include "ui/board/board_geometry.h"
-#include "ui/board/board_image.h"
+#include "ui/common/board_image.h"
 
 namespace velmora {
 namespace {
@@ -77,32 +77,33 @@ TEST(BoardLabels, NameTheRecordLineEachScreenLineShows) {
 
 // A canvas with a game of n lines drawn at the given geometry, without a window.
 struct Picture {
-  explicit Picture(int n, int symmetry = 0, int margin = 15, int radius = 15) : canvas(image) {
+  explicit Picture(int n, int symmetry = 0, int margin = 15, int radius = 15)
+      : canvas(image, colour) {
     image.resize(700, 700);
-    game.BoardSize = static_cast<Int16>(n);
-    InitGO(game);
-    game.ViewSymmetry = static_cast<Int16>(symmetry);
-    game.BoardMargin = static_cast<Int16>(margin);
-    game.StoneRadius = static_cast<Int16>(radius);
-    game.CellSize = static_cast<Int16>(2 * radius);
-    canvas.SetBoardColour(QColor(255, 255, 0));
-    SetStartPosition(game, canvas);
-    canvas.DrawBoardPicture(game);
+    record.BoardSize = static_cast<Int16>(n);
+    InitGO(position, record.BoardSize);
+    BoardView& view = canvas.View();
+    view.ViewSymmetry = static_cast<Int16>(symmetry);
+    view.BoardMargin = static_cast<Int16>(margin);
+    view.StoneRadius = static_cast<Int16>(radius);
+    view.CellSize = static_cast<Int16>(2 * radius);
+    SetStartPosition(record, position, canvas);
+    canvas.DrawBoardPicture(record, position);
   }
   // The centre of screen point (p, q).
   QPoint Screen(int p, int q) const {
-    return {2 * game.BoardMargin + (p - 1) * game.CellSize,
-            2 * game.BoardMargin + (q - 1) * game.CellSize};
+    const BoardView& v = canvas.View();
+    return {2 * v.BoardMargin + (p - 1) * v.CellSize, 2 * v.BoardMargin + (q - 1) * v.CellSize};
   }
   QRgb At(QPoint p, int dx = 0, int dy = 0) const {
     return PixelAt(image.Canvas(), p + QPoint(dx, dy));
   }
   void Play(std::initializer_list<BoardPoint> moves) {
     for (const BoardPoint& m : moves) {
-      ++game.MoveCount;
-      game.MoveX[game.MoveCount] = static_cast<Int16>(m.x);
-      game.MoveY[game.MoveCount] = static_cast<Int16>(m.y);
-      StepForward(game, canvas);
+      ++record.MoveCount;
+      record.MoveX[record.MoveCount] = static_cast<Int16>(m.x);
+      record.MoveY[record.MoveCount] = static_cast<Int16>(m.y);
+      StepForward(record, position, canvas);
     }
   }
   int BlackPixelsAcross(QPoint centre, int dy) const {
@@ -117,8 +118,10 @@ struct Picture {
   }
 
   BoardImage image;
+  const QColor colour{255, 255, 0};
   BoardCanvas canvas;
-  Game game;
+  Record record;
+  Position position;
 };
 
 TEST(BoardPicture, EmptyBoardHasFrameGridAndStarPoints) {
@@ -169,7 +172,7 @@ TEST(BoardPicture, ErasingRestoresGridSegmentsAndStarPoint) {
   Picture p(19);
   // Black on (1, 7), (4, 4) and (10, 1): an edge point, a star point and a top-edge point.
   p.Play({{1, 7}, {19, 19}, {4, 4}, {18, 19}, {10, 1}});
-  for (int i = 0; i < 5; ++i) StepBack(p.game, p.canvas);
+  for (int i = 0; i < 5; ++i) StepBack(p.record, p.position, p.canvas);
 
   const QPoint edge = p.Screen(1, 7);
   EXPECT_EQ(p.At(edge, -6, 0), Yellow);          // no stub beyond the edge
@@ -196,7 +199,7 @@ TEST(BoardPicture, ErasingRestoresGridSegmentsAndStarPoint) {
 TEST(BoardPicture, ErasingOnNineLinesPutsTheDotOfTheLargerBoards) {
   Picture p(9, 0, 25, 12);
   p.Play({{4, 4}});
-  StepBack(p.game, p.canvas);
+  StepBack(p.record, p.position, p.canvas);
   EXPECT_EQ(p.At(p.Screen(4, 4), 1, 1), BlackPixel);
 }
 
@@ -204,7 +207,7 @@ TEST(BoardPicture, APassDrawsNothing) {
   Picture p(19);
   p.image.ClearDamageLog();
   const QImage before = p.image.Canvas();
-  p.canvas.DrawPoint(p.game, 1, 0, StoneMode, 1);
+  p.canvas.DrawPoint(p.record, p.position, 1, 0, StoneMode, 1);
   EXPECT_TRUE(p.image.DamageLog().empty());
   EXPECT_EQ(p.image.Canvas(), before);
 }
@@ -237,7 +240,7 @@ TEST(BoardPicture, AStepRepaintsOnlyThePointsThatChanged) {
       if (before.pixel(x, y) != after.pixel(x, y)) {
         ASSERT_TRUE(damaged.contains(QPoint(x, y))) << x << "," << y;
       }
-  EXPECT_EQ(p.game.BlackPrisoners, 1);
+  EXPECT_EQ(p.position.BlackPrisoners, 1);
 }
 
 }  // namespace

@@ -16,10 +16,10 @@
 
 #include "tests/ui/ui_support.h"
 #include "ui/board/settei_dialog.h"
-#include "ui/board/zyouhou_window.h"
 #include "ui/common/colours.h"
 #include "ui/common/help_viewer.h"
 #include "ui/common/text_codec.h"
+#include "ui/information/zyouhou_window.h"
 
 namespace velmora {
 namespace {
@@ -99,8 +99,8 @@ TEST(GameSettingsDialog, ControlsFollowTheBoardSizeAndThePersonBoxesStayTicked) 
   });
   program.Board().K3Click();
   EXPECT_EQ(program.Caption(), caption);
-  EXPECT_EQ(program.Board().GameState().BoardSize, 19);
-  EXPECT_EQ(program.Board().GameState().CurrentMove, 8);
+  EXPECT_EQ(program.Board().GameRecord().BoardSize, 19);
+  EXPECT_EQ(program.Board().GamePosition().CurrentMove, 8);
   // It keeps the choice for the next showing.
   EXPECT_EQ(size->currentText(), QStringLiteral(" 9路盤"));
 }

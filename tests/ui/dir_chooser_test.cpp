@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include "base/paths.h"
 #include "tests/ui/search_support.h"
 #include "ui/common/path_label.h"
 #include "ui/common/text_codec.h"
@@ -101,7 +102,7 @@ TEST(DirChooser, ConfirmingSetsTheSearchFolderTheSubfolderOptionAndTheOpenFolder
   EXPECT_EQ(s.Dialogs().Trace(), QStringLiteral("Exec"));
   EXPECT_EQ(s.Search().findChild<PathLabel*>(QStringLiteral("Label2"))->Path(), FromUtf8(kifu));
   EXPECT_TRUE(s.Subfolders()->isChecked());
-  EXPECT_EQ(s.Board().OpenDialogFolder(), kifu);
+  EXPECT_EQ(s.State().OpenDialogFolder, kifu);
   EXPECT_FALSE(s.Chooser().isVisible());
   EXPECT_EQ(s.Chooser().result(), QDialog::Accepted);
 }
@@ -111,7 +112,7 @@ TEST(DirChooser, ClosingChangesNothingButTheNextRunWalksTheFolderOfTheList) {
   s.Record("top.sgf", Sgf("pdddpp"));
   s.Record("kifu/a.sgf", Sgf("pdddpp"));
   const std::string kifu = s.TreeRoot() + "/kifu";
-  s.Board().SetOpenDialogFolder("/before");
+  s.State().OpenDialogFolder = "/before";
   s.Search().Timer1Timer();
   s.Dialogs().ThenExec([&](QDialog& d) {
     static_cast<TfrmDir&>(d).SetDirectory(kifu);
@@ -122,7 +123,7 @@ TEST(DirChooser, ClosingChangesNothingButTheNextRunWalksTheFolderOfTheList) {
   s.Button("btnDir")->click();
   EXPECT_EQ(s.Search().findChild<PathLabel*>(QStringLiteral("Label2"))->Path(), QStringLiteral("/before"));
   EXPECT_TRUE(s.Subfolders()->isChecked());
-  EXPECT_EQ(s.Board().OpenDialogFolder(), "/before");
+  EXPECT_EQ(s.State().OpenDialogFolder, "/before");
   EXPECT_EQ(s.Chooser().Directory(), kifu);
   s.EnterPattern("pdddpp");
   s.Button("cmdKensaku")->click();

@@ -10,7 +10,7 @@
 #include <QToolButton>
 
 #include "tests/ui/ui_support.h"
-#include "ui/board/zyouhou_window.h"
+#include "ui/information/zyouhou_window.h"
 
 namespace velmora {
 namespace {
@@ -35,8 +35,8 @@ TEST(Clipboard, MoveListHoldsTheWholeRecordWithCrLfLines) {
   EXPECT_EQ(Clipboard(), CrLfLines({"#COMMENT", "", "INT 19 0", "MOV", " D04 Q16 A00 -"}));
   EXPECT_EQ(program.Windows->frmZyouhou->Memo2()->toPlainText(),
             QStringLiteral("#COMMENT\n\nINT 19 0\nMOV\n D04 Q16 A00 -"));
-  EXPECT_EQ(board.GameState().CurrentMove, 1);
-  EXPECT_EQ(board.GameState().MoveCount, 3);
+  EXPECT_EQ(board.GamePosition().CurrentMove, 1);
+  EXPECT_EQ(board.GameRecord().MoveCount, 3);
 }
 
 TEST(Clipboard, TextDiagramOfANineLineBoardFromTheToolButton) {
@@ -58,7 +58,7 @@ TEST(Clipboard, TextDiagramOfANineLineBoardFromTheToolButton) {
                                     "７｜＋＋＋＋＋＋＋｜ ",
                                     "８｜＋＋＋＋＋＋＋｜ ",
                                     "９・－－－－－－－・ "}));
-  EXPECT_EQ(board.GameState().MoveCount, 1);
+  EXPECT_EQ(board.GameRecord().MoveCount, 1);
 }
 
 TEST(Clipboard, TextDiagramIgnoresTheViewAndMarksNoMoveAfterAPass) {

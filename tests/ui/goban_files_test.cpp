@@ -15,14 +15,15 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "records/file_io.h"
+#include "base/paths.h"
+#include "platform/file_io.h"
 #include "tests/ui/ui_support.h"
-#include "ui/board/board_image.h"
+#include "ui/common/board_image.h"
 #include "ui/common/window_places.h"
 #include "ui/search/kensaku_window.h"
 #include "ui/settings/dir_window.h"
-#include "ui/board/zyouhou_window.h"
 #include "ui/common/text_codec.h"
+#include "ui/information/zyouhou_window.h"
 
 namespace velmora {
 namespace {
@@ -46,7 +47,7 @@ struct ModifiedRecordSetup {
     Board().K2Click();
     Board().K16Click();
     // A change as play mode makes it: the last move taken back and the record cut there.
-    Board().GameState().MoveCount = 2;
+    Board().GameRecord().MoveCount = 2;
     Board().MarkRecordModified();
     program.Dialogs.Clear();
     aBytes = FileText(a);
@@ -59,9 +60,9 @@ struct ModifiedRecordSetup {
   void ExpectUnchanged() {
     EXPECT_EQ(Board().RecordFileName(), a);
     EXPECT_EQ(program.Caption(), CaptionOf(a) + u'*');
-    EXPECT_TRUE(Board().GameState().RecordModified);
+    EXPECT_TRUE(Board().Modes().RecordModified);
     EXPECT_TRUE(program.Action("K4")->isEnabled());
-    EXPECT_EQ(Board().GameState().MoveCount, 2);
+    EXPECT_EQ(Board().GameRecord().MoveCount, 2);
     EXPECT_EQ(Board().CurrentFileName(), "");
     EXPECT_EQ(FileText(a), aBytes);
   }
@@ -93,9 +94,9 @@ TEST_F(ModifiedRecord, OpeningAnotherFileAsksWithTheOldFilesName) {
     }
     EXPECT_EQ(fresh.Board().RecordFileName(), fresh.b);
     EXPECT_EQ(fresh.program.Caption(), fresh.CaptionOf(fresh.b));
-    EXPECT_FALSE(fresh.Board().GameState().RecordModified);
+    EXPECT_FALSE(fresh.Board().Modes().RecordModified);
     EXPECT_FALSE(fresh.program.Action("K4")->isEnabled());
-    EXPECT_EQ(fresh.Board().GameState().CurrentMove, 5);
+    EXPECT_EQ(fresh.Board().GamePosition().CurrentMove, 5);
     // Yes wrote the changed record (two moves) over a.sgf.
     EXPECT_EQ(FileText(fresh.a) != fresh.aBytes, c.saved);
     if (c.saved) {
@@ -164,9 +165,9 @@ TEST_F(ModifiedRecord, YesThenCancellingTheSaveAsDialogStopsEveryReplacingComman
     d.findChild<QPushButton*>(QStringLiteral("OKBtn"))->click();
     return d.result();
   });
-  Board().GameState().RecordModified = false;
+  Board().Modes().RecordModified = false;
   Board().K3Click();
-  Board().GameState().MoveCount = 1;
+  Board().GameRecord().MoveCount = 1;
   Board().MarkRecordModified();
   const QString caption = program.Caption();
   ASSERT_EQ(caption, QStringLiteral("Velmora*"));
@@ -188,8 +189,8 @@ TEST_F(ModifiedRecord, YesThenCancellingTheSaveAsDialogStopsEveryReplacingComman
   EXPECT_EQ(program.Dialogs.Calls()[5].Text, FixedQuestion);
   EXPECT_TRUE(program.Dialogs.Unexpected().isEmpty()) << program.Dialogs.Unexpected().join(u'\n').toStdString();
   EXPECT_EQ(program.Caption(), caption);
-  EXPECT_TRUE(Board().GameState().RecordModified);
-  EXPECT_EQ(Board().GameState().MoveCount, 1);
+  EXPECT_TRUE(Board().Modes().RecordModified);
+  EXPECT_EQ(Board().GameRecord().MoveCount, 1);
   EXPECT_EQ(Board().RecordFileName(), "");
   EXPECT_TRUE(Board().BoardReady());
   EXPECT_TRUE(Board().isVisible());
@@ -197,15 +198,15 @@ TEST_F(ModifiedRecord, YesThenCancellingTheSaveAsDialogStopsEveryReplacingComman
 }
 
 TEST_F(ModifiedRecord, YesOnANewGameSavesThroughTheSaveAsDialog) {
-  Board().GameState().RecordModified = false;
+  Board().Modes().RecordModified = false;
   program.Dialogs.ThenExec([](QDialog& d) {
     d.findChild<QPushButton*>(QStringLiteral("OKBtn"))->click();
     return d.result();
   });
   Board().K3Click();
-  Board().GameState().MoveCount = 1;
-  Board().GameState().MoveX[1] = 4;
-  Board().GameState().MoveY[1] = 4;
+  Board().GameRecord().MoveCount = 1;
+  Board().GameRecord().MoveX[1] = 4;
+  Board().GameRecord().MoveY[1] = 4;
   Board().MarkRecordModified();
   program.Dialogs.Clear();
   const std::string saved = folder.PathOf("new game.sgf");
@@ -228,13 +229,13 @@ TEST_F(ModifiedRecord, SaveAsWritesTheFormOfTheTypedName) {
   EXPECT_EQ(Board().RecordFileName(), ig1);
   EXPECT_EQ(program.Caption(), CaptionOf(ig1));
   EXPECT_FALSE(program.Action("K4")->isEnabled());
-  EXPECT_FALSE(Board().GameState().RecordModified);
-  EXPECT_EQ(Board().Settings().RecentRecordFiles[0], ig1);
+  EXPECT_FALSE(Board().Modes().RecordModified);
+  EXPECT_EQ(program.State().Settings.RecentRecordFiles[0], ig1);
 }
 
 TEST_F(ModifiedRecord, AFailedSaveSaysWhyAndKeepsTheChange) {
   // One handicap stone cannot be written as IG1.
-  Board().GameState().HandicapStones = "dd";
+  Board().GameRecord().HandicapStones = "dd";
   program.Dialogs.ThenSave(FromUtf8(folder.PathOf("x.ig1")))
       .ThenSave(FromUtf8(folder.PathOf("no such folder/x.sgf")));
   EXPECT_FALSE(Board().K5Click());
@@ -252,9 +253,9 @@ TEST_F(ModifiedRecord, ClosingAsksAndCancelKeepsTheWindowWorking) {
   EXPECT_EQ(program.Dialogs.Calls()[0].Text, FixedQuestion);
   EXPECT_TRUE(Board().BoardReady());
   ExpectUnchanged();
-  const int radius = Board().GameState().StoneRadius;
+  const int radius = Board().View().StoneRadius;
   Board().resize(Board().width() + 100, Board().height() + 100);
-  VELMORA_WAIT_FOR(Board().GameState().StoneRadius > radius);
+  VELMORA_WAIT_FOR(Board().View().StoneRadius > radius);
 
   bool closed = false;
   QObject::connect(&Board(), &TfrmGOBAN::Closed, [&] { closed = true; });
@@ -292,7 +293,7 @@ TEST(RecentFiles, MenuShowsTheLastFiveMostRecentFirstAndOpensThem) {
 
   program.Action("mnuFile3")->trigger();  // A, one move
   EXPECT_EQ(program.Board().RecordFileName(), files['A']);
-  EXPECT_EQ(program.Board().GameState().CurrentMove, 1);
+  EXPECT_EQ(program.Board().GamePosition().CurrentMove, 1);
   EXPECT_EQ(menu(), QStringLiteral("A && co.sgf F && co.sgf E && co.sgf D && co.sgf C && co.sgf"));
 
   // An entry whose file has gone does nothing and stays in the list.
@@ -327,9 +328,9 @@ TEST(SettingsOfTheWindows, PlacesFontColourFolderAndRecentFilesComeBack) {
   EXPECT_EQ(bytes.rfind("frmKensaku,75,94,541,460,\r\n", std::string::npos) != std::string::npos, true);
 
   StartedProgram second(folder, /*runTimer=*/false);
-  const SettingsData& s = second.Board().Settings();
+  const SettingsData& s = second.State().Settings;
   EXPECT_EQ(second.Board().pos(), QPoint(s.Board.Left, s.Board.Top));
-  EXPECT_EQ(second.Board().OpenDialogFolder(), FolderOf(record));
+  EXPECT_EQ(second.State().OpenDialogFolder, FolderOf(record));
   QAction* recent = second.Action("mnuFile0");
   EXPECT_TRUE(recent->isVisible());
   EXPECT_EQ(recent->text(), FromUtf8(record));
@@ -362,6 +363,23 @@ TEST(SettingsOfTheWindows, NamesWithLineBreaksAreNotWrittenIntoTheSettingsFile) 
   const SettingsData s = ParseSettings(bytes);
   EXPECT_EQ(s.RecentRecordFiles, (RecentFiles{plain, "", "", "", ""}));
   EXPECT_EQ(s.Folder, ToUtf8(QDir::currentPath()));  // the record's folder cannot be written
+}
+
+TEST(SettingsOfTheWindows, TheSecondSettingsFileComesBackBesideTheSeventeenLines) {
+  ProgramFolder folder;
+  folder.Write("Velmora.conf", "from.a.newer.version=kept\r\n");
+  {
+    StartedProgram first(folder);
+    EXPECT_EQ(first.State().More.Text("from.a.newer.version"), "kept");
+    first.State().More.SetText("search.folder", "/home/kim/kifu");
+    ASSERT_TRUE(first.Board().close());
+  }
+  std::string bytes;
+  ASSERT_FALSE(ReadWholeFile(SettingsFilePath(folder.Path()), bytes));
+  EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), 17);
+  StartedProgram second(folder, /*runTimer=*/false);
+  EXPECT_EQ(second.State().More.Text("search.folder"), "/home/kim/kifu");
+  EXPECT_EQ(second.State().More.Text("from.a.newer.version"), "kept");
 }
 
 TEST(SettingsOfTheWindows, APlaceOffEveryScreenGivesTheDefault) {
@@ -438,13 +456,13 @@ TEST(SearchHit, DispKensakuFileShowsTheRecordAtTheMoveInTheHitsView) {
   const std::string hit = folder.Write("hit.sgf", QuietSgf(30));
   EXPECT_TRUE(program.Board().DispKensakuFile(hit, 0, 5));
   EXPECT_TRUE(program.Dialogs.Calls().empty());  // an unmodified record is not asked about
-  EXPECT_EQ(program.Board().GameState().CurrentMove, 0);
+  EXPECT_EQ(program.Board().GamePosition().CurrentMove, 0);
   EXPECT_TRUE(program.Action("K901")->isChecked());
   EXPECT_EQ(program.Caption(), QStringLiteral("Velmora（") + FromUtf8(hit) + QStringLiteral("）"));
-  EXPECT_FALSE(program.Board().GameState().RecordModified);
+  EXPECT_FALSE(program.Board().Modes().RecordModified);
   EXPECT_FALSE(program.Action("K4")->isEnabled());
   EXPECT_TRUE(program.Board().DispKensakuFile(hit, 7, 2));
-  EXPECT_EQ(program.Board().GameState().CurrentMove, 7);
+  EXPECT_EQ(program.Board().GamePosition().CurrentMove, 7);
   EXPECT_TRUE(program.Action("K14")->isChecked());
   EXPECT_EQ(program.StatusLine(), QStringLiteral("黒7手目  D01     ハマ黒0子：白0子"));
   EXPECT_EQ(program.Windows->frmZyouhou->ListBox1()->item(0)->text(), FromUtf8(hit));
@@ -475,30 +493,30 @@ TEST(NewGame, TheDialogSetsUpTheGameOnlyWhenItsTextsAreRight) {
     choose(QString::fromUtf8(size), QString::fromUtf8(handicap));
     ASSERT_EQ(program.Dialogs.Trace(), QStringLiteral("Exec Information")) << size << handicap;
     EXPECT_EQ(program.Board().RecordFileName(), record);
-    EXPECT_EQ(program.Board().GameState().MoveCount, 120);
-    EXPECT_EQ(program.Board().GameState().BoardSize, 19);
+    EXPECT_EQ(program.Board().GameRecord().MoveCount, 120);
+    EXPECT_EQ(program.Board().GameRecord().BoardSize, 19);
     EXPECT_EQ(program.Windows->frmZyouhou->ListBox1()->count(), 3);
   }
   program.Dialogs.Clear();
   choose(QStringLiteral("13路盤"), QStringLiteral("2子"));
-  const Game& g = program.Board().GameState();
-  EXPECT_EQ(g.BoardSize, 13);
-  EXPECT_EQ(g.HandicapCount, 2);
-  EXPECT_EQ(g.HandicapStones, "djjd");
-  EXPECT_EQ(g.MoveCount, 0);
-  EXPECT_EQ(g.LastColor, 1);  // White plays first after the handicap stones
-  EXPECT_EQ(g.ComputerSides, 0);
+  const BoardGame g(program.Board());
+  EXPECT_EQ(g.record.BoardSize, 13);
+  EXPECT_EQ(g.record.HandicapCount, 2);
+  EXPECT_EQ(g.record.HandicapStones, "djjd");
+  EXPECT_EQ(g.record.MoveCount, 0);
+  EXPECT_EQ(g.position.LastColor, 1);  // White plays first after the handicap stones
+  EXPECT_EQ(g.modes.ComputerSides, 0);
   EXPECT_EQ(program.Caption(), QStringLiteral("Velmora"));
   EXPECT_EQ(program.Board().RecordFileName(), "");
   EXPECT_EQ(program.Windows->frmZyouhou->ListBox1()->count(), 0);
   program.Board().K15Click();
-  EXPECT_EQ(g.CurrentMove, 0);  // the new game has no moves yet
+  EXPECT_EQ(g.position.CurrentMove, 0);  // the new game has no moves yet
   // The view is kept.
   program.Board().K12Click(3);
   choose(QStringLiteral(" 9路盤"), QStringLiteral("0子"));
-  EXPECT_EQ(g.BoardSize, 9);
-  EXPECT_EQ(g.ViewSymmetry, 3);
-  EXPECT_EQ(g.HandicapStones, "");
+  EXPECT_EQ(g.record.BoardSize, 9);
+  EXPECT_EQ(g.view.ViewSymmetry, 3);
+  EXPECT_EQ(g.record.HandicapStones, "");
 }
 
 TEST(NewGame, StartsWithoutTheOldRecordsInformationCommentsAndCharset) {

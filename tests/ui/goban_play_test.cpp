@@ -8,8 +8,8 @@
 
 #include "core/replay.h"
 #include "tests/ui/ui_support.h"
-#include "ui/board/board_image.h"
 #include "ui/board/board_press.h"
+#include "ui/common/board_image.h"
 #include "ui/common/text_codec.h"
 
 namespace velmora {
@@ -17,14 +17,13 @@ namespace {
 
 // The geometry of a 19-line board drawn in a client area 600 pixels wide: M 15, R 15, C 30, so
 // screen line i lies at pixel 30 * i.
-Game Geometry19(int symmetry) {
-  Game g;
-  g.BoardSize = 19;
-  g.BoardMargin = 15;
-  g.StoneRadius = 15;
-  g.CellSize = 30;
-  g.ViewSymmetry = static_cast<Int16>(symmetry);
-  return g;
+BoardView Geometry19(int symmetry) {
+  BoardView v;
+  v.BoardMargin = 15;
+  v.StoneRadius = 15;
+  v.CellSize = 30;
+  v.ViewSymmetry = static_cast<Int16>(symmetry);
+  return v;
 }
 
 TEST(PressMapping, EverySymmetryMapsTheScreenPointBack) {
@@ -33,7 +32,7 @@ TEST(PressMapping, EverySymmetryMapsTheScreenPointBack) {
                                   {5, 2},  {15, 2}, {5, 18}, {15, 18}};
   for (int k = 0; k < 8; ++k) {
     SCOPED_TRACE(k);
-    EXPECT_EQ(PressedPoint(Geometry19(k), 60, 150), expected[k]);
+    EXPECT_EQ(PressedPoint(Geometry19(k), 19, 60, 150), expected[k]);
     // The drawing puts the record point back where it was pressed.
     EXPECT_EQ(ViewMap(k, 19, expected[k].x, expected[k].y), (BoardPoint{2, 5}));
   }
@@ -60,78 +59,77 @@ TEST(PressMapping, NearestLineHalfwayAndOutsideTheGrid) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    EXPECT_EQ(PressedPoint(Geometry19(0), c.px, c.py), c.point);
+    EXPECT_EQ(PressedPoint(Geometry19(0), 19, c.px, c.py), c.point);
   }
   // A 9-line board: M 25, R 10, C 20; lines at 50, 70, ..., 210.
-  Game nine = Geometry19(0);
-  nine.BoardSize = 9;
+  BoardView nine = Geometry19(0);
   nine.BoardMargin = 25;
   nine.StoneRadius = 10;
   nine.CellSize = 20;
-  EXPECT_EQ(PressedPoint(nine, 1000, 59), (BoardPoint{9, 1}));
-  EXPECT_EQ(PressedPoint(nine, 60, 1000), (BoardPoint{2, 9}));
+  EXPECT_EQ(PressedPoint(nine, 9, 1000, 59), (BoardPoint{9, 1}));
+  EXPECT_EQ(PressedPoint(nine, 9, 60, 1000), (BoardPoint{2, 9}));
   // A window too small for the board has no cells to press.
-  Game tiny = Geometry19(0);
+  BoardView tiny = Geometry19(0);
   tiny.StoneRadius = 0;
   tiny.CellSize = 0;
-  EXPECT_EQ(PressedPoint(tiny, 30, 30), std::nullopt);
+  EXPECT_EQ(PressedPoint(tiny, 19, 30, 30), std::nullopt);
 }
 
 TEST(BoardPress, PressesPlayAlternatelyAndMarkTheCaptionOnce) {
   ProgramFolder folder;
   StartedProgram program(folder);
   TfrmGOBAN& board = program.Board();
-  const Game& g = board.GameState();
+  const BoardGame g(board);
   PressPoint(board, 4, 4);
-  EXPECT_EQ(g.MoveCount, 1);
-  EXPECT_EQ(g.Board[4][4], Black);
+  EXPECT_EQ(g.record.MoveCount, 1);
+  EXPECT_EQ(g.position.Board[4][4], Black);
   EXPECT_EQ(program.StatusLine(), QStringLiteral("黒1手目  D04     ハマ黒0子：白0子"));
   EXPECT_EQ(program.Caption(), QStringLiteral("Velmora*"));
-  EXPECT_TRUE(g.RecordModified);
+  EXPECT_TRUE(g.modes.RecordModified);
   EXPECT_TRUE(program.Action("K4")->isEnabled());
   // The stone is on the picture with the last-move mark.
   EXPECT_EQ(PixelNear(board, 4, 4), 0xFF0000u);
-  EXPECT_EQ(PixelNear(board, 4, 4, g.StoneRadius / 2, g.StoneRadius / 2), 0x000000u);
+  EXPECT_EQ(PixelNear(board, 4, 4, g.view.StoneRadius / 2, g.view.StoneRadius / 2), 0x000000u);
 
   PressPoint(board, 16, 17);
-  EXPECT_EQ(g.Board[16][17], White);
+  EXPECT_EQ(g.position.Board[16][17], White);
   EXPECT_EQ(program.Caption(), QStringLiteral("Velmora*"));  // one mark for every change
   EXPECT_EQ(PixelNear(board, 4, 4), 0x000000u);  // the mark moved on
 
   // An occupied point is refused without a word.
   PressPoint(board, 4, 4);
   PressPoint(board, 16, 17);
-  EXPECT_EQ(g.MoveCount, 2);
-  EXPECT_EQ(g.CurrentMove, 2);
+  EXPECT_EQ(g.record.MoveCount, 2);
+  EXPECT_EQ(g.position.CurrentMove, 2);
   EXPECT_TRUE(program.Dialogs.Calls().empty());
 
   // Other buttons than left and right do nothing.
   PressPoint(board, 10, 10, Qt::MiddleButton);
-  EXPECT_EQ(g.MoveCount, 2);
-  EXPECT_EQ(g.CurrentMove, 2);
+  EXPECT_EQ(g.record.MoveCount, 2);
+  EXPECT_EQ(g.position.CurrentMove, 2);
 }
 
 TEST(BoardPress, TheRightButtonTakesBackAndDoesNothingAtMoveZero) {
   ProgramFolder folder;
   StartedProgram program(folder);
   TfrmGOBAN& board = program.Board();
-  const Game& g = board.GameState();
+  const BoardGame g(board);
   PressPoint(board, 10, 10, Qt::RightButton);  // move 0: nothing, not even the status line
-  EXPECT_EQ(g.CurrentMove, 0);
+  EXPECT_EQ(g.position.CurrentMove, 0);
   EXPECT_EQ(program.StatusLine(), QString());
   EXPECT_EQ(program.Caption(), QStringLiteral("Velmora"));
 
   PlayMoves(board, {"dd", "pp"});
   PressPoint(board, 1, 1, Qt::RightButton);  // anywhere on the board
-  EXPECT_EQ(g.CurrentMove, 1);
-  EXPECT_EQ(g.MoveCount, 2);  // taking back keeps the record
-  EXPECT_EQ(g.Board[16][16], Empty);
+  EXPECT_EQ(g.position.CurrentMove, 1);
+  EXPECT_EQ(g.record.MoveCount, 2);  // taking back keeps the record
+  EXPECT_EQ(g.position.Board[16][16], Empty);
   EXPECT_EQ(program.StatusLine(), QStringLiteral("黒1手目  D04     ハマ黒0子：白0子"));
   // The next press is White's and replaces the move taken back.
   PressPoint(board, 3, 17);
-  EXPECT_EQ(g.Board[3][17], White);
-  EXPECT_EQ(g.MoveCount, 2);
-  EXPECT_EQ(g.MoveX[2], 3);
+  EXPECT_EQ(g.position.Board[3][17], White);
+  EXPECT_EQ(g.record.MoveCount, 2);
+  EXPECT_EQ(g.record.MoveX[2], 3);
 }
 
 TEST(BoardPress, APressInTheMiddleOfARecordCutsIt) {
@@ -141,45 +139,45 @@ TEST(BoardPress, APressInTheMiddleOfARecordCutsIt) {
   program.Dialogs.ThenOpen(FromUtf8(file));
   TfrmGOBAN& board = program.Board();
   board.K2Click();
-  const Game& g = board.GameState();
-  ASSERT_EQ(g.MoveCount, 120);
+  const BoardGame g(board);
+  ASSERT_EQ(g.record.MoveCount, 120);
   board.K17Click();
   board.SpeedButton8Click();
-  ASSERT_EQ(g.CurrentMove, 10);
+  ASSERT_EQ(g.position.CurrentMove, 10);
   PressPoint(board, 10, 10);
-  EXPECT_EQ(g.MoveCount, 11);
-  EXPECT_EQ(g.CurrentMove, 11);
-  EXPECT_EQ(g.MoveX[11], 10);
-  EXPECT_EQ(g.MoveY[11], 10);
-  EXPECT_EQ(g.Board[10][10], Black);
+  EXPECT_EQ(g.record.MoveCount, 11);
+  EXPECT_EQ(g.position.CurrentMove, 11);
+  EXPECT_EQ(g.record.MoveX[11], 10);
+  EXPECT_EQ(g.record.MoveY[11], 10);
+  EXPECT_EQ(g.position.Board[10][10], Black);
   EXPECT_EQ(program.StatusLine(), QStringLiteral("黒11手目  K10     ハマ黒0子：白0子"));
   const QString named = QStringLiteral("Velmora（") + FromUtf8(file) + QStringLiteral("）");
   EXPECT_EQ(program.Caption(), named + u'*');
   board.K15Click();  // the moves 12..120 are gone
-  EXPECT_EQ(g.CurrentMove, 11);
+  EXPECT_EQ(g.position.CurrentMove, 11);
   board.K17Click();
   board.K11Click();
-  EXPECT_EQ(g.CurrentMove, 11);
-  EXPECT_EQ(g.Board[10][10], Black);
+  EXPECT_EQ(g.position.CurrentMove, 11);
+  EXPECT_EQ(g.position.Board[10][10], Black);
 }
 
 TEST(BoardPress, ThePassIsAMoveAndMarksTheCaption) {
   ProgramFolder folder;
   StartedProgram program(folder);
   TfrmGOBAN& board = program.Board();
-  const Game& g = board.GameState();
+  const BoardGame g(board);
   program.Action("K22")->trigger();
-  EXPECT_EQ(g.MoveCount, 1);
-  EXPECT_EQ(g.MoveX[1], 1);
-  EXPECT_EQ(g.MoveY[1], 0);
-  EXPECT_EQ(g.LastColor, Black);
+  EXPECT_EQ(g.record.MoveCount, 1);
+  EXPECT_EQ(g.record.MoveX[1], 1);
+  EXPECT_EQ(g.record.MoveY[1], 0);
+  EXPECT_EQ(g.position.LastColor, Black);
   EXPECT_EQ(program.StatusLine(), QStringLiteral("黒1手目  pass     ハマ黒0子：白0子"));
   EXPECT_EQ(program.Caption(), QStringLiteral("Velmora*"));
   PressPoint(board, 4, 4);  // White's turn after Black's pass
-  EXPECT_EQ(g.Board[4][4], White);
+  EXPECT_EQ(g.position.Board[4][4], White);
   program.Action("K22")->trigger();
   EXPECT_EQ(program.Caption(), QStringLiteral("Velmora*"));
-  EXPECT_EQ(g.MoveCount, 3);
+  EXPECT_EQ(g.record.MoveCount, 3);
 }
 
 TEST(BoardPress, QuarterTurnViewPutsTheStoneUnderThePress) {
@@ -187,10 +185,11 @@ TEST(BoardPress, QuarterTurnViewPutsTheStoneUnderThePress) {
   StartedProgram program(folder);
   TfrmGOBAN& board = program.Board();
   program.Action("K901")->trigger();  // 左90度回転
-  const Game& g = board.GameState();
-  PressPixel(board, {2 * g.BoardMargin, 2 * g.BoardMargin});  // screen column 1, row 1
-  EXPECT_EQ(g.Board[19][1], Black);
-  EXPECT_EQ(PixelAt(board.Image()->Canvas(), {2 * g.BoardMargin, 2 * g.BoardMargin}), 0xFF0000u);
+  const BoardGame g(board);
+  PressPixel(board, {2 * g.view.BoardMargin, 2 * g.view.BoardMargin});  // screen column 1, row 1
+  EXPECT_EQ(g.position.Board[19][1], Black);
+  EXPECT_EQ(PixelAt(board.Image()->Canvas(), {2 * g.view.BoardMargin, 2 * g.view.BoardMargin}),
+            0xFF0000u);
 }
 
 // An SGF record of 500 moves: two stones, then passes.
@@ -207,27 +206,27 @@ TEST(BoardPress, AFullRecordTakesNoFurtherMove) {
   program.Dialogs.ThenOpen(FromUtf8(file));
   TfrmGOBAN& board = program.Board();
   board.K2Click();
-  const Game& g = board.GameState();
-  ASSERT_EQ(g.MoveCount, 500);
-  ASSERT_EQ(g.CurrentMove, 500);
+  const BoardGame g(board);
+  ASSERT_EQ(g.record.MoveCount, 500);
+  ASSERT_EQ(g.position.CurrentMove, 500);
   const QString caption = program.Caption();
   const QString status = program.StatusLine();
-  const BoardGrid position = g.Board;
+  const BoardGrid position = g.position.Board;
   PressPoint(board, 10, 10);
   program.Action("K22")->trigger();
-  EXPECT_EQ(g.MoveCount, 500);
-  EXPECT_EQ(g.CurrentMove, 500);
-  EXPECT_EQ(g.Board, position);
+  EXPECT_EQ(g.record.MoveCount, 500);
+  EXPECT_EQ(g.position.CurrentMove, 500);
+  EXPECT_EQ(g.position.Board, position);
   EXPECT_EQ(program.Caption(), caption);
   EXPECT_EQ(program.StatusLine(), status);
-  EXPECT_FALSE(g.RecordModified);
+  EXPECT_FALSE(g.modes.RecordModified);
   EXPECT_FALSE(program.Action("K4")->isEnabled());
   // Shown at an earlier move, the full record is cut as any other.
   board.K16Click();
   PressPoint(board, 10, 10);
-  EXPECT_EQ(g.MoveCount, 500);
-  EXPECT_EQ(g.CurrentMove, 500);
-  EXPECT_EQ(g.Board[10][10], White);  // move 500
+  EXPECT_EQ(g.record.MoveCount, 500);
+  EXPECT_EQ(g.position.CurrentMove, 500);
+  EXPECT_EQ(g.position.Board[10][10], White);  // move 500
   EXPECT_EQ(program.Caption(), caption + u'*');
 }
 
@@ -235,42 +234,42 @@ TEST(ComputerPlayer, ThePlaceholderAnswersOnlyOnAnEmptyPointOfTheBoard) {
   ProgramFolder folder;
   StartedProgram program(folder);
   TfrmGOBAN& board = program.Board();
-  Game& g = board.GameState();
+  const BoardGame g(board);
   EXPECT_FALSE(program.Action("K19")->isEnabled());
   // White played by the computer, as the (disabled) check boxes of the settings would set it.
-  g.BlackPlayer = -1;
-  g.WhitePlayer = 1;
-  g.ComputerSides = 1;
+  g.modes.BlackPlayer = -1;
+  g.modes.WhitePlayer = 1;
+  g.modes.ComputerSides = 1;
   PressPoint(board, 4, 4);
-  EXPECT_EQ(g.CurrentMove, 2);
-  EXPECT_EQ(g.Board[19][2], White);  // column 19, the row of move 2
+  EXPECT_EQ(g.position.CurrentMove, 2);
+  EXPECT_EQ(g.position.Board[19][2], White);  // column 19, the row of move 2
   PressPoint(board, 19, 4);  // Black takes the point of White's next answer: no answer
-  EXPECT_EQ(g.CurrentMove, 3);
-  EXPECT_EQ(g.Board[19][4], Black);
+  EXPECT_EQ(g.position.CurrentMove, 3);
+  EXPECT_EQ(g.position.Board[19][4], Black);
   PressPoint(board, 5, 5);  // so White's move is the person's
-  EXPECT_EQ(g.CurrentMove, 4);
-  EXPECT_EQ(g.Board[5][5], White);
+  EXPECT_EQ(g.position.CurrentMove, 4);
+  EXPECT_EQ(g.position.Board[5][5], White);
   PressPoint(board, 6, 6);  // Black's; White answers in the row of move 6
-  EXPECT_EQ(g.CurrentMove, 6);
-  EXPECT_EQ(g.Board[19][6], White);
+  EXPECT_EQ(g.position.CurrentMove, 6);
+  EXPECT_EQ(g.position.Board[19][6], White);
 
   // Black played by the computer on a 13-line board, started with 開始.
   board.SetUpNewGame(13, 0);
-  g.BlackPlayer = 1;
-  g.WhitePlayer = -1;
-  g.ComputerSides = 1;
+  g.modes.BlackPlayer = 1;
+  g.modes.WhitePlayer = -1;
+  g.modes.ComputerSides = 1;
   board.K19Click();
-  EXPECT_EQ(g.Board[1][1], Black);
+  EXPECT_EQ(g.position.Board[1][1], Black);
   for (int k = 0; k < 10; ++k) {
     program.Action("K22")->trigger();
     board.K19Click();
   }
-  for (int y = 1; y <= 13; y += 2) EXPECT_EQ(g.Board[1][y], Black) << y;
+  for (int y = 1; y <= 13; y += 2) EXPECT_EQ(g.position.Board[1][y], Black) << y;
   // From move 15 on the answer's row lies past the last line: the record holds no such move.
-  EXPECT_EQ(g.MoveCount, 17);
-  for (int k = 1; k <= g.MoveCount; ++k)
-    EXPECT_TRUE(g.MoveY[k] == 0 || OnBoard(13, g.MoveX[k], g.MoveY[k])) << k;
-  EXPECT_EQ(CheckInvariants(g), "");
+  EXPECT_EQ(g.record.MoveCount, 17);
+  for (int k = 1; k <= g.record.MoveCount; ++k)
+    EXPECT_TRUE(g.record.MoveY[k] == 0 || OnBoard(13, g.record.MoveX[k], g.record.MoveY[k])) << k;
+  EXPECT_EQ(CheckInvariants(g.record, g.position), "");
 }
 
 TEST(PlayMenu, ItemsInOrderAndEnabledAtStart) {

@@ -9,8 +9,8 @@
 #include <QPushButton>
 
 #include "tests/ui/ui_support.h"
-#include "ui/board/board_image.h"
-#include "ui/board/zyouhou_window.h"
+#include "ui/common/board_image.h"
+#include "ui/information/zyouhou_window.h"
 
 namespace velmora {
 namespace {
@@ -39,11 +39,11 @@ struct NineLineGame {
   QRgb BoardColour() const { return Board().Canvas().BoardColour().rgb() & 0xFFFFFF; }
   // Inside a territory mark, off the grid lines; and outside the mark but inside a stone.
   QRgb Inner(int x, int y) const {
-    const int r = Board().GameState().StoneRadius / 2;
+    const int r = Board().View().StoneRadius / 2;
     return PixelNear(Board(), x, y, r / 2, r / 2);
   }
   QRgb Outer(int x, int y) const {
-    const int r = Board().GameState().StoneRadius / 2;
+    const int r = Board().View().StoneRadius / 2;
     return PixelNear(Board(), x, y, r + 1, r + 1);
   }
   ProgramFolder folder;
@@ -85,7 +85,7 @@ TEST(ScoringMenus, ScoringDisablesSixItemsAndTheWayBackEnablesThem) {
     EXPECT_TRUE(Enabled(program, name)) << name;
   EXPECT_TRUE(button1->isVisible());
   EXPECT_EQ(button1->geometry(), QRect(8, 8, 321, 25));
-  EXPECT_TRUE(board.GameState().ScoringMode);
+  EXPECT_TRUE(board.Modes().ScoringMode);
   TfrmZyouhou& info = *program.Windows->frmZyouhou;
   EXPECT_TRUE(info.ListBox2()->isVisible());
   EXPECT_FALSE(info.ListBox1()->isVisible());
@@ -96,7 +96,7 @@ TEST(ScoringMenus, ScoringDisablesSixItemsAndTheWayBackEnablesThem) {
   for (const char* name : six) EXPECT_TRUE(Enabled(program, name)) << name;
   EXPECT_FALSE(Enabled(program, "mnuTaikyokuGamen"));
   EXPECT_FALSE(button1->isVisible());
-  EXPECT_FALSE(board.GameState().ScoringMode);
+  EXPECT_FALSE(board.Modes().ScoringMode);
   EXPECT_TRUE(info.ListBox1()->isVisible());
   EXPECT_FALSE(info.ListBox2()->isVisible());
 
@@ -104,12 +104,12 @@ TEST(ScoringMenus, ScoringDisablesSixItemsAndTheWayBackEnablesThem) {
   program.Action("mnuSyukyoku")->trigger();
   board.K17Click();
   for (const char* name : six) EXPECT_TRUE(Enabled(program, name)) << name;
-  EXPECT_FALSE(board.GameState().ScoringMode);
-  EXPECT_FALSE(board.GameState().DeadStonesMarked);
+  EXPECT_FALSE(board.Modes().ScoringMode);
+  EXPECT_FALSE(board.ScoringState().DeadStonesMarked);
   EXPECT_TRUE(button1->isVisible());
   EXPECT_TRUE(Enabled(program, "mnuTaikyokuGamen"));
   PressPoint(board, 3, 3);  // a game again: the press plays
-  EXPECT_EQ(board.GameState().MoveCount, 1);
+  EXPECT_EQ(board.GameRecord().MoveCount, 1);
 }
 
 TEST(Scoring, AnEmptyBoardIsADraw) {
@@ -124,7 +124,7 @@ TEST(Scoring, AnEmptyBoardIsADraw) {
 TEST(Scoring, MarkingAFourStoneChainErasesItAndCountsItAsPrisoners) {
   NineLineGame game(WallsAndAWhiteBlock());
   TfrmGOBAN& board = game.Board();
-  const Game& g = board.GameState();
+  const BoardGame g(board);
   const QRgb wood = game.BoardColour();
   game.program.Action("mnuSyukyoku")->trigger();
   EXPECT_EQ(game.Result(), Expected({"黒地 0", "黒ﾊﾏ 0", "黒   0", "白地 27", "白ﾊﾏ 0",
@@ -136,11 +136,11 @@ TEST(Scoring, MarkingAFourStoneChainErasesItAndCountsItAsPrisoners) {
   EXPECT_EQ(game.Inner(5, 5), wood);       // between the walls: nobody's
 
   PressPoint(board, 2, 2, Qt::RightButton);  // nothing during scoring
-  EXPECT_EQ(g.CurrentMove, 26);
+  EXPECT_EQ(g.position.CurrentMove, 26);
   PressPoint(board, 5, 5);  // an empty point: nothing
-  EXPECT_FALSE(g.DeadStonesMarked);
+  EXPECT_FALSE(board.ScoringState().DeadStonesMarked);
   PressPoint(board, 3, 3);  // the White block
-  EXPECT_TRUE(g.DeadStonesMarked);
+  EXPECT_TRUE(board.ScoringState().DeadStonesMarked);
   EXPECT_EQ(game.Result(), Expected({"黒地 27", "黒ﾊﾏ 4", "黒   31", "白地 27", "白ﾊﾏ 0",
                                      "白   27", "盤面黒 4 目勝ち"}));
   EXPECT_EQ(game.program.StatusLine(), QStringLiteral("盤面黒 4 目勝ち"));
@@ -149,7 +149,7 @@ TEST(Scoring, MarkingAFourStoneChainErasesItAndCountsItAsPrisoners) {
     EXPECT_EQ(game.Inner(x, y), 0x000000u) << x << "," << y;  // Black's territory now
   }
   EXPECT_EQ(game.Inner(1, 1), 0x000000u);
-  EXPECT_EQ(g.Board[2][2], White);  // the game's position is untouched
+  EXPECT_EQ(g.position.Board[2][2], White);  // the game's position is untouched
 
   const QStringList before = game.Result();
   PressPoint(board, 2, 3);  // another stone of the dead chain
@@ -170,8 +170,8 @@ TEST(Scoring, MarkingAFourStoneChainErasesItAndCountsItAsPrisoners) {
   EXPECT_EQ(PixelNear(board, 3, 3), 0xFF0000u);
   EXPECT_EQ(game.program.StatusLine(), QStringLiteral("白26手目  C03     ハマ黒0子：白0子"));
   PressPoint(board, 5, 5);  // presses play again: Black's 27th move
-  EXPECT_EQ(g.MoveCount, 27);
-  EXPECT_EQ(g.Board[5][5], Black);
+  EXPECT_EQ(g.record.MoveCount, 27);
+  EXPECT_EQ(g.position.Board[5][5], Black);
 }
 
 TEST(Scoring, ARerunLeavesNoMarkWhereTerritoryWasLost) {
@@ -197,18 +197,18 @@ TEST(Scoring, ARerunLeavesNoMarkWhereTerritoryWasLost) {
 TEST(Scoring, BackToTheGameAfterACaptureStepsBackOverIt) {
   NineLineGame game({"ba", "aa", "ab"});  // Black captures the White corner stone
   TfrmGOBAN& board = game.Board();
-  const Game& g = board.GameState();
+  const BoardGame g(board);
   game.program.Action("mnuSyukyoku")->trigger();
   EXPECT_EQ(game.Result(), Expected({"黒地 79", "黒ﾊﾏ 1", "黒   80", "白地 0", "白ﾊﾏ 0",
                                      "白   0", "盤面黒 80 目勝ち"}));
   game.program.Action("mnuTaikyokuGamen")->trigger();
   EXPECT_EQ(game.program.StatusLine(), QStringLiteral("黒3手目  A02     ハマ黒1子：白0子"));
   PressPoint(board, 5, 5, Qt::RightButton);
-  EXPECT_EQ(g.Board[1][1], White);
-  EXPECT_EQ(g.BlackPrisoners, 0);
+  EXPECT_EQ(g.position.Board[1][1], White);
+  EXPECT_EQ(g.position.BlackPrisoners, 0);
   EXPECT_EQ(game.Outer(1, 1), 0xFFFFFFu);
   EXPECT_EQ(game.program.StatusLine(), QStringLiteral("白2手目  A01     ハマ黒0子：白0子"));
-  EXPECT_EQ(CheckInvariants(g), "");
+  EXPECT_EQ(CheckInvariants(g.record, g.position), "");
 }
 
 TEST(Scoring, ASmallBoardAfterALargeOneScoresAsIfAlone) {
@@ -229,7 +229,7 @@ TEST(Scoring, ASmallBoardAfterALargeOneScoresAsIfAlone) {
   PlayMoves(board, {"dd", "pp", "dp", "qq"});
   program.Action("mnuSyukyoku")->trigger();
   PressPoint(board, 16, 16);  // White's stones marked dead
-  ASSERT_TRUE(board.GameState().DeadStonesMarked);
+  ASSERT_TRUE(board.ScoringState().DeadStonesMarked);
   board.SetUpNewGame(13, 0);
   PlayMoves(board, small);
   program.Action("mnuSyukyoku")->trigger();

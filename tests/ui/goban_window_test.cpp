@@ -17,10 +17,10 @@
 
 #include "tests/ui/ui_support.h"
 #include "ui/board/about_box.h"
-#include "ui/board/board_image.h"
-#include "ui/board/zyouhou_window.h"
+#include "ui/common/board_image.h"
 #include "ui/common/help_viewer.h"
 #include "ui/common/text_codec.h"
+#include "ui/information/zyouhou_window.h"
 
 namespace velmora {
 namespace {
@@ -132,15 +132,15 @@ TEST(BoardWindowStartUp, TheTimerCompletesStartUpWithAnEmptyBoard) {
   EXPECT_TRUE(program.Windows->frmZyouhou->isVisible());
   EXPECT_EQ(program.Caption(), QStringLiteral("Velmora"));
   EXPECT_EQ(program.StatusLine(), QString());
-  const Game& g = board.GameState();
-  EXPECT_EQ(g.BoardSize, 19);
-  EXPECT_EQ(g.ViewSymmetry, 0);
-  EXPECT_EQ(g.LastColor, -1);
+  const BoardGame g(board);
+  EXPECT_EQ(g.record.BoardSize, 19);
+  EXPECT_EQ(g.view.ViewSymmetry, 0);
+  EXPECT_EQ(g.position.LastColor, -1);
   // The 19-line board fits the window to itself.
   const QSize client = board.ClientSize();
-  EXPECT_EQ(client.width(), 2 * g.BoardMargin + 18 * g.CellSize + 2 * g.BoardMargin);
-  EXPECT_EQ(client.height(), 2 * g.BoardMargin + 18 * g.CellSize + g.BoardMargin + 83);
-  EXPECT_EQ(board.RecordSaveTarget(), 3);
+  EXPECT_EQ(client.width(), 2 * g.view.BoardMargin + 18 * g.view.CellSize + 2 * g.view.BoardMargin);
+  EXPECT_EQ(client.height(),
+            2 * g.view.BoardMargin + 18 * g.view.CellSize + g.view.BoardMargin + 83);
 }
 
 // A started program showing a record of `moves` quiet moves read from a file.
@@ -182,11 +182,11 @@ TEST(BoardWindowReplay, StatusLineFollowsEveryCommand) {
   }
   // The menu items and the tool buttons run the same commands.
   r.program.Action("K16")->trigger();
-  EXPECT_EQ(board.GameState().CurrentMove, 24);
+  EXPECT_EQ(board.GamePosition().CurrentMove, 24);
   board.findChild<QToolButton*>(QStringLiteral("SpeedButton11"))->click();
-  EXPECT_EQ(board.GameState().CurrentMove, 0);
+  EXPECT_EQ(board.GamePosition().CurrentMove, 0);
   board.findChild<QToolButton*>(QStringLiteral("SpeedButton12"))->click();
-  EXPECT_EQ(board.GameState().CurrentMove, 25);
+  EXPECT_EQ(board.GamePosition().CurrentMove, 25);
 }
 
 TEST(BoardWindowReplay, CaptionShowsTheFileAndTheFirstChange) {
@@ -208,22 +208,22 @@ TEST(BoardWindowReplay, RotationRedrawsAndKeepsTheLastMove) {
   TfrmGOBAN& board = r.program.Board();
   const QString before = r.program.StatusLine();
   r.program.Action("K902")->trigger();  // 右90度回転
-  EXPECT_EQ(board.GameState().ViewSymmetry, 6);
+  EXPECT_EQ(board.View().ViewSymmetry, 6);
   EXPECT_EQ(r.program.StatusLine(), before);
   EXPECT_TRUE(r.program.Action("K902")->isChecked());
   EXPECT_FALSE(r.program.Action("K12")->isChecked());
   // White's last stone, record point (1, 19), stands at screen point (1, 1) with its mark.
-  const Game& g = board.GameState();
-  const QPoint corner(2 * g.BoardMargin, 2 * g.BoardMargin);
+  const BoardGame g(board);
+  const QPoint corner(2 * g.view.BoardMargin, 2 * g.view.BoardMargin);
   EXPECT_EQ(PixelAt(board.Image()->Canvas(), corner), 0xFF0000u);
 
   // At move 0 only the view and the check mark change.
   board.K17Click();
-  const Game saved = board.GameState();
+  const Position saved = board.GamePosition();
   r.program.Action("K13")->trigger();
-  EXPECT_EQ(board.GameState().ViewSymmetry, 1);
-  EXPECT_EQ(board.GameState().CurrentMove, 0);
-  EXPECT_EQ(board.GameState().Board, saved.Board);
+  EXPECT_EQ(board.View().ViewSymmetry, 1);
+  EXPECT_EQ(board.GamePosition().CurrentMove, 0);
+  EXPECT_EQ(board.GamePosition().Board, saved.Board);
   EXPECT_EQ(r.program.StatusLine(), QString());
   EXPECT_TRUE(r.program.Action("K13")->isChecked());
 }
@@ -232,13 +232,14 @@ TEST(BoardWindowReplay, ResizingRelaysOutAndRestoresTheLastMove) {
   ProgramWithRecord r(5);
   TfrmGOBAN& board = r.program.Board();
   const QString status = r.program.StatusLine();
-  const int radius = board.GameState().StoneRadius;
+  const int radius = board.View().StoneRadius;
   board.resize(board.width() + 200, board.height() + 200);
-  VELMORA_WAIT_FOR(board.GameState().StoneRadius > radius);
+  VELMORA_WAIT_FOR(board.View().StoneRadius > radius);
   EXPECT_EQ(r.program.StatusLine(), status);
   // The window fits itself to the new board.
-  const Game& g = board.GameState();
-  VELMORA_WAIT_FOR(board.ClientSize().width() == 20 * g.BoardMargin / 5 + 18 * g.CellSize);
+  const BoardGame g(board);
+  VELMORA_WAIT_FOR(board.ClientSize().width() ==
+                   20 * g.view.BoardMargin / 5 + 18 * g.view.CellSize);
 }
 
 TEST(BoardWindowReplay, ActivationFromTheInformationWindowRedrawsTheBoard) {
@@ -283,8 +284,9 @@ TEST(BoardWindowLook, FontAndColourCommandsRedrawTheBoard) {
   EXPECT_EQ(board.Canvas().Font().pointSize(), 12);
   EXPECT_EQ(r.program.StatusLine(), QString());  // redrawn
   r.program.Action("K21")->trigger();
-  const Game& g = board.GameState();
-  EXPECT_EQ(PixelAt(board.Image()->Canvas(), {g.BoardMargin + 2, g.BoardMargin + 2}), 0xFF0000u);
+  const BoardGame g(board);
+  EXPECT_EQ(PixelAt(board.Image()->Canvas(), {g.view.BoardMargin + 2, g.view.BoardMargin + 2}),
+            0xFF0000u);
   EXPECT_TRUE(r.program.Dialogs.Exhausted());
 
   board.close();

@@ -11,12 +11,12 @@
 #include <filesystem>
 
 #include "core/symmetry.h"
-#include "records/file_io.h"
+#include "platform/file_io.h"
 #include "tests/ui/search_support.h"
-#include "ui/board/board_image.h"
-#include "ui/board/zyouhou_window.h"
+#include "ui/common/board_image.h"
 #include "ui/common/help_viewer.h"
 #include "ui/common/text_codec.h"
+#include "ui/information/zyouhou_window.h"
 
 namespace velmora {
 namespace {
@@ -108,22 +108,23 @@ TEST(HitOpening, ADoubleClickShowsTheHitInTheBoardWindowAtItsFirstMatchedMove) {
   ASSERT_EQ(s.HitTexts(), QStringLiteral("turned.sgf,5,3,5,"));
   s.HitList()->setCurrentRow(0);
   s.Search().lstKensakuFileDblClick();
-  const Game& g = s.Board().GameState();
-  EXPECT_EQ(g.ViewSymmetry, 5);
-  EXPECT_EQ(g.CurrentMove, 3);
+  const BoardGame g(s.Board());
+  EXPECT_EQ(g.view.ViewSymmetry, 5);
+  EXPECT_EQ(g.position.CurrentMove, 3);
   EXPECT_TRUE(s.program.Action("K901")->isChecked());
   EXPECT_EQ(s.program.Caption(), QStringLiteral("Velmora（") + FromUtf8(s.paths[0]) + QStringLiteral("）"));
-  EXPECT_FALSE(g.RecordModified);
+  EXPECT_FALSE(g.modes.RecordModified);
   EXPECT_FALSE(s.program.Action("K4")->isEnabled());
   EXPECT_TRUE(s.Dialogs().Calls().empty());
   // The first pattern stone has just been played, where the user entered it (pd), with the
   // last-move mark, and the status line names it.
-  const int m = g.BoardMargin;
-  const int c = g.CellSize;
+  const int m = g.view.BoardMargin;
+  const int c = g.view.CellSize;
   const QPoint pd(2 * m + 15 * c, 2 * m + 3 * c);
   const QRgb mark = s.Board().Image()->Canvas().pixel(pd) & 0xFFFFFF;
   EXPECT_EQ(mark, 0xFF0000u);
-  const QRgb stone = s.Board().Image()->Canvas().pixel(pd + QPoint(g.StoneRadius - 3, 0)) & 0xFFFFFF;
+  const QRgb stone =
+      s.Board().Image()->Canvas().pixel(pd + QPoint(g.view.StoneRadius - 3, 0)) & 0xFFFFFF;
   EXPECT_EQ(stone, 0x000000u);
   EXPECT_EQ(s.program.StatusLine(), QStringLiteral("黒3手目  Q16     ハマ黒0子：白0子"));
 }
@@ -134,7 +135,7 @@ struct ModifiedBoard : HitsProgram {
     record = folder.Write("r.sgf", QuietSgf(4));
     Dialogs().ThenOpen(FromUtf8(record));
     Board().K2Click();
-    Board().GameState().MoveCount = 3;
+    Board().GameRecord().MoveCount = 3;
     Board().MarkRecordModified();
     Dialogs().Clear();
     std::string bytes;
@@ -179,16 +180,16 @@ TEST(HitOpening, AModifiedBoardRecordIsAskedAboutFirst) {
     ASSERT_EQ(s.Dialogs().Trace(), QString::fromLatin1(c.trace));
     EXPECT_EQ(s.Dialogs().Calls()[0].Text,
               QStringLiteral("r.sgf は手順が変更されています。保存しますか?"));
-    const Game& g = s.Board().GameState();
+    const BoardGame g(s.Board());
     EXPECT_EQ(s.Bytes() != s.before, c.saved);
     if (!c.shown) {
       EXPECT_EQ(s.Board().RecordFileName(), s.record);
-      EXPECT_TRUE(g.RecordModified);
+      EXPECT_TRUE(g.modes.RecordModified);
       EXPECT_TRUE(s.program.Action("K4")->isEnabled());
       EXPECT_EQ(s.program.Caption(), QStringLiteral("Velmora（") + FromUtf8(s.record) + QStringLiteral("）*"));
-      EXPECT_EQ(g.ViewSymmetry, 2);
+      EXPECT_EQ(g.view.ViewSymmetry, 2);
       EXPECT_TRUE(s.program.Action("K14")->isChecked());
-      EXPECT_EQ(g.MoveCount, 3);
+      EXPECT_EQ(g.record.MoveCount, 3);
       // The board looks as it did: the picture in its own view, with the last-move mark on
       // move 3 (B01, at the top right under this view) and the status line naming it.
       EXPECT_TRUE(s.Board().Image()->Canvas() == picture);
@@ -197,10 +198,10 @@ TEST(HitOpening, AModifiedBoardRecordIsAskedAboutFirst) {
       continue;
     }
     EXPECT_EQ(s.Board().RecordFileName(), s.paths[0]);
-    EXPECT_FALSE(g.RecordModified);
+    EXPECT_FALSE(g.modes.RecordModified);
     EXPECT_FALSE(s.program.Action("K4")->isEnabled());
-    EXPECT_EQ(g.ViewSymmetry, 0);
-    EXPECT_EQ(g.CurrentMove, 1);
+    EXPECT_EQ(g.view.ViewSymmetry, 0);
+    EXPECT_EQ(g.position.CurrentMove, 1);
     EXPECT_TRUE(s.program.Action("K12")->isChecked());
     EXPECT_EQ(s.program.StatusLine(), QStringLiteral("黒1手目  Q04     ハマ黒0子：白0子"));
   }
@@ -209,12 +210,12 @@ TEST(HitOpening, AModifiedBoardRecordIsAskedAboutFirst) {
 TEST(HitOpening, ASaveThatDoesNotHappenKeepsTheBoardRecord) {
   ModifiedBoard s;
   s.Board().SetUpNewGame(19, 0);  // a new game without a file: Yes needs the save-as dialog
-  s.Board().GameState().MoveCount = 1;
+  s.Board().GameRecord().MoveCount = 1;
   s.Board().MarkRecordModified();
   s.Dialogs().ThenAnswer(Answer::Yes).ThenSave(std::nullopt);
   s.Search().lstKensakuFileDblClick();
   EXPECT_EQ(s.Dialogs().Trace(), QStringLiteral("YesNoCancel Save"));
-  EXPECT_TRUE(s.Board().GameState().RecordModified);
+  EXPECT_TRUE(s.Board().Modes().RecordModified);
   EXPECT_EQ(s.Board().RecordFileName(), "");
   EXPECT_EQ(s.program.Caption(), QStringLiteral("Velmora*"));
 }
@@ -279,8 +280,8 @@ TEST(HitList, DeleteAsksAndRemovesTheHitFromTheThreeLists) {
   s.Dialogs().ThenAnswerYesNo(true);
   QTest::keyClick(s.HitList(), Qt::Key_Delete);
   EXPECT_EQ(s.HitTexts(), QStringLiteral("b.sgf,0,1,3,"));
-  EXPECT_EQ(s.Search().Hits().lstKensakuFile2, (std::vector<std::string>{s.paths[1]}));
-  EXPECT_EQ(s.Search().Hits().lstKensakuFile3.size(), 1u);
+  EXPECT_EQ(s.HitPaths(), (std::vector<std::string>{s.paths[1]}));
+  EXPECT_EQ(s.HitLines().size(), 1u);
   EXPECT_EQ(s.Caption(), QStringLiteral("検索碁盤（") + FromUtf8(saved) + QStringLiteral("）*"));
   EXPECT_TRUE(s.Item("nmuSave1")->isEnabled());
   // With nothing selected the question comes and nothing goes.
@@ -294,8 +295,8 @@ TEST(HitList, DeleteAsksAndRemovesTheHitFromTheThreeLists) {
   QTest::keyClick(s.HitList(), Qt::Key_Delete);
   EXPECT_EQ(s.HitList()->count(), 0);
   EXPECT_TRUE(s.Search().Hits().empty());
-  EXPECT_TRUE(s.Search().Hits().lstKensakuFile.empty());
-  EXPECT_TRUE(s.Search().Hits().lstKensakuFile2.empty());
+  EXPECT_TRUE(s.HitTexts().isEmpty());
+  EXPECT_TRUE(s.HitPaths().empty());
 }
 
 TEST(HitList, BackToTheBoardAndTheHelpAtItsTopic) {

@@ -11,7 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "records/file_io.h"
+#include "platform/file_io.h"
 #include "search/results_file.h"
 #include "tests/ui/search_support.h"
 #include "ui/common/text_codec.h"
@@ -57,7 +57,7 @@ TEST(ResultsSave, SaveAsWritesTheHitsAndNamesTheWindow) {
   EXPECT_EQ(Bytes(file), s.a + ",0,1,3,pdddpp\r\n" + s.b + ",0,1,3,pdddpp\r\n");
   EXPECT_EQ(s.Caption(), Named(file));
   EXPECT_FALSE(s.Item("nmuSave1")->isEnabled());
-  EXPECT_EQ(s.Board().RecentResultFiles()[0], file);
+  EXPECT_EQ(s.State().Settings.RecentResultFiles[0], file);
   EXPECT_EQ(s.Item("mnuFile0")->text(), FromUtf8(file));
   EXPECT_TRUE(s.Item("mnuFile0")->isVisible());
 
@@ -110,17 +110,17 @@ TEST(ResultsOpen, InPlaceReplacesTheHitsAndInAdditionAppendsThem) {
   EXPECT_EQ(s.Dialogs().Trace(), QStringLiteral("Open"));
   EXPECT_EQ(s.Dialogs().Calls()[0].File.Filter, QStringLiteral("検索結果 (*.VEL *.vel)"));
   EXPECT_EQ(s.HitTexts(), QStringLiteral("a.sgf,0,1,3,\nb.sgf,0,1,3,\nA.SGF,2,10,14,\nB.sgf,0,1,1,"));
-  EXPECT_EQ(s.Search().Hits().lstKensakuFile2[3], "/k/dir,x/B.sgf");
-  EXPECT_EQ(s.Search().Hits().lstKensakuFile3[2], "/k/A.SGF,2,10,14,pdqc");
+  EXPECT_EQ(s.Search().Hits()[3].Path, "/k/dir,x/B.sgf");
+  EXPECT_EQ(LongHitEntry(s.Search().Hits()[2]), "/k/A.SGF,2,10,14,pdqc");
   EXPECT_EQ(s.Caption(), QStringLiteral("検索碁盤*"));  // no current file: it keeps none
-  EXPECT_EQ(s.Board().RecentResultFiles()[0], file);
+  EXPECT_EQ(s.State().Settings.RecentResultFiles[0], file);
 
   // Saved under a name; another file added keeps that name and puts "*" after the bracket.
   const std::string mine = s.folder.PathOf("mine.vel");
   s.Dialogs().ThenSave(FromUtf8(mine));
   ASSERT_TRUE(s.Search().nmuSave2Click());
   s.Dialogs().ThenOpen(FromUtf8(file));
-  s.Search().nmuOpen1Click(AddToHits);
+  s.Search().nmuOpen1Click(ResultsOpen::InAddition);
   EXPECT_EQ(s.HitList()->count(), 6);
   EXPECT_EQ(s.Caption(), Named(mine, true));
   EXPECT_TRUE(s.Item("nmuSave1")->isEnabled());
@@ -141,7 +141,7 @@ TEST(ResultsOpen, InPlaceReplacesTheHitsAndInAdditionAppendsThem) {
   // An empty file empties the list and names the window.
   const std::string empty = s.Results("empty.vel", "");
   s.Dialogs().ThenOpen(FromUtf8(empty));
-  s.Search().nmuOpen1Click(AddInPlace);
+  s.Search().nmuOpen1Click(ResultsOpen::InPlace);
   EXPECT_EQ(s.HitList()->count(), 0);
   EXPECT_EQ(s.Caption(), Named(empty));
 }
@@ -163,7 +163,7 @@ TEST(ResultsOpen, TheQuestionBeforeAnOpenInPlace) {
     const std::string file = s.Results("k.vel", "/k/A.SGF,2,10,14,pdqc\r\n");
     s.Dialogs().Clear();
     s.Dialogs().ThenOpen(FromUtf8(file)).ThenAnswer(c.answer);
-    s.Search().nmuOpen1Click(AddInPlace);
+    s.Search().nmuOpen1Click(ResultsOpen::InPlace);
     EXPECT_EQ(Bytes(mine).size() < 2 * s.b.size(), c.saved);  // saved with one hit left
     EXPECT_EQ(s.HitList()->count(), 1);
     EXPECT_EQ(s.Caption(), c.opened ? Named(file) : Named(mine, true));
@@ -175,7 +175,7 @@ TEST(ResultsOpen, TheQuestionBeforeAnOpenInPlace) {
   const std::string mine = s.folder.PathOf("mine.vel");
   s.Dialogs().ThenSave(FromUtf8(mine)).ThenOpen(std::nullopt);
   ASSERT_TRUE(s.Search().nmuSave2Click());
-  s.Search().nmuOpen1Click(AddInPlace);
+  s.Search().nmuOpen1Click(ResultsOpen::InPlace);
   EXPECT_EQ(s.Caption(), Named(mine));
   EXPECT_EQ(s.Search().State().ResultsFileName, mine);
   EXPECT_EQ(s.HitList()->count(), 2);
@@ -190,13 +190,13 @@ TEST(ResultsOpen, RefusedMissingAndMalformedFiles) {
   const std::string text = s.Results("hits.txt", "/k/A.SGF,2,10,14,pdqc\r\n");
   s.Dialogs().Clear();
   s.Dialogs().ThenOpen(FromUtf8(text));
-  s.Search().nmuOpen1Click(AddInPlace);
+  s.Search().nmuOpen1Click(ResultsOpen::InPlace);
   ASSERT_EQ(s.Dialogs().Trace(), QStringLiteral("Open Information"));
   EXPECT_TRUE(s.Dialogs().Calls()[1].Text.contains(QStringLiteral(".vel または .VEL")));
   EXPECT_EQ(s.HitList()->count(), 2);
   EXPECT_EQ(s.Caption(), Named(mine));
   EXPECT_EQ(s.Search().State().ResultsFileName, mine);
-  EXPECT_EQ(s.Board().RecentResultFiles()[0], text);
+  EXPECT_EQ(s.State().Settings.RecentResultFiles[0], text);
   // A file that cannot be read: told, nothing changes.
   const std::string huge = s.Results("huge.vel", "");
   std::filesystem::resize_file(huge, MaxRecordFileBytes + 1);
@@ -208,7 +208,7 @@ TEST(ResultsOpen, RefusedMissingAndMalformedFiles) {
                               Unreadable{huge, QStringLiteral("大きすぎて検索結果ファイルではありません")}}) {
     s.Dialogs().Clear();
     s.Dialogs().ThenOpen(FromUtf8(u.name));
-    s.Search().nmuOpen1Click(AddInPlace);
+    s.Search().nmuOpen1Click(ResultsOpen::InPlace);
     ASSERT_EQ(s.Dialogs().Trace(), QStringLiteral("Open Error"));
     EXPECT_TRUE(s.Dialogs().Calls()[1].Text.contains(u.says)) << s.Dialogs().Calls()[1].Text.toStdString();
     EXPECT_EQ(s.HitList()->count(), 2);
@@ -219,7 +219,7 @@ TEST(ResultsOpen, RefusedMissingAndMalformedFiles) {
   const std::string blanks = s.Results("blanks.vel", "\r\n/k/A.SGF,2,10,14,pdqc\r\n\r\n");
   s.Dialogs().Clear();
   s.Dialogs().ThenOpen(FromUtf8(blanks));
-  s.Search().nmuOpen1Click(AddInPlace);
+  s.Search().nmuOpen1Click(ResultsOpen::InPlace);
   EXPECT_EQ(s.Dialogs().Trace(), QStringLiteral("Open"));
   EXPECT_EQ(s.HitTexts(), QStringLiteral("A.SGF,2,10,14,"));
   EXPECT_EQ(s.Caption(), Named(blanks));
@@ -231,14 +231,14 @@ TEST(ResultsOpen, RefusedMissingAndMalformedFiles) {
   const std::string broken = s.Results("broken.vel", brokenBytes);
   s.Dialogs().Clear();
   s.Dialogs().ThenOpen(FromUtf8(broken));
-  s.Search().nmuOpen1Click(AddInPlace);
+  s.Search().nmuOpen1Click(ResultsOpen::InPlace);
   ASSERT_EQ(s.Dialogs().Trace(), QStringLiteral("Open Error"));
   const QString report = s.Dialogs().Calls()[1].Text;
   EXPECT_TRUE(report.contains(FromUtf8(broken)));
   EXPECT_TRUE(report.contains(QStringLiteral("2 行目")));
   EXPECT_EQ(s.HitTexts(), QStringLiteral("A.SGF,2,10,14,"));
-  EXPECT_EQ(s.Search().Hits().lstKensakuFile2.size(), 1u);
-  EXPECT_EQ(s.Search().Hits().lstKensakuFile3.size(), 1u);
+  EXPECT_EQ(s.HitPaths().size(), 1u);
+  EXPECT_EQ(s.HitLines().size(), 1u);
   EXPECT_EQ(s.Caption(), QStringLiteral("検索碁盤*"));
   EXPECT_EQ(s.Search().State().ResultsFileName, "");
   s.Dialogs().Clear();
@@ -255,9 +255,9 @@ TEST(ResultsOpen, FilesWrittenByTheCommandLineOpen) {
                               s.TreeRoot() + "' pdddpp";
   ASSERT_EQ(std::system(command.c_str()), 0) << command;
   s.Dialogs().ThenOpen(FromUtf8(file)).ThenAnswer(Answer::No);
-  s.Search().nmuOpen1Click(AddInPlace);
+  s.Search().nmuOpen1Click(ResultsOpen::InPlace);
   EXPECT_EQ(s.HitTexts(), QStringLiteral("a.sgf,0,1,3,\nb.sgf,0,1,3,"));
-  EXPECT_EQ(s.Search().Hits().lstKensakuFile2, (std::vector<std::string>{s.a, s.b}));
+  EXPECT_EQ(s.HitPaths(), (std::vector<std::string>{s.a, s.b}));
   // Saved again from the window, the file is the same to the byte.
   const std::string before = Bytes(file);
   s.Dialogs().ThenSave(FromUtf8(s.folder.PathOf("again.vel")));
@@ -273,7 +273,7 @@ TEST(RecentResults, TheLastFiveMostRecentFirstAndTheirQuestion) {
   s.Dialogs().ThenAnswer(Answer::No);  // the run's hits are not kept
   for (int i = 0; i < 6; ++i) {
     s.Dialogs().ThenOpen(FromUtf8(files[static_cast<std::size_t>(i)]));
-    s.Search().nmuOpen1Click(AddInPlace);
+    s.Search().nmuOpen1Click(ResultsOpen::InPlace);
   }
   auto recent = [&] {
     QStringList names;
@@ -331,7 +331,7 @@ TEST(SearchSettings, PlacesAndRecentResultsComeBack) {
     first.Windows->frmDir->move(30, 40);
     first.Windows->frmDir->resize(500, 300);
     first.Dialogs.ThenOpen(FromUtf8(results));
-    first.Windows->frmKensaku->nmuOpen1Click(AddInPlace);
+    first.Windows->frmKensaku->nmuOpen1Click(ResultsOpen::InPlace);
     ASSERT_TRUE(first.Board().close());
   }
   std::string bytes;
@@ -353,6 +353,20 @@ TEST(SearchSettings, PlacesAndRecentResultsComeBack) {
   auto* recent = second.Windows->frmKensaku->findChild<QAction*>(QStringLiteral("mnuFile0"));
   EXPECT_EQ(recent->text(), FromUtf8(results));
   EXPECT_TRUE(recent->isVisible());
+}
+
+TEST(RecentResults, MoveToTheFrontAndTheOldestDropsOut) {
+  SearchProgram s;
+  RecentFiles& recent = s.State().Settings.RecentResultFiles;
+  recent = {"/r/5.vel", "/r/4.vel", "/r/3.vel", "/r/2.vel", "/r/1.vel"};
+  s.Search().AddRecentResultFile("/r/3.vel");
+  EXPECT_EQ(recent, (RecentFiles{"/r/3.vel", "/r/5.vel", "/r/4.vel", "/r/2.vel", "/r/1.vel"}));
+  s.Search().AddRecentResultFile("/r/6.vel");
+  EXPECT_EQ(recent, (RecentFiles{"/r/6.vel", "/r/3.vel", "/r/5.vel", "/r/4.vel", "/r/2.vel"}));
+  s.Search().AddRecentResultFile("/r/6.VEL");
+  EXPECT_EQ(recent[0], "/r/6.VEL");
+  EXPECT_EQ(recent[1], "/r/6.vel");
+  EXPECT_EQ(s.Item("mnuFile0")->text(), QStringLiteral("/r/6.VEL"));  // the menu follows
 }
 
 }  // namespace

@@ -13,11 +13,12 @@
 #include <QTest>
 #include <filesystem>
 
-#include "records/file_io.h"
+#include "base/paths.h"
+#include "platform/file_io.h"
 #include "tests/ui/search_support.h"
-#include "ui/board/board_image.h"
-#include "ui/board/zyouhou_window.h"
+#include "ui/common/board_image.h"
 #include "ui/common/text_codec.h"
+#include "ui/information/zyouhou_window.h"
 
 namespace velmora {
 namespace {
@@ -84,7 +85,7 @@ TEST(SearchRun, ThreeFilesShowTheGaugeThePathAndTheCounter) {
     if (i != 1) return;
     EXPECT_EQ(ButtonStates(s), "0100010");  // running: the chooser is back after the walk
     EXPECT_EQ(s.Search().cursor().shape(), Qt::WaitCursor);
-    EXPECT_TRUE(s.Board().SearchActive());
+    EXPECT_TRUE(s.State().SearchActive);
     runningChecked = true;
   };
   s.Button("cmdKensaku")->click();
@@ -100,16 +101,16 @@ TEST(SearchRun, ThreeFilesShowTheGaugeThePathAndTheCounter) {
   EXPECT_EQ(s.Label("lblKensu")->text(), QStringLiteral("ヒット件数 2 / 3"));
   EXPECT_EQ(ButtonStates(s), "0011111");  // finished
   EXPECT_EQ(s.Search().cursor().shape(), Qt::ArrowCursor);
-  EXPECT_FALSE(s.Board().SearchActive());
+  EXPECT_FALSE(s.State().SearchActive);
   EXPECT_EQ(s.HitTexts(), QStringLiteral("a.sgf,0,1,3,\nc.sgf,5,1,3,"));
-  EXPECT_EQ(s.Search().Hits().lstKensakuFile2, (std::vector<std::string>{a, c}));
-  EXPECT_EQ(s.Search().Hits().lstKensakuFile3,
+  EXPECT_EQ(s.HitPaths(), (std::vector<std::string>{a, c}));
+  EXPECT_EQ(s.HitLines(),
             (std::vector<std::string>{a + ",0,1,3,pdddpp", c + ",5,1,3,pdddpp"}));
   // The first hit marked the caption; the board window's open dialog starts where the last
   // record was read.
   EXPECT_EQ(s.Caption(), QStringLiteral("検索碁盤*"));
   EXPECT_TRUE(s.Item("nmuSave1")->isEnabled());
-  EXPECT_EQ(s.Board().OpenDialogFolder(), FolderOf(c));
+  EXPECT_EQ(s.State().OpenDialogFolder, FolderOf(c));
   // After the run the board ignores clicks until the clear.
   s.Click(10, 10);
   EXPECT_EQ(s.Search().State().Pattern.PatternEntryCount, 3);

@@ -12,8 +12,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 
-#include "ui/search/kensaku_board.h"
 #include "ui/common/text_codec.h"
+#include "ui/search/kensaku_board.h"
 
 namespace velmora {
 
@@ -81,6 +81,18 @@ QString SearchProgram::HitTexts() {
   QStringList lines;
   for (int i = 0; i < HitList()->count(); ++i) lines << HitList()->item(i)->text();
   return lines.join(u'\n');
+}
+
+std::vector<std::string> SearchProgram::HitPaths() {
+  std::vector<std::string> paths;
+  for (const HitEntry& hit : Search().Hits()) paths.push_back(FullPathHitEntry(hit));
+  return paths;
+}
+
+std::vector<std::string> SearchProgram::HitLines() {
+  std::vector<std::string> lines;
+  for (const HitEntry& hit : Search().Hits()) lines.push_back(LongHitEntry(hit));
+  return lines;
 }
 
 void SearchProgram::ClickHit(int k) {

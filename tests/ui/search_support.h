@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QString>
 #include <string>
+#include <vector>
 
 #include "tests/ui/ui_support.h"
 #include "ui/search/kensaku_window.h"
@@ -23,6 +24,7 @@ struct SearchProgram {
   SearchProgram();
 
   TfrmGOBAN& Board() { return program.Board(); }
+  ProgramState& State() { return program.State(); }
   TfrmKensaku& Search() { return *program.Windows->frmKensaku; }
   TfrmDir& Chooser() { return *program.Windows->frmDir; }
   ScriptedDialogs& Dialogs() { return program.Dialogs; }
@@ -43,6 +45,9 @@ struct SearchProgram {
   QString Caption() { return Search().windowTitle(); }
   // The list's visible entries, one per line.
   QString HitTexts();
+  // The full path and the long entry (the results-file line) of every hit.
+  std::vector<std::string> HitPaths();
+  std::vector<std::string> HitLines();
   // Selects hit k as a click does and runs the click's handler.
   void ClickHit(int k);
 

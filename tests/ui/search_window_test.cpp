@@ -15,10 +15,10 @@
 #include <QTimer>
 
 #include "tests/ui/search_support.h"
-#include "ui/board/board_image.h"
-#include "ui/board/zyouhou_window.h"
+#include "ui/common/board_image.h"
 #include "ui/common/path_label.h"
 #include "ui/common/text_codec.h"
+#include "ui/information/zyouhou_window.h"
 #include "ui/search/kensaku_board.h"
 
 namespace velmora {
@@ -195,7 +195,7 @@ TEST(PatternEntry, ClicksAlternateColoursAndTakeBackTheLastEntry) {
   s.Click(10, 10, Qt::RightButton);
   EXPECT_EQ(SearchBoardAt(canvas, 4, 4), '.');
   EXPECT_EQ(st.Pattern.PatternEntryCount, 2);
-  EXPECT_EQ(st.SearchBoard[4][4], 0);
+  EXPECT_EQ(st.SearchBoard.Board[4][4], 0);
   s.Click(4, 4);
   EXPECT_EQ(SearchBoardAt(canvas, 4, 4), 'B');
   for (int i = 0; i < 3; ++i) s.Click(1, 1, Qt::RightButton);
@@ -239,7 +239,7 @@ TEST(PatternEntry, ATwentyFirstEntryIsRefusedWithAWord) {
   s.Click(5, 5);
   s.Button("cmdAny")->click();
   EXPECT_EQ(st.Pattern.PatternEntryCount, 20);
-  EXPECT_EQ(st.SearchBoard[5][5], 0);
+  EXPECT_EQ(st.SearchBoard.Board[5][5], 0);
   EXPECT_EQ(s.Label("lblTesu")->text(), QStringLiteral("検索手数は20手までです"));
   s.Click(1, 1, Qt::RightButton);
   EXPECT_EQ(s.Label("lblTesu")->text(), QStringLiteral("検索手数 19手"));
@@ -252,8 +252,8 @@ TEST(PatternEntry, TheClearStartsAgainAndTheRefreshDrawsTheEmptyBoard) {
   s.Button("cmdClear")->click();
   EXPECT_EQ(st.Pattern.PatternEntryCount, 0);
   EXPECT_EQ(st.SearchColor, -1);
-  EXPECT_EQ(st.SearchBoard[16][4], 0);
-  EXPECT_EQ(st.SearchBoard[0][5], OffBoard);
+  EXPECT_EQ(st.SearchBoard.Board[16][4], 0);
+  EXPECT_EQ(st.SearchBoard.Board[0][5], OffBoard);
   EXPECT_EQ(s.Label("lblTesu")->text(), QStringLiteral("検索手数 0手"));
   EXPECT_EQ(s.Label("lblKensu")->text(), QStringLiteral("ヒット件数"));
   EXPECT_EQ(s.Label("Label1")->text(), QString());
@@ -263,7 +263,7 @@ TEST(PatternEntry, TheClearStartsAgainAndTheRefreshDrawsTheEmptyBoard) {
   EXPECT_EQ(SearchBoardAt(canvas, 16, 4), 'B');
   EXPECT_TRUE(QTest::qWaitFor([&] { return SearchBoardAt(canvas, 16, 4) == '.'; }));
   // The clear does not reset the board window's game.
-  EXPECT_EQ(s.Board().GameState().LastColor, -1);
+  EXPECT_EQ(s.Board().GamePosition().LastColor, -1);
 
   // Showing the window again redraws the empty board and disables 検索 until the pattern changes.
   s.EnterPattern("pd");
@@ -274,7 +274,7 @@ TEST(PatternEntry, TheClearStartsAgainAndTheRefreshDrawsTheEmptyBoard) {
   EXPECT_EQ(s.Label("lblTesu")->text(), QStringLiteral("検索手数 1手"));
   EXPECT_EQ(st.Pattern.PatternEntryCount, 1);
   // The refresh shows the folder where the board window's open dialog starts.
-  s.Board().SetOpenDialogFolder("/some/folder");
+  s.State().OpenDialogFolder = "/some/folder";
   s.Search().Timer1Timer();
   EXPECT_EQ(s.Search().findChild<PathLabel*>(QStringLiteral("Label2"))->Path(),
             QStringLiteral("/some/folder"));

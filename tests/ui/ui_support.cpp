@@ -9,7 +9,7 @@
 #include <QLabel>
 #include <QTest>
 
-#include "ui/board/board_image.h"
+#include "ui/common/board_image.h"
 #include "ui/common/japanese.h"
 #include "ui/common/text_codec.h"
 
@@ -92,7 +92,7 @@ void PressPixel(TfrmGOBAN& board, QPoint pos, Qt::MouseButton button) {
 }
 
 void PressPoint(TfrmGOBAN& board, int x, int y, Qt::MouseButton button) {
-  PressPixel(board, board.Canvas().PointCentre(board.GameState(), x, y), button);
+  PressPixel(board, board.Canvas().PointCentre(board.GameRecord().BoardSize, x, y), button);
 }
 
 void PlayMoves(TfrmGOBAN& board, const std::vector<std::string>& pairs) {
@@ -106,7 +106,7 @@ void PlayMoves(TfrmGOBAN& board, const std::vector<std::string>& pairs) {
 }
 
 QRgb PixelNear(TfrmGOBAN& board, int x, int y, int dx, int dy) {
-  const QPoint centre = board.Canvas().PointCentre(board.GameState(), x, y);
+  const QPoint centre = board.Canvas().PointCentre(board.GameRecord().BoardSize, x, y);
   return PixelAt(board.Image()->Canvas(), centre + QPoint(dx, dy));
 }
 

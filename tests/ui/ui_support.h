@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "app/velmora_windows.h"
 #include "ui/board/goban_window.h"
-#include "ui/board/velmora_windows.h"
 #include "ui/common/scripted_dialogs.h"
 
 // Waits (processing events, up to five seconds) until cond holds, and fails the test when it
@@ -23,6 +23,19 @@
 class QAction;
 
 namespace velmora {
+
+// The board window's game as the tests read it.
+struct BoardGame {
+  explicit BoardGame(TfrmGOBAN& board)
+      : record(board.GameRecord()),
+        position(board.GamePosition()),
+        modes(board.Modes()),
+        view(board.View()) {}
+  Record& record;
+  Position& position;
+  BoardModes& modes;
+  BoardView& view;
+};
 
 // A folder standing for the start directory, with record files written into it.
 class ProgramFolder {
@@ -42,6 +55,7 @@ struct StartedProgram {
   explicit StartedProgram(const ProgramFolder& folder, bool runTimer = true);
   ~StartedProgram();
   TfrmGOBAN& Board() const { return *Windows->frmGOBAN; }
+  ProgramState& State() const { return Windows->State; }
   QAction* Action(const char* name) const;
   QString Caption() const;
   QString StatusLine() const;

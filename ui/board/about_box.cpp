@@ -7,8 +7,8 @@
 #include <QScreen>
 
 #include "settings/settings_file.h"
-#include "ui/board/tool_icons.h"
 #include "ui/common/text_codec.h"
+#include "ui/common/tool_icons.h"
 
 namespace velmora {
 namespace {

@@ -4,8 +4,8 @@
 
 #include "core/symmetry.h"
 #include "ui/board/board_geometry.h"
-#include "ui/board/board_image.h"
-#include "ui/board/point_drawing.h"
+#include "ui/common/board_image.h"
+#include "ui/common/point_drawing.h"
 #include "ui/common/text_codec.h"
 
 namespace velmora {
@@ -20,17 +20,19 @@ void Block(QPainter& p, int x1, int y1, int x2, int y2, const QColor& colour) {
 
 }  // namespace
 
-BoardCanvas::BoardCanvas(BoardImage& image) : image_(image) {}
+BoardCanvas::BoardCanvas(BoardImage& image, const QColor& boardColour)
+    : image_(image), boardColour_(boardColour) {}
 
-QPoint BoardCanvas::PointCentre(const Game& g, int x, int y) const {
-  const BoardPoint s = ViewMap(g.ViewSymmetry, g.BoardSize, x, y);
-  return {2 * g.BoardMargin + (s.x - 1) * g.CellSize, 2 * g.BoardMargin + (s.y - 1) * g.CellSize};
+QPoint BoardCanvas::PointCentre(int boardSize, int x, int y) const {
+  const BoardView& v = view_;
+  const BoardPoint s = ViewMap(v.ViewSymmetry, boardSize, x, y);
+  return {2 * v.BoardMargin + (s.x - 1) * v.CellSize, 2 * v.BoardMargin + (s.y - 1) * v.CellSize};
 }
 
-void BoardCanvas::DrawBoardPicture(const Game& g) {
-  const int n = g.BoardSize;
-  const int m = g.BoardMargin;
-  const int c = g.CellSize;
+void BoardCanvas::DrawBoardPicture(const Record& record, const Position& position) {
+  const int n = record.BoardSize;
+  const int m = view_.BoardMargin;
+  const int c = view_.CellSize;
   const int e = 2 * m + (n - 1) * c;
   image_.EnsureCanvasSize(std::max(image_.width(), image_.height()));
   {
@@ -56,14 +58,14 @@ void BoardCanvas::DrawBoardPicture(const Game& g) {
     }
   }
   image_.Damage(image_.Canvas().rect());
-  DrawLabels(g);
-  DrawStones(g, *this);
+  DrawLabels(n);
+  DrawStones(record, position, *this);
 }
 
-void BoardCanvas::DrawLabels(const Game& g) {
-  const int n = g.BoardSize;
-  const int m = g.BoardMargin;
-  const int c = g.CellSize;
+void BoardCanvas::DrawLabels(int boardSize) {
+  const int n = boardSize;
+  const int m = view_.BoardMargin;
+  const int c = view_.CellSize;
   const int e = 2 * m + (n - 1) * c;
   QPainter p(&image_.Canvas());
   Block(p, 0, 0, m, e, Qt::white);
@@ -71,7 +73,7 @@ void BoardCanvas::DrawLabels(const Game& g) {
   p.setFont(font_);
   p.setPen(Qt::black);
   const int ascent = p.fontMetrics().ascent();
-  const BoardLabelTexts labels = LabelsForView(g.ViewSymmetry, n);
+  const BoardLabelTexts labels = LabelsForView(view_.ViewSymmetry, n);
   for (int i = 1; i <= n; ++i) {
     const int line = 2 * m + (i - 1) * c;
     // Each label's top-left corner stands where the text is placed.
@@ -82,14 +84,15 @@ void BoardCanvas::DrawLabels(const Game& g) {
   image_.Damage(QRect(0, 0, m + 4 * ascent, e + ascent));
 }
 
-void BoardCanvas::DrawPoint(const Game& g, Int16 x, Int16 y, Int16 mode, Int16 mark) {
-  const int n = g.BoardSize;
+void BoardCanvas::DrawPoint(const Record& record, const Position& position, Int16 x, Int16 y,
+                            Int16 mode, Int16 mark) {
+  const int n = record.BoardSize;
   if (!OnBoard(n, x, y)) return;  // the point (1, 0) of a pass lies on the ring
-  const Int16 colour = g.Board[x][y];
+  const Int16 colour = position.Board[x][y];
   if (mode != EraseMode && colour != Black && colour != White) return;
-  const BoardPoint s = ViewMap(g.ViewSymmetry, n, x, y);
-  const QPoint centre = PointCentre(g, x, y);
-  const int r = g.StoneRadius;
+  const BoardPoint s = ViewMap(view_.ViewSymmetry, n, x, y);
+  const QPoint centre = PointCentre(n, x, y);
+  const int r = view_.StoneRadius;
   {
     QPainter p(&image_.Canvas());
     if (mode == EraseMode) {

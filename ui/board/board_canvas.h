@@ -1,6 +1,6 @@
 // The drawing of the board picture on the canvas of imgGOBAN: the whole board (grid, star
 // points, labels, stones) and single points (a stone, the last-move mark, an erased point with
-// its grid segments and star point restored), in the view the game's ViewSymmetry chooses.
+// its grid segments and star point restored), in the view the canvas holds.
 #pragma once
 
 #include <QColor>
@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/painter.h"
+#include "ui/board/board_view.h"
 
 namespace velmora {
 
@@ -16,9 +17,9 @@ class BoardImage;
 
 class BoardCanvas final : public BoardPainter {
  public:
-  explicit BoardCanvas(BoardImage& image);
+  // Draws on image in boardColour, which the caller keeps current.
+  BoardCanvas(BoardImage& image, const QColor& boardColour);
 
-  void SetBoardColour(const QColor& colour) { boardColour_ = colour; }
   const QColor& BoardColour() const { return boardColour_; }
   void SetFont(const QFont& font) { font_ = font; }
   const QFont& Font() const { return font_; }
@@ -27,21 +28,27 @@ class BoardCanvas final : public BoardPainter {
     statusLine_ = std::move(receiver);
   }
 
-  // The whole picture with the geometry the game holds (BoardMargin, StoneRadius, CellSize):
-  // white ground, board, frame, grid, star points, labels and every stone.
-  void DrawBoardPicture(const Game& game);
-  // The coordinate labels of the current view.
-  void DrawLabels(const Game& game);
+  // The view the picture is drawn in; the board window lays it out.
+  BoardView& View() { return view_; }
+  const BoardView& View() const { return view_; }
 
-  void DrawPoint(const Game& game, Int16 x, Int16 y, Int16 mode, Int16 mark) override;
+  // The whole picture with the geometry of the view (BoardMargin, StoneRadius, CellSize):
+  // white ground, board, frame, grid, star points, labels and every stone.
+  void DrawBoardPicture(const Record& record, const Position& position);
+  // The coordinate labels of the current view on a board of boardSize lines.
+  void DrawLabels(int boardSize);
+
+  void DrawPoint(const Record& record, const Position& position, Int16 x, Int16 y, Int16 mode,
+                 Int16 mark) override;
   void WriteStatusLine(const std::string& text) override;
 
-  // The pixel centre of record point (x, y) in the current view.
-  QPoint PointCentre(const Game& game, int x, int y) const;
+  // The pixel centre of record point (x, y) of a board of boardSize lines in the current view.
+  QPoint PointCentre(int boardSize, int x, int y) const;
 
  private:
   BoardImage& image_;
-  QColor boardColour_{255, 255, 0};
+  BoardView view_;
+  const QColor& boardColour_;
   QFont font_;
   std::function<void(const std::string&)> statusLine_;
 };

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/game.h"
+#include "core/board.h"
 #include "core/symmetry.h"
 
 namespace velmora {

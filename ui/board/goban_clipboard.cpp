@@ -6,8 +6,8 @@
 
 #include "records/exports.h"
 #include "ui/board/goban_window.h"
-#include "ui/board/zyouhou_window.h"
 #include "ui/common/text_codec.h"
+#include "ui/information/zyouhou_window.h"
 
 namespace velmora {
 
@@ -25,8 +25,8 @@ void TfrmGOBAN::CopyLinesToClipboard(const std::vector<std::string>& lines) {
   QGuiApplication::clipboard()->setText(text);
 }
 
-void TfrmGOBAN::K25Click() { CopyLinesToClipboard(MoveListLines(game_)); }
+void TfrmGOBAN::K25Click() { CopyLinesToClipboard(MoveListLines(record_)); }
 
-void TfrmGOBAN::K27Click() { CopyLinesToClipboard(TextDiagramLines(game_)); }
+void TfrmGOBAN::K27Click() { CopyLinesToClipboard(TextDiagramLines(record_, position_)); }
 
 }  // namespace velmora

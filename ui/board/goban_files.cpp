@@ -5,18 +5,21 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 
+#include "base/paths.h"
 #include "core/notation.h"
 #include "core/replay.h"
+#include "records/record_load.h"
 #include "records/writer.h"
-#include "ui/board/board_image.h"
 #include "ui/board/goban_window.h"
 #include "ui/board/settei_dialog.h"
-#include "ui/board/zyouhou_window.h"
+#include "ui/common/board_image.h"
 #include "ui/common/dialogs.h"
 #include "ui/common/file_messages.h"
+#include "ui/common/program_state.h"
 #include "ui/common/recent_file_items.h"
 #include "ui/common/text_codec.h"
 #include "ui/common/window_reader_hooks.h"
+#include "ui/information/zyouhou_window.h"
 
 namespace velmora {
 namespace {
@@ -49,12 +52,11 @@ void TfrmGOBAN::CheckRotationItem(int tag) {
 }
 
 bool TfrmGOBAN::AskAboutModifiedRecord(const QString& text) {
-  if (!game_.RecordModified) return true;
+  if (!modes_.RecordModified) return true;
   const Answer answer = dialogs_.AskYesNoCancel(this, text);
   if (answer == Answer::No) return true;
   if (answer == Answer::Yes) {
-    recordSaveTarget_ = SaveToCurrentFile;
-    if (K4Click()) return true;
+    if (K4Click(SaveTarget::CurrentFile)) return true;
     // The old record was not saved (save-as cancelled, or the file not written): keep it.
   }
   recordFileName_ = currentFileName_.empty() ? recordFileName_ : currentFileName_;
@@ -65,7 +67,7 @@ bool TfrmGOBAN::AskAboutModifiedRecord(const QString& text) {
 bool TfrmGOBAN::LoadRecordFile(const std::string& fileName, LoadedRecord& record) {
   record.Views = views_;  // the game information carries over from record to record
   WindowReaderHooks hooks([this](const std::string& name) {
-    AddRecentFile(settings_.RecentRecordFiles, name);
+    AddRecentFile(program_.Settings.RecentRecordFiles, name);
     RefreshRecentFileMenu();
   });
   ReaderContext context;
@@ -75,8 +77,7 @@ bool TfrmGOBAN::LoadRecordFile(const std::string& fileName, LoadedRecord& record
   // must save with its header and comments.
   context.SearchActive = false;
   const LoadResult result =
-      IG1_load(fileName, record.HandicapStones, record.MoveText, record.MoveCount,
-               record.HandicapCount, record.BoardSize, ReadMode::Board, context);
+      LoadRecord(fileName, record.Read, record.Start, ReadMode::Board, context);
   if (result.State == LoadResult::Status::CannotOpen) {
     dialogs_.Error(this, CannotOpenMessage(fileName, result.Error));
     return false;
@@ -86,18 +87,15 @@ bool TfrmGOBAN::LoadRecordFile(const std::string& fileName, LoadedRecord& record
 }
 
 void TfrmGOBAN::TakeRecord(LoadedRecord&& record, const std::string& fileName) {
-  game_.HandicapStones = std::move(record.HandicapStones);
-  game_.MoveText = record.MoveText;
-  game_.MoveCount = record.MoveCount;
-  game_.HandicapCount = record.HandicapCount;
-  game_.BoardSize = record.BoardSize;
+  record_ = std::move(record.Read);
+  position_ = record.Start;
   views_ = std::move(record.Views);
   if (frmZyouhou_) {
     if (record.Effects.ShowList) frmZyouhou_->ShowInformationList();
     frmZyouhou_->SetInformationLines(views_, fileName);
     if (record.Effects.Ended) frmZyouhou_->PlaceBeside(*this);
   }
-  if (record.Effects.Ended) openDialogFolder_ = record.Effects.Folder;
+  if (record.Effects.Ended) program_.OpenDialogFolder = record.Effects.Folder;
 }
 
 bool TfrmGOBAN::ReadRecordFile(const std::string& fileName) {
@@ -113,15 +111,13 @@ void TfrmGOBAN::OpenChosenRecord(const std::string& fileName) {
     return;
   }
   currentFileName_.clear();
-  game_.RecordModified = false;
+  modes_.RecordModified = false;
   K4_->setEnabled(false);
   recordFileName_ = fileName;
   SetRecordCaption(fileName);
-  Henkan(game_.MoveText, game_.MoveCount, game_.MoveX, game_.MoveY, game_.BoardSize);
-  game_.ViewSymmetry = 0;
+  canvas_.View().ViewSymmetry = 0;
   CheckRotationItem(0);
-  ResetBoard();
-  SetStartPosition(game_, canvas_);
+  ClearScoringModes();  // the record is at its start position already
   DrawBoard();
   K11Click();
 }
@@ -130,7 +126,7 @@ void TfrmGOBAN::K2Click() {
   currentFileName_ = recordFileName_;
   FileDialogRequest request;
   request.Title = OpenTitle;
-  request.Folder = FromUtf8(openDialogFolder_);
+  request.Folder = FromUtf8(program_.OpenDialogFolder);
   request.Filter = ToolkitFilter(QStringLiteral("igo File|*.IG1;*.SGF;*.MGT;*.UGF"));
   const std::optional<QString> chosen = dialogs_.OpenFileName(this, request);
   if (!chosen) {
@@ -144,7 +140,7 @@ void TfrmGOBAN::K2Click() {
 
 void TfrmGOBAN::mnuFile0Click(int tag) {
   if (tag < 0 || tag >= RecentFileCount) return;
-  const std::string name = settings_.RecentRecordFiles[static_cast<std::size_t>(tag)];
+  const std::string name = program_.Settings.RecentRecordFiles[static_cast<std::size_t>(tag)];
   if (name.empty() || !RegularFileExists(name)) return;  // a file that has gone: nothing
   currentFileName_ = recordFileName_;
   if (!AskAboutModifiedRecord(NamedModifiedQuestion(currentFileName_))) return;
@@ -152,48 +148,47 @@ void TfrmGOBAN::mnuFile0Click(int tag) {
 }
 
 bool TfrmGOBAN::WriteRecord(const std::string& target) {
-  const SaveResult result = IG1_save(target, game_, views_);
+  const SaveResult result = IG1_save(target, record_, views_);
+  record_.HandicapCount = result.HandicapCount;  // the save's count is the record's from now on
   if (result.HandicapMessage) dialogs_.Information(this, FromUtf8(Ig1HandicapMessage));
   if (result.Error) {
     dialogs_.Error(this, CannotSaveMessage(target, result.Error));
     return false;
   }
   if (!result.Written) return false;
-  AddRecentFile(settings_.RecentRecordFiles, target);
+  AddRecentFile(program_.Settings.RecentRecordFiles, target);
   RefreshRecentFileMenu();
   return true;
 }
 
-bool TfrmGOBAN::K4Click() {
+bool TfrmGOBAN::K4Click(SaveTarget saveTarget) {
   std::string target = recordFileName_;
-  if (recordSaveTarget_ == SaveToCurrentFile) target = std::exchange(currentFileName_, {});
+  if (saveTarget == SaveTarget::CurrentFile) target = std::exchange(currentFileName_, {});
   bool saved = false;
   if (target.empty()) {
     saved = K5Click();
   } else {
-    GyakuHenkan(game_);
     saved = WriteRecord(target);
     if (saved) {
-      game_.RecordModified = false;
+      modes_.RecordModified = false;
       K4_->setEnabled(false);
       SetRecordCaption(target);
     }
   }
-  recordSaveTarget_ = SaveToRecordFile;
   return saved;
 }
 
 bool TfrmGOBAN::K5Click() {
   FileDialogRequest request;
   request.Title = SaveTitle;
-  request.Folder = FromUtf8(recordFileName_.empty() ? openDialogFolder_ : FolderOf(recordFileName_));
+  request.Folder =
+      FromUtf8(recordFileName_.empty() ? program_.OpenDialogFolder : FolderOf(recordFileName_));
   request.Filter = ToolkitFilter(QStringLiteral("igo File|*.SGF"));
   const std::optional<QString> chosen = dialogs_.SaveFileName(this, request);
   if (!chosen) return false;
   const std::string name = ToUtf8(*chosen);
-  GyakuHenkan(game_);
   if (!WriteRecord(name)) return false;
-  game_.RecordModified = false;
+  modes_.RecordModified = false;
   K4_->setEnabled(false);
   recordFileName_ = name;
   SetRecordCaption(name);
@@ -201,13 +196,12 @@ bool TfrmGOBAN::K5Click() {
 }
 
 void TfrmGOBAN::K3Click() {
-  if (game_.RecordModified) {
+  if (modes_.RecordModified) {
     const Answer answer = dialogs_.AskYesNoCancel(this, ModifiedQuestion);
     if (answer == Answer::Cancel) return;
     if (answer == Answer::Yes) {
       currentFileName_ = recordFileName_;
-      recordSaveTarget_ = SaveToCurrentFile;
-      if (!K4Click()) {  // not saved: the record stays
+      if (!K4Click(SaveTarget::CurrentFile)) {  // not saved: the record stays
         currentFileName_.clear();
         return;
       }
@@ -232,23 +226,21 @@ bool TfrmGOBAN::DispKensakuFile(const std::string& fileName, Int16 moves, Int16 
   ShowInFront();
   WaitUntilActive(*this);
   TakeRecord(std::move(record), fileName);
-  game_.RecordModified = false;
+  modes_.RecordModified = false;
   K4_->setEnabled(false);
-  Henkan(game_.MoveText, game_.MoveCount, game_.MoveX, game_.MoveY, game_.BoardSize);
   recordFileName_ = fileName;
   SetRecordCaption(fileName);
-  game_.ViewSymmetry = symmetry;
-  ResetBoard();
-  SetStartPosition(game_, canvas_);
+  canvas_.View().ViewSymmetry = symmetry;
+  ClearScoringModes();  // the record is at its start position already
   DrawBoard();
-  for (int i = 0; i < moves; ++i) StepForward(game_, canvas_);
-  CheckRotationItem(game_.ViewSymmetry);
+  for (int i = 0; i < moves; ++i) StepForward(record_, position_, canvas_);
+  CheckRotationItem(symmetry);
   imgGOBAN_->RepaintNow();
   return true;
 }
 
 void TfrmGOBAN::RefreshRecentFileMenu() {
-  ShowRecentFileItems(mnuFile_, settings_.RecentRecordFiles);
+  ShowRecentFileItems(mnuFile_, program_.Settings.RecentRecordFiles);
 }
 
 }  // namespace velmora

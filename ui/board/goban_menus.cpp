@@ -7,10 +7,11 @@
 #include <QPushButton>
 #include <QToolButton>
 
-#include "ui/board/board_image.h"
+#include "settings/settings_file.h"
 #include "ui/board/goban_window.h"
-#include "ui/board/tool_icons.h"
+#include "ui/common/board_image.h"
 #include "ui/common/japanese.h"
+#include "ui/common/tool_icons.h"
 
 namespace velmora {
 namespace {

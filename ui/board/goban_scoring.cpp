@@ -8,11 +8,11 @@
 #include <QPushButton>
 
 #include "core/replay.h"
-#include "ui/board/board_image.h"
 #include "ui/board/goban_window.h"
 #include "ui/board/score_canvas.h"
-#include "ui/board/zyouhou_window.h"
+#include "ui/common/board_image.h"
 #include "ui/common/text_codec.h"
+#include "ui/information/zyouhou_window.h"
 
 namespace velmora {
 namespace {
@@ -30,38 +30,38 @@ void TfrmGOBAN::mnuSyukyokuClick() {
   Button1_->move(Button1_->x(), 8);  // over the row of tool buttons
   Button1_->show();
   Button1_->raise();
-  game_.ScoringMode = true;
+  modes_.ScoringMode = true;
   // A rerun after a marking starts from a fresh picture, so that no mark of a point that is no
   // longer territory stays on the screen.
-  if (game_.DeadStonesMarked) DrawScoredPosition();
+  if (scoring_.DeadStonesMarked) DrawScoredPosition();
   ScoreCanvas marks(canvas_, *imgGOBAN_);
-  RunScoring(game_, scoring_, marks);
+  RunScoring(record_, position_, scoring_, marks);
   ShowScoreResult();
   imgGOBAN_->RepaintNow();
 }
 
 void TfrmGOBAN::MarkDeadChainAt(int x, int y) {
   ScoreCanvas marks(canvas_, *imgGOBAN_);
-  if (!MarkDeadChain(game_, scoring_, x, y, marks)) return;  // empty, or dead already
+  if (!MarkDeadChain(record_, position_, scoring_, x, y, marks)) return;  // empty, or dead
   mnuSyukyokuClick();
 }
 
 // The board as scored: the game's stones without the chains marked dead, the last move's mark
 // on its stone while that stone counts.
 void TfrmGOBAN::DrawScoredPosition() {
-  canvas_.DrawBoardPicture(game_);
+  canvas_.DrawBoardPicture(record_, position_);
   ScoreCanvas marks(canvas_, *imgGOBAN_);
-  const int n = game_.BoardSize;
+  const int n = record_.BoardSize;
   for (int x = 1; x <= n; ++x)
     for (int y = 1; y <= n; ++y)
-      if (game_.Board[x][y] != Empty && scoring_.ScoreBoard[x][y] == Empty)
-        marks.DrawScoreMark(game_, static_cast<Int16>(x), static_cast<Int16>(y), ScoreMarkErase,
-                            0);
-  if (game_.CurrentMove > 0) {
-    const Int16 x = game_.MoveX[static_cast<std::size_t>(game_.CurrentMove)];
-    const Int16 y = game_.MoveY[static_cast<std::size_t>(game_.CurrentMove)];
+      if (position_.Board[x][y] != Empty && scoring_.ScoreBoard[x][y] == Empty)
+        marks.DrawScoreMark(record_, position_, static_cast<Int16>(x), static_cast<Int16>(y),
+                            ScoreMarkErase, 0);
+  if (position_.CurrentMove > 0) {
+    const Int16 x = record_.MoveX[static_cast<std::size_t>(position_.CurrentMove)];
+    const Int16 y = record_.MoveY[static_cast<std::size_t>(position_.CurrentMove)];
     if (OnBoard(n, x, y) && scoring_.ScoreBoard[x][y] != Empty)
-      canvas_.DrawPoint(game_, x, y, StoneMode, 1);
+      canvas_.DrawPoint(record_, position_, x, y, StoneMode, 1);
   }
 }
 
@@ -80,10 +80,10 @@ void TfrmGOBAN::ShowScoreResult() {
 }
 
 void TfrmGOBAN::RestoreScoringPicture() {
-  if (!game_.ScoringMode) return;
+  if (!modes_.ScoringMode) return;
   DrawScoredPosition();
   ScoreCanvas marks(canvas_, *imgGOBAN_);
-  DrawTerritoryMarks(game_, scoring_, marks);
+  DrawTerritoryMarks(record_, position_, scoring_, marks);
   canvas_.WriteStatusLine(ScoreResultLine(scoring_));
   imgGOBAN_->RepaintNow();
 }
@@ -97,13 +97,13 @@ void TfrmGOBAN::mnuTaikyokuGamenClick() {
   Button1_->hide();
   // The whole board from Board: the marks go, the stones marked dead come back.
   DrawBoard();
-  if (game_.CurrentMove > 0) {  // the last-move mark and the status line come back
-    StepBack(game_, canvas_);
-    StepForward(game_, canvas_);
+  if (position_.CurrentMove > 0) {  // the last-move mark and the status line come back
+    StepBack(record_, position_, canvas_);
+    StepForward(record_, position_, canvas_);
   }
   mnuTaikyokuGamen_->setEnabled(false);
-  game_.ScoringMode = false;
-  game_.DeadStonesMarked = false;
+  modes_.ScoringMode = false;
+  scoring_.DeadStonesMarked = false;
   imgGOBAN_->RepaintNow();
 }
 

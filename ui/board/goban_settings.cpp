@@ -3,30 +3,32 @@
 #include <QFontInfo>
 
 #include "ui/board/goban_window.h"
-#include "ui/board/zyouhou_window.h"
 #include "ui/common/colours.h"
 #include "ui/common/dialogs.h"
 #include "ui/common/file_messages.h"
 #include "ui/common/japanese.h"
+#include "ui/common/program_state.h"
 #include "ui/common/text_codec.h"
 #include "ui/common/window_places.h"
+#include "ui/information/zyouhou_window.h"
 
 namespace velmora {
 
 void TfrmGOBAN::LoadSettingsFile() {
-  settings_ = LoadSettings(SettingsFilePath(programDir_));
-  ApplyPlace(*this, settings_.FileExisted ? VisiblePlace(settings_.Board, DefaultBoardPlace)
-                                          : DefaultBoardPlace);
-  fontDialogName_ = DecodeCp932(settings_.FontName);
-  fontDialogFont_ = FontFromName(fontDialogName_, settings_.FontSize);
-  storedColour_ = settings_.Colour;
-  canvas_.SetBoardColour(ColourFromStored(storedColour_));
-  openDialogFolder_ = settings_.Folder;
+  SettingsData& settings = program_.Settings;
+  settings = LoadSettings(SettingsFilePath(program_.ProgramDir));
+  program_.More = LoadMoreSettings(MoreSettingsFilePath(program_.ProgramDir));
+  ApplyPlace(*this, settings.FileExisted ? VisiblePlace(settings.Board, DefaultBoardPlace)
+                                         : DefaultBoardPlace);
+  fontDialogName_ = DecodeCp932(settings.FontName);
+  fontDialogFont_ = FontFromName(fontDialogName_, settings.FontSize);
+  program_.BoardColour = ColourFromStored(settings.Colour);
+  program_.OpenDialogFolder = settings.Folder;
   RefreshRecentFileMenu();
 }
 
 void TfrmGOBAN::SaveSettingsFile() {
-  SettingsData out = settings_;
+  SettingsData out = program_.Settings;
   out.Board = PlaceOf(*this);
   if (frmZyouhou_) out.Information = PlaceOf(*frmZyouhou_);
   // Until the search window and the directory chooser exist their lines go back as they came.
@@ -40,11 +42,13 @@ void TfrmGOBAN::SaveSettingsFile() {
   int points = fontDialogFont_.pointSize();
   if (points <= 0) points = QFontInfo(fontDialogFont_).pointSize();
   out.FontSize = points > 0 ? points : DefaultFontSize;
-  out.Colour = storedColour_;
   out.Folder = FolderLineAtClose(recordFileName_, ToUtf8(QDir::currentPath()));
-  const std::string path = SettingsFilePath(programDir_);
+  const std::string path = SettingsFilePath(program_.ProgramDir);
   if (const FileError error = SaveSettings(path, out))
     dialogs_.Error(this, CannotSaveMessage(path, error));
+  const std::string morePath = MoreSettingsFilePath(program_.ProgramDir);
+  if (const FileError error = SaveMoreSettings(morePath, program_.More))
+    dialogs_.Error(this, CannotSaveMessage(morePath, error));
 }
 
 }  // namespace velmora

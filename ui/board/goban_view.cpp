@@ -1,51 +1,52 @@
 // Replay through the record, the rotation of the view, the font and the board colour.
 #include "core/replay.h"
-#include "ui/board/board_image.h"
 #include "ui/board/goban_window.h"
+#include "ui/common/board_image.h"
 #include "ui/common/colours.h"
 #include "ui/common/dialogs.h"
 #include "ui/common/japanese.h"
+#include "ui/common/program_state.h"
 
 namespace velmora {
 
 void TfrmGOBAN::K15Click() {
-  StepForward(game_, canvas_);
+  StepForward(record_, position_, canvas_);
   imgGOBAN_->RepaintNow();
 }
 
 void TfrmGOBAN::K16Click() {
-  StepBack(game_, canvas_);
+  StepBack(record_, position_, canvas_);
   imgGOBAN_->RepaintNow();
 }
 
 void TfrmGOBAN::SpeedButton8Click() {
-  StepForwardTen(game_, canvas_);
+  StepForwardTen(record_, position_, canvas_);
   imgGOBAN_->RepaintNow();
 }
 
 void TfrmGOBAN::SpeedButton5Click() {
-  StepBackTen(game_, canvas_);
+  StepBackTen(record_, position_, canvas_);
   imgGOBAN_->RepaintNow();
 }
 
 void TfrmGOBAN::K17Click() {
   ResetBoard();
-  SetStartPosition(game_, canvas_);
+  SetStartPosition(record_, position_, canvas_);
   DrawBoard();
   imgGOBAN_->RepaintNow();
 }
 
 void TfrmGOBAN::K11Click() {
-  JumpToLastMove(game_, canvas_);
+  JumpToLastMove(record_, position_, canvas_);
   imgGOBAN_->RepaintNow();
 }
 
 void TfrmGOBAN::K12Click(int tag) {
-  game_.ViewSymmetry = static_cast<Int16>(tag);
+  canvas_.View().ViewSymmetry = static_cast<Int16>(tag);
   DrawBoard();
-  if (game_.CurrentMove > 0) {  // the last-move mark and the status line come back
-    StepBack(game_, canvas_);
-    StepForward(game_, canvas_);
+  if (position_.CurrentMove > 0) {  // the last-move mark and the status line come back
+    StepBack(record_, position_, canvas_);
+    StepForward(record_, position_, canvas_);
   }
   CheckRotationItem(tag);
   imgGOBAN_->RepaintNow();
@@ -62,10 +63,10 @@ void TfrmGOBAN::K20Click() {
 }
 
 void TfrmGOBAN::K21Click() {
-  const std::optional<QColor> colour = dialogs_.ChooseColour(this, canvas_.BoardColour());
+  const std::optional<QColor> colour = dialogs_.ChooseColour(this, program_.BoardColour);
   if (!colour) return;
-  storedColour_ = StoredFromColour(*colour);
-  canvas_.SetBoardColour(ColourFromStored(storedColour_));
+  program_.Settings.Colour = StoredFromColour(*colour);
+  program_.BoardColour = ColourFromStored(program_.Settings.Colour);
   DrawBoard();
   RestoreScoringPicture();
 }

@@ -14,20 +14,21 @@
 #include "records/reader.h"
 #include "ui/board/about_box.h"
 #include "ui/board/board_geometry.h"
-#include "ui/board/board_image.h"
 #include "ui/board/settei_dialog.h"
-#include "ui/board/tool_icons.h"
-#include "ui/board/zyouhou_window.h"
+#include "ui/common/board_image.h"
 #include "ui/common/companion_activation.h"
 #include "ui/common/dialogs.h"
 #include "ui/common/japanese.h"
+#include "ui/common/program_state.h"
 #include "ui/common/text_codec.h"
+#include "ui/common/tool_icons.h"
+#include "ui/information/zyouhou_window.h"
 
 namespace velmora {
 
-TfrmGOBAN::TfrmGOBAN(std::string programDir, Dialogs& dialogs, HelpViewer& help)
-    : dialogs_(dialogs), help_(help), programDir_(std::move(programDir)),
-      imgGOBAN_(new BoardImage), canvas_(*imgGOBAN_) {
+TfrmGOBAN::TfrmGOBAN(ProgramState& program, Dialogs& dialogs, HelpViewer& help)
+    : program_(program), dialogs_(dialogs), help_(help), imgGOBAN_(new BoardImage),
+      canvas_(*imgGOBAN_, program.BoardColour) {
   setObjectName(QStringLiteral("frmGOBAN"));
   setWindowTitle(QStringLiteral("Velmora"));
   setWindowIcon(ProgramIcon());
@@ -96,11 +97,11 @@ void TfrmGOBAN::LayoutPanels() {
 void TfrmGOBAN::Timer1Timer() {
   Timer1_->stop();
   FontSet();
-  game_.BoardSize = 19;
-  game_.HandicapCount = 0;
-  game_.ViewSymmetry = 0;
+  record_.BoardSize = 19;
+  record_.HandicapCount = 0;
+  canvas_.View().ViewSymmetry = 0;
   ResetBoard();
-  SetStartPosition(game_, canvas_);
+  SetStartPosition(record_, position_, canvas_);
   DrawBoard();
   if (frmZyouhou_) frmZyouhou_->show();
   show();
@@ -109,7 +110,6 @@ void TfrmGOBAN::Timer1Timer() {
   boardReady_ = true;
   resizeEnabled_ = true;
   currentFileName_.clear();
-  recordSaveTarget_ = SaveToRecordFile;
 }
 
 void TfrmGOBAN::FontSet() {
@@ -125,17 +125,19 @@ void TfrmGOBAN::DrawBoard() {
   lblUnder_->setText(QString());
   LayoutPanels();
   QSize client = ClientSize();
-  const BoardGeometry g = ComputeBoardGeometry(client.width(), client.height(), StatusPanelHeight,
-                                               ToolPanelHeight, game_.BoardSize, game_.BoardMargin);
-  game_.BoardMargin = static_cast<Int16>(g.Margin);
-  game_.StoneRadius = static_cast<Int16>(g.Radius);
-  game_.CellSize = static_cast<Int16>(g.Cell);
+  BoardView& view = canvas_.View();
+  const BoardGeometry g =
+      ComputeBoardGeometry(client.width(), client.height(), StatusPanelHeight, ToolPanelHeight,
+                           record_.BoardSize, view.BoardMargin);
+  view.BoardMargin = static_cast<Int16>(g.Margin);
+  view.StoneRadius = static_cast<Int16>(g.Radius);
+  view.CellSize = static_cast<Int16>(g.Cell);
   if (g.FitsWindow && !isMaximized() && !isFullScreen() &&
       client != QSize(g.FitClientWidth, g.FitClientHeight)) {
     SetClientSize(g.FitClientWidth, g.FitClientHeight);
     LayoutPanels();
   }
-  canvas_.DrawBoardPicture(game_);
+  canvas_.DrawBoardPicture(record_, position_);
 }
 
 void TfrmGOBAN::resizeEvent(QResizeEvent* event) {
@@ -145,9 +147,9 @@ void TfrmGOBAN::resizeEvent(QResizeEvent* event) {
   resizeEnabled_ = false;
   if (boardReady_) {
     DrawBoard();
-    if (game_.CurrentMove > 0) {
-      StepBack(game_, canvas_);
-      StepForward(game_, canvas_);
+    if (position_.CurrentMove > 0) {
+      StepBack(record_, position_, canvas_);
+      StepForward(record_, position_, canvas_);
     }
     RestoreScoringPicture();
   }
@@ -162,13 +164,19 @@ void TfrmGOBAN::FormActivate() {
 }
 
 void TfrmGOBAN::ResetBoard() {
-  InitGO(game_);
+  InitGO(position_, record_.BoardSize);
+  ClearScoringModes();
+}
+
+void TfrmGOBAN::ClearScoringModes() {
+  modes_.ScoringMode = false;
+  scoring_.DeadStonesMarked = false;
   for (QAction* action : resetEnabledActions_) action->setEnabled(true);
 }
 
 void TfrmGOBAN::MarkRecordModified() {
-  if (!game_.RecordModified) setWindowTitle(windowTitle() + u'*');
-  game_.RecordModified = true;
+  if (!modes_.RecordModified) setWindowTitle(windowTitle() + u'*');
+  modes_.RecordModified = true;
   K4_->setEnabled(true);
 }
 
@@ -179,14 +187,14 @@ void TfrmGOBAN::SetUpNewGame(Int16 boardSize, Int16 handicapCount) {
   // information, nor its charset (the default, Shift-JIS undeclared, again).
   views_ = RecordViews{};
   if (frmZyouhou_) frmZyouhou_->ListBox1()->clear();
-  game_.BoardSize = boardSize;
-  game_.HandicapCount = handicapCount;
-  SetAddBlack(game_.HandicapStones, handicapCount, boardSize);
+  record_.BoardSize = boardSize;
+  record_.HandicapCount = handicapCount;
+  SetAddBlack(record_.HandicapStones, handicapCount, boardSize);
   ResetBoard();
-  game_.MoveCount = 0;
-  SetStartPosition(game_, canvas_);
+  record_.MoveCount = 0;
+  SetStartPosition(record_, position_, canvas_);
   DrawBoard();
-  game_.RecordModified = false;
+  modes_.RecordModified = false;
 }
 
 void TfrmGOBAN::ShowInFront() {
@@ -195,9 +203,15 @@ void TfrmGOBAN::ShowInFront() {
   activateWindow();
 }
 
+void TfrmGOBAN::ShowRecordInformation() {
+  if (!frmZyouhou_) return;
+  frmZyouhou_->ShowInformationList();
+  frmZyouhou_->SetInformationLines(views_, recordFileName_);
+}
+
 void TfrmGOBAN::closeEvent(QCloseEvent* event) {
   boardReady_ = false;
-  if (game_.RecordModified) {
+  if (modes_.RecordModified) {
     const Answer answer =
         dialogs_.AskYesNoCancel(this, QStringLiteral("手順が変更されています。保存しますか?"));
     // A save that did not happen (its dialog cancelled, the file not written) keeps the

@@ -1,8 +1,10 @@
-// TfrmGOBAN: the board window, the program's main window. Its menus and tool bar are built in
-// goban_menus.cpp; the file commands live in goban_files.cpp, replay, rotation, font and colour
-// in goban_view.cpp, help, version and search in goban_help.cpp, the settings file in
-// goban_settings.cpp, play on the board in goban_play.cpp, end-of-game scoring in
-// goban_scoring.cpp and the clipboard exports in goban_clipboard.cpp.
+// TfrmGOBAN: the board window, the program's main window. It holds the record shown (Record),
+// the position reached in it (Position), its modes (BoardModes) and, in its canvas, the view
+// (BoardView); the state it shares with the other windows is the program's (ProgramState). Its
+// menus and tool bar are built in goban_menus.cpp; the file commands live in goban_files.cpp,
+// replay, rotation, font and colour in goban_view.cpp, help, version and search in
+// goban_help.cpp, the settings file in goban_settings.cpp, play on the board in goban_play.cpp,
+// end-of-game scoring in goban_scoring.cpp and the clipboard exports in goban_clipboard.cpp.
 #pragma once
 
 #include <QMainWindow>
@@ -10,12 +12,15 @@
 #include <string>
 #include <vector>
 
-#include "core/game.h"
+#include "core/position.h"
+#include "core/record.h"
 #include "core/scoring.h"
 #include "records/reader.h"
-#include "settings/settings_file.h"
+#include "settings/recent_files.h"
 #include "ui/board/board_canvas.h"
+#include "ui/board/board_modes.h"
 #include "ui/board/new_game_target.h"
+#include "ui/common/hit_viewer.h"
 #include "ui/common/window_reader_hooks.h"
 
 class QAction;
@@ -32,44 +37,43 @@ namespace velmora {
 class BoardImage;
 class Dialogs;
 class HelpViewer;
+struct ProgramState;
 class TAboutBox;
 class TBtnBottomDlg;
 class TfrmZyouhou;
 
 inline constexpr int ToolPanelHeight = 43;
 inline constexpr int StatusPanelHeight = 40;
-inline constexpr int SaveToRecordFile = 3;      // RecordSaveTarget: the record's own file name
-inline constexpr int SaveToCurrentFile = 0;     // RecordSaveTarget: CurrentFileName
 
-class TfrmGOBAN final : public QMainWindow, public NewGameTarget {
+// Where the save command writes (RecordSaveTarget): the record's own file name, or the record
+// that a replacing command is about to drop (CurrentFileName, emptied by the save).
+enum class SaveTarget { RecordFile, CurrentFile };
+
+class TfrmGOBAN final : public QMainWindow, public NewGameTarget, public HitViewer {
   Q_OBJECT
  public:
-  // Creates the window and loads the settings file of programDir (FormCreate).
-  TfrmGOBAN(std::string programDir, Dialogs& dialogs, HelpViewer& help);
+  // Creates the window and loads the settings file of the program's folder into the program's
+  // state (FormCreate).
+  TfrmGOBAN(ProgramState& program, Dialogs& dialogs, HelpViewer& help);
   ~TfrmGOBAN() override;
 
   // The windows created after this one, in start-up order.
   void SetInformationWindow(TfrmZyouhou* window) { frmZyouhou_ = window; }
   void SetGameSettingsDialog(TBtnBottomDlg* dialog) { BtnBottomDlg_ = dialog; }
   void SetAboutBox(TAboutBox* box) { AboutBox_ = box; }
-  // The search window that 検索 shows, the directory chooser that the font reaches, and the
-  // flag of a running search (the search window's reads then fill no lists).
+  // The search window that 検索 shows and the directory chooser that the font reaches.
   void SetSearchWindow(QWidget* window) { frmKensaku_ = window; }
   void SetDirectoryChooser(QWidget* window) { frmDir_ = window; }
-  void SetSearchActive(bool active) { searchActive_ = active; }
-  bool SearchActive() const { return searchActive_; }
-  // The recent results files, kept in the settings file with the recent records.
-  RecentFiles& RecentResultFiles() { return settings_.RecentResultFiles; }
 
-  // State other windows and the tests read.
-  Game& GameState() override { return game_; }
+  // State other windows and the tests read: the record shown, the position reached in it, the
+  // window's modes and the view of the picture.
+  Record& GameRecord() { return record_; }
+  Position& GamePosition() { return position_; }
+  BoardModes& Modes() override { return modes_; }
+  BoardView& View() { return canvas_.View(); }
   RecordViews& Views() { return views_; }
-  const SettingsData& Settings() const { return settings_; }
   const std::string& RecordFileName() const { return recordFileName_; }
   const std::string& CurrentFileName() const { return currentFileName_; }
-  const std::string& OpenDialogFolder() const { return openDialogFolder_; }
-  void SetOpenDialogFolder(std::string folder) { openDialogFolder_ = std::move(folder); }
-  int RecordSaveTarget() const { return recordSaveTarget_; }
   bool BoardReady() const { return boardReady_; }
   BoardCanvas& Canvas() { return canvas_; }
   BoardImage* Image() const { return imgGOBAN_; }
@@ -83,7 +87,7 @@ class TfrmGOBAN final : public QMainWindow, public NewGameTarget {
 
   // File menu, recent files, search, help and version.
   void K2Click();
-  bool K4Click();  // true when the record was written
+  bool K4Click(SaveTarget target = SaveTarget::RecordFile);  // true when it was written
   bool K5Click();
   void K3Click();
   void K20Click();
@@ -105,16 +109,18 @@ class TfrmGOBAN final : public QMainWindow, public NewGameTarget {
   void K12Click(int tag);
   // Shows a search hit: the record F, n moves played, in view symmetry. A modified record is
   // asked about first; once F is read the window comes to the front from the information
-  // window and shows the hit. False when the hit was not shown (Cancel, a save that did not
-  // happen, a file that cannot be opened): the window, its picture and its record stay exactly
-  // as they were.
-  bool DispKensakuFile(const std::string& fileName, Int16 moves, Int16 symmetry);
+  // window and shows the hit.
+  bool DispKensakuFile(const std::string& fileName, Int16 moves, Int16 symmetry) override;
+  void ShowRecordInformation() override;
 
   // Seam of play mode: the first change of a record marks the caption with "*".
   void MarkRecordModified();
-  // InitGO on the board window: also re-enables the menus that scoring disables. Play mode and
-  // scoring add their items to ResetEnabledActions.
+  // InitGO on the board window: the position reset for the record's board size, and the end of
+  // scoring (ClearScoringModes).
   void ResetBoard();
+  // Leaves end-of-game scoring and re-enables the menus that it disables. Play mode and scoring
+  // add their items to ResetEnabledActions.
+  void ClearScoringModes();
   QList<QAction*>& ResetEnabledActions() { return resetEnabledActions_; }
   void RefreshRecentFileMenu();
 
@@ -151,15 +157,12 @@ class TfrmGOBAN final : public QMainWindow, public NewGameTarget {
   void LayoutPanels();
   void SetClientSize(int width, int height);
 
-  // A record read in board mode, with the reader's effects on the windows, before it replaces
-  // the record shown.
+  // A record read in board mode and set up at its start, with the reader's effects on the
+  // windows, before it replaces the record shown.
   struct LoadedRecord {
     RecordViews Views;
-    std::string HandicapStones;
-    MoveTextArray MoveText{};
-    Int16 MoveCount = 0;
-    Int16 HandicapCount = 0;
-    Int16 BoardSize = 19;
+    Record Read;
+    Position Start;
     ReadEffects Effects;
   };
 
@@ -185,26 +188,22 @@ class TfrmGOBAN final : public QMainWindow, public NewGameTarget {
 
   void LoadSettingsFile();
   void SaveSettingsFile();
-  void ApplyBoardPlace(const WindowPlace& place);
 
+  ProgramState& program_;
   Dialogs& dialogs_;
   HelpViewer& help_;
-  std::string programDir_;
 
-  Game game_;
+  Record record_;
+  Position position_;
+  BoardModes modes_;
   Scoring scoring_;
   RecordViews views_;
-  SettingsData settings_;
   std::string recordFileName_;    // the file name the open dialog holds
   std::string currentFileName_;   // the record a replacing command is about to drop
-  std::string openDialogFolder_;  // where the open dialog starts
-  int recordSaveTarget_ = SaveToRecordFile;
   bool boardReady_ = false;
   bool resizeEnabled_ = false;
-  bool searchActive_ = false;
   QFont fontDialogFont_;
   QString fontDialogName_;
-  std::int32_t storedColour_ = DefaultBoardColour;
 
   TfrmZyouhou* frmZyouhou_ = nullptr;
   TBtnBottomDlg* BtnBottomDlg_ = nullptr;

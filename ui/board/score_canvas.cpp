@@ -4,21 +4,23 @@
 
 #include "core/painter.h"
 #include "ui/board/board_canvas.h"
-#include "ui/board/board_image.h"
-#include "ui/board/point_drawing.h"
+#include "ui/common/board_image.h"
+#include "ui/common/point_drawing.h"
 
 namespace velmora {
 
-void ScoreCanvas::DrawScoreMark(const Game& g, Int16 x, Int16 y, Int16 kind, Int16 colour) {
-  if (!OnBoard(g.BoardSize, x, y)) return;
+void ScoreCanvas::DrawScoreMark(const Record& record, const Position& position, Int16 x, Int16 y,
+                                Int16 kind, Int16 colour) {
+  if (!OnBoard(record.BoardSize, x, y)) return;
   if (kind == ScoreMarkErase) {
-    canvas_.DrawPoint(g, x, y, EraseMode, 0);  // the disc, the grid segments and the star dot
+    // The disc, the grid segments and the star dot.
+    canvas_.DrawPoint(record, position, x, y, EraseMode, 0);
     return;
   }
   if (kind != ScoreMarkTerritory) return;
-  const int r = g.StoneRadius / 2;
+  const int r = canvas_.View().StoneRadius / 2;
   if (r < 1) return;
-  const QPoint centre = canvas_.PointCentre(g, x, y);
+  const QPoint centre = canvas_.PointCentre(record.BoardSize, x, y);
   {
     QPainter p(&image_.Canvas());
     Disc(p, centre, r, colour == Black ? Qt::black : Qt::white, Qt::black);  // as stones are

@@ -12,7 +12,8 @@ class BoardImage;
 class ScoreCanvas final : public ScoreMarkPainter {
  public:
   ScoreCanvas(BoardCanvas& canvas, BoardImage& image) : canvas_(canvas), image_(image) {}
-  void DrawScoreMark(const Game& game, Int16 x, Int16 y, Int16 kind, Int16 colour) override;
+  void DrawScoreMark(const Record& record, const Position& position, Int16 x, Int16 y, Int16 kind,
+                     Int16 colour) override;
 
  private:
   BoardCanvas& canvas_;

@@ -145,13 +145,13 @@ void TBtnBottomDlg::CheckBox3Click() { CheckBox3_->setChecked(true); }
 void TBtnBottomDlg::CheckBox2Click() {
   const bool computer = CheckBox2_->isChecked();
   CheckBox1_->setChecked(!computer);
-  target_.GameState().BlackPlayer = computer ? 1 : -1;
+  target_.Modes().BlackPlayer = computer ? 1 : -1;
 }
 
 void TBtnBottomDlg::CheckBox4Click() {
   const bool computer = CheckBox4_->isChecked();
   CheckBox3_->setChecked(!computer);
-  target_.GameState().WhitePlayer = computer ? 1 : -1;
+  target_.Modes().WhitePlayer = computer ? 1 : -1;
 }
 
 void TBtnBottomDlg::OKBtnClick() {
@@ -162,8 +162,8 @@ void TBtnBottomDlg::OKBtnClick() {
     dialogs_.Information(this, message);
     return;
   }
-  Game& game = target_.GameState();
-  game.ComputerSides = static_cast<Int16>((game.BlackPlayer == 1) + (game.WhitePlayer == 1));
+  BoardModes& modes = target_.Modes();
+  modes.ComputerSides = static_cast<Int16>((modes.BlackPlayer == 1) + (modes.WhitePlayer == 1));
   target_.SetUpNewGame(choice->BoardSize, choice->HandicapCount);
   accept();
   target_.ShowInFront();

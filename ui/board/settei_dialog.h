@@ -6,7 +6,7 @@
 #include <QDialog>
 #include <optional>
 
-#include "core/game.h"
+#include "core/board.h"
 
 class QCheckBox;
 class QComboBox;

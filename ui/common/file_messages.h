@@ -5,7 +5,7 @@
 #include <QString>
 #include <string_view>
 
-#include "records/file_io.h"
+#include "platform/file_io.h"
 
 namespace velmora {
 

@@ -3,8 +3,8 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "ui/board/board_image.h"
-#include "ui/board/point_drawing.h"
+#include "ui/common/board_image.h"
+#include "ui/common/point_drawing.h"
 
 namespace velmora {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <QColor>
 
-#include "core/game.h"
+#include "core/board.h"
 #include "core/symmetry.h"
 
 namespace velmora {

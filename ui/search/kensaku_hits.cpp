@@ -6,14 +6,15 @@
 
 #include "core/notation.h"
 #include "records/reader.h"
-#include "ui/board/board_image.h"
-#include "ui/board/goban_window.h"
-#include "ui/board/zyouhou_window.h"
+#include "ui/common/board_image.h"
 #include "ui/common/dialogs.h"
 #include "ui/common/file_messages.h"
 #include "ui/common/help_viewer.h"
+#include "ui/common/hit_viewer.h"
+#include "ui/common/program_state.h"
 #include "ui/common/text_codec.h"
 #include "ui/common/window_reader_hooks.h"
+#include "ui/information/zyouhou_window.h"
 #include "ui/search/kensaku_window.h"
 
 namespace velmora {
@@ -30,7 +31,7 @@ int TfrmKensaku::SelectedHit() const {
 bool TfrmKensaku::ReadHitRecord(const std::string& path) {
   // Into the window's own copies and views: the board record's header, comments and game
   // information stay as they are, so a later save of it writes its own data.
-  SearchRecord& r = state_.HitRecord;
+  Record& r = state_.HitRecord;
   // The reader's effects of a hit's read: the information window shows its first list, and a
   // record that ended normally places it beside the search window and names the folder of the
   // board window's open dialog.
@@ -38,10 +39,8 @@ bool TfrmKensaku::ReadHitRecord(const std::string& path) {
   ReaderContext context;
   context.Views = &state_.HitViews;
   context.Hooks = &hooks;
-  context.SearchActive = board_.SearchActive();
-  const LoadResult load = IG1_load(path, r.SearchHandicapStones, r.SearchMoveText,
-                                   r.SearchMoveCount, r.SearchHandicap, state_.SearchBoardSize,
-                                   ReadMode::Search, context);
+  context.SearchActive = program_.SearchActive;
+  const LoadResult load = IG1_load(path, r, ReadMode::Search, context);
   if (load.State == LoadResult::Status::CannotOpen) {
     dialogs_.Error(this, CannotOpenMessage(path, load.Error));
     return false;
@@ -54,10 +53,9 @@ bool TfrmKensaku::ReadHitRecord(const std::string& path) {
   }
   if (hooks.Effects.Ended) {
     information_.PlaceBeside(*this);
-    board_.SetOpenDialogFolder(hooks.Effects.Folder);
+    program_.OpenDialogFolder = hooks.Effects.Folder;
   }
-  Henkan(r.SearchMoveText, r.SearchMoveCount, state_.HitMoveX, state_.HitMoveY,
-         state_.SearchBoardSize);
+  Henkan(r);
   return true;
 }
 
@@ -65,23 +63,22 @@ void TfrmKensaku::lstKensakuFileClick() {
   const int k = SelectedHit();
   if (k < 0) return;
   information_.ListBox2()->clear();
-  cmdAny_->setText(QStringLiteral("検索手順"));
+  SetAnyButtonRole(true);
   cmdAny_->setEnabled(true);
   information_.PlaceBeside(*this);
-  const auto at = static_cast<std::size_t>(k);
-  ShortHitFields fields;
-  if (!ParseShortHitEntry(hits_.lstKensakuFile[at], fields).empty()) return;
-  state_.SearchSymmetry = fields.SearchSymmetry;
-  state_.HitFirstMove = fields.FirstMove;
-  if (!ReadHitRecord(hits_.lstKensakuFile2[at])) return;
+  const HitEntry hit = hits_[static_cast<std::size_t>(k)];
+  state_.SearchSymmetry = hit.SearchSymmetry;
+  state_.HitFirstMove = hit.FirstMove;
+  if (!ReadHitRecord(hit.Path)) return;
   Timer1Timer();
-  state_.SearchColor = state_.HitRecord.SearchHandicap != 0 ? White : Black;
+  const Record& r = state_.HitRecord;
+  state_.SearchColor = r.HandicapCount != 0 ? White : Black;
   // Moves up to the last matched one, each drawn as a stone (captures are not played); a
   // record that has changed since the hit was found is drawn as far as it goes.
-  const int last = std::min<int>(fields.LastMove, state_.HitRecord.SearchMoveCount);
+  const int last = std::min<int>(hit.LastMove, r.MoveCount);
   for (int m = 1; m <= last; ++m) {
     const auto mm = static_cast<std::size_t>(m);
-    if (state_.HitMoveY[mm] != 0) StornSetKensaku(state_.HitMoveX[mm], state_.HitMoveY[mm], 1);
+    if (r.MoveY[mm] != 0) StornSetKensaku(r.MoveX[mm], r.MoveY[mm], 1);
     state_.SearchColor = static_cast<Int16>(-state_.SearchColor);
   }
   imgKensakuGOBAN_->RepaintNow();
@@ -90,19 +87,17 @@ void TfrmKensaku::lstKensakuFileClick() {
 void TfrmKensaku::lstKensakuFileDblClick() {
   const int k = SelectedHit();
   if (k < 0) return;
-  const auto at = static_cast<std::size_t>(k);
-  ShortHitFields fields;
-  if (!ParseShortHitEntry(hits_.lstKensakuFile[at], fields).empty()) return;
-  state_.HitFirstMove = fields.FirstMove;
+  const HitEntry hit = hits_[static_cast<std::size_t>(k)];
+  state_.HitFirstMove = hit.FirstMove;
   // The board window asks about a modified record first; a hit that is not shown (Cancel, a
   // save that did not happen, a file that cannot be opened) leaves it as it was.
-  board_.DispKensakuFile(hits_.lstKensakuFile2[at], state_.HitFirstMove,
-                         static_cast<Int16>(fields.SearchSymmetry & 7));
+  board_.DispKensakuFile(hit.Path, state_.HitFirstMove,
+                         static_cast<Int16>(hit.SearchSymmetry & 7));
 }
 
 void TfrmKensaku::RebuildHitItems() {
   lstKensakuFile_->clear();
-  for (const std::string& entry : hits_.lstKensakuFile) AppendHitItem(entry);
+  for (const HitEntry& hit : hits_) AppendHitItem(ShortHitEntry(hit));
 }
 
 void TfrmKensaku::lstKensakuFileKeyDown(int key) {
@@ -110,22 +105,16 @@ void TfrmKensaku::lstKensakuFileKeyDown(int key) {
   if (!dialogs_.AskYesNo(this, QStringLiteral("削除します ＯＫ？"))) return;
   const int k = SelectedHit();
   if (k < 0) return;
-  RemoveHit(hits_, static_cast<std::size_t>(k));
+  hits_.erase(hits_.begin() + k);
   delete lstKensakuFile_->takeItem(k);
   lstKensakuFile_->setFocus();
   MarkResultsModified();
   Timer1Timer();
 }
 
-void TfrmKensaku::RestoreBoardInformation() {
-  // The information window shows the board record's information again: the hits' reads used
-  // the window's own views.
-  information_.ShowInformationList();
-  information_.SetInformationLines(board_.Views(), board_.RecordFileName());
-}
-
 void TfrmKensaku::cmdRetClick() {
-  RestoreBoardInformation();
+  // The hits' reads used the window's own views: the board record's information comes back.
+  board_.ShowRecordInformation();
   hide();
   board_.ShowInFront();
 }

@@ -7,13 +7,19 @@
 #include <QTimer>
 
 #include "core/notation.h"
+#include "core/painter.h"
 #include "core/symmetry.h"
-#include "ui/board/board_image.h"
-#include "ui/board/goban_window.h"
+#include "ui/common/board_image.h"
+#include "ui/common/program_state.h"
 #include "ui/search/kensaku_board.h"
 #include "ui/search/kensaku_window.h"
 
 namespace velmora {
+
+void TfrmKensaku::SetAnyButtonRole(bool showsHitPattern) {
+  state_.AnyShowsHitPattern = showsHitPattern;
+  cmdAny_->setText(showsHitPattern ? QStringLiteral("検索手順") : QStringLiteral("Any"));
+}
 
 void TfrmKensaku::ShowPatternCount() {
   lblTesu_->setText(QStringLiteral("検索手数 %1手").arg(state_.Pattern.PatternEntryCount));
@@ -27,14 +33,14 @@ bool TfrmKensaku::RefuseEntryBeyondLimit() {
 
 void TfrmKensaku::DrawPatternPoint(int x, int y, Int16 mode) {
   // Pattern stones stand where they were entered, whatever view a hit was shown in.
-  DrawSearchPoint(*imgKensakuGOBAN_, board_.Canvas().BoardColour(), x, y, mode,
+  DrawSearchPoint(*imgKensakuGOBAN_, program_.BoardColour, x, y, mode,
                   state_.SearchColor);
   imgKensakuGOBAN_->RepaintNow();
 }
 
 void TfrmKensaku::StornSetKensaku(Int16 x, Int16 y, Int16 mode) {
-  const BoardPoint s = ViewMap(state_.SearchSymmetry, state_.SearchBoardSize, x, y);
-  DrawSearchPoint(*imgKensakuGOBAN_, board_.Canvas().BoardColour(), s.x, s.y, mode,
+  const BoardPoint s = ViewMap(state_.SearchSymmetry, state_.HitRecord.BoardSize, x, y);
+  DrawSearchPoint(*imgKensakuGOBAN_, program_.BoardColour, s.x, s.y, mode,
                   state_.SearchColor);
 }
 
@@ -43,14 +49,14 @@ void TfrmKensaku::imgKensakuGOBANMouseDown(Qt::MouseButton button, int x, int y)
   SearchPattern& pattern = state_.Pattern;
   if (button == Qt::LeftButton) {
     const BoardPoint point = SearchPointAtPixel(x, y);
-    if (state_.SearchBoard[point.x][point.y] != Empty) return;
+    if (state_.SearchBoard.Board[point.x][point.y] != Empty) return;
     if (RefuseEntryBeyondLimit()) return;
     state_.SearchColor = static_cast<Int16>(-state_.SearchColor);
     ++pattern.PatternEntryCount;
     cmdAny_->setEnabled(true);
     SetPatternEntry(pattern, pattern.PatternEntryCount, static_cast<Int16>(point.x),
                     static_cast<Int16>(point.y));
-    state_.SearchBoard[point.x][point.y] = state_.SearchColor;
+    state_.SearchBoard.Board[point.x][point.y] = state_.SearchColor;
     DrawPatternPoint(point.x, point.y, StoneMode);
     lblTesu_->setVisible(true);
     ShowPatternCount();
@@ -64,7 +70,7 @@ void TfrmKensaku::imgKensakuGOBANMouseDown(Qt::MouseButton button, int x, int y)
     if (!IsWildcardEntry(pattern, last)) {
       const auto& entry = pattern.PatternVariants[static_cast<std::size_t>(last)];
       DrawPatternPoint(entry[0], entry[1], EraseMode);
-      state_.SearchBoard[entry[0]][entry[1]] = Empty;
+      state_.SearchBoard.Board[entry[0]][entry[1]] = Empty;
     }
     SetPatternEntry(pattern, last, 0, 0);
     state_.SearchColor = static_cast<Int16>(-state_.SearchColor);
@@ -80,22 +86,19 @@ void TfrmKensaku::imgKensakuGOBANMouseDown(Qt::MouseButton button, int x, int y)
 }
 
 void TfrmKensaku::cmdAnyClick() {
-  if (cmdAny_->text() != QLatin1String("Any")) {
+  if (state_.AnyShowsHitPattern) {
     // 検索手順: the pattern with which the selected hit was found, as it was entered.
     Timer1Timer();
     state_.SearchSymmetry = 0;
     state_.SearchColor = Black;
     const int k = SelectedHit();
     if (k >= 0) {
-      HitEntry hit;
-      if (ParseLongHitEntry(hits_.lstKensakuFile3[static_cast<std::size_t>(k)], hit).empty()) {
-        const std::string& text = hit.PatternText;
-        for (std::size_t j = 0; j + 1 < text.size(); j += 2) {
-          if (text.compare(j, 2, "TT") != 0)
-            StornSetKensaku(static_cast<Int16>(LetterValue(text[j]) - 64),
-                            static_cast<Int16>(LetterValue(text[j + 1]) - 64), StoneMode);
-          state_.SearchColor = static_cast<Int16>(-state_.SearchColor);
-        }
+      const std::string& text = hits_[static_cast<std::size_t>(k)].PatternText;
+      for (std::size_t j = 0; j + 1 < text.size(); j += 2) {
+        const BoardPoint p = PointOfLetters(text[j], text[j + 1]);
+        if (text.compare(j, 2, "TT") != 0)
+          StornSetKensaku(static_cast<Int16>(p.x), static_cast<Int16>(p.y), StoneMode);
+        state_.SearchColor = static_cast<Int16>(-state_.SearchColor);
       }
     }
     imgKensakuGOBAN_->RepaintNow();
@@ -112,12 +115,11 @@ void TfrmKensaku::cmdAnyClick() {
 
 void TfrmKensaku::cmdClearClick() {
   ClearSearch(session_);  // the file list goes; SearchBusy and SearchPaused are cleared
-  state_.SearchBoardSize = SearchBoardLines;
+  state_.HitRecord.BoardSize = SearchBoardLines;  // SearchBoardSize
   // The search board's own copies; the board window's game is not the search window's to reset.
-  Int16 blackPrisoners = 0;
-  Int16 whitePrisoners = 0;
-  InitGO(state_.SearchBoard, state_.SearchBoardMoveNo, state_.SearchBoardSize, state_.SearchColor,
-         state_.Pattern.PatternEntryCount, blackPrisoners, whitePrisoners);
+  InitGO(state_.SearchBoard, state_.HitRecord.BoardSize);
+  state_.SearchColor = White;  // so that the first stone is Black
+  state_.Pattern.PatternEntryCount = 0;
   Label1_->clear();
   ShowPatternCount();
   cmdAny_->setEnabled(false);
@@ -125,7 +127,7 @@ void TfrmKensaku::cmdClearClick() {
   cmdClear_->setEnabled(false);
   Gauge1_->setValue(0);
   state_.SearchSymmetry = 0;
-  cmdAny_->setText(QStringLiteral("Any"));
+  SetAnyButtonRole(false);
   Timer1_->start();
   lblKensu_->setText(QStringLiteral("ヒット件数"));
 }

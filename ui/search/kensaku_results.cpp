@@ -4,11 +4,12 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include "base/paths.h"
 #include "records/reader.h"
 #include "search/results_file.h"
-#include "ui/board/goban_window.h"
 #include "ui/common/dialogs.h"
 #include "ui/common/file_messages.h"
+#include "ui/common/program_state.h"
 #include "ui/common/recent_file_items.h"
 #include "ui/common/text_codec.h"
 #include "ui/search/kensaku_window.h"
@@ -25,7 +26,12 @@ QString NamePart(const std::string& name) { return ShownName(FileNamePart(name))
 }  // namespace
 
 void TfrmKensaku::ShowRecentResultFiles() {
-  ShowRecentFileItems(mnuFile_, board_.RecentResultFiles());
+  ShowRecentFileItems(mnuFile_, program_.Settings.RecentResultFiles);
+}
+
+void TfrmKensaku::AddRecentResultFile(const std::string& name) {
+  AddRecentFile(program_.Settings.RecentResultFiles, name);
+  ShowRecentResultFiles();
 }
 
 void TfrmKensaku::SetResultsCaption(const std::string& name, bool modified) {
@@ -52,17 +58,17 @@ bool TfrmKensaku::WriteResults(const std::string& name) {
   return true;
 }
 
-bool TfrmKensaku::AskToSaveResults(bool previousName, const QString& question) {
+bool TfrmKensaku::AskToSaveResults(ResultsSaveTarget target, const QString& question) {
   // Yes saves, and a save that did not happen stops the command, so the hits are not lost.
-  const std::string& name = previousName ? state_.PreviousResultsName : state_.ResultsFileName;
+  const std::string& name = target == ResultsSaveTarget::PreviousName ? state_.PreviousResultsName
+                                                                      : state_.ResultsFileName;
   const Answer answer = dialogs_.AskYesNoCancel(this, NamePart(name) + question);
   if (answer == Answer::No) return true;
   if (answer == Answer::Cancel) return false;
-  state_.SaveToPreviousName = previousName;
-  return nmuSave1Click();
+  return nmuSave1Click(target);
 }
 
-void TfrmKensaku::nmuOpen1Click(int tag) {
+void TfrmKensaku::nmuOpen1Click(ResultsOpen how) {
   state_.PreviousResultsName = std::exchange(state_.ResultsFileName, {});
   FileDialogRequest request;
   request.Title = QStringLiteral("検索結果ファイルを開く");
@@ -74,30 +80,29 @@ void TfrmKensaku::nmuOpen1Click(int tag) {
     return;
   }
   state_.NextResultsName = ToUtf8(*chosen);
-  if (state_.ResultsModified && tag != AddToHits &&
-      !AskToSaveResults(true, ChangedQuestion)) {
+  if (state_.ResultsModified && how != ResultsOpen::InAddition &&
+      !AskToSaveResults(ResultsSaveTarget::PreviousName, ChangedQuestion)) {
     if (state_.ResultsFileName.empty()) state_.ResultsFileName = state_.PreviousResultsName;
     state_.PreviousResultsName.clear();
     return;
   }
-  ListMake(state_.NextResultsName, tag);
+  ListMake(state_.NextResultsName, how);
 }
 
 void TfrmKensaku::mnuFile0Click(int tag) {
   if (tag < 0 || tag >= RecentFileCount) return;
-  state_.NextResultsName = board_.RecentResultFiles()[static_cast<std::size_t>(tag)];
+  state_.NextResultsName = program_.Settings.RecentResultFiles[static_cast<std::size_t>(tag)];
   if (state_.NextResultsName.empty() || !RegularFileExists(state_.NextResultsName)) return;
   state_.PreviousResultsName = state_.ResultsFileName;
   if (state_.ResultsModified) {
-    if (!AskToSaveResults(true, ResultsChangedQuestion)) return;
+    if (!AskToSaveResults(ResultsSaveTarget::PreviousName, ResultsChangedQuestion)) return;
     state_.PreviousResultsName.clear();
   }
-  ListMake(state_.NextResultsName, tag);
+  ListMake(state_.NextResultsName, ResultsOpen::InPlace);  // a recent item's tag is 0..4
 }
 
-void TfrmKensaku::ListMake(const std::string& fileName, int mode) {
-  AddRecentResultFile(board_.RecentResultFiles(), fileName);
-  ShowRecentResultFiles();
+void TfrmKensaku::ListMake(const std::string& fileName, ResultsOpen how) {
+  AddRecentResultFile(fileName);
   const std::string before =
       state_.ResultsFileName.empty() ? state_.PreviousResultsName : state_.ResultsFileName;
   if (RefuseResultsName(fileName)) {
@@ -112,9 +117,9 @@ void TfrmKensaku::ListMake(const std::string& fileName, int mode) {
     dialogs_.Error(this, CannotOpenMessage(fileName, load.Io));
     return;
   }
-  const bool inPlace = mode != AddToHits;
+  const bool inPlace = how != ResultsOpen::InAddition;
   if (inPlace) {
-    ClearHits(hits_);
+    hits_.clear();
     // A file read only up to a malformed line is not the window's file: saving the hits under
     // its name would drop the lines after that one.
     state_.ResultsModified = load.BadLine != 0;
@@ -125,13 +130,9 @@ void TfrmKensaku::ListMake(const std::string& fileName, int mode) {
   }
   nmuSave1_->setEnabled(state_.ResultsModified);
   SetResultsCaption(state_.ResultsFileName, state_.ResultsModified);
-  for (std::size_t k = 0; k < read.size(); ++k) {
-    hits_.lstKensakuFile.push_back(std::move(read.lstKensakuFile[k]));
-    hits_.lstKensakuFile2.push_back(std::move(read.lstKensakuFile2[k]));
-    hits_.lstKensakuFile3.push_back(std::move(read.lstKensakuFile3[k]));
-  }
+  for (HitEntry& hit : read) hits_.push_back(std::move(hit));
   RebuildHitItems();
-  cmdAny_->setText(QStringLiteral("Any"));
+  SetAnyButtonRole(false);
   // While a run is in progress they stay off, as the run keeps them (a clear would end it);
   // the run's ending turns them on.
   if (!runLoopActive_) {
@@ -147,16 +148,14 @@ void TfrmKensaku::ListMake(const std::string& fileName, int mode) {
                              .arg(ShownName(load.BadLineReason)));
 }
 
-bool TfrmKensaku::nmuSave1Click() {
-  const std::string name =
-      state_.SaveToPreviousName ? state_.PreviousResultsName : state_.ResultsFileName;
-  state_.SaveToPreviousName = false;  // from here on the current name again
+bool TfrmKensaku::nmuSave1Click(ResultsSaveTarget target) {
+  const std::string name = target == ResultsSaveTarget::PreviousName ? state_.PreviousResultsName
+                                                                     : state_.ResultsFileName;
   if (name.empty()) return nmuSave2Click();
   if (RefuseResultsName(name) || !WriteResults(name)) return false;
   state_.ResultsModified = false;
   state_.ResultsFileName = name;
-  AddRecentResultFile(board_.RecentResultFiles(), name);
-  ShowRecentResultFiles();
+  AddRecentResultFile(name);
   nmuSave1_->setEnabled(false);
   SetResultsCaption(name, false);
   return true;
@@ -181,20 +180,19 @@ bool TfrmKensaku::nmuSave2Click() {
   nmuSave1_->setEnabled(false);
   state_.ResultsFileName = name;
   SetResultsCaption(name, false);
-  AddRecentResultFile(board_.RecentResultFiles(), name);
-  ShowRecentResultFiles();
+  AddRecentResultFile(name);
   return true;
 }
 
 void TfrmKensaku::btnAllClearClick() {
   if (state_.ResultsModified &&
-      !AskToSaveResults(false, ResultsChangedQuestion))
+      !AskToSaveResults(ResultsSaveTarget::CurrentName, ResultsChangedQuestion))
     return;
   state_.ResultsModified = false;
   nmuSave1_->setEnabled(false);
   state_.ResultsFileName.clear();
   SetResultsCaption({}, false);
-  ClearHits(hits_);
+  hits_.clear();
   lstKensakuFile_->clear();
   btnAllClear_->setEnabled(false);
   cmdClearClick();

@@ -9,12 +9,13 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include "base/paths.h"
 #include "records/reader.h"
-#include "ui/board/goban_window.h"
-#include "ui/board/zyouhou_window.h"
 #include "ui/common/dialogs.h"
 #include "ui/common/file_messages.h"
+#include "ui/common/program_state.h"
 #include "ui/common/text_codec.h"
+#include "ui/information/zyouhou_window.h"
 #include "ui/search/kensaku_window.h"
 #include "ui/search/run_pacer.h"
 
@@ -23,21 +24,6 @@ namespace {
 
 constexpr int HitItemHeight = 18;
 constexpr int HitListMilliseconds = 100;
-
-// Adds the time since the last call to one of the accounts.
-class Stopwatch {
- public:
-  Stopwatch() { timer_.start(); }
-  void Charge(qint64& account) {
-    const qint64 now = timer_.nsecsElapsed();
-    account += now - last_;
-    last_ = now;
-  }
-
- private:
-  QElapsedTimer timer_;
-  qint64 last_ = 0;
-};
 
 }  // namespace
 
@@ -72,7 +58,7 @@ void TfrmKensaku::cmdKensakuClick() {
                                                     CheckBox1_, btnDir_})
     w->setEnabled(false);
   cmdCyudan_->setEnabled(true);
-  board_.SetSearchActive(true);
+  program_.SearchActive = true;
   if (session_.SearchPaused) {
     StartSearch(session_, state_.Pattern, SearchRoot(), CheckBox1_->isChecked());
   } else {
@@ -82,7 +68,6 @@ void TfrmKensaku::cmdKensakuClick() {
   const std::size_t m = session_.Walk.Files.size();
   ShowCounter(0, m);
 
-  timings_ = RunTimings{};
   // The hit list gets its new entries a few times a second: each addition makes the list lay
   // out all its entries again, which a hit in every file would make the run's main cost.
   QElapsedTimer sinceHitsShown;
@@ -94,31 +79,30 @@ void TfrmKensaku::cmdKensakuClick() {
   });
   pacer.Begin();
   runLoopActive_ = true;
-  Stopwatch watch;
+  MarkPart(RunPart::Begin);
   RunState state;
   while ((state = CheckAfterFile(session_)) == RunState::Running) {
     const std::size_t i = session_.CurrentIndex;
     Gauge1_->setValue(GaugePercent(i, m));
     Label1_->setText(FromUtf8(session_.Walk.Files[i]) + QStringLiteral("検索中"));
     if (fileObserver_) fileObserver_(i);
-    watch.Charge(timings_.Display);
+    MarkPart(RunPart::Display);
     pacer.Tick();
-    watch.Charge(timings_.Paint);
+    MarkPart(RunPart::Paint);
     const FileStep step = TestNextFile(session_, state_.Pattern);
-    watch.Charge(timings_.Engine);
+    MarkPart(RunPart::Engine);
     AfterFileRead(step);
     if (step.Outcome.State == FileOutcome::Result::Hit) RecordHit(step.Hit);
-    watch.Charge(timings_.Display);
+    MarkPart(RunPart::Display);
     QCoreApplication::processEvents();
-    watch.Charge(timings_.Events);
-    ++timings_.Files;
+    MarkPart(RunPart::Events);
   }
   runLoopActive_ = false;
   FinishRun(state);
   FlushHitItems();
   pacer.End();
-  watch.Charge(timings_.Paint);
-  timings_.Paints = pacer.Paints();
+  MarkPart(RunPart::Paint);
+  lastRunPaints_ = pacer.Paints();
 }
 
 void TfrmKensaku::AfterFileRead(const FileStep& step) {
@@ -136,7 +120,7 @@ void TfrmKensaku::AfterFileRead(const FileStep& step) {
   ClearInformationForRead();
   if (step.Outcome.EndedNormally) {
     information_.PlaceBeside(*this);
-    board_.SetOpenDialogFolder(FolderOf(path));
+    program_.OpenDialogFolder = FolderOf(path);
   }
 }
 
@@ -164,12 +148,12 @@ void TfrmKensaku::AppendHitItem(const std::string& shortEntry) {
 void TfrmKensaku::FlushHitItems() {
   // The list shows the first entries of the hits, the run's newest ones come at its end.
   for (auto k = static_cast<std::size_t>(lstKensakuFile_->count()); k < hits_.size(); ++k)
-    AppendHitItem(hits_.lstKensakuFile[k]);
+    AppendHitItem(ShortHitEntry(hits_[k]));
 }
 
 void TfrmKensaku::RecordHit(const HitEntry& hit) {
   MarkResultsModified();
-  AppendHit(hits_, hit);  // the list shows it at its next update
+  hits_.push_back(hit);  // the list shows it at its next update
   ShowCounter(session_.HitCount, session_.Walk.Files.size());
 }
 
@@ -180,7 +164,7 @@ void TfrmKensaku::FinishRun(RunState state) {
   Label1_->setText(text);
   cmdKensaku_->setEnabled(state == RunState::Paused);  // its caption is then 再開
   btnAllClear_->setEnabled(true);
-  board_.SetSearchActive(false);
+  program_.SearchActive = false;
   setCursor(Qt::ArrowCursor);
   for (QWidget* w : std::initializer_list<QWidget*>{cmdClear_, cmdRet_, CheckBox1_, btnDir_})
     w->setEnabled(true);

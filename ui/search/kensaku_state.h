@@ -1,30 +1,43 @@
 // The search window's own data: the pattern with the search board it is entered on, the record
-// of the hit shown, and the state of the results file. The run itself is the engine's
-// SearchSession; the hit lists are the engine's HitList.
+// of the hit shown, the state of the results file, and the choices its commands take. The run
+// itself is the engine's SearchSession; the hit list is the engine's HitList.
 #pragma once
 
 #include <string>
 
-#include "core/game.h"
+#include "core/position.h"
+#include "core/record.h"
 #include "records/reader.h"
-#include "search/matcher.h"
 #include "search/pattern.h"
 
 namespace velmora {
 
+// How an open of a results file takes its hits; the values are the tags of nmuOpen1 and nmuOpen2.
+enum class ResultsOpen { InPlace = 5, InAddition = 6 };
+// Which name the overwrite save writes (ResultsSaveTarget): the current results file, or the
+// one an open is about to replace (PreviousResultsName).
+enum class ResultsSaveTarget { CurrentName, PreviousName };
+
+// The parts of a run's work on its files, in the order a file goes through them, for a
+// benchmark that times them: the window marks the end of each part, and the time since the
+// mark before belongs to it (Begin marks the start of the run's loop).
+enum class RunPart { Begin, Display, Paint, Engine, Events };
+
 struct KensakuState {
   // Pattern entry.
   SearchPattern Pattern;           // entries (variant 0), PatternEntryCount, PatternLength
-  BoardGrid SearchBoard{};         // colours of the entered stones, [column][row]
-  BoardGrid SearchBoardMoveNo{};   // reset with SearchBoard, otherwise unused
+  // SearchBoard: its Board holds the colours of the entered stones, [column][row]; its
+  // BoardMoveNo (SearchBoardMoveNo) is reset with it and otherwise unused.
+  Position SearchBoard;
   Int16 SearchColor = -1;          // colour of the last entry; -1 after a clear: Black first
   Int16 SearchSymmetry = 0;        // orientation in which the hit shown is drawn
-  Int16 SearchBoardSize = 19;      // board size of the hit's record; 19 after a clear
+  bool AnyShowsHitPattern = false; // cmdAny is "検索手順" (a hit was shown): a click draws the
+                                   // hit's pattern instead of adding a wildcard ("Any")
 
-  // The record of the hit shown, read into the window's own copies.
-  SearchRecord HitRecord;          // move texts, count, handicap and size as the reader gives
-  MoveCoords HitMoveX{};           // columns of its moves (a pass is (1, 0))
-  MoveCoords HitMoveY{};           // rows of its moves
+  // The record of the hit shown, read into the window's own copy: HitMoveX and HitMoveY are its
+  // MoveX and MoveY, SearchHandicap its HandicapCount, and SearchBoardSize, 19 after a clear, its
+  // BoardSize.
+  Record HitRecord;
   Int16 HitFirstMove = 0;          // first matched move of the hit shown
   RecordViews HitViews;            // what its reads show in the information window; the
                                    // board record's views are never touched by them
@@ -33,8 +46,6 @@ struct KensakuState {
   std::string ResultsFileName;      // the current results file; empty when the hits have none
   std::string PreviousResultsName;  // the current name before an open
   std::string NextResultsName;      // the file an open is about to read
-  bool SaveToPreviousName = false;  // ResultsSaveTarget: the overwrite save writes
-                                    // PreviousResultsName instead of the current name
   bool ResultsModified = false;     // the hit list differs from the current results file
 };
 

@@ -13,25 +13,26 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "ui/board/board_image.h"
-#include "ui/board/goban_window.h"
-#include "ui/board/zyouhou_window.h"
+#include "ui/common/board_image.h"
 #include "ui/common/companion_activation.h"
 #include "ui/common/dialogs.h"
+#include "ui/common/hit_viewer.h"
 #include "ui/common/japanese.h"
 #include "ui/common/path_label.h"
+#include "ui/common/program_state.h"
 #include "ui/common/text_codec.h"
 #include "ui/common/window_places.h"
+#include "ui/information/zyouhou_window.h"
 #include "ui/search/kensaku_board.h"
 #include "ui/search/run_status_label.h"
 #include "ui/settings/dir_window.h"
 
 namespace velmora {
 
-TfrmKensaku::TfrmKensaku(TfrmGOBAN& board, TfrmZyouhou& information, Dialogs& dialogs,
-                         HelpViewer& help, const std::string& programDir)
-    : board_(board), information_(information), dialogs_(dialogs), help_(help),
-      programDir_(programDir) {
+TfrmKensaku::TfrmKensaku(ProgramState& program, HitViewer& board, TfrmZyouhou& information,
+                         Dialogs& dialogs, HelpViewer& help)
+    : program_(program), board_(board), information_(information), dialogs_(dialogs),
+      help_(help) {
   setObjectName(QStringLiteral("frmKensaku"));
   setWindowTitle(QStringLiteral("検索碁盤"));
   createControls();
@@ -39,7 +40,7 @@ TfrmKensaku::TfrmKensaku(TfrmGOBAN& board, TfrmZyouhou& information, Dialogs& di
 
   // FormCreate
   information_.ShowSecondList();
-  const SettingsData& settings = board_.Settings();
+  const SettingsData& settings = program_.Settings;
   WindowPlace place = DefaultSearchPlace;
   if (settings.FileExisted) {
     place.Top = settings.Search.Top;
@@ -53,13 +54,13 @@ TfrmKensaku::TfrmKensaku(TfrmGOBAN& board, TfrmZyouhou& information, Dialogs& di
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
-  Label2_->SetPath(FromUtf8(programDir_));
+  Label2_->SetPath(FromUtf8(program_.ProgramDir));
   cmdClearClick();
 
   // Only a change from another of the program's windows activates this one.
   new CompanionActivation(
       *this,
-      [this] { return std::vector<const QWidget*>{&board_, &information_, frmDir_}; },
+      [this] { return std::vector<const QWidget*>{boardWindow_, &information_, frmDir_}; },
       [this] { FormActivate(); });
 }
 
@@ -167,10 +168,10 @@ void TfrmKensaku::createMenus() {
     file->addAction(action);
     return action;
   };
-  connect(item("nmuOpen1", QStringLiteral("開く"), AddInPlace), &QAction::triggered, this,
-          [this] { nmuOpen1Click(AddInPlace); });
-  connect(item("nmuOpen2", QStringLiteral("開く（追加）"), AddToHits), &QAction::triggered, this,
-          [this] { nmuOpen1Click(AddToHits); });
+  connect(item("nmuOpen1", QStringLiteral("開く"), static_cast<int>(ResultsOpen::InPlace)),
+          &QAction::triggered, this, [this] { nmuOpen1Click(ResultsOpen::InPlace); });
+  connect(item("nmuOpen2", QStringLiteral("開く（追加）"), static_cast<int>(ResultsOpen::InAddition)),
+          &QAction::triggered, this, [this] { nmuOpen1Click(ResultsOpen::InAddition); });
   nmuSave1_ = item("nmuSave1", QStringLiteral("上書き保存"), 0);
   nmuSave1_->setEnabled(false);
   connect(nmuSave1_, &QAction::triggered, this, [this] { nmuSave1Click(); });
@@ -199,9 +200,8 @@ void TfrmKensaku::showEvent(QShowEvent* event) {
 void TfrmKensaku::Timer1Timer() {
   Timer1_->stop();
   ShowRecentResultFiles();
-  state_.SaveToPreviousName = false;
   // The folder the board window's open dialog starts in: the current folder while it has none.
-  const std::string& folder = board_.OpenDialogFolder();
+  const std::string& folder = program_.OpenDialogFolder;
   Label2_->SetPath(folder.empty() ? QDir::currentPath() : FromUtf8(folder));
   // Within a run the buttons stay those of its state, so that looking at a hit meanwhile takes
   // neither the pause nor the resumption away: 中断 (and no 盤に戻る) while it runs, 再開 while
@@ -211,7 +211,7 @@ void TfrmKensaku::Timer1Timer() {
   cmdKensaku_->setEnabled(paused);
   cmdCyudan_->setEnabled(running);
   cmdRet_->setEnabled(!running);
-  DrawEmptySearchBoard(*imgKensakuGOBAN_, board_.Canvas().BoardColour());
+  DrawEmptySearchBoard(*imgKensakuGOBAN_, program_.BoardColour);
 }
 
 void TfrmKensaku::FormActivate() {
@@ -225,7 +225,14 @@ void TfrmKensaku::btnDirClick() {
 }
 
 std::string TfrmKensaku::SearchRoot() const {
-  return frmDir_ ? frmDir_->Directory() : programDir_;
+  return frmDir_ ? frmDir_->Directory() : program_.ProgramDir;
+}
+
+bool TfrmKensaku::SearchSubfolders() const { return CheckBox1_->isChecked(); }
+
+void TfrmKensaku::SetSearchFolder(const QString& folder, bool subfolders) {
+  Label2_->SetPath(folder);
+  CheckBox1_->setChecked(subfolders);
 }
 
 void TfrmKensaku::closeEvent(QCloseEvent* event) {

@@ -1,8 +1,11 @@
 // TfrmKensaku: the search window. The pattern is entered on its search board, a run walks the
 // chooser's folder and tests every record file with the engine's SearchSession, one file at a
 // time on this thread, and the hits go to the hit list, which can be shown, opened in the board
-// window, deleted, and kept in results files. The handlers live in kensaku_pattern.cpp,
-// kensaku_run.cpp, kensaku_hits.cpp and kensaku_results.cpp.
+// window, deleted, and kept in results files. The window's own data is KensakuState; it shares
+// the program's state (recent results, open dialog folder, search-active flag, board colour)
+// and meets the board window only through HitViewer and the chooser through SearchFolderTarget.
+// The handlers live in kensaku_pattern.cpp, kensaku_run.cpp, kensaku_hits.cpp and
+// kensaku_results.cpp.
 #pragma once
 
 #include <QMainWindow>
@@ -14,6 +17,7 @@
 #include "search/run.h"
 #include "settings/recent_files.h"
 #include "ui/search/kensaku_state.h"
+#include "ui/settings/dir_window.h"
 
 class QAction;
 class QCheckBox;
@@ -29,36 +33,30 @@ namespace velmora {
 class BoardImage;
 class Dialogs;
 class HelpViewer;
+class HitViewer;
 class PathLabel;
-class TfrmDir;
-class TfrmGOBAN;
 class TfrmZyouhou;
+struct ProgramState;
 
 inline constexpr int SearchWindowWidth = 541;
 inline constexpr int SearchWindowHeight = 460;
-inline constexpr int AddInPlace = 5;   // nmuOpen1's tag: the file's hits replace the list
-inline constexpr int AddToHits = 6;    // nmuOpen2's tag: the file's hits are appended
 
-// Where the time of a run went, for the benchmark: nanoseconds and counts of the last run.
-struct RunTimings {
-  qint64 Engine = 0;   // reading, converting and matching the files
-  qint64 Display = 0;  // texts, gauge, hit list and information window kept up to date
-  qint64 Paint = 0;    // the paced paints of the progress widgets
-  qint64 Events = 0;   // processing pending events after each file
-  int Files = 0;
-  int Paints = 0;
-};
-
-class TfrmKensaku final : public QMainWindow {
+class TfrmKensaku final : public QMainWindow, public SearchFolderTarget {
   Q_OBJECT
  public:
-  // FormCreate: placed from the settings file's line (Top and Left), 541 x 460 pixels, the
-  // information window showing its second list, the pattern cleared.
-  TfrmKensaku(TfrmGOBAN& board, TfrmZyouhou& information, Dialogs& dialogs, HelpViewer& help,
-              const std::string& programDir);
+  // FormCreate: placed from the settings' line (Top and Left), 541 x 460 pixels, the
+  // information window showing its second list, the pattern cleared. board shows the hits.
+  TfrmKensaku(ProgramState& program, HitViewer& board, TfrmZyouhou& information, Dialogs& dialogs,
+              HelpViewer& help);
   ~TfrmKensaku() override;
-  // The chooser, created after this window: the walk's root and the directory button.
+  // The windows created around this one: the board window, from which an activation counts
+  // as coming from a companion, and the chooser (the walk's root and the directory button).
+  void SetBoardWindow(const QWidget* window) { boardWindow_ = window; }
   void SetDirectoryChooser(TfrmDir* chooser) { frmDir_ = chooser; }
+
+  // What the chooser reads and sets: 階層下も検索 and the folder label.
+  bool SearchSubfolders() const override;
+  void SetSearchFolder(const QString& folder, bool subfolders) override;
 
   // Life cycle.
   void Timer1Timer();
@@ -81,24 +79,32 @@ class TfrmKensaku final : public QMainWindow {
   void cmdRetClick();
   void imgHelpClick();
   // Results files.
-  void nmuOpen1Click(int tag);
-  void ListMake(const std::string& fileName, int mode);
-  bool nmuSave1Click();  // true when the hits were written
+  void nmuOpen1Click(ResultsOpen how);
+  void ListMake(const std::string& fileName, ResultsOpen how);
+  // True when the hits were written.
+  bool nmuSave1Click(ResultsSaveTarget target = ResultsSaveTarget::CurrentName);
   bool nmuSave2Click();
   void mnuFile0Click(int tag);
   void btnAllClearClick();
   void ShowRecentResultFiles();
+  // Puts name at the front of the recent results files and shows them in the menu.
+  void AddRecentResultFile(const std::string& name);
 
   // State the tests and the benchmark read.
   const KensakuState& State() const { return state_; }
   const SearchSession& Session() const { return session_; }
   const HitList& Hits() const { return hits_; }
   BoardImage* Image() const { return imgKensakuGOBAN_; }
-  const RunTimings& LastRunTimings() const { return timings_; }
   // Called before each file of a run is read, with its index, after Label1 and Gauge1 show it.
   void SetFileObserver(std::function<void(std::size_t)> observer) {
     fileObserver_ = std::move(observer);
   }
+  // Called at the end of each part of the work of a run (for the benchmark).
+  void SetPartObserver(std::function<void(RunPart)> observer) {
+    partObserver_ = std::move(observer);
+  }
+  // The paints of the progress widgets in the last run.
+  int LastRunPaints() const { return lastRunPaints_; }
   // Frame interval of the progress paints; 0 paints before every file (for the benchmark).
   void SetProgressFrameInterval(int milliseconds) { frameMilliseconds_ = milliseconds; }
   // Stops a run after the file in progress, as the pause button does (the program is closing).
@@ -114,6 +120,10 @@ class TfrmKensaku final : public QMainWindow {
   void createMenus();
   QPushButton* Button(const char* name, const QString& caption, QRect place);
 
+  void MarkPart(RunPart part) {
+    if (partObserver_) partObserver_(part);
+  }
+  void SetAnyButtonRole(bool showsHitPattern);
   void ShowPatternCount();
   bool RefuseEntryBeyondLimit();
   void DrawPatternPoint(int x, int y, Int16 mode);
@@ -130,24 +140,25 @@ class TfrmKensaku final : public QMainWindow {
   int SelectedHit() const;
   bool ReadHitRecord(const std::string& path);
   void ClearInformationForRead();
-  void RestoreBoardInformation();
   void SetResultsCaption(const std::string& name, bool modified);
   bool WriteResults(const std::string& name);
-  bool AskToSaveResults(bool previousName, const QString& question);
+  bool AskToSaveResults(ResultsSaveTarget target, const QString& question);
   bool RefuseResultsName(const std::string& name);
 
-  TfrmGOBAN& board_;
+  ProgramState& program_;
+  HitViewer& board_;
   TfrmZyouhou& information_;
   Dialogs& dialogs_;
   HelpViewer& help_;
-  std::string programDir_;
+  const QWidget* boardWindow_ = nullptr;
   TfrmDir* frmDir_ = nullptr;
 
   KensakuState state_;
   SearchSession session_;
   HitList hits_;
-  RunTimings timings_;
   std::function<void(std::size_t)> fileObserver_;
+  std::function<void(RunPart)> partObserver_;
+  int lastRunPaints_ = 0;
   int frameMilliseconds_ = 16;
   bool runLoopActive_ = false;
   std::size_t unreadableFiles_ = 0;

@@ -12,6 +12,7 @@
 #include <QTreeWidget>
 
 #include "ui/common/path_label.h"
+#include "ui/common/program_state.h"
 #include "ui/common/text_codec.h"
 #include "ui/common/window_places.h"
 
@@ -61,8 +62,8 @@ std::vector<std::pair<QString, std::string>> ChooserPlaces() {
   return places;
 }
 
-TfrmDir::TfrmDir(const SettingsData& settings, const std::string& openDialogFolder)
-    : QDialog(nullptr), places_(ChooserPlaces()) {
+TfrmDir::TfrmDir(ProgramState& program)
+    : QDialog(nullptr), program_(program), places_(ChooserPlaces()) {
   setObjectName(QStringLiteral("frmDir"));
   setWindowTitle(QStringLiteral("frmDir"));
   setModal(true);
@@ -122,6 +123,8 @@ TfrmDir::TfrmDir(const SettingsData& settings, const std::string& openDialogFold
   connect(Button1_, &QPushButton::clicked, this, &TfrmDir::Button1Click);
 
   // FormCreate
+  const SettingsData& settings = program_.Settings;
+  const std::string& openDialogFolder = program_.OpenDialogFolder;
   ApplyPlace(*this, settings.FileExisted
                         ? VisiblePlace(settings.DirChooser, DefaultDirChooserPlace)
                         : DefaultDirChooserPlace);
@@ -200,12 +203,12 @@ void TfrmDir::resizeEvent(QResizeEvent* event) {
 }
 
 void TfrmDir::FormActivate() {
-  if (links_.SearchSubfolders) CheckBox1_->setChecked(links_.SearchSubfolders());
+  if (search_) CheckBox1_->setChecked(search_->SearchSubfolders());
 }
 
 void TfrmDir::Button1Click() {
-  if (links_.SetSearchFolder) links_.SetSearchFolder(Label1_->Path(), CheckBox1_->isChecked());
-  if (links_.SetOpenDialogFolder) links_.SetOpenDialogFolder(directory_);
+  if (search_) search_->SetSearchFolder(Label1_->Path(), CheckBox1_->isChecked());
+  program_.OpenDialogFolder = directory_;
   accept();
 }
 

@@ -7,12 +7,9 @@
 
 #include <QDialog>
 #include <QString>
-#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include "settings/settings_file.h"
 
 class QCheckBox;
 class QComboBox;
@@ -24,14 +21,16 @@ class QTreeWidgetItem;
 namespace velmora {
 
 class PathLabel;
+struct ProgramState;
 
-// What the chooser reads from and writes to the other windows.
-struct DirChooserLinks {
-  std::function<bool()> SearchSubfolders;  // the search window's 階層下も検索
-  // Confirming: the search window's folder label and its 階層下も検索.
-  std::function<void(const QString& folder, bool subfolders)> SetSearchFolder;
-  // Confirming: the folder the board window's open dialog starts in.
-  std::function<void(const std::string& folder)> SetOpenDialogFolder;
+// The search window as the chooser sees it: its subfolder option and its folder label.
+class SearchFolderTarget {
+ public:
+  virtual ~SearchFolderTarget() = default;
+  // 階層下も検索 of the search window, which the chooser's own option takes when it is shown.
+  virtual bool SearchSubfolders() const = 0;
+  // Confirming: the search window's folder label (Label2) and its 階層下も検索.
+  virtual void SetSearchFolder(const QString& folder, bool subfolders) = 0;
 };
 
 // The places of the box: the file system root, the home folder, and the folders of mounted
@@ -43,9 +42,10 @@ class TfrmDir final : public QDialog {
  public:
   // FormCreate: with a settings file the chooser takes its line's place and the folder of the
   // board window's open dialog (the home folder when that folder is gone); without one it
-  // opens at 20, 20 with 435 x 268 pixels on the current folder.
-  TfrmDir(const SettingsData& settings, const std::string& openDialogFolder);
-  void SetLinks(DirChooserLinks links) { links_ = std::move(links); }
+  // opens at 20, 20 with 435 x 268 pixels on the current folder. Confirming sets the open
+  // dialog's folder of the program's state.
+  explicit TfrmDir(ProgramState& program);
+  void SetSearchFolderTarget(SearchFolderTarget* search) { search_ = search; }
 
   // The folder of the list: the root of the next run.
   const std::string& Directory() const { return directory_; }
@@ -64,7 +64,8 @@ class TfrmDir final : public QDialog {
   void SelectPlace();
   void PlaceChosen(int index);
 
-  DirChooserLinks links_;
+  ProgramState& program_;
+  SearchFolderTarget* search_ = nullptr;
   std::string directory_;
   std::vector<std::pair<QString, std::string>> places_;
   QFrame* Panel1_ = nullptr;

@@ -1,13 +1,13 @@
-#include "ui/board/zyouhou_window.h"
+#include "ui/information/zyouhou_window.h"
 
 #include <QCloseEvent>
 #include <QListWidget>
 #include <QPlainTextEdit>
 
 #include "records/reader.h"
-#include "ui/board/tool_icons.h"
 #include "ui/common/japanese.h"
 #include "ui/common/text_codec.h"
+#include "ui/common/tool_icons.h"
 #include "ui/common/window_places.h"
 
 namespace velmora {

@@ -1,5 +1,6 @@
-// imgGOBAN: the widget that shows the board picture. The picture is a persistent image that the
-// board drawing changes point by point; the widget repaints only the parts that changed.
+// The widget that shows a board picture: imgGOBAN of the board window and imgKensakuGOBAN of
+// the search window. The picture is a persistent image that the drawing changes point by point;
+// the widget repaints only the parts that changed.
 #pragma once
 
 #include <QImage>

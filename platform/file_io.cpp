@@ -1,4 +1,4 @@
-#include "records/file_io.h"
+#include "platform/file_io.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -16,9 +16,9 @@
 #include <mutex>
 #include <system_error>
 
-namespace velmora {
+#include "base/paths.h"
 
-namespace {
+namespace velmora {
 
 FileError SystemError(int err, std::string_view what) {
   FileError e;
@@ -26,6 +26,8 @@ FileError SystemError(int err, std::string_view what) {
   e.Reason = std::string(what) + std::generic_category().message(err);
   return e;
 }
+
+namespace {
 
 FileError OurError(std::string reason) {
   FileError e;
@@ -91,18 +93,6 @@ class FileDescriptor {
   int fd_;
 };
 
-std::string DirName(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  if (slash == 0) return "/";
-  return path.substr(0, slash);
-}
-
-std::string BaseName(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 // Follows symbolic links from path to the name of the file they end at (which need not exist
 // yet), so that saving through a link replaces the linked file and keeps the link. A link is
 // followed only where the kernel's protected-symlinks rule would follow it: the create and the
@@ -160,7 +150,7 @@ std::uint32_t NameTag(std::string_view name) {
 // ".velmora-TAG-": the start of the names of target's temporary files, TAG the hash of its name.
 std::string TemporaryPrefix(const std::string& target) {
   char tag[9];
-  std::snprintf(tag, sizeof tag, "%08x", static_cast<unsigned>(NameTag(BaseName(target))));
+  std::snprintf(tag, sizeof tag, "%08x", static_cast<unsigned>(NameTag(FileNamePart(target))));
   return ".velmora-" + std::string(tag) + "-";
 }
 
@@ -202,7 +192,7 @@ bool ProcessExists(pid_t pid) { return ::kill(pid, 0) == 0 || errno == EPERM; }
 // machine that shares the folder holds its lock while it writes).
 void RemoveAbandonedTemporaries(const std::string& target) {
   const std::string stem = TemporaryPrefix(target);
-  const std::string earlierStem = "." + BaseName(target) + ".";
+  const std::string earlierStem = "." + std::string(FileNamePart(target)) + ".";
   DIR* dir = ::opendir(DirName(target).c_str());
   if (dir == nullptr) return;
   const int dirFd = ::dirfd(dir);
@@ -287,7 +277,7 @@ FileError FillFromFile(int fd, std::string& out) {
     if (n < 0) {
       const int err = errno;
       out.clear();
-      return SystemError(err, "");
+      return SystemError(err);
     }
     if (n == 0) break;
     used += static_cast<std::size_t>(n);
@@ -316,7 +306,7 @@ FileError ReadWholeFile(const std::string& path, std::string& out, std::size_t m
     if (n < 0) {
       const int err = errno;
       out.clear();
-      return SystemError(err, "");
+      return SystemError(err);
     }
     if (n == 0) return {};
     if (out.size() + static_cast<std::size_t>(n) > maxBytes) {

@@ -17,6 +17,9 @@ struct FileError {
   explicit operator bool() const { return !Reason.empty(); }
 };
 
+// The error of a failed system call: the text of err after what ("cannot write: ...").
+FileError SystemError(int err, std::string_view what = {});
+
 // Reads the whole regular file (or link to one) into out, reusing out's storage. Refuses files
 // larger than maxBytes. kind names what the file should be, for the reasons of a refusal ("is a
 // folder, not a results file").

@@ -1,4 +1,4 @@
-#include "ui/board/board_image.h"
+#include "ui/common/board_image.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "ui/board/point_drawing.h"
+#include "ui/common/point_drawing.h"
 
 #include <QPainter>
 

@@ -1,11 +1,14 @@
-// The program's windows, created once each in start-up order: the board window (which loads the
-// settings file), the information window, the search window, the game settings dialog, the
-// directory chooser and the about box.
+// The composition root: the program's windows, created once each in start-up order (the board
+// window, which loads the settings file, the information window, the search window, the game
+// settings dialog, the directory chooser and the about box), and the state they share. Each
+// window meets the others only through the state and the narrow interfaces wired here.
 #pragma once
 
 #include <QStringList>
 #include <memory>
 #include <string>
+
+#include "ui/common/program_state.h"
 
 namespace velmora {
 
@@ -19,6 +22,7 @@ class TfrmKensaku;
 class TfrmZyouhou;
 
 struct VelmoraWindows {
+  ProgramState State;  // outlives every window, which all refer to it
   std::unique_ptr<HelpViewer> Help;
   std::unique_ptr<TfrmGOBAN> frmGOBAN;
   std::unique_ptr<TfrmZyouhou> frmZyouhou;
@@ -31,8 +35,8 @@ struct VelmoraWindows {
   ~VelmoraWindows();  // the companions go before the board window they point to
 };
 
-// Creates and wires the windows; the board window's start-up timer completes start-up once the
-// message loop runs.
+// Creates and wires the windows of a program started in programDir; the board window's
+// start-up timer completes start-up once the message loop runs.
 std::unique_ptr<VelmoraWindows> CreateVelmoraWindows(const std::string& programDir,
                                                      Dialogs& dialogs,
                                                      const QStringList& helpCandidates);

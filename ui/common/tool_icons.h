@@ -1,4 +1,5 @@
-// The pictures of the tool buttons and the program's icon, drawn at start-up.
+// The program's pictures, drawn at start-up: the board window's tool buttons, the program's
+// icon and the information window's icon.
 #pragma once
 
 #include <QIcon>

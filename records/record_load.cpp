@@ -1,0 +1,19 @@
+#include "records/record_load.h"
+
+#include "core/notation.h"
+#include "core/replay.h"
+
+namespace velmora {
+
+LoadResult LoadRecord(const std::string& fileName, Record& record, Position& position,
+                      ReadMode mode, const ReaderContext& context) {
+  const LoadResult result = IG1_load(fileName, record, mode, context);
+  if (result.State == LoadResult::Status::CannotOpen) return result;
+  Henkan(record);
+  InitGO(position, record.BoardSize);
+  NullPainter none;
+  SetStartPosition(record, position, none);
+  return result;
+}
+
+}  // namespace velmora
