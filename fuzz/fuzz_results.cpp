@@ -1,5 +1,5 @@
-// Fuzz target of the results-file reader: any bytes load without a crash into three lists that
-// agree, and the hits loaded save and load back the same.
+// Fuzz target of the results-file reader: any bytes load without a crash into hits whose
+// entries split again, and the hits loaded save and load back the same.
 #include <cstdint>
 #include <string>
 
@@ -19,22 +19,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   HitList list;
   const ResultsLoad load = ReadResultsBytes(bytes, list);
-  Require(list.lstKensakuFile.size() == load.HitsRead && list.lstKensakuFile2.size() == load.HitsRead &&
-              list.lstKensakuFile3.size() == load.HitsRead,
-          "the three lists and the count disagree");
+  Require(list.size() == load.HitsRead, "the hits and the count disagree");
   Require((load.BadLine == 0) == load.BadLineReason.empty(), "a bad line without its reason");
-  for (std::size_t k = 0; k < list.size(); ++k) {
-    ShortHitFields fields;
-    Require(ParseShortHitEntry(list.lstKensakuFile[k], fields).empty(), "a shown entry does not split");
+  for (const HitEntry& kept : list) {
     HitEntry hit;
-    Require(ParseLongHitEntry(list.lstKensakuFile3[k], hit).empty(), "a line kept does not split");
-    Require(hit.Path == list.lstKensakuFile2[k], "the path differs from the line's");
+    Require(ParseLongHitEntry(LongHitEntry(kept), hit).empty(), "a line kept does not split");
+    Require(hit.Path == kept.Path && hit.SearchSymmetry == kept.SearchSymmetry &&
+                hit.FirstMove == kept.FirstMove && hit.LastMove == kept.LastMove,
+            "the line kept says another hit");
+    Require(FullPathHitEntry(kept) == kept.Path, "the path differs from the line's");
   }
   HitList back;
   const ResultsLoad again = ReadResultsBytes(ResultsFileBytes(list), back);
   Require(again.Ok() && again.HitsRead == list.size(), "the saved hits do not load");
-  Require(back.lstKensakuFile == list.lstKensakuFile && back.lstKensakuFile2 == list.lstKensakuFile2 &&
-              back.lstKensakuFile3 == list.lstKensakuFile3,
-          "the saved hits load back otherwise");
+  for (std::size_t k = 0; k < list.size(); ++k)
+    Require(LongHitEntry(back[k]) == LongHitEntry(list[k]) &&
+                ShortHitEntry(back[k]) == ShortHitEntry(list[k]),
+            "the saved hits load back otherwise");
   return 0;
 }
