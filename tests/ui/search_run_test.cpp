@@ -310,20 +310,22 @@ TEST(SearchRun, AResultsFileOpenedDuringTheRunLeavesTheClearsOff) {
 TEST(SearchRun, AFileThatCannotBeOpenedIsReportedAndSkipped) {
   SearchProgram s;
   s.Record("a.sgf", Hit);
-  const std::string locked = s.Record("b.sgf", Hit);
+  // Listed by the walk, refused by the read (the reads run ahead of the window, so a file
+  // removed while the window shows an earlier one may already have been read).
+  const std::string huge = s.Record("b.sgf", "");
+  std::filesystem::resize_file(huge, MaxRecordFileBytes + 1);
   s.Record("c.sgf", Hit);
   s.EnterPattern(Pattern);
   RunObserver seen(s);
   QString reported;
   seen.Then = [&](std::size_t i) {
     if (i != 1) return;
-    std::filesystem::remove(locked);  // gone between the walk and its read
     // Label1 as the events after that file find it.
     QMetaObject::invokeMethod(
         &s.Search(), [&] { reported = s.Label("Label1")->text(); }, Qt::QueuedConnection);
   };
   s.Button("cmdKensaku")->click();
-  EXPECT_EQ(reported, FromUtf8(locked) + QStringLiteral(" を開けません: ファイルまたはフォルダが見つかりません。"));
+  EXPECT_EQ(reported, FromUtf8(huge) + QStringLiteral(" を開けません: 大きすぎて棋譜ファイルではありません。"));
   EXPECT_EQ(seen.Indexes.size(), 3u);
   EXPECT_EQ(s.HitList()->count(), 2);
   EXPECT_EQ(s.Label("Label1")->text(),

@@ -89,7 +89,7 @@ void TfrmKensaku::cmdKensakuClick() {
     MarkPart(RunPart::Display);
     pacer.Tick();
     MarkPart(RunPart::Paint);
-    const FileStep step = TestNextFile(session_, state_.Pattern);
+    const FileStep step = TestNextFile(session_);
     MarkPart(RunPart::Engine);
     AfterFileRead(step);
     if (step.Outcome.State == FileOutcome::Result::Hit) RecordHit(step.Hit);
