@@ -117,7 +117,7 @@ struct SearchPipeline::State {
   std::condition_variable Progress;
   std::deque<Node*> ToList;
   std::priority_queue<Chunk, std::vector<Chunk>, LaterInWalk> ToTest;
-  std::size_t ListingsLeft = 0;  // nodes not listed yet
+  std::atomic<std::size_t> ListingsLeft{0};  // nodes not listed yet; changed under Mutex
   bool Stopping = false;
   std::vector<std::thread> Threads;
 
@@ -483,10 +483,7 @@ void SearchPipeline::WaitForWalk(WalkResult& out) {
 
 std::size_t SearchPipeline::FilesFound() const { return state_->Found.load(); }
 
-bool SearchPipeline::WalkDone() const {
-  const std::lock_guard lock(state_->Mutex);
-  return state_->ListingsLeft == 0;
-}
+bool SearchPipeline::WalkDone() const { return state_->ListingsLeft.load() == 0; }
 
 void SearchPipeline::Stop() {
   State& s = *state_;
