@@ -118,7 +118,7 @@ std::string EncodeOpeningEntry(std::string_view name, const FileIdentity& identi
   return out;
 }
 
-bool DecodeOpeningEntry(std::string_view entry, RecordOpening& out) {
+bool DecodeOpeningEntry(std::string_view entry, RecordOpening& out, int keep) {
   if (entry.size() < EntryFixedBytes) return false;
   std::size_t at = 6 + static_cast<std::size_t>(Get(entry, 4, 2)) + 40;
   if (at + 8 > entry.size()) return false;
@@ -137,9 +137,10 @@ bool DecodeOpeningEntry(std::string_view entry, RecordOpening& out) {
   out.Result = static_cast<GameResult>(result);
   out.HandicapStones.assign(entry.substr(at, stones));
   at += stones;
+  const std::size_t decoded = std::min(moves, static_cast<std::size_t>(std::max(keep, 0)));
   std::uint32_t bits = 0;
   int held = 0;
-  for (std::size_t k = 1; k <= moves; ++k) {
+  for (std::size_t k = 1; k <= decoded; ++k) {
     while (held < 9) {
       bits |= static_cast<std::uint32_t>(static_cast<unsigned char>(entry[at++])) << held;
       held += 8;
@@ -153,7 +154,7 @@ bool DecodeOpeningEntry(std::string_view entry, RecordOpening& out) {
     out.MoveX[k] = static_cast<Int16>(x);
     out.MoveY[k] = static_cast<Int16>(y);
   }
-  out.MoveCount = static_cast<Int16>(moves);
+  out.MoveCount = static_cast<Int16>(decoded);
   return true;
 }
 

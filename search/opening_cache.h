@@ -39,8 +39,9 @@ bool MayKeepOpening(const FileIdentity& identity, std::int64_t runStartNs);
 // 64 KiB, which no real record has).
 std::string EncodeOpeningEntry(std::string_view name, const FileIdentity& identity,
                                const RecordOpening& opening);
-// The opening an entry holds; false (out unspecified) when the entry is not sound.
-bool DecodeOpeningEntry(std::string_view entry, RecordOpening& out);
+// The opening an entry holds, its first keep moves at most; false (out unspecified) when the
+// entry is not sound.
+bool DecodeOpeningEntry(std::string_view entry, RecordOpening& out, int keep = OpeningMoves);
 
 // Where the part of folder (an absolute path, as the walk names it) lies in cacheFolder.
 std::string OpeningCachePartName(std::string_view folder);

@@ -65,8 +65,7 @@ struct Node {
   std::unique_ptr<std::atomic<bool>[]> Ready;
   std::atomic<std::size_t> ChunksLeft{0};
 
-  // The folder's reads, prepared by the first chunk and done with by the last.
-  std::once_flag Prepared;
+  // The folder's reads, prepared before its first chunk and done with after its last.
   FolderHandle Folder;
   FileError FolderError;
   bool CacheHere = false;
@@ -87,6 +86,7 @@ struct LaterInWalk {
     if (a.Folder != b.Folder) return b.Folder->Order < a.Folder->Order;
     return b.Begin < a.Begin;
   }
+  bool operator()(const Node* a, const Node* b) const { return b->Order < a->Order; }
 };
 
 // What one thread reuses from file to file.
@@ -116,6 +116,12 @@ struct SearchPipeline::State {
   std::condition_variable WorkAvailable;
   std::condition_variable Progress;
   std::deque<Node*> ToList;
+  // Folders to prepare (open, cache part read) in walk order: a few ahead of the chunks in
+  // hand, so that no chunk waits for its folder and only a few parts are held at a time.
+  std::priority_queue<Node*, std::vector<Node*>, LaterInWalk> ToPrepare;
+  std::size_t PreparedAhead = 0;  // prepared folders not finished yet
+  std::size_t PrepareLimit = 4;
+  std::size_t PreparesRunning = 0;  // taken, chunks not queued yet
   std::priority_queue<Chunk, std::vector<Chunk>, LaterInWalk> ToTest;
   std::atomic<std::size_t> ListingsLeft{0};  // nodes not listed yet; changed under Mutex
   bool Stopping = false;
@@ -170,7 +176,7 @@ struct SearchPipeline::State {
     Found += n;
     {
       const std::lock_guard lock(Mutex);
-      for (std::size_t b = 0; b < n; b += ChunkFiles) ToTest.push({&node, b, std::min(n, b + ChunkFiles)});
+      if (n > 0) ToPrepare.push(&node);
       for (auto& child : node.Children) {
         ToList.push_back(child.get());
         ++ListingsLeft;
@@ -182,36 +188,55 @@ struct SearchPipeline::State {
     Progress.notify_all();
   }
 
-  // Takes the next task: a listing before any chunk. False when there is none left.
-  bool Take(Node*& list, Chunk& chunk, bool wait) {
+  enum class Task { List, Prepare, Test };
+
+  // Takes the next task: a listing before anything, a folder to prepare while few are, then
+  // the earliest chunk. False when there is none left.
+  bool Take(Task& task, Node*& folder, Chunk& chunk, bool wait) {
     std::unique_lock lock(Mutex);
     for (;;) {
       if (Stopping) return false;
       if (!ToList.empty()) {
-        list = ToList.front();
+        task = Task::List;
+        folder = ToList.front();
         ToList.pop_front();
         return true;
       }
+      if (!ToPrepare.empty() && (PreparedAhead < PrepareLimit || ToTest.empty())) {
+        task = Task::Prepare;
+        folder = ToPrepare.top();
+        ToPrepare.pop();
+        ++PreparedAhead;
+        ++PreparesRunning;
+        return true;
+      }
       if (!ToTest.empty()) {
-        list = nullptr;
+        task = Task::Test;
         chunk = ToTest.top();
         ToTest.pop();
         return true;
       }
-      if (ListingsLeft == 0 || !wait) return false;
+      if ((ListingsLeft == 0 && ToPrepare.empty() && PreparesRunning == 0) || !wait) return false;
       WorkAvailable.wait(lock);
     }
   }
 
   // Runs one task on this thread; false when there was none.
   bool RunOne(Worker& worker, bool wait) {
-    Node* list = nullptr;
+    Task task = Task::Test;
+    Node* folder = nullptr;
     Chunk chunk{};
-    if (!Take(list, chunk, wait)) return false;
-    if (list != nullptr) {
-      List(*list);
-    } else {
-      Test(chunk, worker);
+    if (!Take(task, folder, chunk, wait)) return false;
+    switch (task) {
+      case Task::List:
+        List(*folder);
+        break;
+      case Task::Prepare:
+        Prepare(*folder);
+        break;
+      case Task::Test:
+        Test(chunk, worker);
+        break;
     }
     return true;
   }
@@ -223,19 +248,26 @@ struct SearchPipeline::State {
     WorkAvailable.notify_all();  // the others may be waiting for tasks that will never come
   }
 
+  // Opens the folder and reads its part of the cache; then its files become chunks.
   void Prepare(Node& node) {
     node.FolderError = node.Folder.Open(node.Path);
     const std::size_t n = node.Names.size();
-    if (node.FolderError || !CacheOn || !KeepsChangeTimes(node.Folder.Fd())) return;
-    node.CacheHere = true;
-    node.Part.Load(Options.CacheFolder, node.Path);
-    node.OldEntry.assign(n, -1);
-    node.NewEntry.resize(n);
+    if (!node.FolderError && CacheOn && KeepsChangeTimes(node.Folder.Fd())) {
+      node.CacheHere = true;
+      node.Part.Load(Options.CacheFolder, node.Path);
+      node.OldEntry.assign(n, -1);
+      node.NewEntry.resize(n);
+    }
+    {
+      const std::lock_guard lock(Mutex);
+      for (std::size_t b = 0; b < n; b += ChunkFiles) ToTest.push({&node, b, std::min(n, b + ChunkFiles)});
+      --PreparesRunning;
+    }
+    WorkAvailable.notify_all();
   }
 
   void Test(const Chunk& chunk, Worker& worker) {
     Node& node = *chunk.Folder;
-    std::call_once(node.Prepared, [&] { Prepare(node); });
     std::size_t i = chunk.Begin;
     for (; i < chunk.End; ++i) {
       if (Stopping) return;  // the chunk stays unfinished, and so its folder
@@ -267,7 +299,7 @@ struct SearchPipeline::State {
       }
       const int k = node.Part.Find(node.Names[i]);
       if (k >= 0 && node.Part.Identity(k) == identity &&
-          DecodeOpeningEntry(node.Part.Entry(k), worker.Opening)) {
+          DecodeOpeningEntry(node.Part.Entry(k), worker.Opening, Keep)) {
         node.OldEntry[i] = k;
         ++FromCache;
         outcome = MatchOpening(Pattern, worker.Opening);
@@ -325,6 +357,11 @@ struct SearchPipeline::State {
     std::vector<int>().swap(node.OldEntry);
     std::vector<std::string>().swap(node.NewEntry);
     node.Folder.Close();
+    {
+      const std::lock_guard lock(Mutex);
+      --PreparedAhead;
+    }
+    WorkAvailable.notify_all();
   }
 
   void Write(Node& node, std::vector<std::string_view> entries) {
@@ -372,6 +409,7 @@ SearchPipeline::SearchPipeline(const SearchPattern& pattern, PipelineOptions opt
   s.Pattern = pattern;
   s.Options = std::move(options);
   if (s.Options.RunStartNs == 0) s.Options.RunStartNs = NowNs();
+  s.PrepareLimit = std::max<std::size_t>(4, 2 * static_cast<std::size_t>(s.Options.Jobs));
   s.Keep = std::min(MatcherReach(pattern) + 1, OpeningMoves);
   if (!s.Options.CacheFolder.empty()) {
     if (FileError e = PrepareOpeningCache(s.Options.CacheFolder)) {
@@ -403,9 +441,12 @@ FileError SearchPipeline::StartWalk(const std::string& root, bool subfolders) {
     child->Order.push_back(static_cast<std::uint32_t>(i + 1));
     root_.Children.push_back(std::move(child));
   }
-  s.Queue(root_, false);
-  s.Cursor.push_back({&root_});
+  // The threads start before there is work for them: started while others work, they wait for
+  // the memory map that the others' page faults hold. The root counts as a listing until then.
+  s.ListingsLeft = 1;
   s.StartThreads();
+  s.Queue(root_, true);
+  s.Cursor.push_back({&root_});
   return {};
 }
 
@@ -428,9 +469,15 @@ void SearchPipeline::StartList(const FileList& files, std::size_t from) {
     }
     runs.back()->Names.emplace_back(path.substr(slash));
   }
-  for (Node* run : runs) s.Queue(*run, false);
-  s.Cursor.push_back({s.Root.get()});
+  s.ListingsLeft = 1;
   s.StartThreads();
+  for (Node* run : runs) s.Queue(*run, false);
+  {
+    const std::lock_guard lock(s.Mutex);
+    --s.ListingsLeft;  // the list is queued: nothing more will come
+  }
+  s.WorkAvailable.notify_all();
+  s.Cursor.push_back({s.Root.get()});
 }
 
 bool SearchPipeline::Next(Delivery& step) {
