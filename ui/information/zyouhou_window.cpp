@@ -67,7 +67,9 @@ void TfrmZyouhou::SetInformationLines(const RecordViews& views, const std::strin
 }
 
 void TfrmZyouhou::PlaceBeside(const QWidget& window) {
-  move(window.x() + window.frameGeometry().width(), window.y());
+  // A search run places it after every record: a move to where it stands is skipped.
+  const QPoint place(window.x() + window.frameGeometry().width(), window.y());
+  if (pos() != place) move(place);
 }
 
 void TfrmZyouhou::resizeEvent(QResizeEvent* event) {

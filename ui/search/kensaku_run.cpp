@@ -24,6 +24,15 @@ namespace {
 
 constexpr int HitItemHeight = 18;
 constexpr int HitListMilliseconds = 100;
+// Events of the window system are taken at least this often during a run; posted events
+// (a click that a button's handler queued, a deferred call) after every file.
+constexpr int WindowEventsMilliseconds = 1;
+
+// Whether path lies directly in folder (as FolderOf names it), without building its folder.
+bool LiesIn(std::string_view path, std::string_view folder) {
+  return path.size() > folder.size() + 1 && path.starts_with(folder) && path[folder.size()] == '/' &&
+         path.find('/', folder.size() + 1) == std::string_view::npos;
+}
 
 }  // namespace
 
@@ -79,6 +88,11 @@ void TfrmKensaku::cmdKensakuClick() {
   });
   pacer.Begin();
   runLoopActive_ = true;
+  // The pending events are processed after every file: those already posted at once, those the
+  // window system brings at least every millisecond, which no user tells from every file and
+  // which costs more than the file itself.
+  QElapsedTimer sinceWindowEvents;
+  sinceWindowEvents.start();
   MarkPart(RunPart::Begin);
   RunState state;
   while ((state = CheckAfterFile(session_)) == RunState::Running) {
@@ -94,7 +108,12 @@ void TfrmKensaku::cmdKensakuClick() {
     AfterFileRead(step);
     if (step.Outcome.State == FileOutcome::Result::Hit) RecordHit(step.Hit);
     MarkPart(RunPart::Display);
-    QCoreApplication::processEvents();
+    if (sinceWindowEvents.elapsed() >= WindowEventsMilliseconds) {
+      QCoreApplication::processEvents();
+      sinceWindowEvents.start();
+    } else {
+      QCoreApplication::sendPostedEvents();
+    }
     MarkPart(RunPart::Events);
   }
   runLoopActive_ = false;
@@ -120,7 +139,7 @@ void TfrmKensaku::AfterFileRead(const FileStep& step) {
   ClearInformationForRead();
   if (step.Outcome.EndedNormally) {
     information_.PlaceBeside(*this);
-    program_.OpenDialogFolder = FolderOf(path);
+    if (!LiesIn(path, program_.OpenDialogFolder)) program_.OpenDialogFolder = FolderOf(path);
   }
 }
 
@@ -161,6 +180,8 @@ void TfrmKensaku::FinishRun(RunState state) {
   QString text = state == RunState::Paused ? QStringLiteral("検索を中断しました")
                                            : QStringLiteral("検索を終了しました");
   if (unreadableFiles_ > 0) text += QStringLiteral("\n開けなかったファイル %1 件").arg(unreadableFiles_);
+  // The run went on without the opening cache, or without keeping what it read in it.
+  if (session_.CacheProblem) text += QStringLiteral("\n検索キャッシュを使えませんでした");
   Label1_->setText(text);
   cmdKensaku_->setEnabled(state == RunState::Paused);  // its caption is then 再開
   btnAllClear_->setEnabled(true);
