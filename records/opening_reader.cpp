@@ -5,6 +5,7 @@
 
 #include "base/text.h"
 #include "core/notation.h"
+#include "records/sgf_stream.h"
 
 namespace velmora {
 
@@ -72,7 +73,7 @@ enum class End { Ended, RanOut, Failed };
 class SgfOpeningScanner {
  public:
   SgfOpeningScanner(std::string_view bytes, int keep, RecordOpening& out)
-      : all_(bytes), p_(bytes.data()), end_(bytes.data() + bytes.size()), keep_(keep), out_(out) {}
+      : all_(bytes), stream_(bytes), keep_(keep), out_(out) {}
 
   End Scan() {
     Id last = Id::None;
@@ -81,11 +82,12 @@ class SgfOpeningScanner {
       if (!Identifier(id)) return end_state_;
       const Id candidate = id == Id::None ? last : id;
       // The move that most files write, "B[pd]", at once.
-      if ((candidate == Id::B || candidate == Id::W) && end_ - p_ >= 3 && p_[2] == ']' &&
-          IsLetter(p_[0]) && IsLetter(p_[1])) {
+      const char* p = stream_.Position();
+      if ((candidate == Id::B || candidate == Id::W) && stream_.Left() >= 3 && p[2] == ']' &&
+          IsLetter(p[0]) && IsLetter(p[1])) {
         if (id != Id::None) last = id;
-        const std::string_view text(p_, 2);
-        p_ += 3;
+        const std::string_view text(p, 2);
+        stream_.Skip(3);
         if (!Move(text)) return End::Failed;
         continue;
       }
@@ -103,30 +105,19 @@ class SgfOpeningScanner {
   }
 
   int Moves() const { return moves_; }
-  bool Ig1Notation() const { return ig1_; }
 
  private:
-  // CR and CR LF are line breaks, not characters; a lone LF is one.
-  bool Next(char& c) {
-    while (p_ != end_) {
-      const char b = *p_++;
-      if (b == '\r') {
-        if (p_ != end_ && *p_ == '\n') ++p_;
-        continue;
-      }
-      c = b;
-      return true;
-    }
-    return false;
-  }
+  bool Next(char& c) { return stream_.Next(c); }
 
   // Up to the "[" of the next value; false at the record's end (end_state_ says which).
   bool Identifier(Id& id) {
-    const std::size_t skip = p_ != end_ && *p_ == '\n' ? 1 : 0;
-    if (end_ - p_ >= static_cast<std::ptrdiff_t>(skip + 3) && p_[skip] == ';' &&
-        (p_[skip + 1] == 'B' || p_[skip + 1] == 'W') && p_[skip + 2] == '[') {
-      id = p_[skip + 1] == 'B' ? Id::B : Id::W;
-      p_ += skip + 3;
+    const char* p = stream_.Position();
+    const std::size_t left = stream_.Left();
+    const std::size_t skip = left > 0 && *p == '\n' ? 1 : 0;
+    if (left >= skip + 3 && p[skip] == ';' && (p[skip + 1] == 'B' || p[skip + 1] == 'W') &&
+        p[skip + 2] == '[') {
+      id = p[skip + 1] == 'B' ? Id::B : Id::W;
+      stream_.Skip(skip + 3);
       return true;
     }
     char ident[2] = {0, 0};
@@ -166,9 +157,10 @@ class SgfOpeningScanner {
     if (!charsetKnown_ || !leadBytes_) {
       // Most values hold no "\", CR, space or byte of a double-byte character: then the value
       // is the bytes up to the next "]".
-      const char* close = static_cast<const char*>(std::memchr(p_, ']', static_cast<std::size_t>(end_ - p_)));
+      const char* from = stream_.Position();
+      const char* close = static_cast<const char*>(std::memchr(from, ']', stream_.Left()));
       if (close != nullptr) {
-        const char* q = p_;
+        const char* q = from;
         for (; q != close; ++q) {
           const auto b = static_cast<unsigned char>(*q);
           if (b == '\\' || b == '\r' || b == ' ') break;
@@ -178,12 +170,12 @@ class SgfOpeningScanner {
           }
         }
         if (q == close) {
-          const std::string_view v(p_, static_cast<std::size_t>(close - p_));
+          const std::string_view v(from, static_cast<std::size_t>(close - from));
           nonEmpty = !v.empty();
           headLength_ = static_cast<int>(std::min<std::size_t>(v.size(), 3));
           std::memcpy(head_, v.data(), static_cast<std::size_t>(headLength_));
           if (whole) value_.assign(v);
-          p_ = close + 1;
+          stream_.Skip(v.size() + 1);
           return true;
         }
       }
@@ -231,17 +223,8 @@ class SgfOpeningScanner {
         // An empty value is the usual way to write a pass.
         return Move(headLength_ == 0 ? std::string_view("tt")
                                      : std::string_view(head_, static_cast<std::size_t>(headLength_)));
-      case Id::SZ: {
-        if (value_.empty()) return true;
-        Int16 size = 0;
-        if (!ParseInt16(value_, size)) return false;
-        if (size < MinBoardSize || size > MaxBoardSize) {
-          out_.BoardSize = MaxBoardSize;
-          return false;
-        }
-        out_.BoardSize = size;
-        return true;
-      }
+      case Id::SZ:
+        return value_.empty() || TakeBoardSize(value_, out_.BoardSize);
       case Id::AB:
         out_.HandicapStones += value_;
         return true;
@@ -260,8 +243,7 @@ class SgfOpeningScanner {
   }
 
   std::string_view all_;
-  const char* p_;
-  const char* end_;
+  SgfStream stream_;
   int keep_;
   RecordOpening& out_;
   End end_state_ = End::RanOut;

@@ -6,6 +6,7 @@
 #include "base/paths.h"
 #include "base/text.h"
 #include "core/notation.h"
+#include "records/sgf_stream.h"
 
 namespace velmora {
 
@@ -37,16 +38,7 @@ struct Target {
   }
 
   // Takes a board size from the file; outside 2..19 the read fails with 19 lines.
-  bool SetBoardSize(std::string_view text) const {
-    Int16 size = 0;
-    if (!ParseInt16(text, size)) return false;
-    if (size < MinBoardSize || size > MaxBoardSize) {
-      Read.BoardSize = MaxBoardSize;
-      return false;
-    }
-    Read.BoardSize = size;
-    return true;
-  }
+  bool SetBoardSize(std::string_view text) const { return TakeBoardSize(text, Read.BoardSize); }
 };
 
 // Reads header lines until the line that stop() accepts; the MaxHeaderLines-th line is taken
@@ -144,32 +136,6 @@ PropRef Classify(const char* ident, int length) {
   }
   return {Prop::Other, 0, {}};
 }
-
-// The SGF character stream: CR LF and CR are line breaks, not characters; a lone LF is one.
-class SgfStream {
- public:
-  explicit SgfStream(std::string_view bytes) : p_(bytes.data()), end_(bytes.data() + bytes.size()) {}
-  // The bytes not read yet, and a step past the first n of them.
-  const char* Position() const { return p_; }
-  std::size_t Left() const { return static_cast<std::size_t>(end_ - p_); }
-  void Skip(std::size_t n) { p_ += n; }
-  bool Next(char& c) {
-    while (p_ != end_) {
-      const char b = *p_++;
-      if (b == '\r') {
-        if (p_ != end_ && *p_ == '\n') ++p_;
-        continue;
-      }
-      c = b;
-      return true;
-    }
-    return false;
-  }
-
- private:
-  const char* p_;
-  const char* end_;
-};
 
 class SgfReader {
  public:
@@ -356,6 +322,17 @@ RecordForm FormFromExtension(std::string_view fileName) {
   if (ext == ".IG1") return RecordForm::IG1;
   if (ext == ".UGF") return RecordForm::UGF;
   return RecordForm::SGF;
+}
+
+bool TakeBoardSize(std::string_view text, Int16& boardSize) {
+  Int16 size = 0;
+  if (!ParseInt16(text, size)) return false;
+  if (size < MinBoardSize || size > MaxBoardSize) {
+    boardSize = MaxBoardSize;
+    return false;
+  }
+  boardSize = size;
+  return true;
 }
 
 void SetAddBlack(std::string& handicapStones, Int16 handicapCount, Int16 boardSize) {

@@ -90,6 +90,10 @@ LoadResult IG1_load(const std::string& fileName, Record& record, ReadMode mode,
 LoadResult ReadRecordBytes(std::string_view bytes, RecordForm form, const std::string& fileName,
                            Record& record, ReadMode mode, const ReaderContext& context);
 
+// Takes a board size from a record's text (an SZ value, the INT line's size): false when it is
+// not a number, and also, with boardSize set to 19, when it lies outside 2..19.
+bool TakeBoardSize(std::string_view text, Int16& boardSize);
+
 // The standard handicap stones for count stones on a board of size lines; 0 empties the list,
 // other combinations leave it as it is.
 void SetAddBlack(std::string& handicapStones, Int16 handicapCount, Int16 boardSize);
