@@ -78,6 +78,9 @@ class SgfOpeningScanner {
   End Scan() {
     Id last = Id::None;
     for (;;) {
+      // Past the kept moves only their number counts: moves written the usual way, ";B[pd]",
+      // are counted at once.
+      if (moves_ >= keep_ && !SkimMoves(last)) return End::Failed;
       Id id = Id::None;
       if (!Identifier(id)) return end_state_;
       const Id candidate = id == Id::None ? last : id;
@@ -108,6 +111,25 @@ class SgfOpeningScanner {
 
  private:
   bool Next(char& c) { return stream_.Next(c); }
+
+  // Counts the moves of the form "B[pd]" (after an optional LF) that follow; false when there
+  // are more than MaxMoves.
+  bool SkimMoves(Id& last) {
+    for (;;) {
+      const char* p = stream_.Position();
+      const std::size_t left = stream_.Left();
+      const std::size_t skip = left > 0 && *p == '\n' ? 1 : 0;
+      if (left < skip + 6) return true;
+      p += skip;
+      if (p[0] != ';' || (p[1] != 'B' && p[1] != 'W') || p[2] != '[' || !IsLetter(p[3]) ||
+          !IsLetter(p[4]) || p[5] != ']')
+        return true;
+      if (moves_ >= MaxMoves) return false;
+      ++moves_;
+      last = p[1] == 'B' ? Id::B : Id::W;
+      stream_.Skip(skip + 6);
+    }
+  }
 
   // Up to the "[" of the next value; false at the record's end (end_state_ says which).
   bool Identifier(Id& id) {
