@@ -89,8 +89,8 @@ void TfrmKensaku::cmdKensakuClick() {
   pacer.Begin();
   runLoopActive_ = true;
   // The pending events are processed after every file: those already posted at once, those the
-  // window system brings at least every millisecond, which no user tells from every file and
-  // which costs more than the file itself.
+  // window system brings at least every millisecond (and after the first and the last file),
+  // which no user tells from every file and which costs more than the file itself.
   QElapsedTimer sinceWindowEvents;
   sinceWindowEvents.start();
   MarkPart(RunPart::Begin);
@@ -108,7 +108,8 @@ void TfrmKensaku::cmdKensakuClick() {
     AfterFileRead(step);
     if (step.Outcome.State == FileOutcome::Result::Hit) RecordHit(step.Hit);
     MarkPart(RunPart::Display);
-    if (sinceWindowEvents.elapsed() >= WindowEventsMilliseconds) {
+    // All of them after the first and the last file, as after every file of a short run.
+    if (sinceWindowEvents.elapsed() >= WindowEventsMilliseconds || i == 0 || i + 1 == m) {
       QCoreApplication::processEvents();
       sinceWindowEvents.start();
     } else {
