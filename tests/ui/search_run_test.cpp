@@ -355,7 +355,7 @@ TEST(SearchRun, TheCacheGivesTheSameHitsAndOneThatCannotBeUsedIsOneLine) {
   s.EnterPattern(Pattern);
   s.Button("cmdKensaku")->click();
   EXPECT_EQ(s.Label("Label1")->text(),
-            QStringLiteral("検索を終了しました\n検索キャッシュを使えませんでした"));
+            QStringLiteral("検索を終了しました\nキャッシュを使えません"));
   EXPECT_TRUE(s.HitTexts().endsWith(first));
   EXPECT_TRUE(s.Dialogs().Calls().empty()) << "no box for it";
 }

@@ -182,7 +182,7 @@ void TfrmKensaku::FinishRun(RunState state) {
                                            : QStringLiteral("検索を終了しました");
   if (unreadableFiles_ > 0) text += QStringLiteral("\n開けなかったファイル %1 件").arg(unreadableFiles_);
   // The run went on without the opening cache, or without keeping what it read in it.
-  if (session_.CacheProblem) text += QStringLiteral("\n検索キャッシュを使えませんでした");
+  if (session_.CacheProblem) text += QStringLiteral("\nキャッシュを使えません");
   Label1_->setText(text);
   cmdKensaku_->setEnabled(state == RunState::Paused);  // its caption is then 再開
   btnAllClear_->setEnabled(true);
