@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -78,6 +79,26 @@ FileIdentity GetIdentity(std::string_view in, std::size_t at) {
   return id;
 }
 
+// A move's code (x * 20 + y): its point, and the least board size it lies on (0 for the pass,
+// more than any size for a code that names no point).
+struct CodedPoint {
+  Int16 X;
+  Int16 Y;
+  int LeastSize;
+};
+constexpr std::array<CodedPoint, 512> CodedPoints = [] {
+  std::array<CodedPoint, 512> points{};
+  for (int code = 0; code < 512; ++code) {
+    const int x = code / 20;
+    const int y = code % 20;
+    const bool pass = x == 1 && y == 0;
+    const bool point = x >= 1 && x <= MaxBoardSize && y >= 1 && y <= MaxBoardSize;
+    points[static_cast<std::size_t>(code)] = {static_cast<Int16>(x), static_cast<Int16>(y),
+                                              pass ? 0 : point ? std::max(x, y) : MaxBoardSize + 1};
+  }
+  return points;
+}();
+
 std::string_view EntryName(std::string_view entry) {
   return entry.substr(6, static_cast<std::size_t>(Get(entry, 4, 2)));
 }
@@ -145,14 +166,12 @@ bool DecodeOpeningEntry(std::string_view entry, RecordOpening& out, int keep) {
       bits |= static_cast<std::uint32_t>(static_cast<unsigned char>(entry[at++])) << held;
       held += 8;
     }
-    const int code = static_cast<int>(bits & 0x1ff);
+    const CodedPoint& p = CodedPoints[bits & 0x1ff];
     bits >>= 9;
     held -= 9;
-    const int x = code / 20;
-    const int y = code % 20;
-    if (!(x == 1 && y == 0) && !OnBoard(out.BoardSize, x, y)) return false;
-    out.MoveX[k] = static_cast<Int16>(x);
-    out.MoveY[k] = static_cast<Int16>(y);
+    if (p.LeastSize > out.BoardSize) return false;
+    out.MoveX[k] = p.X;
+    out.MoveY[k] = p.Y;
   }
   out.MoveCount = static_cast<Int16>(decoded);
   return true;
@@ -200,24 +219,36 @@ bool OpeningCachePart::Parse(std::string bytes, std::string_view folder) {
   return true;
 }
 
-void OpeningCachePart::Load(const std::string& cacheFolder, const std::string& folder) {
-  std::string bytes;
+void OpeningCachePart::Load(const std::string& cacheFolder, const std::string& folder,
+                            std::string storage) {
+  std::string bytes = std::move(storage);
   const std::string path =
       cacheFolder + "/" + std::string(OpeningCacheSubfolder) + "/" + OpeningCachePartName(folder);
   // Any reason not to read it (absent, unreadable, too large) leaves the part empty.
   if (ReadWholeFile(path, bytes, MaxRecordFileBytes, "cache file")) {
+    bytes_ = std::move(bytes);
     bytes_.clear();
     entries_.clear();
     found_ = false;
     return;
   }
   if (!Parse(std::move(bytes), folder)) {
-    bytes_.clear();
+    bytes_.clear();  // keeps its capacity for TakeStorage
     entries_.clear();
   }
 }
 
-int OpeningCachePart::Find(std::string_view name) const {
+std::string OpeningCachePart::TakeStorage() {
+  entries_.clear();
+  found_ = false;
+  std::string storage = std::move(bytes_);
+  bytes_.clear();
+  return storage;
+}
+
+int OpeningCachePart::Find(std::string_view name, int hint) const {
+  const auto next = static_cast<std::size_t>(hint + 1);
+  if (hint >= -1 && next < entries_.size() && entries_[next].Name == name) return hint + 1;
   const auto it = std::lower_bound(entries_.begin(), entries_.end(), name,
                                    [](const Ref& r, std::string_view n) { return r.Name < n; });
   return it != entries_.end() && it->Name == name ? static_cast<int>(it - entries_.begin()) : -1;

@@ -49,12 +49,16 @@ std::string OpeningCachePartName(std::string_view folder);
 // One folder's part, as read.
 class OpeningCachePart {
  public:
-  // Reads the part of folder; whatever cannot be trusted leaves it empty.
-  void Load(const std::string& cacheFolder, const std::string& folder);
+  // Reads the part of folder into storage (whose capacity is reused); whatever cannot be
+  // trusted leaves it empty.
+  void Load(const std::string& cacheFolder, const std::string& folder, std::string storage = {});
+  // Gives back the storage of the bytes, for the next Load.
+  std::string TakeStorage();
   bool Found() const { return found_; }  // a sound part of this folder was read
   std::size_t size() const { return entries_.size(); }
-  // The entry of name, or -1.
-  int Find(std::string_view name) const;
+  // The entry of name, or -1; hint is where the name before it was found (names asked for in
+  // order are found at once).
+  int Find(std::string_view name, int hint = -1) const;
   std::string_view Name(int i) const { return entries_[static_cast<std::size_t>(i)].Name; }
   const FileIdentity& Identity(int i) const { return entries_[static_cast<std::size_t>(i)].Key; }
   std::string_view Entry(int i) const { return entries_[static_cast<std::size_t>(i)].Bytes; }

@@ -94,6 +94,7 @@ struct Worker {
   explicit Worker(ReadBudget* budget) : Buffer(budget) {}
   ReadBuffer Buffer;
   RecordOpening Opening;
+  int Hint = -1;  // the cache entry of the file before, in the chunk in hand
 };
 
 // A read buffer of at most this many bytes is kept from file to file; what larger files take
@@ -144,6 +145,21 @@ struct SearchPipeline::State {
   std::once_flag TemporariesSwept;
   mutable std::mutex ProblemMutex;
   FileError CacheProblem;
+
+  // The storage of parts done with, for the next parts: no fresh pages for every part.
+  std::mutex SpareMutex;
+  std::vector<std::string> Spare;
+  std::string SpareStorage() {
+    const std::lock_guard lock(SpareMutex);
+    if (Spare.empty()) return {};
+    std::string s = std::move(Spare.back());
+    Spare.pop_back();
+    return s;
+  }
+  void KeepStorage(std::string s) {
+    const std::lock_guard lock(SpareMutex);
+    if (s.capacity() > 0 && Spare.size() < 2 * PrepareLimit) Spare.push_back(std::move(s));
+  }
 
   void NoteCacheProblem(const FileError& e) {
     const std::lock_guard lock(ProblemMutex);
@@ -254,7 +270,7 @@ struct SearchPipeline::State {
     const std::size_t n = node.Names.size();
     if (!node.FolderError && CacheOn && KeepsChangeTimes(node.Folder.Fd())) {
       node.CacheHere = true;
-      node.Part.Load(Options.CacheFolder, node.Path);
+      node.Part.Load(Options.CacheFolder, node.Path, SpareStorage());
       node.OldEntry.assign(n, -1);
       node.NewEntry.resize(n);
     }
@@ -268,6 +284,7 @@ struct SearchPipeline::State {
 
   void Test(const Chunk& chunk, Worker& worker) {
     Node& node = *chunk.Folder;
+    worker.Hint = -1;
     std::size_t i = chunk.Begin;
     for (; i < chunk.End; ++i) {
       if (Stopping) return;  // the chunk stays unfinished, and so its folder
@@ -297,7 +314,8 @@ struct SearchPipeline::State {
         outcome.Error = std::move(e);
         return;
       }
-      const int k = node.Part.Find(node.Names[i]);
+      const int k = node.Part.Find(node.Names[i], worker.Hint);
+      worker.Hint = k;
       if (k >= 0 && node.Part.Identity(k) == identity &&
           DecodeOpeningEntry(node.Part.Entry(k), worker.Opening, Keep)) {
         node.OldEntry[i] = k;
@@ -353,7 +371,7 @@ struct SearchPipeline::State {
       }
       if (changed) Write(node, std::move(entries));
     }
-    node.Part = OpeningCachePart();
+    KeepStorage(node.Part.TakeStorage());
     std::vector<int>().swap(node.OldEntry);
     std::vector<std::string>().swap(node.NewEntry);
     node.Folder.Close();
