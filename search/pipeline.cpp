@@ -218,7 +218,10 @@ struct SearchPipeline::State {
         ToList.pop_front();
         return true;
       }
-      if (!ToPrepare.empty() && (PreparedAhead < PrepareLimit || ToTest.empty())) {
+      // Beyond the few ahead only when nothing else is left, or when the folder comes before
+      // every chunk queued (the run waits for it).
+      if (!ToPrepare.empty() && (PreparedAhead < PrepareLimit || ToTest.empty() ||
+                                 ToPrepare.top()->Order < ToTest.top().Folder->Order)) {
         task = Task::Prepare;
         folder = ToPrepare.top();
         ToPrepare.pop();
