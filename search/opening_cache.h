@@ -39,7 +39,7 @@ bool MayKeepOpening(const FileIdentity& identity, std::int64_t runStartNs);
 // 64 KiB, which no real record has).
 std::string EncodeOpeningEntry(std::string_view name, const FileIdentity& identity,
                                const RecordOpening& opening);
-// The opening an entry holds, its first keep moves at most; false (out unspecified) when the
+// The opening an entry holds, its first keep moves at most; false (out half filled) when the
 // entry is not sound.
 bool DecodeOpeningEntry(std::string_view entry, RecordOpening& out, int keep = OpeningMoves);
 
