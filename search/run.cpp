@@ -54,7 +54,6 @@ FileError StartSearch(SearchSession& session, SearchPattern& pattern, const std:
 FileStep TestNextFile(SearchSession& session) {
   FileStep step;
   step.Index = session.CurrentIndex++;
-  const std::string path(session.Walk.Files[step.Index]);
   Delivery delivery;
   bool delivered = false;
   while (session.Pipeline && (delivered = session.Pipeline->Next(delivery)) && delivery.IsProblem) {
@@ -66,7 +65,7 @@ FileStep TestNextFile(SearchSession& session) {
     step.Outcome.Error = {0, "the search was stopped"};
   }
   if (step.Outcome.State == FileOutcome::Result::Hit) {
-    step.Hit.Path = path;
+    step.Hit.Path = session.Walk.Files[step.Index];
     step.Hit.SearchSymmetry = step.Outcome.SearchSymmetry;
     step.Hit.FirstMove = step.Outcome.FirstMove;
     step.Hit.LastMove = step.Outcome.LastMove;

@@ -82,6 +82,7 @@ void TfrmKensaku::cmdKensakuClick() {
   QElapsedTimer sinceHitsShown;
   sinceHitsShown.start();
   RunPacer pacer({Label1_, Gauge1_, lblKensu_, lstKensakuFile_}, frameMilliseconds_, [&] {
+    ShowPendingRunState();
     if (sinceHitsShown.elapsed() < HitListMilliseconds) return;
     FlushHitItems();
     sinceHitsShown.start();
@@ -98,8 +99,13 @@ void TfrmKensaku::cmdKensakuClick() {
   while ((state = CheckAfterFile(session_)) == RunState::Running) {
     const std::size_t i = session_.CurrentIndex;
     Gauge1_->setValue(GaugePercent(i, m));
-    Label1_->setText(FromUtf8(session_.Walk.Files[i]) + QStringLiteral("検索中"));
-    if (fileObserver_) fileObserver_(i);
+    // Label1 shows the file from the moment anyone can see it: its next paint, the window
+    // system's events, an observer.
+    labelFile_ = i;
+    if (fileObserver_) {
+      ShowPendingRunState();
+      fileObserver_(i);
+    }
     MarkPart(RunPart::Display);
     pacer.Tick();
     MarkPart(RunPart::Paint);
@@ -110,6 +116,7 @@ void TfrmKensaku::cmdKensakuClick() {
     MarkPart(RunPart::Display);
     // All of them after the first and the last file, as after every file of a short run.
     if (sinceWindowEvents.elapsed() >= WindowEventsMilliseconds || i == 0 || i + 1 == m) {
+      ShowPendingRunState();
       QCoreApplication::processEvents();
       sinceWindowEvents.start();
     } else {
@@ -118,6 +125,7 @@ void TfrmKensaku::cmdKensakuClick() {
     MarkPart(RunPart::Events);
   }
   runLoopActive_ = false;
+  ShowPendingRunState();
   FinishRun(state);
   FlushHitItems();
   pacer.End();
@@ -130,6 +138,7 @@ void TfrmKensaku::AfterFileRead(const FileStep& step) {
   if (step.Outcome.State == FileOutcome::Result::CannotOpen) {
     // Reported and skipped: the run goes on with the next file.
     ++unreadableFiles_;
+    labelFile_ = NoFile;
     Label1_->setText(ShownName(path) + QStringLiteral(" を開けません: ") +
                      FileErrorReason(step.Outcome.Error));
     return;
@@ -139,8 +148,19 @@ void TfrmKensaku::AfterFileRead(const FileStep& step) {
   // the folder the board window's open dialog starts in.
   ClearInformationForRead();
   if (step.Outcome.EndedNormally) {
-    information_.PlaceBeside(*this);
+    placeInformation_ = true;  // at the next moment anyone can see it
     if (!LiesIn(path, program_.OpenDialogFolder)) program_.OpenDialogFolder = FolderOf(path);
+  }
+}
+
+void TfrmKensaku::ShowPendingRunState() {
+  if (labelFile_ != NoFile) {
+    Label1_->setText(FromUtf8(session_.Walk.Files[labelFile_]) + QStringLiteral("検索中"));
+    labelFile_ = NoFile;
+  }
+  if (placeInformation_) {
+    information_.PlaceBeside(*this);
+    placeInformation_ = false;
   }
 }
 

@@ -143,6 +143,8 @@ class TfrmKensaku final : public QMainWindow, public SearchFolderTarget {
   int SelectedHit() const;
   bool ReadHitRecord(const std::string& path);
   void ClearInformationForRead();
+  // What a run left to show of its file: Label1's text, the information window's place.
+  void ShowPendingRunState();
   void SetResultsCaption(const std::string& name, bool modified);
   bool WriteResults(const std::string& name);
   bool AskToSaveResults(ResultsSaveTarget target, const QString& question);
@@ -164,6 +166,9 @@ class TfrmKensaku final : public QMainWindow, public SearchFolderTarget {
   int lastRunPaints_ = 0;
   int frameMilliseconds_ = 16;
   bool runLoopActive_ = false;
+  static constexpr std::size_t NoFile = static_cast<std::size_t>(-1);
+  std::size_t labelFile_ = NoFile;  // Label1 is to show this file of the run
+  bool placeInformation_ = false;   // the information window is to be placed beside
   std::size_t unreadableFiles_ = 0;
 
   BoardImage* imgKensakuGOBAN_ = nullptr;
