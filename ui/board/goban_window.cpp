@@ -128,7 +128,8 @@ void TfrmGOBAN::DrawBoard() {
   BoardView& view = canvas_.View();
   const BoardGeometry g =
       ComputeBoardGeometry(client.width(), client.height(), StatusPanelHeight, ToolPanelHeight,
-                           record_.BoardSize, view.BoardMargin);
+                           record_.BoardSize, view.BaseMargin, canvas_.LabelExtent());
+  view.BaseMargin = static_cast<Int16>(g.BaseMargin);
   view.BoardMargin = static_cast<Int16>(g.Margin);
   view.StoneRadius = static_cast<Int16>(g.Radius);
   view.CellSize = static_cast<Int16>(g.Cell);
