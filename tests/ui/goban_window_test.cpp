@@ -269,7 +269,7 @@ TEST(BoardWindowReplay, ActivationFromTheInformationWindowRedrawsTheBoard) {
   EXPECT_EQ(info.y(), board.y());
 }
 
-TEST(BoardWindowLook, FontAndColourCommandsRedrawTheBoard) {
+TEST(BoardWindowLook, FontAndColourCommandsRedrawTheBoardAndKeepTheLastMove) {
   ProgramWithRecord r(5);
   TfrmGOBAN& board = r.program.Board();
   QFont chosen(QStringLiteral("Noto Sans Mono CJK JP"));
@@ -282,11 +282,17 @@ TEST(BoardWindowLook, FontAndColourCommandsRedrawTheBoard) {
   EXPECT_EQ(board.font().family(), chosen.family());
   EXPECT_EQ(r.program.Windows->frmZyouhou->font().family(), chosen.family());
   EXPECT_EQ(board.Canvas().Font().pointSize(), 12);
-  EXPECT_EQ(r.program.StatusLine(), QString());  // redrawn
+  // Redrawn, with the status line and the last move's mark as a resize keeps them: move 5 is
+  // Black's third stone, (3, 1).
+  EXPECT_EQ(r.program.StatusLine(), status);
+  EXPECT_EQ(PixelNear(board, 3, 1), 0xFF0000u);
   r.program.Action("K21")->trigger();
   const BoardGame g(board);
   EXPECT_EQ(PixelAt(board.Image()->Canvas(), {g.view.BoardMargin + 2, g.view.BoardMargin + 2}),
             0xFF0000u);
+  EXPECT_EQ(r.program.StatusLine(), status);
+  EXPECT_EQ(PixelNear(board, 3, 1), 0xFF0000u);
+  EXPECT_EQ(PixelNear(board, 2, 1), 0u);  // the stone before it has no mark
   EXPECT_TRUE(r.program.Dialogs.Exhausted());
 
   board.close();

@@ -58,8 +58,7 @@ void TfrmGOBAN::K20Click() {
   fontDialogFont_ = *font;
   fontDialogName_ = NameOfFont(*font);
   FontSet();
-  DrawBoard();
-  RestoreScoringPicture();
+  RedrawBoard();
 }
 
 void TfrmGOBAN::K21Click() {
@@ -67,8 +66,7 @@ void TfrmGOBAN::K21Click() {
   if (!colour) return;
   program_.Settings.Colour = StoredFromColour(*colour);
   program_.BoardColour = ColourFromStored(program_.Settings.Colour);
-  DrawBoard();
-  RestoreScoringPicture();
+  RedrawBoard();
 }
 
 }  // namespace velmora

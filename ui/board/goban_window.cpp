@@ -45,6 +45,13 @@ TfrmGOBAN::TfrmGOBAN(ProgramState& program, Dialogs& dialogs, HelpViewer& help)
   createToolBar();
   createStatusLine();
   connect(imgGOBAN_, &BoardImage::Pressed, this, &TfrmGOBAN::imgGOBANMouseDown);
+  // On a screen of another pixel ratio the picture is drawn again for that screen.
+  connect(
+      imgGOBAN_, &BoardImage::PixelRatioChanged, this,
+      [this] {
+        if (boardReady_) RedrawBoard();
+      },
+      Qt::QueuedConnection);
   canvas_.SetStatusLine([this](const std::string& text) {
     lblUnder_->setText(FromUtf8(text));
     if (lblUnder_->isVisible()) lblUnder_->repaint();
@@ -146,15 +153,17 @@ void TfrmGOBAN::resizeEvent(QResizeEvent* event) {
   LayoutPanels();
   if (!resizeEnabled_) return;
   resizeEnabled_ = false;
-  if (boardReady_) {
-    DrawBoard();
-    if (position_.CurrentMove > 0) {
-      StepBack(record_, position_, canvas_);
-      StepForward(record_, position_, canvas_);
-    }
-    RestoreScoringPicture();
-  }
+  if (boardReady_) RedrawBoard();
   resizeEnabled_ = true;
+}
+
+void TfrmGOBAN::RedrawBoard() {
+  DrawBoard();
+  if (position_.CurrentMove > 0) {  // the last-move mark and the status line come back
+    StepBack(record_, position_, canvas_);
+    StepForward(record_, position_, canvas_);
+  }
+  RestoreScoringPicture();
 }
 
 void TfrmGOBAN::FormActivate() {

@@ -84,6 +84,10 @@ class TfrmGOBAN final : public QMainWindow, public NewGameTarget, public HitView
   void FontSet();
   void FormActivate();
   void DrawBoard();
+  // DrawBoard, then the current move taken back and played again so that its mark and the
+  // status line come back, and the scoring's picture during scoring: after a resize, a font,
+  // a board colour or a screen of another pixel ratio.
+  void RedrawBoard();
 
   // File menu, recent files, search, help and version.
   void K2Click();
