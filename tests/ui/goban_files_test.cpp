@@ -161,7 +161,9 @@ TEST_F(ModifiedRecord, YesThenCancellingTheSaveAsDialogStopsEveryReplacingComman
   EXPECT_EQ(program.Dialogs.Trace(),
             QStringLiteral("Open YesNoCancel Save YesNoCancel Save YesNoCancel Save "
                            "YesNoCancel Save"));
-  EXPECT_EQ(program.Dialogs.Calls()[1].Text, NamedQuestion);  // no file name to show
+  // A record without a file is named as the new record it is.
+  EXPECT_EQ(program.Dialogs.Calls()[1].Text, QStringLiteral("「新規の棋譜」") + NamedQuestion);
+  EXPECT_EQ(program.Dialogs.Calls()[3].Text, QStringLiteral("「新規の棋譜」") + NamedQuestion);
   EXPECT_EQ(program.Dialogs.Calls()[5].Text, FixedQuestion);
   EXPECT_TRUE(program.Dialogs.Unexpected().isEmpty()) << program.Dialogs.Unexpected().join(u'\n').toStdString();
   EXPECT_EQ(program.Caption(), caption);

@@ -28,8 +28,11 @@ const QString OpenTitle = QStringLiteral("囲碁ファイルを開く");
 const QString SaveTitle = QStringLiteral("名前をつけて保存");
 const QString ModifiedQuestion = QStringLiteral("手順が変更されています。保存しますか?");
 
+// The question names the record about to be replaced; one without a file is the new record.
 QString NamedModifiedQuestion(std::string_view fileName) {
-  return FromUtf8(FileNamePart(fileName)) + QStringLiteral(" は手順が変更されています。保存しますか?");
+  const QString name =
+      fileName.empty() ? QStringLiteral("「新規の棋譜」") : FromUtf8(FileNamePart(fileName));
+  return name + QStringLiteral(" は手順が変更されています。保存しますか?");
 }
 
 // Lets the window system report that window is active, so that the redraw of its activation
