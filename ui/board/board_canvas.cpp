@@ -143,7 +143,8 @@ void BoardCanvas::PaintEmptyPoint(QPainter& p, QPoint centre, int sp, int sq, in
   HorizontalStroke(p, centre.y(), 2 * m, e, sq == 1 || sq == n);
   // Where screen lines 4, 10 and 16 cross, whatever the number of lines, as an erased point
   // has always been drawn.
-  if (IsStarLine(sp) && IsStarLine(sq)) SmoothDisc(p, centre, StarPointRadius, Qt::black, Qt::black);
+  if (IsStarLine(sp) && IsStarLine(sq))
+    SmoothDisc(p, centre, StarPointRadius, Qt::black, Qt::black);
 }
 
 void BoardCanvas::DrawPoint(const Record& record, const Position& position, Int16 x, Int16 y,
