@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "core/replay.h"
+#include "records/record_texts.h"
 #include "ui/board/goban_window.h"
 #include "ui/board/score_canvas.h"
 #include "ui/common/board_image.h"
@@ -66,7 +67,11 @@ void TfrmGOBAN::DrawScoredPosition() {
 }
 
 void TfrmGOBAN::ShowScoreResult() {
-  const std::vector<std::string> lines = ScoreResultLines(scoring_);
+  std::vector<std::string> lines = ScoreResultLines(scoring_);
+  const std::string boardResult = lines.back();
+  // A record that gives its komi gets the result with komi after the board's.
+  if (const std::optional<Komi> komi = ParseKomi(KomiText(views_)))
+    lines.push_back(KomiResultLine(scoring_, *komi));
   if (frmZyouhou_) {
     frmZyouhou_->ShowSecondList();
     QListWidget* list = frmZyouhou_->ListBox2();
@@ -76,7 +81,7 @@ void TfrmGOBAN::ShowScoreResult() {
     frmZyouhou_->PlaceBeside(*this);
   }
   mnuTaikyokuGamen_->setEnabled(true);
-  canvas_.WriteStatusLine(lines.back());
+  canvas_.WriteStatusLine(boardResult);
 }
 
 void TfrmGOBAN::RestoreScoringPicture() {
