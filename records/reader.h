@@ -36,6 +36,9 @@ using GameInfoStrings = std::array<std::string, GameInfoCount>;
 struct RecordViews {
   std::vector<std::string> HeaderText;       // header lines of an IG1 or UGF record
   std::vector<std::string> CommentList;      // those header lines, or the SGF C values
+  std::size_t RootCommentCount = 0;          // the first so many of them comment the start:
+                                             // all header lines, or the SGF C values before
+                                             // the node of the first move
   std::vector<std::string> InformationList;  // file name, then header or "ID : value" lines
   GameInfoStrings GameInfo;                  // set only by SGF, only with non-empty values;
                                              // nothing clears them (also set during a search)

@@ -2,6 +2,7 @@
 // the comment of a move.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "records/reader.h"
@@ -13,5 +14,11 @@ namespace velmora {
 // from). Empty when the record gives none. GameInfo is no help here: its KM may be an earlier
 // record's.
 std::string_view KomiText(const RecordViews& views);
+
+// The comment of move `move` of the record read last, in the record's own charset, its lines
+// joined by line feeds. The start (move 0) is commented by the header of an IG1 or UGF record
+// and by the C values of an SGF record before the node of its first move; the moves have none
+// until the game tree keeps a comment with its move.
+std::string MoveCommentText(const RecordViews& views, int move);
 
 }  // namespace velmora

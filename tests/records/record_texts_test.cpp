@@ -41,5 +41,43 @@ TEST(RecordTexts, KomiIsTheRecordsOwnKm) {
   EXPECT_EQ(KomiText(views), "");
 }
 
+TEST(RecordTexts, TheStartIsCommentedByTheHeaderOrTheFirstNode) {
+  struct Case {
+    const char* name;
+    const char* bytes;
+    RecordForm form;
+    const char* start;  // the comment of move 0
+  };
+  const Case cases[] = {
+      {"first node", "(;GM[1]C[a]SZ[19]C[b];B[pd]C[c];W[dd]C[d])", RecordForm::SGF, "a\nb"},
+      {"first node holds a move", "(;B[pd]C[a];W[dd])", RecordForm::SGF, ""},
+      {"its comment before its move", "(;C[a]B[pd];W[dd]C[b])", RecordForm::SGF, ""},
+      {"no comment", "(;SZ[19];B[pd]C[a])", RecordForm::SGF, ""},
+      {"a node without a move", "(;SZ[9];C[a];B[cc])", RecordForm::SGF, "a"},
+      {"no move at all", "(;C[a];C[b])", RecordForm::SGF, "a\nb"},
+      {"IG1 header", "#COMMENT\r\nline two\r\nINT 19 0\r\nMOV\r\n D04 -\r\n", RecordForm::IG1,
+       "#COMMENT\nline two"},
+      {"UGF header", "[Header]\r\nTitle=x\r\n[Data]\r\npd\r\n", RecordForm::UGF,
+       "[Header]\nTitle=x"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto r = ReadBytes(c.bytes, c.form);
+    EXPECT_EQ(MoveCommentText(r.views, 0), c.start);
+    for (int move = 1; move <= r.record.MoveCount; ++move)
+      EXPECT_EQ(MoveCommentText(r.views, move), "");
+  }
+  // A read in a search run fills no views: nothing is left of the record before.
+  RecordViews views;
+  Record record;
+  ReaderContext context;
+  context.Views = &views;
+  ReadRecordBytes("(;C[a];B[pd])", RecordForm::SGF, "a", record, ReadMode::Board, context);
+  ASSERT_EQ(MoveCommentText(views, 0), "a");
+  context.SearchActive = true;
+  ReadRecordBytes("(;C[b];B[pd])", RecordForm::SGF, "b", record, ReadMode::Search, context);
+  EXPECT_EQ(MoveCommentText(views, 0), "");
+}
+
 }  // namespace
 }  // namespace velmora
