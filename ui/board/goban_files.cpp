@@ -121,6 +121,7 @@ void TfrmGOBAN::OpenChosenRecord(const std::string& fileName) {
   canvas_.View().ViewSymmetry = 0;
   CheckRotationItem(0);
   ClearScoringModes();  // the record is at its start position already
+  ShowInformationWindow();
   DrawBoard();
   K11Click();
 }
@@ -225,6 +226,7 @@ bool TfrmGOBAN::DispKensakuFile(const std::string& fileName, Int16 moves, Int16 
   // Activated from the information window, the window redraws the record it still shows; the
   // hit is drawn after that redraw, which would otherwise wipe its last-move mark and status
   // line.
+  ShowInformationWindow();
   if (frmZyouhou_) frmZyouhou_->activateWindow();
   ShowInFront();
   WaitUntilActive(*this);
@@ -238,7 +240,7 @@ bool TfrmGOBAN::DispKensakuFile(const std::string& fileName, Int16 moves, Int16 
   DrawBoard();
   for (int i = 0; i < moves; ++i) StepForward(record_, position_, canvas_);
   CheckRotationItem(symmetry);
-  imgGOBAN_->RepaintNow();
+  ShowCurrentMove();
   return true;
 }
 

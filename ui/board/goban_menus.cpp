@@ -97,6 +97,9 @@ void TfrmGOBAN::createMenus() {
           &QAction::triggered, this, &TfrmGOBAN::K17Click);
   connect(Item(this, K9_, "K11", QStringLiteral("最後の手"), Ctrl(Qt::Key_L)),
           &QAction::triggered, this, &TfrmGOBAN::K11Click);
+  K9_->addSeparator();
+  connect(Item(this, K9_, "mnuZyouhou", QStringLiteral("情報window")), &QAction::triggered, this,
+          &TfrmGOBAN::ShowInformationWindow);
 
   K10_ = Menu(bar, "K10", QStringLiteral("回転"));
   rotationGroup_ = new QActionGroup(this);

@@ -12,7 +12,7 @@ void TfrmGOBAN::imgGOBANMouseDown(Qt::MouseButton button, QPoint pos) {
   if (button == Qt::RightButton) {
     if (!modes_.ScoringMode) {
       StepBack(record_, position_, canvas_);
-      imgGOBAN_->RepaintNow();
+      ShowCurrentMove();
     }
     return;
   }
@@ -29,7 +29,7 @@ void TfrmGOBAN::imgGOBANMouseDown(Qt::MouseButton button, QPoint pos) {
   if (!AppendMove(static_cast<Int16>(point->x), static_cast<Int16>(point->y))) return;
   MarkRecordModified();
   if (modes_.ComputerSides == 1) ComputerReply();
-  imgGOBAN_->RepaintNow();
+  ShowCurrentMove();
 }
 
 bool TfrmGOBAN::AppendMove(Int16 x, Int16 y) {
@@ -46,12 +46,12 @@ bool TfrmGOBAN::AppendMove(Int16 x, Int16 y) {
 void TfrmGOBAN::K22Click() {
   if (!AppendMove(1, 0)) return;  // row 0 is a pass
   MarkRecordModified();
-  imgGOBAN_->RepaintNow();
+  ShowCurrentMove();
 }
 
 void TfrmGOBAN::K19Click() {
   if (modes_.ComputerSides == 1) ComputerReply();
-  imgGOBAN_->RepaintNow();
+  ShowCurrentMove();
 }
 
 // The built-in computer player, offered only through controls that are created disabled. Its

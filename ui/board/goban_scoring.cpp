@@ -16,9 +16,6 @@
 #include "ui/information/zyouhou_window.h"
 
 namespace velmora {
-namespace {
-constexpr int ResultItemHeight = 18;
-}
 
 void TfrmGOBAN::SetScoringItemsEnabled(bool enabled) {
   for (QAction* item : {mnuSyukyoku_, K8_, K22_, K9_->menuAction(), K10_->menuAction(),
@@ -27,6 +24,7 @@ void TfrmGOBAN::SetScoringItemsEnabled(bool enabled) {
 }
 
 void TfrmGOBAN::mnuSyukyokuClick() {
+  ShowInformationWindow();  // the result goes there
   SetScoringItemsEnabled(false);
   Button1_->move(Button1_->x(), 8);  // over the row of tool buttons
   Button1_->show();
@@ -76,8 +74,7 @@ void TfrmGOBAN::ShowScoreResult() {
     frmZyouhou_->ShowSecondList();
     QListWidget* list = frmZyouhou_->ListBox2();
     list->clear();
-    for (const std::string& line : lines)
-      (new QListWidgetItem(FromUtf8(line), list))->setSizeHint(QSize(0, ResultItemHeight));
+    for (const std::string& line : lines) list->addItem(FromUtf8(line));
     frmZyouhou_->PlaceBeside(*this);
   }
   mnuTaikyokuGamen_->setEnabled(true);

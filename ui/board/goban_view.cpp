@@ -11,34 +11,34 @@ namespace velmora {
 
 void TfrmGOBAN::K15Click() {
   StepForward(record_, position_, canvas_);
-  imgGOBAN_->RepaintNow();
+  ShowCurrentMove();
 }
 
 void TfrmGOBAN::K16Click() {
   StepBack(record_, position_, canvas_);
-  imgGOBAN_->RepaintNow();
+  ShowCurrentMove();
 }
 
 void TfrmGOBAN::SpeedButton8Click() {
   StepForwardTen(record_, position_, canvas_);
-  imgGOBAN_->RepaintNow();
+  ShowCurrentMove();
 }
 
 void TfrmGOBAN::SpeedButton5Click() {
   StepBackTen(record_, position_, canvas_);
-  imgGOBAN_->RepaintNow();
+  ShowCurrentMove();
 }
 
 void TfrmGOBAN::K17Click() {
   ResetBoard();
   SetStartPosition(record_, position_, canvas_);
   DrawBoard();
-  imgGOBAN_->RepaintNow();
+  ShowCurrentMove();
 }
 
 void TfrmGOBAN::K11Click() {
   JumpToLastMove(record_, position_, canvas_);
-  imgGOBAN_->RepaintNow();
+  ShowCurrentMove();
 }
 
 void TfrmGOBAN::K12Click(int tag) {
@@ -49,7 +49,7 @@ void TfrmGOBAN::K12Click(int tag) {
     StepForward(record_, position_, canvas_);
   }
   CheckRotationItem(tag);
-  imgGOBAN_->RepaintNow();
+  ShowCurrentMove();
 }
 
 void TfrmGOBAN::K20Click() {

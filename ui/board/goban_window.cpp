@@ -12,6 +12,7 @@
 
 #include "core/replay.h"
 #include "records/reader.h"
+#include "records/record_texts.h"
 #include "ui/board/about_box.h"
 #include "ui/board/board_geometry.h"
 #include "ui/board/settei_dialog.h"
@@ -205,12 +206,31 @@ void TfrmGOBAN::SetUpNewGame(Int16 boardSize, Int16 handicapCount) {
   SetStartPosition(record_, position_, canvas_);
   DrawBoard();
   modes_.RecordModified = false;
+  ShowCurrentMove();
 }
 
 void TfrmGOBAN::ShowInFront() {
   show();
   raise();
   activateWindow();
+}
+
+void TfrmGOBAN::ShowInformationWindow() {
+  if (!frmZyouhou_) return;
+  if (frmZyouhou_->isHidden()) {
+    frmZyouhou_->PlaceBeside(*this);
+    frmZyouhou_->setAttribute(Qt::WA_ShowWithoutActivating);
+    frmZyouhou_->show();
+    frmZyouhou_->setAttribute(Qt::WA_ShowWithoutActivating, false);
+  }
+  frmZyouhou_->raise();
+}
+
+void TfrmGOBAN::ShowCurrentMove() {
+  imgGOBAN_->RepaintNow();
+  if (frmZyouhou_)
+    frmZyouhou_->SetMoveComment(
+        DecodeRecordText(MoveCommentText(views_, position_.CurrentMove), views_.Charset));
 }
 
 void TfrmGOBAN::ShowRecordInformation() {

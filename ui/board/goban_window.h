@@ -116,6 +116,11 @@ class TfrmGOBAN final : public QMainWindow, public NewGameTarget, public HitView
   // window and shows the hit.
   bool DispKensakuFile(const std::string& fileName, Int16 moves, Int16 symmetry) override;
   void ShowRecordInformation() override;
+  // The information window shown again if it was closed, beside this one, without taking the
+  // focus from the board (鑑賞 → 情報window, and whenever a record is opened or scored).
+  void ShowInformationWindow();
+  // After every step: the picture on the screen at once, and the comment of the move shown.
+  void ShowCurrentMove();
 
   // Seam of play mode: the first change of a record marks the caption with "*".
   void MarkRecordModified();
