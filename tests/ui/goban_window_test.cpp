@@ -14,6 +14,7 @@
 #include <QTextBrowser>
 #include <QTimer>
 #include <QToolButton>
+#include <QWheelEvent>
 
 #include "tests/ui/ui_support.h"
 #include "ui/board/about_box.h"
@@ -186,6 +187,73 @@ TEST(BoardWindowReplay, StatusLineFollowsEveryCommand) {
   board.findChild<QToolButton*>(QStringLiteral("SpeedButton11"))->click();
   EXPECT_EQ(board.GamePosition().CurrentMove, 0);
   board.findChild<QToolButton*>(QStringLiteral("SpeedButton12"))->click();
+  EXPECT_EQ(board.GamePosition().CurrentMove, 25);
+}
+
+TEST(BoardWindowReplay, KeysStepAsTheToolButtonsDo) {
+  ProgramWithRecord r(25);
+  TfrmGOBAN& board = r.program.Board();
+  struct Key {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    int move;  // after the key
+  };
+  const Key keys[] = {
+      {Qt::Key_Left, Qt::NoModifier, 24},    {Qt::Key_PageUp, Qt::NoModifier, 14},
+      {Qt::Key_Right, Qt::NoModifier, 15},   {Qt::Key_PageDown, Qt::NoModifier, 25},
+      {Qt::Key_Right, Qt::NoModifier, 25},   {Qt::Key_Home, Qt::NoModifier, 0},
+      {Qt::Key_Left, Qt::NoModifier, 0},     {Qt::Key_PageDown, Qt::NoModifier, 10},
+      {Qt::Key_End, Qt::NoModifier, 25},     {Qt::Key_Left, Qt::KeypadModifier, 24},
+      {Qt::Key_Left, Qt::ControlModifier, 24},  // left to the menus
+      {Qt::Key_Home, Qt::ShiftModifier, 24},
+  };
+  for (const Key& k : keys) {
+    QWidget* target = board.focusWidget() ? board.focusWidget() : &board;
+    QTest::keyClick(target, k.key, k.modifiers);
+    EXPECT_EQ(board.GamePosition().CurrentMove, k.move) << k.key;
+  }
+  EXPECT_EQ(r.program.StatusLine(), QStringLiteral("白24手目  M19     ハマ黒0子：白0子"));
+
+  // During scoring the tool buttons lie under 対局画面に戻る, and the keys do nothing either.
+  r.program.Action("mnuSyukyoku")->trigger();
+  for (Qt::Key key : {Qt::Key_Left, Qt::Key_Right, Qt::Key_Home, Qt::Key_End}) {
+    QTest::keyClick(&board, key);
+    EXPECT_EQ(board.GamePosition().CurrentMove, 24);
+  }
+  EXPECT_TRUE(board.Modes().ScoringMode);
+}
+
+TEST(BoardWindowReplay, TheWheelStepsOneMoveANotch) {
+  ProgramWithRecord r(25);
+  TfrmGOBAN& board = r.program.Board();
+  BoardImage* image = board.Image();
+  auto turn = [&](int delta) {
+    const QPointF at(image->width() / 2.0, image->height() / 2.0);
+    QWheelEvent event(at, image->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(image, &event);
+    EXPECT_TRUE(event.isAccepted());
+  };
+  struct Turn {
+    std::vector<int> deltas;
+    int move;
+  };
+  const Turn turns[] = {
+      {{120}, 24},                // away from the user: back
+      {{120, 120, 120}, 21},
+      {{-120}, 22},               // towards the user: forward
+      {{-360}, 25},               // a fast turn of three notches; nothing beyond the end
+      {{40, 40}, 25},             // a touchpad's small turns add up ...
+      {{40}, 24},                 // ... to a notch
+      {{60, -60}, 24},            // turned back: it starts afresh from the -60 ...
+      {{-60}, 25},                // ... which this completes
+  };
+  for (const Turn& t : turns) {
+    for (int delta : t.deltas) turn(delta);
+    EXPECT_EQ(board.GamePosition().CurrentMove, t.move) << t.deltas.front();
+  }
+  r.program.Action("mnuSyukyoku")->trigger();
+  turn(120);
   EXPECT_EQ(board.GamePosition().CurrentMove, 25);
 }
 

@@ -1,4 +1,7 @@
-// Replay through the record, the rotation of the view, the font and the board colour.
+// Replay through the record (by the commands, the keys and the wheel), the rotation of the
+// view, the font and the board colour.
+#include <QKeyEvent>
+
 #include "core/replay.h"
 #include "ui/board/goban_window.h"
 #include "ui/common/board_image.h"
@@ -38,6 +41,40 @@ void TfrmGOBAN::K17Click() {
 
 void TfrmGOBAN::K11Click() {
   JumpToLastMove(record_, position_, canvas_);
+  ShowCurrentMove();
+}
+
+void TfrmGOBAN::keyPressEvent(QKeyEvent* event) {
+  using Command = void (TfrmGOBAN::*)();
+  Command command = nullptr;
+  switch (event->key()) {
+    case Qt::Key_Left: command = &TfrmGOBAN::K16Click; break;
+    case Qt::Key_Right: command = &TfrmGOBAN::K15Click; break;
+    case Qt::Key_PageUp: command = &TfrmGOBAN::SpeedButton5Click; break;
+    case Qt::Key_PageDown: command = &TfrmGOBAN::SpeedButton8Click; break;
+    case Qt::Key_Home: command = &TfrmGOBAN::K17Click; break;
+    case Qt::Key_End: command = &TfrmGOBAN::K11Click; break;
+    default: break;
+  }
+  if (!command || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+    QMainWindow::keyPressEvent(event);
+    return;
+  }
+  event->accept();
+  if (!modes_.ScoringMode) (this->*command)();
+}
+
+void TfrmGOBAN::imgGOBANWheel(QPoint angleDelta) {
+  constexpr int Notch = 120;
+  const int turn = angleDelta.y();
+  if (modes_.ScoringMode || turn == 0) {
+    wheelTurn_ = 0;
+    return;
+  }
+  if ((turn > 0) != (wheelTurn_ > 0)) wheelTurn_ = 0;  // turned the other way: start afresh
+  wheelTurn_ += turn;
+  for (; wheelTurn_ >= Notch; wheelTurn_ -= Notch) StepBack(record_, position_, canvas_);
+  for (; wheelTurn_ <= -Notch; wheelTurn_ += Notch) StepForward(record_, position_, canvas_);
   ShowCurrentMove();
 }
 

@@ -111,6 +111,9 @@ class TfrmGOBAN final : public QMainWindow, public NewGameTarget, public HitView
   void K17Click();
   void K11Click();
   void K12Click(int tag);
+  // The wheel over the board: a notch towards the user is the next move, away the previous
+  // one; touchpads' small turns add up to notches. Nothing during scoring.
+  void imgGOBANWheel(QPoint angleDelta);
   // Shows a search hit: the record F, n moves played, in view symmetry. A modified record is
   // asked about first; once F is read the window comes to the front from the information
   // window and shows the hit.
@@ -158,6 +161,10 @@ class TfrmGOBAN final : public QMainWindow, public NewGameTarget, public HitView
  protected:
   void resizeEvent(QResizeEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  // Left and Right step one move, Page Up and Page Down ten, Home and End go to the start and
+  // the last move, as the tool buttons do; nothing during scoring, when Button1 covers them.
+  // Keys with modifiers are left to the menus' shortcuts.
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void createMenus();
@@ -211,6 +218,7 @@ class TfrmGOBAN final : public QMainWindow, public NewGameTarget, public HitView
   std::string currentFileName_;   // the record a replacing command is about to drop
   bool boardReady_ = false;
   bool resizeEnabled_ = false;
+  int wheelTurn_ = 0;  // eighths of a degree the wheel turned that made no step yet
   QFont fontDialogFont_;
   QString fontDialogName_;
 
