@@ -372,6 +372,14 @@ RecordForm FormFromExtension(std::string_view fileName) {
   return RecordForm::SGF;
 }
 
+bool IsRecordFileName(std::string_view fileName) {
+  std::string ext(ExtensionOf(fileName));
+  for (char& c : ext) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return ext == ".ig1" || ext == ".sgf" || ext == ".mgt" || ext == ".ugf" || ext == ".nkn";
+}
+
 void SetAddBlack(std::string& handicapStones, Int16 handicapCount, Int16 boardSize) {
   if (handicapCount == 0) {
     handicapStones.clear();

@@ -25,6 +25,11 @@ enum class RecordForm { IG1, UGF, SGF };
 // case); everything else is SGF.
 RecordForm FormFromExtension(std::string_view fileName);
 
+// A name that the program takes for a record file when it comes from outside (a drop, the
+// command line, a file manager): the extensions .ig1, .sgf, .mgt, .ugf and .nkn, letters in
+// either case.
+bool IsRecordFileName(std::string_view fileName);
+
 // The nine game-information strings, in this order.
 enum GameInfoIndex { GN, GC, DT, PC, PB, BR, PW, WR, KM, GameInfoCount };
 inline constexpr std::array<std::string_view, GameInfoCount> GameInfoNames{

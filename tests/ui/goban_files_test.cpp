@@ -10,6 +10,11 @@
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
+#include <QMimeData>
+#include <QUrl>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <memory>
 #include <QPushButton>
 #include <QTest>
 
@@ -245,6 +250,88 @@ TEST_F(ModifiedRecord, ClosingAsksAndCancelKeepsTheWindowWorking) {
   EXPECT_TRUE(settings.FileExisted);
   EXPECT_EQ(settings.Folder, FolderOf(a));
   EXPECT_EQ(settings.RecentRecordFiles[0], a);
+}
+
+// A drag of the given URLs (text when empty) onto the board window.
+QMimeData* DragOf(const QList<QUrl>& urls) {
+  auto* mime = new QMimeData;
+  if (urls.isEmpty()) {
+    mime->setText(QStringLiteral("(;B[pd])"));
+  } else {
+    mime->setUrls(urls);
+  }
+  return mime;
+}
+QUrl FileUrl(const std::string& path) { return QUrl::fromLocalFile(FromUtf8(path)); }
+
+bool DragAccepted(TfrmGOBAN& board, const QList<QUrl>& urls) {
+  const std::unique_ptr<QMimeData> mime(DragOf(urls));
+  QDragEnterEvent enter(QPoint(100, 100), Qt::CopyAction, mime.get(), Qt::LeftButton,
+                        Qt::NoModifier);
+  QCoreApplication::sendEvent(&board, &enter);
+  return enter.isAccepted();
+}
+
+// A drag of path that enters the board window and is dropped there.
+void Drop(TfrmGOBAN& board, const std::string& path) {
+  ASSERT_TRUE(DragAccepted(board, {FileUrl(path)}));
+  const std::unique_ptr<QMimeData> mime(DragOf({FileUrl(path)}));
+  QDropEvent drop(QPointF(100, 100), Qt::CopyAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(&board, &drop);
+  EXPECT_TRUE(drop.isAccepted()) << path;
+}
+
+TEST_F(ModifiedRecord, ADroppedRecordFileIsOpenedAsTheOpenCommandDoes) {
+  const std::string ig1 = folder.Write("c.IG1", "INT 19 0\r\nMOV\r\n D04 Q16 -\r\n");
+  const std::string text = folder.Write("notes.txt", "(;B[pd])");
+  const std::string kifu = folder.PathOf("kifu.sgf");
+  QDir().mkdir(FromUtf8(kifu));
+  EXPECT_TRUE(DragAccepted(Board(), {FileUrl(b)}));
+  EXPECT_TRUE(DragAccepted(Board(), {FileUrl(ig1)}));
+  EXPECT_FALSE(DragAccepted(Board(), {FileUrl(b), FileUrl(ig1)}));  // one file at a time
+  EXPECT_FALSE(DragAccepted(Board(), {FileUrl(text)}));
+  EXPECT_FALSE(DragAccepted(Board(), {FileUrl(kifu)}));  // a folder
+  EXPECT_FALSE(DragAccepted(Board(), {FileUrl(folder.PathOf("gone.sgf"))}));
+  EXPECT_FALSE(DragAccepted(Board(), {QUrl(QStringLiteral("https://example.org/b.sgf"))}));
+  EXPECT_FALSE(DragAccepted(Board(), {}));  // text
+  EXPECT_TRUE(program.Dialogs.Calls().empty());
+
+  // The modified record is asked about after the drop; Cancel keeps it.
+  program.Dialogs.ThenAnswer(Answer::Cancel);
+  Drop(Board(), b);
+  VELMORA_WAIT_FOR(program.Dialogs.Exhausted());
+  EXPECT_EQ(program.Dialogs.Trace(), QStringLiteral("YesNoCancel"));
+  EXPECT_EQ(program.Dialogs.Calls()[0].Text, QStringLiteral("a.sgf") + NamedQuestion);
+  ExpectUnchanged();
+  program.Dialogs.ThenAnswer(Answer::No);
+  Drop(Board(), ig1);
+  VELMORA_WAIT_FOR(Board().RecordFileName() == ig1);
+  EXPECT_EQ(program.Caption(), CaptionOf(ig1));
+  EXPECT_EQ(Board().GamePosition().CurrentMove, 2);
+  EXPECT_FALSE(Board().Modes().RecordModified);
+  EXPECT_EQ(program.State().Settings.RecentRecordFiles[0], ig1);
+}
+
+TEST(CommandLine, TheFileIsOpenedWhenStartUpCompletes) {
+  ProgramFolder folder;
+  const std::string file = folder.Write("名局 (1).sgf", QuietSgf(7));
+  StartedProgram program(folder, /*runTimer=*/false);
+  program.Board().OpenAtStartUp(file);
+  VELMORA_WAIT_FOR(program.Board().BoardReady());
+  EXPECT_EQ(program.Board().RecordFileName(), file);
+  EXPECT_EQ(program.Caption(), QStringLiteral("Velmora（") + FromUtf8(file) + QStringLiteral("）"));
+  EXPECT_EQ(program.Board().GamePosition().CurrentMove, 7);
+  EXPECT_TRUE(program.Windows->frmZyouhou->isVisible());
+  EXPECT_TRUE(program.Dialogs.Calls().empty());
+
+  // A file that cannot be opened says why, and the empty board stays.
+  StartedProgram missing(folder, /*runTimer=*/false);
+  missing.Board().OpenAtStartUp(folder.PathOf("gone.sgf"));
+  VELMORA_WAIT_FOR(missing.Board().BoardReady());
+  ASSERT_EQ(missing.Dialogs.Trace(), QStringLiteral("Error"));
+  EXPECT_TRUE(missing.Dialogs.Calls()[0].Text.contains(QStringLiteral("gone.sgf")));
+  EXPECT_EQ(missing.Board().RecordFileName(), "");
+  EXPECT_EQ(missing.Caption(), QStringLiteral("Velmora"));
 }
 
 TEST(RecentFiles, MenuShowsTheLastFiveMostRecentFirstAndOpensThem) {

@@ -151,6 +151,12 @@ void TfrmGOBAN::mnuFile0Click(int tag) {
   OpenChosenRecord(name);
 }
 
+void TfrmGOBAN::OpenRecordFromOutside(const std::string& fileName) {
+  currentFileName_ = recordFileName_;
+  if (!AskAboutModifiedRecord(NamedModifiedQuestion(currentFileName_))) return;
+  OpenChosenRecord(fileName);
+}
+
 bool TfrmGOBAN::WriteRecord(const std::string& target) {
   const SaveResult result = IG1_save(target, record_, views_);
   record_.HandicapCount = result.HandicapCount;  // the save's count is the record's from now on

@@ -59,6 +59,7 @@ TfrmGOBAN::TfrmGOBAN(ProgramState& program, Dialogs& dialogs, HelpViewer& help)
     if (lblUnder_->isVisible()) lblUnder_->repaint();
   });
   resize(522, 520 + menuBar()->sizeHint().height());
+  setAcceptDrops(true);
 
   // FormCreate: not ready until the start-up timer has run.
   boardReady_ = false;
@@ -119,6 +120,7 @@ void TfrmGOBAN::Timer1Timer() {
   boardReady_ = true;
   resizeEnabled_ = true;
   currentFileName_.clear();
+  if (!startFile_.empty()) OpenRecordFromOutside(std::exchange(startFile_, {}));
 }
 
 void TfrmGOBAN::FontSet() {

@@ -4,7 +4,8 @@
 // menus and tool bar are built in goban_menus.cpp; the file commands live in goban_files.cpp,
 // replay, rotation, font and colour in goban_view.cpp, help, version and search in
 // goban_help.cpp, the settings file in goban_settings.cpp, play on the board in goban_play.cpp,
-// end-of-game scoring in goban_scoring.cpp and the clipboard exports in goban_clipboard.cpp.
+// end-of-game scoring in goban_scoring.cpp, the clipboard exports in goban_clipboard.cpp and the
+// records from outside (command line, drops) in goban_outside.cpp.
 #pragma once
 
 #include <QMainWindow>
@@ -98,6 +99,11 @@ class TfrmGOBAN final : public QMainWindow, public NewGameTarget, public HitView
   void K21Click();
   void K6Click();
   void mnuFile0Click(int tag);
+  // A record from outside (goban_outside.cpp): the file of the command line, opened when
+  // start-up completes, and a file dropped on the window; both as the open command opens
+  // its dialog's file, a modified record asked about first.
+  void OpenAtStartUp(const std::string& fileName);
+  void OpenRecordFromOutside(const std::string& fileName);
   void K8Click();
   void K29Click();
   void mnuQUENTAClick();
@@ -165,6 +171,9 @@ class TfrmGOBAN final : public QMainWindow, public NewGameTarget, public HitView
   // the last move, as the tool buttons do; nothing during scoring, when Button1 covers them.
   // Keys with modifiers are left to the menus' shortcuts.
   void keyPressEvent(QKeyEvent* event) override;
+  // Only a drag of one record file is accepted.
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   void createMenus();
@@ -216,6 +225,7 @@ class TfrmGOBAN final : public QMainWindow, public NewGameTarget, public HitView
   RecordViews views_;
   std::string recordFileName_;    // the file name the open dialog holds
   std::string currentFileName_;   // the record a replacing command is about to drop
+  std::string startFile_;         // the command line's file, until start-up opens it
   bool boardReady_ = false;
   bool resizeEnabled_ = false;
   int wheelTurn_ = 0;  // eighths of a degree the wheel turned that made no step yet
