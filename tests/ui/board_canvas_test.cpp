@@ -313,5 +313,57 @@ TEST(BoardPicture, AStepRepaintsOnlyThePointsThatChanged) {
   EXPECT_EQ(p.position.BlackPrisoners, 1);
 }
 
+TEST(MoveNumbers, AStoneCarriesTheNumberOfTheLastMovePlayedThere) {
+  Picture p(19);
+  p.record.HandicapStones = "jj";
+  InitGO(p.position, 19);
+  SetStartPosition(p.record, p.position, p.canvas);
+  // White moves first. Black's corner stone of move 2 is captured by move 5, and White plays
+  // the corner at move 7.
+  p.Play({{5, 5}, {1, 1}, {2, 1}, {9, 9}, {1, 2}, {10, 12}, {1, 1}});
+  ASSERT_EQ(p.position.Board[1][1], White);
+  EXPECT_EQ(StoneMoveNumber(p.record, p.position, 1, 1), 7);
+  EXPECT_EQ(StoneMoveNumber(p.record, p.position, 2, 1), 3);
+  EXPECT_EQ(StoneMoveNumber(p.record, p.position, 1, 2), 5);
+  EXPECT_EQ(StoneMoveNumber(p.record, p.position, 10, 10), 0);  // the handicap stone
+  EXPECT_EQ(StoneMoveNumber(p.record, p.position, 3, 3), 0);    // empty
+  for (int i = 0; i < 3; ++i) StepBack(p.record, p.position, p.canvas);
+  ASSERT_EQ(p.position.Board[1][1], Black);
+  EXPECT_EQ(StoneMoveNumber(p.record, p.position, 1, 1), 2);  // Black's stone is back
+}
+
+TEST(MoveNumbers, NumbersAreDrawnOnTheStonesAndTheLastMoveKeepsItsMark) {
+  // The cell of screen point (q, q) around its centre.
+  auto cell = [](const Picture& p, int q) {
+    const int r = p.canvas.View().StoneRadius;
+    return p.image.Canvas().copy(QRect(p.Screen(q, q) - QPoint(r, r), QSize(2 * r, 2 * r)));
+  };
+  for (bool numbers : {false, true}) {
+    SCOPED_TRACE(numbers);
+    Picture p(19);
+    p.canvas.SetMoveNumbers(numbers);
+    // Black's 1st and 3rd moves on the diagonal, White's 2nd and 4th beside them.
+    p.Play({{3, 3}, {4, 3}, {6, 6}, {7, 6}});
+    const int r = p.canvas.View().StoneRadius;
+    // Two black stones with different numbers look different, with numbers only.
+    EXPECT_EQ(cell(p, 3) != cell(p, 6), numbers);
+    // A black stone's number is white, and stays within the stone.
+    int light = 0;
+    const QImage black = cell(p, 3);
+    for (int y = r / 2; y < 3 * r / 2; ++y)
+      for (int x = r / 2; x < 3 * r / 2; ++x) light += qGreen(black.pixel(x, y)) > 0xC0;
+    EXPECT_EQ(light > 0, numbers);
+    EXPECT_TRUE(Dark(p.At(p.Screen(3, 3), -r + 2, 0)));
+    // The last move's mark stays: with numbers a red disc that carries the number.
+    const QPoint last = p.Screen(7, 6);
+    EXPECT_EQ(p.At(last, 0, 3 * r / 4 - 1) == RedPixel, numbers);
+    EXPECT_EQ(p.At(last, 0, -3 * r / 4 + 1) == RedPixel, numbers);
+    if (!numbers) {
+      EXPECT_EQ(p.At(last), RedPixel);
+    }
+    EXPECT_EQ(p.At(last, r - 3, 1), WhitePixel);  // the white stone around it
+  }
+}
+
 }  // namespace
 }  // namespace velmora

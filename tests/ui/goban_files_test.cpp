@@ -409,14 +409,25 @@ TEST(SettingsOfTheWindows, TheSecondSettingsFileComesBackBesideTheSeventeenLines
     StartedProgram first(folder);
     EXPECT_EQ(first.State().More.Text("from.a.newer.version"), "kept");
     first.State().More.SetText("search.folder", "/home/kim/kifu");
+    QAction* numbers = first.Action("mnuTesuu");
+    EXPECT_FALSE(numbers->isChecked());
+    numbers->trigger();  // 鑑賞 → 手数表示
+    EXPECT_TRUE(first.Board().Canvas().MoveNumbers());
     ASSERT_TRUE(first.Board().close());
   }
   std::string bytes;
   ASSERT_FALSE(ReadWholeFile(SettingsFilePath(folder.Path()), bytes));
   EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), 17);
+  ASSERT_FALSE(ReadWholeFile(MoreSettingsFilePath(folder.Path()), bytes));
+  EXPECT_NE(bytes.find("view.moveNumbers=1\r\n"), std::string::npos);
   StartedProgram second(folder, /*runTimer=*/false);
   EXPECT_EQ(second.State().More.Text("search.folder"), "/home/kim/kifu");
   EXPECT_EQ(second.State().More.Text("from.a.newer.version"), "kept");
+  EXPECT_TRUE(second.Action("mnuTesuu")->isChecked());
+  EXPECT_TRUE(second.Board().Canvas().MoveNumbers());
+  second.Action("mnuTesuu")->trigger();
+  EXPECT_FALSE(second.Board().Canvas().MoveNumbers());
+  EXPECT_FALSE(second.State().More.Flag("view.moveNumbers", true));
 }
 
 TEST(SettingsOfTheWindows, APlaceOffEveryScreenGivesTheDefault) {

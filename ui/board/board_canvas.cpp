@@ -13,6 +13,7 @@ namespace velmora {
 namespace {
 
 constexpr int MarkRadius = 4;
+constexpr int MinNumberPixels = 6;  // smaller numbers cannot be read: the plain mark stays
 
 bool IsStarLine(int i) { return i == 4 || i == 10 || i == 16; }
 
@@ -47,6 +48,16 @@ int StripPosition(int m, int r, int size) {
 
 }  // namespace
 
+int StoneMoveNumber(const Record& record, const Position& position, int x, int y) {
+  const Int16 colour = position.Board[x][y];
+  if (colour != Black && colour != White) return 0;
+  for (int k = position.CurrentMove; k >= 1; --k) {
+    const std::size_t i = static_cast<std::size_t>(k);
+    if (record.MoveX[i] == x && record.MoveY[i] == y) return k;
+  }
+  return 0;
+}
+
 BoardCanvas::BoardCanvas(BoardImage& image, const QColor& boardColour)
     : image_(image), boardColour_(boardColour) {
   SetFont(font_);
@@ -54,6 +65,7 @@ BoardCanvas::BoardCanvas(BoardImage& image, const QColor& boardColour)
 
 void BoardCanvas::SetFont(const QFont& font) {
   font_ = font;
+  numberFontRadius_ = -1;
   const QFontMetrics metrics(font_);
   labelExtent_ = 0;
   for (const auto* labels : {&RowLabels, &ColumnLabels})
@@ -165,10 +177,54 @@ void BoardCanvas::DrawPoint(const Record& record, const Position& position, Int1
     PaintEmptyPoint(p, centre, s.x, s.y, n);
     if (mode != EraseMode) {
       SmoothDisc(p, centre, r, colour == White ? Qt::white : Qt::black, Qt::black);
-      if (mark == 1) SmoothDisc(p, centre, MarkRadius, Qt::red, Qt::red);
+      const int number = moveNumbers_ ? StoneMoveNumber(record, position, x, y) : 0;
+      if (number > 0 && NumberFont(number >= 100 ? 3 : 2)) {
+        PaintMoveNumber(p, centre, number, colour, mark);
+      } else if (mark == 1) {
+        SmoothDisc(p, centre, MarkRadius, Qt::red, Qt::red);
+      }
     }
   }
   image_.Damage(cell);
+}
+
+const QFont* BoardCanvas::NumberFont(int digits) {
+  const int r = view_.StoneRadius;
+  if (numberFontRadius_ != r) {
+    // The widest number of that many digits within 1.3 R (1.5 R for three digits), and its
+    // digits' height within 0.9 R.
+    const QString widest[2] = {QStringLiteral("88"), QStringLiteral("888")};
+    const double room[2] = {1.3, 1.5};
+    for (int i = 0; i < 2; ++i) {
+      QFont font = font_;
+      font.setPixelSize(100);
+      const QRectF ink = QFontMetricsF(font).tightBoundingRect(widest[i]);
+      const double scale = std::min(room[i] * r / ink.width(), 0.9 * r / ink.height());
+      font.setPixelSize(std::max(1, static_cast<int>(100 * scale)));
+      numberFonts_[i] = font;
+    }
+    numberFontRadius_ = r;
+  }
+  const QFont& font = numberFonts_[digits >= 3 ? 1 : 0];
+  return font.pixelSize() >= MinNumberPixels ? &font : nullptr;
+}
+
+void BoardCanvas::PaintMoveNumber(QPainter& p, QPoint centre, int number, Int16 colour,
+                                  Int16 mark) {
+  const int r = view_.StoneRadius;
+  QColor ink = colour == White ? Qt::black : Qt::white;
+  if (mark == 1) {
+    SmoothDisc(p, centre, std::max(MarkRadius, r * 4 / 5), Qt::red, Qt::red);
+    ink = Qt::white;
+  }
+  const QString text = QString::number(number);
+  p.setFont(*NumberFont(static_cast<int>(text.size())));
+  p.setPen(ink);
+  // Centred on the ink of the digits, which have no descenders.
+  const QRectF box = QFontMetricsF(p.font()).tightBoundingRect(text);
+  p.drawText(QPointF(centre.x() - box.width() / 2 - box.x(),
+                     centre.y() - box.height() / 2 - box.y()),
+             text);
 }
 
 void BoardCanvas::WriteStatusLine(const std::string& text) {

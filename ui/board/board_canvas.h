@@ -19,6 +19,10 @@ namespace velmora {
 
 class BoardImage;
 
+// The number of the move that put the stone on record point (x, y): the last move up to the
+// current one played there. 0 for a handicap stone and an empty point.
+int StoneMoveNumber(const Record& record, const Position& position, int x, int y);
+
 class BoardCanvas final : public BoardPainter {
  public:
   // Draws on image in boardColour, which the caller keeps current.
@@ -30,6 +34,10 @@ class BoardCanvas final : public BoardPainter {
   // The largest width or height of the ink of any coordinate label in the font: the label
   // strips must hold it.
   int LabelExtent() const { return labelExtent_; }
+  // Every stone carries the number of its move (StoneMoveNumber); the last move's mark then
+  // becomes a red disc that carries the number.
+  void SetMoveNumbers(bool on) { moveNumbers_ = on; }
+  bool MoveNumbers() const { return moveNumbers_; }
   // Where the status line goes; the receiver shows the text at once.
   void SetStatusLine(std::function<void(const std::string&)> receiver) {
     statusLine_ = std::move(receiver);
@@ -58,12 +66,20 @@ class BoardCanvas final : public BoardPainter {
  private:
   // The empty screen point (p, q) within its cell: board, grid segments, star dot.
   void PaintEmptyPoint(QPainter& painter, QPoint centre, int p, int q, int lines) const;
+  // The number on the stone of colour at centre, the last move's red disc under it (mark 1).
+  void PaintMoveNumber(QPainter& painter, QPoint centre, int number, Int16 colour, Int16 mark);
+  // The font of numbers of `digits` digits for the current radius; none when the stones are
+  // too small for numbers that can be read.
+  const QFont* NumberFont(int digits);
 
   BoardImage& image_;
   BoardView view_;
   const QColor& boardColour_;
   QFont font_;
   int labelExtent_ = 0;
+  bool moveNumbers_ = false;
+  QFont numberFonts_[2];       // up to two digits, and three
+  int numberFontRadius_ = -1;  // the radius numberFonts_ were made for
   std::function<void(const std::string&)> statusLine_;
 };
 

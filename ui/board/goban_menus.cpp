@@ -98,6 +98,9 @@ void TfrmGOBAN::createMenus() {
   connect(Item(this, K9_, "K11", QStringLiteral("最後の手"), Ctrl(Qt::Key_L)),
           &QAction::triggered, this, &TfrmGOBAN::K11Click);
   K9_->addSeparator();
+  mnuTesuu_ = Item(this, K9_, "mnuTesuu", QStringLiteral("手数表示"));
+  mnuTesuu_->setCheckable(true);
+  connect(mnuTesuu_, &QAction::triggered, this, &TfrmGOBAN::mnuTesuuClick);
   connect(Item(this, K9_, "mnuZyouhou", QStringLiteral("情報window")), &QAction::triggered, this,
           &TfrmGOBAN::ShowInformationWindow);
 

@@ -78,6 +78,14 @@ void TfrmGOBAN::imgGOBANWheel(QPoint angleDelta) {
   ShowCurrentMove();
 }
 
+void TfrmGOBAN::mnuTesuuClick(bool on) {
+  program_.More.SetFlag(MoveNumbersKey, on);
+  canvas_.SetMoveNumbers(on);
+  if (!boardReady_) return;
+  RedrawBoard();
+  ShowCurrentMove();
+}
+
 void TfrmGOBAN::K12Click(int tag) {
   canvas_.View().ViewSymmetry = static_cast<Int16>(tag);
   DrawBoard();

@@ -11,6 +11,7 @@
 #include <QMainWindow>
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/position.h"
@@ -44,6 +45,8 @@ class TBtnBottomDlg;
 class TfrmZyouhou;
 
 inline constexpr int ToolPanelHeight = 43;
+// The key of 手数表示's check in the second settings file.
+inline constexpr std::string_view MoveNumbersKey = "view.moveNumbers";
 inline constexpr int StatusPanelHeight = 40;
 
 // Where the save command writes (RecordSaveTarget): the record's own file name, or the record
@@ -120,6 +123,8 @@ class TfrmGOBAN final : public QMainWindow, public NewGameTarget, public HitView
   // The wheel over the board: a notch towards the user is the next move, away the previous
   // one; touchpads' small turns add up to notches. Nothing during scoring.
   void imgGOBANWheel(QPoint angleDelta);
+  // 鑑賞 → 手数表示: the move numbers on the stones, on or off; kept in the second settings file.
+  void mnuTesuuClick(bool on);
   // Shows a search hit: the record F, n moves played, in view symmetry. A modified record is
   // asked about first; once F is read the window comes to the front from the information
   // window and shows the hit.
@@ -254,6 +259,7 @@ class TfrmGOBAN final : public QMainWindow, public NewGameTarget, public HitView
   QMenu* K10_ = nullptr;
   QMenu* N1_ = nullptr;
   QAction* K8_ = nullptr;
+  QAction* mnuTesuu_ = nullptr;
   std::array<QAction*, RecentFileCount> mnuFile_{};
   std::array<QAction*, 8> rotationItems_{};
   QActionGroup* rotationGroup_ = nullptr;
