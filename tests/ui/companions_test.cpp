@@ -168,8 +168,10 @@ TEST(InformationWindow, RowsAndTheCommentFollowTheFontsMetrics) {
   TfrmZyouhou info(settings);
   info.show();
   RecordViews views;
-  views.InformationList = {"/kifu/game.sgf", "PB : gyp"};
+  views.InformationList = {"/kifu/game.sgf", "PB : gyp", "C : first\nsecond\r\nthird"};
   info.SetInformationLines(views, "/kifu/game.sgf");
+  // A value with line breaks is one row like the others.
+  EXPECT_EQ(info.ListBox1()->item(2)->text(), QStringLiteral("C : first second third"));
   // A writer may ask for rows of the window's first font: 18 pixels.
   for (const char* line : {"黒地 3", "白地 2"})
     (new QListWidgetItem(QString::fromUtf8(line), info.ListBox2()))->setSizeHint(QSize(0, 18));
@@ -185,6 +187,7 @@ TEST(InformationWindow, RowsAndTheCommentFollowTheFontsMetrics) {
       list->show();
       const QRect row = list->visualItemRect(list->item(0));
       EXPECT_GE(row.height(), metrics.height() + 2);  // descenders and all
+      EXPECT_LE(row.height(), metrics.height() + 4);  // and one line
       EXPECT_EQ(list->visualItemRect(list->item(1)).top(), row.bottom() + 1);
     }
     // A low window still shows four lines of comment, the lists giving way.

@@ -21,17 +21,26 @@ constexpr int ListLeft = 11;
 constexpr int ListTop = 16;
 constexpr int CommentLines = 4;  // the comment shows at least so many lines
 
-// Rows as high as the font needs, descenders and all; 18 pixels at least, whatever height the
-// writer of a row asked for.
+// Rows of one line as high as the font needs, descenders and all, and 18 pixels at least,
+// whatever height the writer of a row asked for.
 class FontRows final : public QStyledItemDelegate {
  public:
   using QStyledItemDelegate::QStyledItemDelegate;
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
     QSize size = QStyledItemDelegate::sizeHint(option, index);
-    size.setHeight(std::max({ItemHeight, option.fontMetrics.height() + 3, size.height()}));
+    size.setHeight(std::max(ItemHeight, option.fontMetrics.height() + 3));
     return size;
   }
 };
+
+// A line of the list as one row: the line breaks a value holds (an SGF comment's) are shown as
+// spaces.
+QString OneRow(QString line) {
+  line.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+  line.replace(u'\r', u' ');
+  line.replace(u'\n', u' ');
+  return line;
+}
 
 QListWidget* MakeList(QWidget* parent, const char* name) {
   auto* list = new QListWidget(parent);
@@ -81,7 +90,8 @@ void TfrmZyouhou::ShowSecondList() {
 void TfrmZyouhou::SetInformationLines(const RecordViews& views, const std::string& fileName) {
   listBox1_->clear();
   for (const std::string& line : views.InformationList)
-    listBox1_->addItem(line == fileName ? FromUtf8(line) : DecodeRecordText(line, views.Charset));
+    listBox1_->addItem(
+        OneRow(line == fileName ? FromUtf8(line) : DecodeRecordText(line, views.Charset)));
 }
 
 void TfrmZyouhou::SetMoveComment(const QString& text) {
