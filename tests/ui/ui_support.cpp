@@ -54,8 +54,9 @@ std::string ProgramFolder::Write(const std::string& name, const std::string& byt
   return path;
 }
 
-StartedProgram::StartedProgram(const ProgramFolder& folder, bool runTimer)
-    : Windows(CreateVelmoraWindows(folder.Path(), Dialogs, {})) {
+StartedProgram::StartedProgram(const ProgramFolder& folder, bool runTimer,
+                               std::optional<std::string> engine)
+    : Windows(CreateVelmoraWindows(folder.Path(), Dialogs, {}, StartOptions{std::move(engine)})) {
   if (runTimer) Board().Timer1Timer();
 }
 

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,9 +51,14 @@ class ProgramFolder {
   QTemporaryDir dir_;
 };
 
-// The program as started from a folder: the windows created, the start-up timer run.
+// An engine command that names no program: the computer player is not available, quietly.
+inline const std::string NoEngine = "/nonexistent/velmora-test-engine";
+
+// The program as started from a folder: the windows created, the start-up timer run. engine is
+// the --engine option; the tests' programs have no computer player unless they ask for one.
 struct StartedProgram {
-  explicit StartedProgram(const ProgramFolder& folder, bool runTimer = true);
+  explicit StartedProgram(const ProgramFolder& folder, bool runTimer = true,
+                          std::optional<std::string> engine = NoEngine);
   ~StartedProgram();
   TfrmGOBAN& Board() const { return *Windows->frmGOBAN; }
   ProgramState& State() const { return Windows->State; }
