@@ -104,6 +104,25 @@ TEST(ComputerPlayer, HandicapGamesOnNineteenLines) {
   EXPECT_EQ(CommandsSince(c.engine, 5), (Lines{"undo", "play W C17", "genmove B"}));
 }
 
+TEST(ComputerPlayer, PlayingBothColoursItMovesOnceAtEachStart) {
+  ComputerProgram c("genmove = E5\ngenmove = C3\n");
+  StartNewGame(c.program, {9, 0, true, true});
+  const BoardGame g = c.Game();
+  EXPECT_EQ(g.modes.ComputerSides, 2);
+  ASSERT_TRUE(Enabled(c.program, "K19"));
+  c.program.Action("K19")->trigger();
+  ASSERT_TRUE(AnswerCame(c.Board()));
+  ASSERT_TRUE(Enabled(c.program, "K19"));
+  c.program.Action("K19")->trigger();
+  ASSERT_TRUE(AnswerCame(c.Board()));
+  EXPECT_EQ(RecordMoves(g.record), (Moves{{5, 5}, {3, 7}}));
+  PressPoint(c.Board(), 3, 3);  // a press answers nothing: the engine waits for 開始
+  EXPECT_FALSE(c.Board().AwaitingEngine());
+  EXPECT_EQ(g.record.MoveCount, 3);
+  EXPECT_EQ(c.engine.GameCommands(), (Lines{"boardsize 9", "clear_board", "komi 6.5", "genmove B",
+                                            "genmove W"}));
+}
+
 TEST(ComputerPlayer, ATakeBackAndACutBringTheEngineBackInStep) {
   ComputerProgram c("genmove = G3\ngenmove = C3\ngenmove = G7\n");
   StartNewGame(c.program, NineLinesComputerWhite);
@@ -246,17 +265,10 @@ TEST(ComputerPlayer, ClosingWhileItThinksEndsTheEngine) {
   EXPECT_EQ(c.Game().record.MoveCount, 1);
 }
 
-// An SGF record of 500 moves on 9 lines: two stones, then passes.
-std::string FullRecord() {
-  std::string sgf = "(;SZ[9];B[cc];W[gg]";
-  for (int k = 3; k <= 500; ++k) sgf += k % 2 ? ";B[tt]" : ";W[tt]";
-  return sgf + ")\n";
-}
-
 TEST(ComputerPlayer, AFullRecordGetsNoComputerMove) {
   ComputerProgram c;
   StartNewGame(c.program, {9, 0, true, false});  // the computer plays Black
-  c.program.Dialogs.ThenOpen(FromUtf8(c.folder.Write("full.sgf", FullRecord())));
+  c.program.Dialogs.ThenOpen(FromUtf8(c.folder.Write("full.sgf", FullRecord(9))));
   c.Board().K2Click();
   c.Board().K16Click();  // move 499: White's move 500, the person's, comes next
   c.program.Dialogs.Clear();

@@ -193,17 +193,10 @@ TEST(BoardPress, QuarterTurnViewPutsTheStoneUnderThePress) {
             0xFF0000u);
 }
 
-// An SGF record of 500 moves: two stones, then passes.
-std::string FullRecord() {
-  std::string sgf = "(;SZ[19];B[dd];W[pp]";
-  for (int k = 3; k <= 500; ++k) sgf += k % 2 ? ";B[tt]" : ";W[tt]";
-  return sgf + ")\n";
-}
-
 TEST(BoardPress, AFullRecordTakesNoFurtherMove) {
   ProgramFolder folder;
   StartedProgram program(folder);
-  const std::string file = folder.Write("full.sgf", FullRecord());
+  const std::string file = folder.Write("full.sgf", FullRecord(19));
   program.Dialogs.ThenOpen(FromUtf8(file));
   TfrmGOBAN& board = program.Board();
   board.K2Click();

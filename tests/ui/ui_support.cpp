@@ -85,6 +85,12 @@ std::string QuietSgf(int moves, const std::string& properties) {
   return sgf + ")\n";
 }
 
+std::string FullRecord(int size) {
+  std::string sgf = "(;SZ[" + std::to_string(size) + "];B[cc];W[gg]";
+  for (int k = 3; k <= 500; ++k) sgf += k % 2 ? ";B[tt]" : ";W[tt]";
+  return sgf + ")\n";
+}
+
 QRgb PixelAt(const QImage& image, QPoint p) { return image.pixel(p) & 0xFFFFFF; }
 
 void PressPixel(TfrmGOBAN& board, QPoint pos, Qt::MouseButton button) {

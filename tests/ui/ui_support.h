@@ -73,6 +73,8 @@ struct StartedProgram {
 // A record of n moves in SGF in which no stone is ever captured: Black fills the rows from the
 // top, White from the bottom.
 std::string QuietSgf(int moves, const std::string& properties = "");
+// An SGF record of 500 moves, the most a record holds, on size lines: two stones, then passes.
+std::string FullRecord(int size);
 QRgb PixelAt(const QImage& image, QPoint p);
 
 // A mouse press on imgGOBAN at the centre of record point (x, y) as the current view shows it.
