@@ -221,6 +221,24 @@ TEST(ComputerPlayer, EveryFaultLeavesTheRecordAsItWasAndEndsTheComputersPlay) {
   }
 }
 
+TEST(ComputerPlayer, AnEngineThatCannotStartIsReportedWhenItIsToMove) {
+  ProgramFolder folder;
+  StartedProgram program(folder);  // an engine that is not there
+  const BoardGame g(program.Board());
+  g.modes.WhitePlayer = 1;  // as a game set up before the engine went away would have it
+  g.modes.ComputerSides = 1;
+  PressPoint(program.Board(), 5, 5);
+  ASSERT_TRUE(AnswerCame(program.Board()));
+  EXPECT_EQ(RecordMoves(g.record), (Moves{{5, 5}}));
+  ASSERT_EQ(program.Dialogs.Trace(), QStringLiteral("Error"));
+  const QStringList message = LastMessage(program.Dialogs).split(u'\n');
+  ASSERT_EQ(message.size(), 4);
+  EXPECT_EQ(message[0], QStringLiteral("囲碁エンジンを起動できません。"));
+  EXPECT_EQ(message[1], QStringLiteral("コマンド: ") + FromUtf8(NoEngine));
+  EXPECT_EQ(message[3], QStringLiteral("コンピュータの対局者を外しました。棋譜はそのままです。"));
+  EXPECT_EQ(g.modes.ComputerSides, 0);
+}
+
 TEST(ComputerPlayer, TheRightClickWhileItThinksTakesThePersonsMoveBack) {
   ComputerProgram c("genmove hold F5\ngenmove = G3\n");
   StartNewGame(c.program, NineLinesComputerWhite);

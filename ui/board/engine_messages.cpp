@@ -43,12 +43,16 @@ QString EngineReadyMessage(const gtp::EngineIdentity& identity) {
 
 namespace {
 
+QString StartHeadline(const QString& command) {
+  return QStringLiteral("囲碁エンジンを起動できません。\nコマンド: %1").arg(command);
+}
+
 QString Headline(const gtp::EngineError& error, const QString& command,
                  std::chrono::milliseconds limit) {
   using gtp::ErrorKind;
   switch (error.Kind) {
     case ErrorKind::CannotStart:
-      return QStringLiteral("囲碁エンジンを起動できません。\nコマンド: %1").arg(command);
+      return StartHeadline(command);
     case ErrorKind::Unsupported:
       return QStringLiteral("この囲碁エンジンは対局に必要な命令を知りません。\nコマンド: %1").arg(command);
     case ErrorKind::InvalidPosition:
@@ -77,14 +81,25 @@ QString Headline(const gtp::EngineError& error, const QString& command,
   return QStringLiteral("囲碁エンジンは止まっています。");
 }
 
+QString DetailLine(const gtp::EngineError& error) {
+  return error.Detail.empty() ? QString()
+                              : QStringLiteral("\n（") + FromUtf8(error.Detail) + QStringLiteral("）");
+}
+
+const QString ComputerOffLine = QStringLiteral("\nコンピュータの対局者を外しました。棋譜はそのままです。");
+
 }  // namespace
 
 QString EngineFaultMessage(const gtp::EngineError& error, const std::string& command,
                            std::chrono::milliseconds limit) {
-  QString text = Headline(error, FromUtf8(command), limit);
-  if (!error.Detail.empty()) text += QStringLiteral("\n（") + FromUtf8(error.Detail) + QStringLiteral("）");
-  if (error.Kind != gtp::ErrorKind::InvalidPosition)
-    text += QStringLiteral("\nコンピュータの対局者を外しました。棋譜はそのままです。");
+  QString text = Headline(error, FromUtf8(command), limit) + DetailLine(error);
+  if (error.Kind != gtp::ErrorKind::InvalidPosition) text += ComputerOffLine;
+  return text;
+}
+
+QString EngineStartMessage(const gtp::EngineError& error, const std::string& command, bool playing) {
+  QString text = StartHeadline(FromUtf8(command)) + DetailLine(error);
+  if (playing) text += ComputerOffLine;
   return text;
 }
 

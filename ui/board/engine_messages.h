@@ -32,5 +32,8 @@ QString EngineReadyMessage(const gtp::EngineIdentity& identity);
 // command line, limit the time limit of the request.
 QString EngineFaultMessage(const gtp::EngineError& error, const std::string& command,
                            std::chrono::milliseconds limit);
+// The message of an engine that did not get ready, whatever went wrong while it started; with
+// playing, also that the computer no longer plays.
+QString EngineStartMessage(const gtp::EngineError& error, const std::string& command, bool playing);
 
 }  // namespace velmora

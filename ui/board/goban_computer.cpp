@@ -166,16 +166,16 @@ void TfrmGOBAN::PlayComputerMove(const gtp::EngineMove& move, Int16 colour) {
 
 void TfrmGOBAN::ComputerFault(const gtp::EngineError& error, std::chrono::milliseconds limit) {
   if (error.Kind == Kind::Cancelled) return;
-  // A request to an engine that could not start is answered Off; the start's reason says more.
-  const gtp::EngineError& why =
-      error.Kind == Kind::Off && engine_->Problem() ? engine_->Problem() : error;
-  const QString message = EngineFaultMessage(why, engine_->CommandInUse(), limit);
-  if (why.Kind == Kind::InvalidPosition) {  // nothing was sent; the engine stays on
-    dialogs_.Information(this, message);
+  if (error.Kind == Kind::InvalidPosition) {  // nothing was sent; the engine stays on
+    dialogs_.Information(this, EngineFaultMessage(error, engine_->CommandInUse(), limit));
     return;
   }
   SwitchComputerOff();
-  dialogs_.Error(this, message);
+  // A request to an engine that could not start is answered Off; the start's reason says more.
+  if (error.Kind == Kind::Off && engine_->Problem())
+    dialogs_.Error(this, EngineStartMessage(engine_->Problem(), engine_->CommandInUse(), true));
+  else
+    dialogs_.Error(this, EngineFaultMessage(error, engine_->CommandInUse(), limit));
 }
 
 void TfrmGOBAN::SwitchComputerOff() {
@@ -193,9 +193,9 @@ void TfrmGOBAN::OnEngineStatus() {
     if (state == EngineHost::Status::Ready) {
       dialogs_.Information(this, EngineReadyMessage(engine_->Identity()));
     } else {
+      const bool playing = modes_.ComputerSides > 0;
       SwitchComputerOff();
-      dialogs_.Error(this, EngineFaultMessage(engine_->Problem(), engine_->CommandInUse(),
-                                              engine_->TimeLimit()));
+      dialogs_.Error(this, EngineStartMessage(engine_->Problem(), engine_->CommandInUse(), playing));
     }
     return;
   }

@@ -137,13 +137,12 @@ class TfrmGOBAN final : public QMainWindow, public NewGameTarget, public HitView
   bool AppendMove(Int16 x, Int16 y);
   void K22Click();
   void K19Click();
-  // The computer player (goban_computer.cpp): the engine dialog of the menu 対局, whether the
-  // engine is thinking about a move, and the end of that thinking (its answer is dropped).
+  // The computer player (goban_computer.cpp): the engine dialog of the menu 対局, and whether
+  // the engine is thinking about a move.
   void mnuEngineClick();
   bool ComputerThinking() const { return asked_.What == ComputerRequest::Kind::Move; }
   // The engine is asked something: a move, or the dead stones of the position scored.
   bool AwaitingEngine() const { return asked_.What != ComputerRequest::Kind::None; }
-  void StopComputerThinking();
   // End-of-game scoring (goban_scoring.cpp).
   void mnuSyukyokuClick();
   void mnuTaikyokuGamenClick();
@@ -201,6 +200,9 @@ class TfrmGOBAN final : public QMainWindow, public NewGameTarget, public HitView
   // engine is asked something (the line is written again when the answer comes), or in place of
   // an empty line when the computer has the first move.
   void ShowStatusLine(const QString& text);
+  // Ends a request to the engine, whose answer is then dropped: the position it was asked about
+  // is no longer the one shown, or the person takes the move back.
+  void StopComputerThinking();
   void ComputerReply();
   bool ComputerHasTurn() const;
   gtp::EnginePosition PositionShown() const;

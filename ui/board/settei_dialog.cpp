@@ -203,7 +203,7 @@ void TBtnBottomDlg::RefreshComputerBoxes() {
   } else if (state == EngineHost::Status::Starting) {
     hint = QStringLiteral("囲碁エンジンを起動しています: ") + FromUtf8(engine_->CommandInUse());
   } else if (engine_ && engine_->Problem()) {
-    hint = QStringLiteral("囲碁エンジンを起動できません（対局 → 囲碁エンジンの設定）: ") +
+    hint = QStringLiteral("囲碁エンジンを起動できません（対局 → 囲碁エンジンの設定）:\n") +
            FromUtf8(engine_->Problem().Detail);
   }
   for (QCheckBox* box : {CheckBox2_, CheckBox4_}) {
