@@ -87,6 +87,7 @@ bool TfrmGOBAN::LoadRecordFile(const std::string& fileName, LoadedRecord& record
 }
 
 void TfrmGOBAN::TakeRecord(LoadedRecord&& record, const std::string& fileName) {
+  StopComputerThinking();  // the position asked about is gone
   record_ = std::move(record.Read);
   position_ = record.Start;
   views_ = std::move(record.Views);

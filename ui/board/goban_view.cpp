@@ -1,4 +1,5 @@
-// Replay through the record, the rotation of the view, the font and the board colour.
+// Replay through the record, the rotation of the view, the font and the board colour. A step
+// through the record leaves the position the computer player was asked about: the request ends.
 #include "core/replay.h"
 #include "ui/board/goban_window.h"
 #include "ui/common/board_image.h"
@@ -10,21 +11,25 @@
 namespace velmora {
 
 void TfrmGOBAN::K15Click() {
+  StopComputerThinking();
   StepForward(record_, position_, canvas_);
   imgGOBAN_->RepaintNow();
 }
 
 void TfrmGOBAN::K16Click() {
+  StopComputerThinking();
   StepBack(record_, position_, canvas_);
   imgGOBAN_->RepaintNow();
 }
 
 void TfrmGOBAN::SpeedButton8Click() {
+  StopComputerThinking();
   StepForwardTen(record_, position_, canvas_);
   imgGOBAN_->RepaintNow();
 }
 
 void TfrmGOBAN::SpeedButton5Click() {
+  StopComputerThinking();
   StepBackTen(record_, position_, canvas_);
   imgGOBAN_->RepaintNow();
 }
@@ -37,6 +42,7 @@ void TfrmGOBAN::K17Click() {
 }
 
 void TfrmGOBAN::K11Click() {
+  StopComputerThinking();
   JumpToLastMove(record_, position_, canvas_);
   imgGOBAN_->RepaintNow();
 }

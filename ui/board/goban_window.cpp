@@ -45,10 +45,7 @@ TfrmGOBAN::TfrmGOBAN(ProgramState& program, Dialogs& dialogs, HelpViewer& help)
   createToolBar();
   createStatusLine();
   connect(imgGOBAN_, &BoardImage::Pressed, this, &TfrmGOBAN::imgGOBANMouseDown);
-  canvas_.SetStatusLine([this](const std::string& text) {
-    lblUnder_->setText(FromUtf8(text));
-    if (lblUnder_->isVisible()) lblUnder_->repaint();
-  });
+  canvas_.SetStatusLine([this](const std::string& text) { ShowStatusLine(FromUtf8(text)); });
   resize(522, 520 + menuBar()->sizeHint().height());
 
   // FormCreate: not ready until the start-up timer has run.
@@ -122,7 +119,7 @@ void TfrmGOBAN::FontSet() {
 
 void TfrmGOBAN::DrawBoard() {
   Panel1_->show();
-  lblUnder_->setText(QString());
+  ShowStatusLine(QString());
   LayoutPanels();
   QSize client = ClientSize();
   BoardView& view = canvas_.View();
@@ -164,6 +161,7 @@ void TfrmGOBAN::FormActivate() {
 }
 
 void TfrmGOBAN::ResetBoard() {
+  StopComputerThinking();  // the position asked about is gone
   InitGO(position_, record_.BoardSize);
   ClearScoringModes();
 }
@@ -195,6 +193,8 @@ void TfrmGOBAN::SetUpNewGame(Int16 boardSize, Int16 handicapCount) {
   SetStartPosition(record_, position_, canvas_);
   DrawBoard();
   modes_.RecordModified = false;
+  RefreshComputerItems();
+  ShowStatusLine(QString());  // when the computer moves first, how to let it
 }
 
 void TfrmGOBAN::ShowInFront() {
