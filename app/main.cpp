@@ -1,13 +1,9 @@
 // Velmora, the desktop program: the board window and its companions.
-//
-//   velmora [FILE]   FILE, a record, is opened once start-up is complete
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QDir>
-#include <cstdio>
-#include <cstring>
 
 #include "app/velmora_windows.h"
-#include "platform/folders.h"
 #include "ui/board/goban_window.h"
 #include "ui/common/dialogs.h"
 #include "ui/common/help_viewer.h"
@@ -22,20 +18,23 @@ int main(int argc, char** argv) {
   QApplication::setWindowIcon(velmora::ProgramIcon());
   // Closing the board window ends the program, whatever other windows are open.
   QApplication::setQuitOnLastWindowClosed(false);
+  QApplication::setApplicationVersion(QStringLiteral(VELMORA_VERSION));
   velmora::InstallJapaneseTranslations(app);
-  // The toolkit has taken its own options out of argv; the rest are the program's. A path is
-  // the bytes the system gave, whatever their encoding.
-  if (argc > 1 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
-    std::puts("usage: velmora [FILE]\n  FILE  a game record (IG1, SGF, MGT, UGF) to open");
-    return 0;
-  }
-  if (argc > 2) std::fputs("velmora: only the first file is opened\n", stderr);
+
+  // velmora [--engine COMMAND] [FILE]; --help and --version answer and end the program, and an
+  // unknown option ends it with a message. FILE is opened once start-up is complete.
+  QCommandLineParser parser;
+  parser.setApplicationDescription(QStringLiteral("Velmora, game records and play of Go"));
+  parser.addHelpOption();
+  parser.addVersionOption();
+  velmora::AddStartOptions(parser);
+  parser.process(app);
 
   velmora::QtDialogs dialogs;
   // The settings file lies in the directory the program was started from.
   const auto windows = velmora::CreateVelmoraWindows(velmora::ToUtf8(QDir::currentPath()),
-                                                     dialogs, velmora::HelpFileCandidates());
-  if (argc > 1) windows->frmGOBAN->OpenAtStartUp(velmora::AbsolutePath(argv[1]));
+                                                     dialogs, velmora::HelpFileCandidates(),
+                                                     velmora::ReadStartOptions(parser));
   // exit, not quit: quit first closes every window, and a companion that hides itself on
   // closing brings the board window back, which refuses the quit.
   QObject::connect(

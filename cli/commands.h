@@ -8,6 +8,10 @@ inline constexpr int ExitOk = 0;
 inline constexpr int ExitFailed = 1;
 inline constexpr int ExitUsage = 2;
 
+// The exit status once the output is complete: ExitOk, or ExitFailed with a message when the
+// output could not be written (a full disk, a closed pipe).
+int OutputStatus();
+
 int RunDiagramCommand(int argc, char** argv);
 int RunMovesCommand(int argc, char** argv);
 int RunConvertCommand(int argc, char** argv);

@@ -5,6 +5,7 @@
 
 #include "cli/commands.h"
 #include "cli/search_command.h"
+#include "records/message_text.h"
 
 namespace {
 
@@ -14,7 +15,10 @@ constexpr const char* Usage =
     "  diagram FILE [MOVE]   print the text diagram of the record FILE at MOVE\n"
     "                        (default: the last move; past the end stops at the end)\n"
     "  moves FILE            print the move list of the record FILE (IG1 form)\n"
-    "  convert IN OUT        read IN and write OUT as IG1 (.ig1) or SGF (any other extension)\n"
+    "  convert [--partial] IN OUT\n"
+    "                        read IN and write OUT as IG1 (.ig1) or SGF (any other extension);\n"
+    "                        a record that ends early (an SGF file without its closing \")\")\n"
+    "                        is refused unless --partial converts the moves read\n"
     "  search [--no-subfolders] [--jobs N] [-o FILE.vel] ROOT PATTERN\n"
     "                        find the records under ROOT whose opening holds PATTERN in any\n"
     "                        orientation: two letters a..s per stone (column, then row),\n"
@@ -37,12 +41,13 @@ int main(int argc, char** argv) {
   const std::string_view command = argv[1];
   if (command == "--help" || command == "-h" || command == "help") {
     std::fputs(Usage, stdout);
-    return ExitOk;
+    return OutputStatus();
   }
   if (command == "diagram") return RunDiagramCommand(argc - 1, argv + 1);
   if (command == "moves") return RunMovesCommand(argc - 1, argv + 1);
   if (command == "convert") return RunConvertCommand(argc - 1, argv + 1);
   if (command == "search") return RunSearchCommand(argc - 1, argv + 1);
-  std::fprintf(stderr, "velmora-cli: unknown command '%s'\n\n%s", argv[1], Usage);
+  std::fprintf(stderr, "velmora-cli: unknown command '%s'\n\n%s",
+               velmora::EscapedForMessage(command).c_str(), Usage);
   return ExitUsage;
 }

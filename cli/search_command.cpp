@@ -1,5 +1,6 @@
 #include "cli/search_command.h"
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -15,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "records/message_text.h"
 #include "platform/folders.h"
 #include "search/hits.h"
 #include "search/pattern.h"
@@ -55,12 +57,13 @@ struct Options {
   bool Help = false;
 };
 
+// what may quote the arguments: its control characters are shown escaped.
 int UsageError(const std::string& what) {
   std::fprintf(stderr,
                "velmora-cli search: %s\n"
                "usage: velmora-cli search [--no-subfolders] [--jobs N] [-o FILE.vel] ROOT PATTERN\n"
                "Try 'velmora-cli search --help' for more.\n",
-               what.c_str());
+               EscapedForMessage(what).c_str());
   return ExitTrouble;
 }
 
@@ -177,9 +180,10 @@ class SearchCommand {
   void TestOne(std::size_t i, Worker& worker);
   void TestFiles(unsigned jobs);
   void Emit(std::size_t i, const Slot& slot);
+  // line names files: its control characters are shown escaped.
   void Warn(const std::string& line) {
     progress_->Wipe();
-    std::fprintf(stderr, "velmora-cli search: warning: %s\n", line.c_str());
+    std::fprintf(stderr, "velmora-cli search: warning: %s\n", EscapedForMessage(line).c_str());
   }
 
   const Options& options_;
@@ -188,9 +192,13 @@ class SearchCommand {
   std::string patternText_;
   Progress* progress_ = nullptr;
   std::vector<Slot> slots_;
+  // The workers' read buffers together: a run takes no more than this, or one largest file,
+  // whatever the number of workers.
+  ReadBudget readBudget_{SearchReadBudgetBytes};
   std::mutex errorsMutex_;
   std::map<std::size_t, FileError> errors_;  // files that could not be opened
   HitList hits_;                             // kept only for -o
+  bool stdoutIsTerminal_ = ::isatty(STDOUT_FILENO) == 1;
   int hitCount_ = 0;
   std::string line_;
 };
@@ -214,6 +222,9 @@ void SearchCommand::Emit(std::size_t i, const Slot& slot) {
     } else {
       progress_->WipeForOutput();
       line_ = LongHitEntry(hit);
+      // On a terminal the line is read, not parsed: a name's escape sequences are shown
+      // escaped there, as in the messages. Redirected, the line is the results file's own.
+      if (stdoutIsTerminal_) line_ = EscapedForMessage(line_);
       line_ += '\n';
       std::fwrite(line_.data(), 1, line_.size(), stdout);
     }
@@ -222,7 +233,8 @@ void SearchCommand::Emit(std::size_t i, const Slot& slot) {
 
 void SearchCommand::TestOne(std::size_t i, Worker& worker) {
   worker.Path.assign(walk_.Files[i]);
-  const FileOutcome outcome = TestRecordFile(worker.Path, pattern_, worker.Tested, worker.Buffer);
+  const FileOutcome outcome =
+      TestRecordFile(worker.Path, pattern_, worker.Tested, worker.Buffer, &readBudget_);
   Slot& slot = slots_[i];
   slot.SearchSymmetry = outcome.SearchSymmetry;
   slot.FirstMove = outcome.FirstMove;
@@ -280,10 +292,15 @@ void SearchCommand::TestFiles(unsigned jobs) {
 }
 
 int SearchCommand::Run() {
+  // The read buffers of large files come and go in many threads. Each time such a buffer goes
+  // back, glibc raises its threshold for memory taken straight from the system, and the next
+  // ones then stay in each thread's arena after use; a fixed threshold gives every one back, so
+  // that the read budget bounds the memory of the run.
+  ::mallopt(M_MMAP_THRESHOLD, static_cast<int>(KeptReadBufferBytes));
   const std::string root = AbsolutePath(options_.Root);
   if (FileError error = FindFile(root, options_.Subfolders, walk_)) {
-    std::fprintf(stderr, "velmora-cli search: cannot read the folder %s: %s\n", root.c_str(),
-                 error.Reason.c_str());
+    std::fprintf(stderr, "velmora-cli search: cannot read the folder %s: %s\n",
+                 EscapedForMessage(root).c_str(), error.Reason.c_str());
     return ExitTrouble;
   }
   Progress progress(walk_.Files.size());
@@ -291,7 +308,8 @@ int SearchCommand::Run() {
   for (const WalkProblem& p : walk_.Problems)
     Warn("skipped " + p.Path + ": " + p.Error.Reason);
   if (walk_.Files.empty())
-    std::fprintf(stderr, "velmora-cli search: no record files found in %s\n", root.c_str());
+    std::fprintf(stderr, "velmora-cli search: no record files found in %s\n",
+                 EscapedForMessage(root).c_str());
 
   RotKensaku(pattern_);
   patternText_ = KensakuTe(pattern_);
@@ -305,8 +323,8 @@ int SearchCommand::Run() {
 
   if (!options_.Output.empty()) {
     if (FileError error = WriteResultsFile(options_.Output, hits_)) {
-      std::fprintf(stderr, "velmora-cli search: cannot write %s: %s\n", options_.Output.c_str(),
-                   error.Reason.c_str());
+      std::fprintf(stderr, "velmora-cli search: cannot write %s: %s\n",
+                   EscapedForMessage(options_.Output).c_str(), error.Reason.c_str());
       return ExitTrouble;
     }
   }

@@ -134,6 +134,21 @@ bool MarkDeadChain(const Record& r, const Position& pos, Scoring& s, int x, int 
   return true;
 }
 
+bool ReviveDeadChain(const Record& r, const Position& pos, Scoring& s, int x, int y) {
+  const int n = r.BoardSize;
+  if (!OnBoard(n, x, y) || pos.Board[x][y] == Empty || s.ScoreBoard[x][y] != Empty) return false;
+  const Int16 label = pos.BoardMoveNo[x][y];
+  for (int i = 1; i <= n; ++i) {
+    for (int j = 1; j <= n; ++j) {
+      if (pos.BoardMoveNo[i][j] != label || s.ScoreBoard[i][j] != Empty) continue;
+      s.ScoreBoard[i][j] = pos.Board[i][j];
+      if (pos.Board[i][j] == White) --s.ScoreBlackPrisoners;
+      if (pos.Board[i][j] == Black) --s.ScoreWhitePrisoners;
+    }
+  }
+  return true;
+}
+
 ScoreTotals TotalsOf(const Scoring& s) {
   return {s.BlackTerritory + s.ScoreBlackPrisoners, s.WhiteTerritory + s.ScoreWhitePrisoners};
 }

@@ -86,6 +86,10 @@ void DrawTerritoryMarks(const Record& record, const Position& position, const Sc
 // changed, for an empty point or a chain already marked. The caller then scores again.
 bool MarkDeadChain(const Record& record, const Position& position, Scoring& s, int x, int y,
                    ScoreMarkPainter& painter);
+// Takes the mark back from the dead chain of the stone at (x, y): its stones count again and
+// leave the prisoners. False, with nothing changed, for an empty point or a stone that is not
+// marked dead. The caller redraws the board and scores again.
+bool ReviveDeadChain(const Record& record, const Position& position, Scoring& s, int x, int y);
 
 struct ScoreTotals {
   int Black = 0;  // BlackTerritory + ScoreBlackPrisoners

@@ -1,6 +1,8 @@
 // Fuzz target of the record reader. The first byte picks the form and what the read records;
 // the rest is the file. After the read: the record converts, replays to the end and back with
-// the invariants intact, and comes back the same from the writer's SGF and IG1 outputs.
+// the invariants intact, and comes back the same from the writer's SGF and IG1 outputs; a read
+// that records less (a search run, no views) gives the same record as one with the views.
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -26,6 +28,11 @@ void Require(bool ok, const char* what, const std::string& detail = {}) {
   std::abort();
 }
 
+void RequireInvariants(const Record& r, const Position& g, const char* where) {
+  const std::string broken = CheckInvariants(r, g);
+  Require(broken.empty(), where, broken);
+}
+
 LoadResult Read(std::string_view bytes, RecordForm form, Record& r, RecordViews* views,
                 bool searchActive) {
   ReaderContext context;
@@ -39,7 +46,7 @@ void Replay(const Record& r) {
   Position g;
   InitGO(g, r.BoardSize);
   SetStartPosition(r, g, none);
-  Require(CheckInvariants(r, g).empty(), "start position", CheckInvariants(r, g));
+  RequireInvariants(r, g, "start position");
   // A move onto an occupied point covers a stone that taking it back cannot restore; only
   // records without such a move must come back to their start position exactly, but every
   // record keeps the invariants both ways.
@@ -49,18 +56,20 @@ void Replay(const Record& r) {
     if (r.MoveY[k] != 0 && g.Board[r.MoveX[k]][r.MoveY[k]] != Empty) ontoEmptyPoints = false;
     StepForward(r, g, none);
   }
-  Require(CheckInvariants(r, g).empty(), "after the last move", CheckInvariants(r, g));
+  RequireInvariants(r, g, "after the last move");
   const Position atEnd = g;
   InitGO(g, r.BoardSize);
   SetStartPosition(r, g, none);
   JumpToLastMove(r, g, none);
-  Require(CheckInvariants(r, g).empty(), "after the jump", CheckInvariants(r, g));
+  RequireInvariants(r, g, "after the jump");
   Require(g.Board == atEnd.Board && g.BlackPrisoners == atEnd.BlackPrisoners &&
               g.WhitePrisoners == atEnd.WhitePrisoners,
           "the jump and single steps disagree");
+  // Each check scans the board: on the way back every 16th step is checked, and the start
+  // that the walk reaches is compared exactly below.
   while (g.CurrentMove > 0) {
     StepBack(r, g, none);
-    Require(CheckInvariants(r, g).empty(), "stepping back", CheckInvariants(r, g));
+    if (g.CurrentMove % 16 == 0) RequireInvariants(r, g, "stepping back");
   }
   Require(g.CaptureLogLength == 0 && g.BlackPrisoners == 0 && g.WhitePrisoners == 0,
           "captures left at the start");
@@ -119,7 +128,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   Henkan(g);
   Require(g.MoveCount >= 0 && g.MoveCount <= MaxMoves, "move count after Henkan");
+  if (recording != 0) {
+    // What a read records never changes the record: read with the views, the same bytes give
+    // the same record, which the replay and the round trip of that read then test.
+    Record recorded;
+    RecordViews all;
+    const LoadResult withViews = Read(bytes, form, recorded, &all, false);
+    Henkan(recorded);
+    Require(withViews.State == result.State && withViews.StreamRanOut == result.StreamRanOut &&
+                EssenceOf(recorded) == EssenceOf(g) && recorded.HandicapCount == g.HandicapCount,
+            "the views changed the record");
+    return 0;
+  }
   Replay(g);
-  if (recording == 0) RoundTrip(g, views);
+  RoundTrip(g, views);
   return 0;
 }

@@ -1,17 +1,22 @@
 #!/bin/bash
-# Runs the reader's fuzz target for a bounded time over seeds from the test fixtures and the
-# classic records, and fails on any crash, hang or sanitizer report.
-#   fuzz/run.sh BUILD_DIR SECONDS
+# Runs a fuzz target for a bounded time over its seeds, and fails on any crash, hang or
+# sanitizer report.
+#   fuzz/run.sh BUILD_DIR SECONDS [TARGET [MAX_LEN]]
+# TARGET is fuzz_reader (the default; seeds from the test fixtures and the classic records),
+# fuzz_results, fuzz_settings or fuzz_pattern (seeds from fuzz/seeds/). MAX_LEN caps the length
+# of the inputs tried (default 4096: every construct of the formats fits in far less).
 set -euo pipefail
 
-if [ $# -ne 2 ]; then
-  echo "usage: $0 BUILD_DIR SECONDS" >&2
+if [ $# -lt 2 ] || [ $# -gt 4 ]; then
+  echo "usage: $0 BUILD_DIR SECONDS [TARGET [MAX_LEN]]" >&2
   exit 2
 fi
 build=$1
 seconds=$2
+name=${3:-fuzz_reader}
+max_len=${4:-4096}
 project=$(cd "$(dirname "$0")/.." && pwd)
-target="$build/fuzz/fuzz_reader"
+target="$build/fuzz/$name"
 if [ ! -x "$target" ]; then
   echo "$0: $target is missing; configure with CXX=clang++ -DVELMORA_BUILD_FUZZ=ON" >&2
   exit 1
@@ -21,37 +26,44 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/seeds" "$work/corpus" "$work/artifacts"
 
-# A seed is the form byte (0 SGF, 1 IG1, 2 UGF; plus 3 for a search read, 6 for no views)
-# followed by the file.
-seed() {
-  local form=$1 file=$2 name
-  name=$(basename "$file")
-  { printf "\\x$(printf %02x "$form")"; cat "$file"; } > "$work/seeds/$form-$name"
-}
-for f in "$project"/tests/records/fixtures/*; do
-  case "$f" in
-    *.ig1) seed 1 "$f"; seed 4 "$f" ;;
-    *.ugf) seed 2 "$f"; seed 8 "$f" ;;
-    *) seed 0 "$f"; seed 6 "$f" ;;
-  esac
-done
-for f in "$project"/../shared/corpus/classic/*.sgf; do
-  if [ -f "$f" ]; then seed 0 "$f"; fi
-done
+if [ "$name" = fuzz_reader ]; then
+  # A seed is the form byte (0 SGF, 1 IG1, 2 UGF; plus 3 for a search read, 6 for no views)
+  # followed by the first KiB of the file: the classic records hold their header, comments,
+  # escapes and first variations there, and inputs grown from short seeds run many times as
+  # often as those grown from long ones.
+  seed() {
+    local form=$1 file=$2 name
+    name=$(basename "$file")
+    { printf "\\x$(printf %02x "$form")"; head -c 1024 "$file"; } > "$work/seeds/$form-$name"
+  }
+  for f in "$project"/tests/records/fixtures/*; do
+    case "$f" in
+      *.ig1) seed 1 "$f"; seed 4 "$f" ;;
+      *.ugf) seed 2 "$f"; seed 8 "$f" ;;
+      *) seed 0 "$f"; seed 6 "$f" ;;
+    esac
+  done
+  for f in "$project"/../shared/corpus/classic/*.sgf; do
+    if [ -f "$f" ]; then seed 0 "$f"; fi
+  done
+else
+  cp "$project/fuzz/seeds/${name#fuzz_}"/* "$work/seeds/"
+fi
 
 status=0
 "$target" "$work/corpus" "$work/seeds" \
-  -max_total_time="$seconds" -max_len=65536 -timeout=5 -rss_limit_mb=2048 \
+  -max_total_time="$seconds" -max_len="$max_len" -timeout=5 -rss_limit_mb=2048 \
   -artifact_prefix="$work/artifacts/" -print_final_stats=1 \
   > "$work/log" 2>&1 || status=$?
 
 tail -n 20 "$work/log"
 if [ "$status" -ne 0 ] || [ -n "$(ls -A "$work/artifacts")" ]; then
-  echo "$0: the fuzzer found a problem (exit $status); inputs:" >&2
+  echo "$0: the fuzzer found a problem in $name (exit $status); inputs:" >&2
   mkdir -p "$build/fuzz-artifacts"
   cp "$work"/artifacts/* "$build/fuzz-artifacts/" 2>/dev/null || true
   ls -l "$build/fuzz-artifacts" >&2 || true
-  grep -m 5 -E "ERROR|runtime error|fuzz_reader:" "$work/log" >&2 || true
+  grep -m 5 -E "ERROR|runtime error|$name:" "$work/log" >&2 || true
   exit 1
 fi
-echo "$0: no crash, hang or sanitizer report in $seconds s"
+executions=$(grep -m 1 -E "^stat::number_of_executed_units" "$work/log" | awk '{print $2}')
+echo "$0: $name: no crash, hang or sanitizer report in $seconds s (${executions:-?} executions)"

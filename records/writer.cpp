@@ -241,6 +241,11 @@ SaveResult IG1_save(const std::string& target, const Record& record, const Recor
     return result;
   }
   const std::string bytes = ig1 ? Ig1Output(saved, views) : SgfOutput(saved, views);
+  // What the reader refuses would be a file that no later open can show.
+  if (bytes.size() > MaxRecordFileBytes) {
+    result.Error.Reason = RecordTooLargeToWrite;
+    return result;
+  }
   result.Error = WriteFileAtomically(target, bytes);
   result.Written = !result.Error;
   return result;

@@ -26,6 +26,10 @@ inline constexpr std::string_view Ig1HandicapMessage = "この置き碁はIG1形
 // Returns true when the count became 100 (the caller shows Ig1HandicapMessage).
 bool SetOkiStorn(const std::string& handicapStones, Int16& handicapCount, Int16 boardSize);
 
+// The refusal of a record whose file would exceed MaxRecordFileBytes, which the reader refuses.
+inline constexpr std::string_view RecordTooLargeToWrite =
+    "would be larger than 64 MiB, more than the reader reads; nothing written";
+
 struct SaveResult {
   bool Written = false;            // the result flag: the file was written
   bool HandicapMessage = false;    // show Ig1HandicapMessage (also when an SGF file was written)
@@ -35,9 +39,10 @@ struct SaveResult {
 };
 
 // Writes the record to target, with the handicap count recomputed by SetOkiStorn whatever the
-// form. The caller updates the recent files after a successful write. An IG1 target is refused
-// (nothing written, HandicapMessage set) when the handicap stones are not a standard set, also
-// on a board of other than 19, 13 or 9 lines, where IG1 cannot state them.
+// form. The caller updates the recent files after a successful write. A file that would be
+// larger than MaxRecordFileBytes is refused (Error, RecordTooLargeToWrite). An IG1 target is
+// refused (nothing written, HandicapMessage set) when the handicap stones are not a standard
+// set, also on a board of other than 19, 13 or 9 lines, where IG1 cannot state them.
 SaveResult IG1_save(const std::string& target, const Record& record, const RecordViews& views);
 
 // The lines of an IG1 record from "INT" on: "INT size count", "MOV", the moves in lines of 19

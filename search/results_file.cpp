@@ -16,11 +16,21 @@ std::string ResultsLoad::Message() const {
   return {};
 }
 
+namespace {
+
+// A line of nothing but spaces and tabs holds no hit: skipped, as an editor may leave one.
+bool IsBlank(std::string_view line) {
+  return line.find_first_not_of(" \t") == std::string_view::npos;
+}
+
+}  // namespace
+
 ResultsLoad ReadResultsBytes(std::string_view bytes, HitList& list) {
   ResultsLoad load;
   LineCursor lines(bytes);
   std::string_view line;
   for (std::size_t lineNumber = 1; lines.Next(line); ++lineNumber) {
+    if (IsBlank(line)) continue;
     std::string error = AppendHitLine(list, line);
     if (!error.empty()) {
       load.BadLine = lineNumber;
@@ -35,7 +45,7 @@ ResultsLoad ReadResultsBytes(std::string_view bytes, HitList& list) {
 ResultsLoad ReadResultsFile(const std::string& path, HitList& list) {
   std::string bytes;
   ResultsLoad load;
-  load.Io = ReadWholeFile(path, bytes);
+  load.Io = ReadWholeFile(path, bytes, MaxRecordFileBytes, "results file");
   if (load.Io) return load;
   return ReadResultsBytes(bytes, list);
 }

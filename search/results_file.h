@@ -28,10 +28,11 @@ struct ResultsLoad {
   std::string Message() const;
 };
 
-// Appends the hits of the lines of bytes to list. Lines end at CR LF, CR or LF. A line that does
+// Appends the hits of the lines of bytes to list. Lines end at CR LF, CR or LF; blank lines
+// (nothing but spaces and tabs) are skipped, and counted in the line numbers. A line that does
 // not split stops the load: the hits of the lines before it stay.
 ResultsLoad ReadResultsBytes(std::string_view bytes, HitList& list);
-// The same on a file.
+// The same on a file of at most MaxRecordFileBytes.
 ResultsLoad ReadResultsFile(const std::string& path, HitList& list);
 
 // The file content of a hit list.

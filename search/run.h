@@ -4,7 +4,10 @@
 // user interface process pending events, and ask CheckAfterFile again.
 #pragma once
 
+#include <condition_variable>
 #include <cstddef>
+#include <cstdint>
+#include <mutex>
 #include <string>
 
 #include "platform/file_io.h"
@@ -28,11 +31,38 @@ struct FileOutcome {
   FileError Error;           // for CannotOpen: why
 };
 
-// The per-file step: reads path into record with the reader in search mode (nothing recorded,
-// buffer reused from file to file), converts the moves and runs Kensaku3. A file that cannot
-// be parsed is an empty record and gives no hit; one that cannot be opened is CannotOpen.
-FileOutcome TestRecordFile(const std::string& path, const SearchPattern& pattern, Record& record,
-                           std::string& buffer);
+// A read buffer of at most this many bytes is kept from file to file; a larger one, which only
+// a large file needs, is given back after its file.
+inline constexpr std::size_t KeptReadBufferBytes = 64u << 10;
+// What the workers of a search run may hold in larger read buffers together.
+inline constexpr std::size_t SearchReadBudgetBytes = 32u << 20;
+
+// Shares a bound on the bytes that the workers of a run hold in read buffers: a worker waits,
+// in the order asked, until its file fits in what the others leave or, for a file larger than
+// the whole bound, until no other worker holds any. So the buffers never hold more than the
+// bound or one file.
+class ReadBudget {
+ public:
+  explicit ReadBudget(std::size_t bytes) : capacity_(bytes) {}
+  void Acquire(std::size_t bytes);
+  void Release(std::size_t bytes);
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable released_;
+  std::size_t capacity_;
+  std::size_t used_ = 0;
+  std::uint64_t nextTicket_ = 0;  // requests are granted in the order they come
+  std::uint64_t serving_ = 0;
+};
+
+// The per-file step: reads path into record with the reader in search mode (nothing recorded),
+// converts the moves and runs Kensaku3. A file that cannot be parsed is an empty record and
+// gives no hit; one that cannot be opened is CannotOpen. buffer is reused from file to file up
+// to KeptReadBufferBytes; a larger file is read within budget, when one is given, and its
+// buffer given back after the test.
+FileOutcome TestRecordFile(const std::string& path, const SearchPattern& pattern,
+                           Record& record, std::string& buffer, ReadBudget* budget = nullptr);
 
 struct SearchSession {
   WalkResult Walk;             // the file list (Walk.Files), in walk order
@@ -44,7 +74,7 @@ struct SearchSession {
   std::string PatternText;     // KensakuTe at the start, stored with every hit
   int HitCount = 0;            // hits of this start or resumption
   Record RecordUnderTest;      // the search's Search* record variables
-  std::string ReadBuffer;      // file bytes, storage reused from file to file
+  std::string ReadBuffer;      // file bytes, storage reused from file to file (small files)
 };
 
 // Starts a run, or resumes a paused one at ResumeIndex (without walking again). Both build the

@@ -76,7 +76,13 @@ std::string FormatMoreSettings(const MoreSettings& settings) {
 
 MoreSettings LoadMoreSettings(const std::string& path) {
   std::string bytes;
-  if (ReadWholeFile(path, bytes, MaxMoreSettingsBytes)) return {};
+  bool cut = false;
+  if (ReadFileHead(path, bytes, MaxMoreSettingsBytes, cut, "settings file")) return {};
+  // A line the cut shortened would read as another value: it is left out.
+  if (cut) {
+    const std::size_t lastBreak = bytes.find_last_of("\r\n");
+    bytes.erase(lastBreak == std::string::npos ? 0 : lastBreak + 1);
+  }
   return ParseMoreSettings(bytes);
 }
 

@@ -14,7 +14,7 @@
 namespace velmora {
 
 inline constexpr std::string_view MoreSettingsFileName = "Velmora.conf";
-// A settings file is a few hundred bytes; a larger one is not read.
+// Of a larger file only this much is read: a settings file is a few hundred bytes.
 inline constexpr std::size_t MaxMoreSettingsBytes = 1u << 20;
 
 class MoreSettings {
@@ -52,7 +52,8 @@ MoreSettings ParseMoreSettings(std::string_view bytes);
 // The lines in key order, each ended by CR LF.
 std::string FormatMoreSettings(const MoreSettings& settings);
 
-// A missing or unreadable file, or one over MaxMoreSettingsBytes, gives no values.
+// A missing or unreadable file gives no values; of a file over MaxMoreSettingsBytes the whole
+// lines in its first MaxMoreSettingsBytes are read.
 MoreSettings LoadMoreSettings(const std::string& path);
 // Written crash-safe, as every file of the program.
 FileError SaveMoreSettings(const std::string& path, const MoreSettings& settings);

@@ -62,6 +62,20 @@ void ParseColour(std::string_view line, SettingsData& s) {
   s.Colour = colour;
 }
 
+bool HoldsLineBreak(std::string_view text) { return text.find_first_of("\r\n") != std::string_view::npos; }
+
+// The five lines of a recent list: a name with a line break would become two lines of the file
+// and shift every line after it, so such names are left out and the others move up.
+void AddRecentLines(std::vector<std::string>& lines, const RecentFiles& list) {
+  std::size_t written = 0;
+  for (const std::string& name : list) {
+    if (HoldsLineBreak(name)) continue;
+    lines.push_back(name);
+    ++written;
+  }
+  for (; written < list.size(); ++written) lines.emplace_back();
+}
+
 std::string PlaceLine(std::string_view label, const WindowPlace& p) {
   std::string line(label);
   for (int v : {p.Top, p.Left, p.Width, p.Height}) {
@@ -106,12 +120,13 @@ std::string FormatSettings(const SettingsData& s) {
   lines.push_back(PlaceLine("frmGOBAN", s.Board));
   lines.push_back(PlaceLine("frmKensaku", s.Search));
   lines.push_back(PlaceLine("frmZyouhou", s.Information));
-  lines.push_back("Font," + s.FontName + "," + std::to_string(s.FontSize) + ",");
+  const std::string_view font = HoldsLineBreak(s.FontName) ? DefaultFontName : s.FontName;
+  lines.push_back("Font," + std::string(font) + "," + std::to_string(s.FontSize) + ",");
   lines.push_back("Color," + std::to_string(s.Colour) + ",");
   lines.push_back(PlaceLine("frmDir", s.DirChooser));
-  lines.push_back(s.Folder);
-  for (const std::string& name : s.RecentRecordFiles) lines.push_back(name);
-  for (const std::string& name : s.RecentResultFiles) lines.push_back(name);
+  lines.push_back(HoldsLineBreak(s.Folder) ? std::string() : s.Folder);
+  AddRecentLines(lines, s.RecentRecordFiles);
+  AddRecentLines(lines, s.RecentResultFiles);
   std::string out;
   for (const std::string& l : lines) out += l + "\r\n";
   return out;
@@ -120,8 +135,14 @@ std::string FormatSettings(const SettingsData& s) {
 SettingsData LoadSettings(const std::string& path) {
   if (!RegularFileExists(path)) return SettingsData{};
   std::string bytes;
-  // A settings file is a few hundred bytes; anything far larger is not one of ours.
-  if (ReadWholeFile(path, bytes, 1u << 20)) return SettingsData{};
+  bool cut = false;
+  // A settings file is a few hundred bytes; of a larger one the first 17 lines count, whatever
+  // follows them, so only its head is read.
+  if (ReadFileHead(path, bytes, MaxSettingsHeadBytes, cut, "settings file")) return SettingsData{};
+  if (cut) {  // a line that the head cuts short is left out, not taken in part
+    const std::size_t lastBreak = bytes.find_last_of("\r\n");
+    bytes.resize(lastBreak == std::string::npos ? 0 : lastBreak + 1);
+  }
   return ParseSettings(bytes);
 }
 
@@ -130,10 +151,10 @@ FileError SaveSettings(const std::string& path, const SettingsData& settings) {
 }
 
 std::string FolderLineAtClose(std::string_view recordFileName, std::string_view currentDir) {
-  if (recordFileName.empty()) return std::string(currentDir);
   const std::size_t slash = recordFileName.rfind('/');
-  if (slash == std::string_view::npos) return std::string(currentDir);
-  return std::string(recordFileName.substr(0, slash + 1));
+  if (slash != std::string_view::npos && !HoldsLineBreak(recordFileName.substr(0, slash + 1)))
+    return std::string(recordFileName.substr(0, slash + 1));
+  return HoldsLineBreak(currentDir) ? std::string() : std::string(currentDir);
 }
 
 }  // namespace velmora

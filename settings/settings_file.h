@@ -3,6 +3,7 @@
 // (the font name in CP932, paths as the file system names them); the windows convert them.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -60,17 +61,24 @@ std::string SettingsFilePath(std::string_view programDir);
 // out of range) keeps its default; the other values are taken as they stand.
 SettingsData ParseSettings(std::string_view bytes);
 
-// The 17 lines, each ended by CR LF.
+// The 17 lines, each ended by CR LF. A text with a line break is never written, as it would
+// become two lines: such names are left out of the recent lists (the names after them move up),
+// such a folder or font name gives an empty folder line or the default font.
 std::string FormatSettings(const SettingsData& settings);
 
-// Reads the settings file; a file that is missing or cannot be read gives the defaults with
-// FileExisted clear.
+// How much of a settings file is read: its first 17 lines count, whatever follows them.
+inline constexpr std::size_t MaxSettingsHeadBytes = 1u << 20;
+
+// Reads the first 17 lines of the settings file (within its first MaxSettingsHeadBytes; a line
+// that this cuts short is left out); a file that is missing or cannot be read gives the defaults
+// with FileExisted clear.
 SettingsData LoadSettings(const std::string& path);
 // Writes the settings file crash-safe: the old file stays whole until the new one is complete.
 FileError SaveSettings(const std::string& path, const SettingsData& settings);
 
 // Line 6 as it is written at closing: the folder part of the record's file name up to and
-// including its last "/", or the current directory when the record has no file name.
+// including its last "/", or the current directory when the record has no file name or its
+// folder holds a line break; empty when the current directory holds one too.
 std::string FolderLineAtClose(std::string_view recordFileName, std::string_view currentDir);
 
 }  // namespace velmora

@@ -127,6 +127,65 @@ TEST_F(CliFiles, ErrorsNameTheFileAndTheReason) {
   EXPECT_NE(run.err.find(broken), std::string::npos) << run.err;
 }
 
+TEST_F(CliFiles, OutputThatCannotBeWrittenFailsTheCommand) {
+  const std::string record = Write("game.sgf", "(;B[pd];W[dp])");
+  for (const std::string& command : {"moves " + Quoted(record), "diagram " + Quoted(record),
+                                    std::string("--help")}) {
+    const CliRun full = RunCli(command + " >/dev/full");
+    EXPECT_EQ(full.status, 1) << command;
+    EXPECT_EQ(full.err, "velmora-cli: cannot write the output: No space left on device\n")
+        << command;
+  }
+}
+
+// An SGF stream that runs out before its ")" is read only in part: a record cut short, or bytes
+// that are no record at all.
+TEST_F(CliFiles, ARecordThatEndsEarlyIsSaidAndConvertedOnlyOnRequest) {
+  const std::string cut = Write("cut.sgf", "(;SZ[19];B[pd];W[dp];B[pp];W[d");
+  const std::string nul = Write("nul.sgf", std::string(100000, '\0'));
+  const std::string target = Write("out.sgf", "the old file");
+  struct Case {
+    std::string in;
+    std::string said;
+  };
+  for (const Case& c : {Case{cut, "3 moves read"}, Case{nul, "0 moves read"}}) {
+    const std::string early = "velmora-cli: " + c.in + ": the record ends early (no closing \")\"); " + c.said;
+    const CliRun moves = RunCli("moves " + Quoted(c.in));
+    EXPECT_EQ(moves.status, 0);
+    EXPECT_EQ(moves.err, early + "\n");
+    const CliRun diagram = RunCli("diagram " + Quoted(c.in));
+    EXPECT_EQ(diagram.status, 0);
+    EXPECT_EQ(diagram.err, early + "\n");
+
+    const CliRun refused = RunCli("convert " + Quoted(c.in) + " " + Quoted(target));
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.err, early + "; not converted (--partial converts what was read)\n");
+    std::string bytes;
+    ASSERT_FALSE(ReadWholeFile(target, bytes));
+    EXPECT_EQ(bytes, "the old file");
+  }
+  const CliRun partial = RunCli("convert --partial " + Quoted(cut) + " " + Quoted(target));
+  EXPECT_EQ(partial.status, 0);
+  EXPECT_EQ(RunCli("moves " + Quoted(target)).out, "#COMMENT\n\nINT 19 0\nMOV\n Q04 D16 Q16 -\n");
+}
+
+// A name's line breaks and escape sequences would split the message or take over the terminal.
+TEST_F(CliFiles, MessagesShowTheControlCharactersOfNamesEscaped) {
+  const std::string name = "two\nlines \x1b[2J\x1b]0;owned\x07.sgf";
+  const std::string shown = "two\\nlines \\x1b[2J\\x1b]0;owned\\x07.sgf";
+  CliRun run = RunCli("moves " + Quoted((dir_ / name).string()));
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "velmora-cli: " + (dir_ / shown).string() + ": No such file or directory\n");
+  const std::string record = Write("game.sgf", "(;B[pd])");
+  run = RunCli("convert " + Quoted(record) + " " + Quoted((dir_ / "none" / name).string()));
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "velmora-cli: " + (dir_ / "none" / shown).string() +
+                         ": cannot create a file in the folder: No such file or directory\n");
+  run = RunCli(Quoted("\x1b[2Jdiagram"));
+  EXPECT_EQ(run.status, 2);
+  EXPECT_TRUE(run.err.starts_with("velmora-cli: unknown command '\\x1b[2Jdiagram'\n")) << run.err;
+}
+
 TEST(Cli, UsageErrorsAndHelp) {
   EXPECT_EQ(RunCli("").status, 2);
   EXPECT_EQ(RunCli("frobnicate").status, 2);
@@ -135,6 +194,7 @@ TEST(Cli, UsageErrorsAndHelp) {
   EXPECT_EQ(RunCli("diagram x.sgf -3").status, 2);
   EXPECT_EQ(RunCli("diagram x.sgf ten").status, 2);
   EXPECT_EQ(RunCli("convert only-one").status, 2);
+  EXPECT_EQ(RunCli("convert --partial only-one").status, 2);
   const CliRun help = RunCli("--help");
   EXPECT_EQ(help.status, 0);
   EXPECT_NE(help.out.find("diagram FILE [MOVE]"), std::string::npos);

@@ -257,6 +257,31 @@ TEST(DeadChains, EmptyPointsAndChainsAlreadyDeadChangeNothing) {
   EXPECT_EQ(s.ScoreBoard, before.ScoreBoard);
 }
 
+TEST(DeadChains, AChainMarkedDeadCanBeBroughtBack) {
+  Played g = GameFromRows(DeadWhiteBlock);
+  g.position.BlackPrisoners = 1;
+  Scoring s;
+  NullScoreMarkPainter none;
+  RunScoring(g.record, g.position, s, none);
+  const Scoring alive = s;
+  EXPECT_FALSE(ReviveDeadChain(g.record, g.position, s, 3, 2));  // not marked
+  EXPECT_FALSE(ReviveDeadChain(g.record, g.position, s, 1, 1));  // empty
+  ASSERT_TRUE(MarkDeadChain(g.record, g.position, s, 3, 2, none));
+  ASSERT_TRUE(MarkDeadChain(g.record, g.position, s, 3, 1, none));  // a Black stone too
+  ASSERT_TRUE(ReviveDeadChain(g.record, g.position, s, 4, 3));      // any stone of the chain
+  EXPECT_EQ(s.ScoreBlackPrisoners, alive.ScoreBlackPrisoners);
+  EXPECT_EQ(s.ScoreWhitePrisoners, alive.ScoreWhitePrisoners + 1);  // the Black stone stays dead
+  EXPECT_EQ(s.ScoreBoard[3][1], Empty);
+  for (const auto& [x, y] : {std::pair{3, 2}, {4, 2}, {3, 3}, {4, 3}})
+    EXPECT_EQ(s.ScoreBoard[x][y], White) << x << "," << y;
+  EXPECT_TRUE(s.DeadStonesMarked);
+  EXPECT_FALSE(ReviveDeadChain(g.record, g.position, s, 4, 3));  // alive again: nothing to do
+  ASSERT_TRUE(ReviveDeadChain(g.record, g.position, s, 3, 1));
+  RunScoring(g.record, g.position, s, none);
+  EXPECT_EQ(s.BlackTerritory, alive.BlackTerritory);
+  EXPECT_EQ(ScoreResultLine(s), ScoreResultLine(alive));
+}
+
 TEST(DeadChains, ChainsJoinedByAMoveAreMarkedWhole) {
   // Two Black stones joined by move 3 carry one label; the White stone elsewhere its own.
   Played g;

@@ -186,6 +186,133 @@ TEST(WriteFileAtomically, AFolderWithoutWritePermissionIsReported) {
   EXPECT_EQ(FolderEntries(dir.Path()), std::vector<std::string>{"game.sgf"});
 }
 
+// The name of the temporary file is short whatever the target's: a name of the longest length
+// the file system allows is saved too.
+TEST(WriteFileAtomically, SavesAFileNameOfTheLongestLength) {
+  TempDir dir;
+  const std::string name = std::string(251, 'k') + ".sgf";
+  ASSERT_EQ(name.size(), 255u);
+  EXPECT_FALSE(WriteFileAtomically(dir.File(name), "(;)\r\n"));
+  EXPECT_EQ(FileBytes(dir.File(name)), "(;)\r\n");
+  EXPECT_FALSE(WriteFileAtomically(dir.File(name), "(;B[pd])\r\n"));  // and replaced
+  EXPECT_EQ(FolderEntries(dir.Path()), std::vector<std::string>{name});
+  const std::string temp = TemporaryFileName(dir.File(name), 4194304, 99);
+  EXPECT_LE(temp.size() - dir.Path().size() - 1, 40u) << temp;
+}
+
+// A process number that no process has: a child that has ended and been waited for.
+pid_t EndedProcess() {
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  ::waitpid(child, nullptr, 0);
+  return child;
+}
+
+TEST(WriteFileAtomically, RemovesTheTemporaryFilesThatEndedSavesOfTheTargetLeft) {
+  TempDir dir;
+  const std::string target = dir.File("game.sgf");
+  dir.Write("game.sgf", "old");
+  const pid_t ended = EndedProcess();
+  ASSERT_NE(::kill(ended, 0), 0);
+  const std::string ours = TemporaryFileName(target, ended, 0);
+  const std::string earlierForm = dir.File(".game.sgf." + std::to_string(ended) + "-3.tmp");
+  const std::string living = TemporaryFileName(target, 1, 0);  // init lives
+  const std::string otherTarget = TemporaryFileName(dir.File("other.sgf"), ended, 0);
+  const std::string lookalike = dir.File(".game.sgf.notes.tmp");
+  for (const std::string& f : {ours, earlierForm, living, otherTarget, lookalike})
+    dir.Write(f.substr(dir.Path().size() + 1), "half a save");
+  EXPECT_FALSE(WriteFileAtomically(target, "new"));
+  EXPECT_EQ(FileBytes(target), "new");
+  EXPECT_FALSE(std::filesystem::exists(ours));
+  EXPECT_FALSE(std::filesystem::exists(earlierForm));
+  EXPECT_TRUE(std::filesystem::exists(living));
+  EXPECT_TRUE(std::filesystem::exists(otherTarget));
+  EXPECT_TRUE(std::filesystem::exists(lookalike));
+}
+
+// The signal a child raises when its save passes the file size limit, half-way through.
+volatile std::sig_atomic_t signalAtSizeLimit = 0;
+extern "C" void RaiseAtSizeLimit(int) { ::raise(signalAtSizeLimit); }
+
+// Runs a save of 100 KB in a child that receives sig half-way; how the child ended.
+int SaveInterruptedBy(int sig, const std::string& target) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    signalAtSizeLimit = sig;
+    std::signal(SIGXFSZ, RaiseAtSizeLimit);
+    struct rlimit small{4096, 4096};
+    ::setrlimit(RLIMIT_FSIZE, &small);
+    WriteFileAtomically(target, std::string(100000, 'x'));
+    ::_exit(0);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return WIFSIGNALED(status) ? WTERMSIG(status) : -1;
+}
+
+TEST(WriteFileAtomically, ASaveEndedByASignalLeavesNoTemporaryFile) {
+  for (const int sig : {SIGINT, SIGTERM, SIGHUP}) {
+    TempDir dir;
+    dir.Write("game.sgf", "old");
+    EXPECT_EQ(SaveInterruptedBy(sig, dir.File("game.sgf")), sig) << "the signal ends the save";
+    EXPECT_EQ(FolderEntries(dir.Path()), std::vector<std::string>{"game.sgf"}) << sig;
+    EXPECT_EQ(FileBytes(dir.File("game.sgf")), "old") << sig;
+  }
+  // SIGKILL leaves its temporary file; the next save of the target removes it.
+  TempDir dir;
+  dir.Write("game.sgf", "old");
+  EXPECT_EQ(SaveInterruptedBy(SIGKILL, dir.File("game.sgf")), SIGKILL);
+  EXPECT_EQ(FolderEntries(dir.Path()).size(), 2u);
+  EXPECT_FALSE(WriteFileAtomically(dir.File("game.sgf"), "new"));
+  EXPECT_EQ(FolderEntries(dir.Path()), std::vector<std::string>{"game.sgf"});
+  EXPECT_EQ(FileBytes(dir.File("game.sgf")), "new");
+}
+
+TEST(MayFollowLink, TheProtectedSymlinksRule) {
+  struct Case {
+    unsigned link, folderOwner, folderMode, follower;
+    bool follow;
+  };
+  const Case cases[] = {
+      {1000, 0, 01777, 1000, true},   // the follower's own link in /tmp
+      {0, 0, 01777, 1000, true},      // the folder owner's link
+      {2000, 0, 01777, 1000, false},  // planted by another user
+      {2000, 0, 01777, 0, false},     // also when the superuser saves
+      {2000, 0, 01770, 1000, true},   // sticky, but not writable by all
+      {2000, 0, 00777, 1000, true},   // writable by all, but not sticky
+      {2000, 2000, 01777, 1000, true},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(MayFollowLink(c.link, c.folderOwner, c.folderMode, c.follower), c.follow)
+        << c.link << " " << c.folderOwner << " " << std::oct << c.folderMode << " " << c.follower;
+}
+
+// In a shared sticky folder (as /tmp is) a link of another user would redirect a save onto a
+// file of the saver's. Links of other users can be made only by the superuser.
+TEST(WriteFileAtomically, ALinkPlantedByAnotherUserInASharedFolderIsRefused) {
+  TempDir dir;
+  const std::string shared = dir.File("shared");
+  std::filesystem::create_directory(shared);
+  ASSERT_EQ(::chmod(shared.c_str(), 01777), 0);
+  dir.Write("victim.sgf", "the saver's own file");
+  const std::string link = shared + "/game.sgf";
+  ASSERT_EQ(::symlink(dir.File("victim.sgf").c_str(), link.c_str()), 0);
+  EXPECT_FALSE(WriteFileAtomically(link, "through my own link"));  // the saver's link: followed
+  EXPECT_EQ(FileBytes(dir.File("victim.sgf")), "through my own link");
+
+  if (::geteuid() != 0) GTEST_SKIP() << "links of other users need the superuser";
+  ASSERT_EQ(::lchown(link.c_str(), 12345, 12345), 0);
+  const FileError e = WriteFileAtomically(link, "redirected");
+  EXPECT_EQ(e.Reason, PlantedLinkReason);
+  EXPECT_EQ(FileBytes(dir.File("victim.sgf")), "through my own link");
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  EXPECT_EQ(FolderEntries(shared), std::vector<std::string>{"game.sgf"});
+  // The folder's owner may place links there.
+  ASSERT_EQ(::chown(shared.c_str(), 12345, 12345), 0);
+  EXPECT_FALSE(WriteFileAtomically(link, "the owner's link"));
+  EXPECT_EQ(FileBytes(dir.File("victim.sgf")), "the owner's link");
+}
+
 // A full disk, short of filling one: the file size limit makes the write fail half-way.
 TEST(WriteFileAtomically, AWriteThatStopsHalfWayLeavesTheOldFile) {
   TempDir dir;

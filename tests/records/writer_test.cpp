@@ -264,5 +264,22 @@ TEST(Ig1Save, AFailedSaveIsReportedAndLeavesTheOldFile) {
   EXPECT_EQ(FileBytes(dir.File("old.ig1")), "#COMMENT\r\n\r\nINT 19 0\r\nMOV\r\n -\r\n");
 }
 
+// A read takes up to 64 MiB, and what it took can grow on writing: CR LF line ends, escapes.
+TEST(Ig1Save, RefusesAFileLargerThanTheReaderReads) {
+  TempDir dir;
+  dir.Write("old.sgf", "old");
+  dir.Write("old.ig1", "old");
+  const Record g = RecordWithMoves(19, 0);
+  RecordViews views;
+  views.CommentList.assign(1, std::string(33u << 20, ']'));  // each "]" gains a backslash
+  views.HeaderText.assign(1, std::string(MaxRecordFileBytes - 20, 'x'));  // and the INT lines
+  for (const char* name : {"old.sgf", "old.ig1"}) {
+    const SaveResult saved = IG1_save(dir.File(name), g, views);
+    EXPECT_FALSE(saved.Written) << name;
+    EXPECT_EQ(saved.Error.Reason, RecordTooLargeToWrite) << name;
+    EXPECT_EQ(FileBytes(dir.File(name)), "old") << name;
+  }
+}
+
 }  // namespace
 }  // namespace velmora

@@ -178,6 +178,27 @@ TEST(CliSearch, FileThatCannotBeOpenedIsOneWarningAndTheRunGoesOn) {
   }
 }
 
+// Each warning is one line whatever the names hold: their control characters come escaped.
+TEST(CliSearch, WarningsShowTheControlCharactersOfNamesEscaped) {
+  TempTree t;
+  t.File("a.sgf", "(;B[pd];W[dp])");
+  t.File("two\nlines.sgf", "(;B[pd];W[dp])");
+  t.File("\x1b[2J\x1b]0;owned\x07.sgf");
+  std::filesystem::resize_file(t.Path("\x1b[2J\x1b]0;owned\x07.sgf"), 65u << 20);
+  const Ran r = Search(Quote(t.Root()) + " pddp");
+  EXPECT_EQ(r.Exit, 0);
+  EXPECT_EQ(r.Out, t.Path("a.sgf") + ",0,1,2,pddp\n");
+  EXPECT_EQ(r.Err,
+            "velmora-cli search: warning: skipped " + t.Path("two\\nlines.sgf") +
+                ": its name holds a line break\n"
+                "velmora-cli search: warning: cannot open " +
+                t.Path("\\x1b[2J\\x1b]0;owned\\x07.sgf") + ": larger than 64 MiB, not a record file\n");
+  const Ran pattern = Search(Quote(t.Root()) + " " + Quote("pd\x1b[2J"));
+  EXPECT_EQ(pattern.Exit, 2);
+  EXPECT_EQ(pattern.Err.find('\x1b'), std::string::npos) << pattern.Err;
+  EXPECT_NE(pattern.Err.find("PATTERN 'pd\\x1b[2J'"), std::string::npos) << pattern.Err;
+}
+
 TEST(CliSearch, KnownOpeningFindsKnownCorpusFilesAndJobsDoNotChangeTheOutput) {
   const std::string ai = std::string(VELMORA_CORPUS) + "/ai";
   if (!std::filesystem::is_directory(ai)) GTEST_SKIP() << "corpus not found at " << ai;

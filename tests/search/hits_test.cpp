@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "search/hits.h"
@@ -81,7 +82,7 @@ TEST(ResultsFile, MalformedLineStopsTheLoadAndKeepsTheHitsBefore) {
   } cases[] = {
       {"/K/C.SGF,1,2", "fewer than four comma-ended fields"},
       {"/K/C.SGF,1,2,3", "fewer than four comma-ended fields"},
-      {"", "fewer than four comma-ended fields"},
+      {" ,", "fewer than four comma-ended fields"},
       {"/K/C.SGF,x,2,3,pd", "the symmetry field \"x\" is not a decimal integer"},
       {"/K/C.SGF,1,2.5,3,pd", "the first move field \"2.5\" is not a decimal integer"},
       {"/K/C.SGF,1,2,,pd", "the last move field \"\" is not a decimal integer"},
@@ -99,6 +100,29 @@ TEST(ResultsFile, MalformedLineStopsTheLoadAndKeepsTheHitsBefore) {
     EXPECT_EQ(Paths(list).size(), 3u);
     EXPECT_EQ(LongHitEntry(list.back()), "/K/B.SGF,0,1,3,pd");
   }
+}
+
+// An editor's empty last line, or lines between the hits: they hold no hit and stop nothing.
+TEST(ResultsFile, BlankLinesAreSkippedAndStillCounted) {
+  HitList list;
+  const ResultsLoad load = ReadResultsBytes(
+      "\r\n/K/A.SGF,2,10,14,pdqc\r\n\r\n  \t\r\n/K/B.SGF,0,1,3,pd\n\n\r\r/K/C.SGF,1\r\n", list);
+  EXPECT_EQ(load.HitsRead, 2u);
+  EXPECT_EQ(load.BadLine, 9u) << "the line number counts the blank lines";
+  EXPECT_EQ(LongEntries(list), (std::vector<std::string>{"/K/A.SGF,2,10,14,pdqc", "/K/B.SGF,0,1,3,pd"}));
+  HitList again;
+  EXPECT_TRUE(ReadResultsBytes("/K/A.SGF,2,10,14,pdqc\r\n\r\n", again).Ok());
+  EXPECT_EQ(again.size(), 1u);
+}
+
+TEST(ResultsFile, AFileTooLargeIsNamedForWhatItIs) {
+  testing::TempTree t;
+  t.File("huge.vel");
+  std::filesystem::resize_file(t.Path("huge.vel"), MaxRecordFileBytes + 1);
+  t.Folder("folder.vel");
+  HitList none;
+  EXPECT_EQ(ReadResultsFile(t.Path("huge.vel"), none).Message(), "larger than 64 MiB, not a results file");
+  EXPECT_EQ(ReadResultsFile(t.Path("folder.vel"), none).Message(), "is a folder, not a results file");
 }
 
 TEST(ResultsFile, FileRoundTripKeepsEveryPathByte) {

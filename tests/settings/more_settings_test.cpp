@@ -74,9 +74,14 @@ TEST(MoreSettings, TheFileIsWrittenAndReadBesideTheProgram) {
   ASSERT_FALSE(SaveMoreSettings(path, s));
   EXPECT_EQ(LoadMoreSettings(path), s);
 
-  // A file far larger than any settings file is not read at all.
-  ASSERT_FALSE(WriteFileAtomically(path, std::string(MaxMoreSettingsBytes + 1, 'x')));
-  EXPECT_TRUE(LoadMoreSettings(path).Values().empty());
+  // Of a file far larger than any settings file, the whole lines at its head are read.
+  std::string big = "lang=en\r\nview.moveNumbers=0\r\n";
+  big += "filler=" + std::string(MaxMoreSettingsBytes, 'x') + "\r\n";
+  ASSERT_FALSE(WriteFileAtomically(path, big));
+  const MoreSettings head = LoadMoreSettings(path);
+  EXPECT_EQ(head.Text("lang"), "en");
+  EXPECT_FALSE(head.Flag("view.moveNumbers", true));
+  EXPECT_EQ(head.Text("filler", "none"), "none") << "a line the cut shortened is left out";
   std::filesystem::remove_all(dir);
 }
 

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <unistd.h>
 
 #include "platform/file_io.h"
@@ -155,6 +157,55 @@ TEST(SettingsFile, FolderLineAtClosingIsTheRecordsFolderOrTheCurrentDirectory) {
   EXPECT_EQ(FolderLineAtClose("/home/kim/kifu/a.sgf", "/work"), "/home/kim/kifu/");
   EXPECT_EQ(FolderLineAtClose("", "/work"), "/work");
   EXPECT_EQ(FolderLineAtClose("/a.sgf", "/work"), "/");
+  // A folder with a line break would be two lines of the file: the line falls back.
+  EXPECT_EQ(FolderLineAtClose("/home/kim/two\nlines/a.sgf", "/work"), "/work");
+  EXPECT_EQ(FolderLineAtClose("/home/kim/kifu/two\nlines.sgf", "/work"), "/home/kim/kifu/");
+  EXPECT_EQ(FolderLineAtClose("/home/\rkim/a.sgf", "/work/\n"), "");
+}
+
+// A name with a line break, written as it is, made the file 18 lines long and the recent list
+// read back as two wrong names.
+TEST(SettingsFile, TextsWithLineBreaksAreNeverWritten) {
+  SettingsData s;
+  s.RecentRecordFiles = {"/k/a.sgf", "/k/two\nlines.sgf", "/k/b.sgf", "/k/cr\r.sgf", "/k/c.sgf"};
+  s.RecentResultFiles = {"/k/x\r\ny.vel", "/k/hits.vel", "", "", ""};
+  s.Folder = "/k/two\nlines";
+  s.FontName = "Sans\nSerif";
+  const std::string text = FormatSettings(s);
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), SettingsLineCount);
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\r'), SettingsLineCount);
+  const SettingsData back = ParseSettings(text);
+  EXPECT_EQ(back.RecentRecordFiles, (RecentFiles{"/k/a.sgf", "/k/b.sgf", "/k/c.sgf", "", ""}));
+  EXPECT_EQ(back.RecentResultFiles, (RecentFiles{"/k/hits.vel", "", "", "", ""}));
+  EXPECT_EQ(back.Folder, "");
+  EXPECT_EQ(back.FontName, "System");
+  EXPECT_EQ(back.Board, s.Board);
+}
+
+// Of a settings file larger than any that the program writes, the first 17 lines count.
+TEST(SettingsFile, TheFirstSeventeenLinesOfALargeFileAreRead) {
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("velmora-large-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  const std::string path = SettingsFilePath(dir.string());
+  const SettingsData written = ParseSettings(WrittenFile);
+  {
+    std::ofstream(path, std::ios::binary) << WrittenFile << std::string(3u << 20, 'x') << "\r\n";
+  }
+  EXPECT_EQ(LoadSettings(path), written);
+
+  // A line that reaches past the part read is left out, not taken in part.
+  const std::size_t line16 = WrittenFile.rfind("\r\n", WrittenFile.size() - 3) + 2;
+  {
+    std::ofstream(path, std::ios::binary) << WrittenFile.substr(0, line16) << "/k/"
+                                          << std::string(MaxSettingsHeadBytes, 'y') << ".vel\r\n";
+  }
+  const SettingsData cut = LoadSettings(path);
+  EXPECT_EQ(cut.RecentResultFiles[0], "/home/kim/hits.vel");
+  EXPECT_EQ(cut.RecentResultFiles[4], "");
+  EXPECT_EQ(cut.RecentRecordFiles, written.RecentRecordFiles);
+  EXPECT_EQ(cut.Board, written.Board);
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

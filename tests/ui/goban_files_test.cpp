@@ -9,6 +9,8 @@
 #include <QFileInfo>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QListWidget>
 #include <QMimeData>
 #include <QUrl>
@@ -21,6 +23,10 @@
 #include "base/paths.h"
 #include "platform/file_io.h"
 #include "tests/ui/ui_support.h"
+#include "ui/common/board_image.h"
+#include "ui/common/window_places.h"
+#include "ui/search/kensaku_window.h"
+#include "ui/settings/dir_window.h"
 #include "ui/common/text_codec.h"
 #include "ui/information/zyouhou_window.h"
 
@@ -138,6 +144,24 @@ TEST_F(ModifiedRecord, AFileThatCannotBeOpenedChangesNothing) {
   ASSERT_TRUE(Board().K4Click());
   EXPECT_NE(FileText(a), aBytes);
   EXPECT_FALSE(RegularFileExists(missing));
+}
+
+// A name's line break or escape sequence shows written out: the message keeps its own lines.
+TEST(FileMessages, NamesShowTheirControlCharactersEscaped) {
+  ProgramFolder folder;
+  StartedProgram program(folder);
+  const std::string odd = folder.Write("two\nlines\x1b[2J.sgf", QuietSgf(3));
+  program.Dialogs.ThenOpen(FromUtf8(odd));
+  program.Board().K2Click();
+  program.Board().MarkRecordModified();
+  program.Dialogs.ThenOpen(FromUtf8(folder.PathOf("gone\r.sgf"))).ThenAnswer(Answer::No);
+  program.Board().K2Click();
+  ASSERT_EQ(program.Dialogs.Trace(), QStringLiteral("Open Open YesNoCancel Error"));
+  EXPECT_EQ(program.Dialogs.Calls()[2].Text,
+            QStringLiteral("two\\nlines\\x1b[2J.sgf") + NamedQuestion);
+  EXPECT_EQ(program.Dialogs.Calls()[3].Text,
+            QStringLiteral("ファイル「") + FromUtf8(folder.PathOf("gone\\r.sgf")) +
+                QStringLiteral("」を開けません。\nファイルまたはフォルダが見つかりません。"));
 }
 
 TEST_F(ModifiedRecord, YesThenCancellingTheSaveAsDialogStopsEveryReplacingCommand) {
@@ -399,7 +423,35 @@ TEST(SettingsOfTheWindows, PlacesFontColourFolderAndRecentFilesComeBack) {
   QAction* recent = second.Action("mnuFile0");
   EXPECT_TRUE(recent->isVisible());
   EXPECT_EQ(recent->text(), FromUtf8(record));
-  EXPECT_EQ(second.Windows->frmZyouhou->pos(), QPoint(s.Information.Left, s.Information.Top));
+  // Beside the board window the information window may reach past a small screen's edge; the
+  // file's place comes back fitted into the screen.
+  const WindowPlace information =
+      FitPlaceToArea(s.Information, QGuiApplication::primaryScreen()->availableGeometry());
+  EXPECT_EQ(second.Windows->frmZyouhou->pos(), QPoint(information.Left, information.Top));
+}
+
+// Written as they are, such names made the file 18 lines long and the recent list read back as
+// two wrong names.
+TEST(SettingsOfTheWindows, NamesWithLineBreaksAreNotWrittenIntoTheSettingsFile) {
+  ProgramFolder folder;
+  const std::string plain = folder.Write("r.sgf", QuietSgf(4));
+  QDir().mkdir(FromUtf8(folder.PathOf("two\nlines")));
+  const std::string odd = folder.Write("two\nlines/a\rb.sgf", QuietSgf(4));
+  {
+    StartedProgram first(folder);
+    for (const std::string& name : {plain, odd}) {
+      first.Dialogs.ThenOpen(FromUtf8(name));
+      first.Board().K2Click();
+    }
+    ASSERT_EQ(first.Board().RecordFileName(), odd);
+    ASSERT_TRUE(first.Board().close());
+  }
+  std::string bytes;
+  ASSERT_FALSE(ReadWholeFile(SettingsFilePath(folder.Path()), bytes));
+  EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), 17);
+  const SettingsData s = ParseSettings(bytes);
+  EXPECT_EQ(s.RecentRecordFiles, (RecentFiles{plain, "", "", "", ""}));
+  EXPECT_EQ(s.Folder, ToUtf8(QDir::currentPath()));  // the record's folder cannot be written
 }
 
 TEST(SettingsOfTheWindows, TheSecondSettingsFileComesBackBesideTheSeventeenLines) {
@@ -440,6 +492,62 @@ TEST(SettingsOfTheWindows, APlaceOffEveryScreenGivesTheDefault) {
   EXPECT_EQ(program.Board().size(), QSize(428, 534));
   EXPECT_EQ(program.Windows->frmZyouhou->pos(), QPoint(489, 48));
   EXPECT_EQ(program.Board().Canvas().BoardColour(), QColor(255, 255, 0));
+}
+
+TEST(SettingsOfTheWindows, APlaceIsFittedIntoTheScreenArea) {
+  const QRect area(0, 30, 1920, 1050);  // below a panel of 30 pixels
+  struct Case {
+    WindowPlace place;
+    WindowPlace fitted;
+  };
+  const Case cases[] = {
+      {{48, 61, 428, 534}, {48, 61, 428, 534}},                 // inside: as it is
+      {{0, 0, 32767, 32767}, {30, 0, 1920, 1050}},              // the whole area, no more
+      {{900, 1800, 428, 534}, {546, 1492, 428, 534}},           // moved back in, size kept
+      {{-20, -500, 600, 700}, {30, 0, 600, 700}},
+      {{500, 100, 4000, 300}, {500, 0, 1920, 300}},
+      {{-32768, -32768, 32767, 32767}, {30, 0, 1920, 1050}},
+  };
+  for (const Case& c : cases) {
+    const WindowPlace got = FitPlaceToArea(c.place, area);
+    EXPECT_EQ(got, c.fitted) << c.place.Top << "," << c.place.Left << "," << c.place.Width << ","
+                             << c.place.Height << " gave " << got.Top << "," << got.Left << ","
+                             << got.Width << "," << got.Height;
+  }
+  // A second screen to the left of the first.
+  EXPECT_EQ(FitPlaceToArea({100, -1500, 600, 700}, QRect(-1280, 0, 1280, 1024)),
+            (WindowPlace{100, -1280, 600, 700}));
+}
+
+// A hand-edited file with windows of 32767 x 32767 pixels made the program grow to 8 GB within
+// seconds, and wrote the sizes back on exit.
+TEST(SettingsOfTheWindows, HugeSizesFromTheFileAreFittedToTheScreen) {
+  ProgramFolder folder;
+  folder.Write("Velmo348.ini",
+               "frmGOBAN,0,0,32767,32767,\r\nfrmKensaku,32767,32767,32767,32767,\r\n"
+               "frmZyouhou,0,0,32767,32767,\r\nFont,System,10,\r\nColor,65535,\r\n"
+               "frmDir,0,0,32767,32767,\r\n");
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const QRect area = screen->availableGeometry();
+  // The picture is never smaller than the 1,000 pixels that a board has always fitted into.
+  const int largest = std::max({screen->geometry().width(), screen->geometry().height(), 1000});
+  {
+    StartedProgram program(folder);
+    const std::vector<const QWidget*> windows{&program.Board(), program.Windows->frmZyouhou.get(),
+                                              program.Windows->frmDir.get()};
+    for (const QWidget* w : windows) {
+      EXPECT_LE(w->width(), area.width()) << w->objectName().toStdString();
+      EXPECT_LE(w->height(), area.height()) << w->objectName().toStdString();
+      EXPECT_TRUE(area.contains(w->pos())) << w->objectName().toStdString();
+    }
+    EXPECT_TRUE(area.contains(program.Windows->frmKensaku->pos()));
+    EXPECT_LE(program.Board().Image()->Canvas().width(), largest);
+    EXPECT_LE(program.Board().Image()->Canvas().height(), largest);
+    ASSERT_TRUE(program.Board().close());
+  }
+  std::string bytes;
+  ASSERT_FALSE(ReadWholeFile(SettingsFilePath(folder.Path()), bytes));
+  EXPECT_EQ(bytes.find("32767"), std::string::npos) << bytes;
 }
 
 TEST(SearchHit, DispKensakuFileShowsTheRecordAtTheMoveInTheHitsView) {

@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <cstdlib>
+#include <filesystem>
 
 #include "platform/file_io.h"
 #include "search/results_file.h"
@@ -197,12 +198,31 @@ TEST(ResultsOpen, RefusedMissingAndMalformedFiles) {
   EXPECT_EQ(s.Search().State().ResultsFileName, mine);
   EXPECT_EQ(s.State().Settings.RecentResultFiles[0], text);
   // A file that cannot be read: told, nothing changes.
+  const std::string huge = s.Results("huge.vel", "");
+  std::filesystem::resize_file(huge, MaxRecordFileBytes + 1);
+  struct Unreadable {
+    std::string name;
+    QString says;
+  };
+  for (const Unreadable& u : {Unreadable{s.folder.PathOf("gone.vel"), QStringLiteral("見つかりません")},
+                              Unreadable{huge, QStringLiteral("大きすぎて検索結果ファイルではありません")}}) {
+    s.Dialogs().Clear();
+    s.Dialogs().ThenOpen(FromUtf8(u.name));
+    s.Search().nmuOpen1Click(ResultsOpen::InPlace);
+    ASSERT_EQ(s.Dialogs().Trace(), QStringLiteral("Open Error"));
+    EXPECT_TRUE(s.Dialogs().Calls()[1].Text.contains(u.says)) << s.Dialogs().Calls()[1].Text.toStdString();
+    EXPECT_EQ(s.HitList()->count(), 2);
+    EXPECT_EQ(s.Search().State().ResultsFileName, mine);
+  }
+
+  // Blank lines hold no hit and stop nothing.
+  const std::string blanks = s.Results("blanks.vel", "\r\n/k/A.SGF,2,10,14,pdqc\r\n\r\n");
   s.Dialogs().Clear();
-  s.Dialogs().ThenOpen(FromUtf8(s.folder.PathOf("gone.vel")));
+  s.Dialogs().ThenOpen(FromUtf8(blanks));
   s.Search().nmuOpen1Click(ResultsOpen::InPlace);
-  EXPECT_EQ(s.Dialogs().Trace(), QStringLiteral("Open Error"));
-  EXPECT_EQ(s.HitList()->count(), 2);
-  EXPECT_EQ(s.Search().State().ResultsFileName, mine);
+  EXPECT_EQ(s.Dialogs().Trace(), QStringLiteral("Open"));
+  EXPECT_EQ(s.HitTexts(), QStringLiteral("A.SGF,2,10,14,"));
+  EXPECT_EQ(s.Caption(), Named(blanks));
 
   // A malformed line stops the load; the hits before it stay. The window does not take the
   // file's name, so a save cannot drop the lines after that one.

@@ -54,8 +54,9 @@ std::string ProgramFolder::Write(const std::string& name, const std::string& byt
   return path;
 }
 
-StartedProgram::StartedProgram(const ProgramFolder& folder, bool runTimer)
-    : Windows(CreateVelmoraWindows(folder.Path(), Dialogs, {})) {
+StartedProgram::StartedProgram(const ProgramFolder& folder, bool runTimer,
+                               std::optional<std::string> engine)
+    : Windows(CreateVelmoraWindows(folder.Path(), Dialogs, {}, StartOptions{std::move(engine)})) {
   if (runTimer) Board().Timer1Timer();
 }
 
@@ -81,6 +82,12 @@ std::string QuietSgf(int moves, const std::string& properties) {
     const char row = static_cast<char>(k % 2 == 0 ? 'a' + j / 19 : 's' - j / 19);
     sgf += std::string(k % 2 == 0 ? ";B[" : ";W[") + column + row + "]";
   }
+  return sgf + ")\n";
+}
+
+std::string FullRecord(int size) {
+  std::string sgf = "(;SZ[" + std::to_string(size) + "];B[cc];W[gg]";
+  for (int k = 3; k <= 500; ++k) sgf += k % 2 ? ";B[tt]" : ";W[tt]";
   return sgf + ")\n";
 }
 

@@ -31,7 +31,7 @@ const QString ModifiedQuestion = QStringLiteral("手順が変更されていま�
 // The question names the record about to be replaced; one without a file is the new record.
 QString NamedModifiedQuestion(std::string_view fileName) {
   const QString name =
-      fileName.empty() ? QStringLiteral("「新規の棋譜」") : FromUtf8(FileNamePart(fileName));
+      fileName.empty() ? QStringLiteral("「新規の棋譜」") : ShownName(FileNamePart(fileName));
   return name + QStringLiteral(" は手順が変更されています。保存しますか?");
 }
 
@@ -82,7 +82,7 @@ bool TfrmGOBAN::LoadRecordFile(const std::string& fileName, LoadedRecord& record
   const LoadResult result =
       LoadRecord(fileName, record.Read, record.Start, ReadMode::Board, context);
   if (result.State == LoadResult::Status::CannotOpen) {
-    dialogs_.Error(this, CannotOpenMessage(FromUtf8(fileName), result.Error));
+    dialogs_.Error(this, CannotOpenMessage(fileName, result.Error));
     return false;
   }
   record.Effects = std::move(hooks.Effects);
@@ -90,6 +90,7 @@ bool TfrmGOBAN::LoadRecordFile(const std::string& fileName, LoadedRecord& record
 }
 
 void TfrmGOBAN::TakeRecord(LoadedRecord&& record, const std::string& fileName) {
+  StopComputerThinking();  // the position asked about is gone
   record_ = std::move(record.Read);
   position_ = record.Start;
   views_ = std::move(record.Views);
@@ -162,7 +163,7 @@ bool TfrmGOBAN::WriteRecord(const std::string& target) {
   record_.HandicapCount = result.HandicapCount;  // the save's count is the record's from now on
   if (result.HandicapMessage) dialogs_.Information(this, FromUtf8(Ig1HandicapMessage));
   if (result.Error) {
-    dialogs_.Error(this, CannotSaveMessage(FromUtf8(target), result.Error));
+    dialogs_.Error(this, CannotSaveMessage(target, result.Error));
     return false;
   }
   if (!result.Written) return false;

@@ -3,6 +3,7 @@
 #include <QActionGroup>
 #include <QFrame>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QToolButton>
@@ -72,9 +73,9 @@ void TfrmGOBAN::createMenus() {
   QMenu* k7 = Menu(bar, "K7", QStringLiteral("対局"));
   connect(Item(this, k7, "K18", QStringLiteral("設定")), &QAction::triggered, this,
           &TfrmGOBAN::K3Click);
-  QAction* k19 = Item(this, k7, "K19", QStringLiteral("開始"));
-  k19->setEnabled(false);  // the computer player is not offered
-  connect(k19, &QAction::triggered, this, &TfrmGOBAN::K19Click);
+  K19_ = Item(this, k7, "K19", QStringLiteral("開始"));
+  K19_->setEnabled(false);  // enabled while the computer has the move
+  connect(K19_, &QAction::triggered, this, &TfrmGOBAN::K19Click);
   k7->addSeparator();
   mnuSyukyoku_ = Item(this, k7, "mnuSyukyoku", QStringLiteral("終局処理"));
   connect(mnuSyukyoku_, &QAction::triggered, this, &TfrmGOBAN::mnuSyukyokuClick);
@@ -83,6 +84,11 @@ void TfrmGOBAN::createMenus() {
   k7->addSeparator();
   K22_ = Item(this, k7, "K22", QStringLiteral("パス"));
   connect(K22_, &QAction::triggered, this, &TfrmGOBAN::K22Click);
+  k7->addSeparator();
+  connect(Item(this, k7, "mnuEngine", QStringLiteral("囲碁エンジンの設定...")), &QAction::triggered,
+          this, &TfrmGOBAN::mnuEngineClick);
+  // Whether the computer has the move changes with every step through the record.
+  connect(k7, &QMenu::aboutToShow, this, &TfrmGOBAN::RefreshComputerItems);
 
   K8_ = Item(this, nullptr, "K8", QStringLiteral("検索"));
   bar->addAction(K8_);

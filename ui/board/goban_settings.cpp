@@ -21,7 +21,8 @@ void TfrmGOBAN::LoadSettingsFile() {
   const bool numbers = program_.More.Flag(MoveNumbersKey, false);
   mnuTesuu_->setChecked(numbers);
   canvas_.SetMoveNumbers(numbers);
-  ApplyPlace(*this, VisiblePlace(settings.Board, DefaultBoardPlace));
+  ApplyPlace(*this, settings.FileExisted ? VisiblePlace(settings.Board, DefaultBoardPlace)
+                                         : DefaultBoardPlace);
   fontDialogName_ = DecodeCp932(settings.FontName);
   fontDialogFont_ = FontFromName(fontDialogName_, settings.FontSize);
   program_.BoardColour = ColourFromStored(settings.Colour);
@@ -47,10 +48,10 @@ void TfrmGOBAN::SaveSettingsFile() {
   out.Folder = FolderLineAtClose(recordFileName_, ToUtf8(QDir::currentPath()));
   const std::string path = SettingsFilePath(program_.ProgramDir);
   if (const FileError error = SaveSettings(path, out))
-    dialogs_.Error(this, CannotSaveMessage(FromUtf8(path), error));
+    dialogs_.Error(this, CannotSaveMessage(path, error));
   const std::string morePath = MoreSettingsFilePath(program_.ProgramDir);
   if (const FileError error = SaveMoreSettings(morePath, program_.More))
-    dialogs_.Error(this, CannotSaveMessage(FromUtf8(morePath), error));
+    dialogs_.Error(this, CannotSaveMessage(morePath, error));
 }
 
 }  // namespace velmora

@@ -1,6 +1,8 @@
 // Replay through the record (by the commands, the keys and the wheel), the rotation of the
-// view, the font and the board colour.
+// view, the font and the board colour. A step through the record leaves the position the
+// computer player was asked about: the request ends.
 #include <QKeyEvent>
+#include <cstdlib>
 
 #include "core/replay.h"
 #include "ui/board/goban_window.h"
@@ -13,21 +15,25 @@
 namespace velmora {
 
 void TfrmGOBAN::K15Click() {
+  StopComputerThinking();
   StepForward(record_, position_, canvas_);
   ShowCurrentMove();
 }
 
 void TfrmGOBAN::K16Click() {
+  StopComputerThinking();
   StepBack(record_, position_, canvas_);
   ShowCurrentMove();
 }
 
 void TfrmGOBAN::SpeedButton8Click() {
+  StopComputerThinking();
   StepForwardTen(record_, position_, canvas_);
   ShowCurrentMove();
 }
 
 void TfrmGOBAN::SpeedButton5Click() {
+  StopComputerThinking();
   StepBackTen(record_, position_, canvas_);
   ShowCurrentMove();
 }
@@ -40,6 +46,7 @@ void TfrmGOBAN::K17Click() {
 }
 
 void TfrmGOBAN::K11Click() {
+  StopComputerThinking();
   JumpToLastMove(record_, position_, canvas_);
   ShowCurrentMove();
 }
@@ -73,6 +80,7 @@ void TfrmGOBAN::imgGOBANWheel(QPoint angleDelta) {
   }
   if ((turn > 0) != (wheelTurn_ > 0)) wheelTurn_ = 0;  // turned the other way: start afresh
   wheelTurn_ += turn;
+  if (std::abs(wheelTurn_) >= Notch) StopComputerThinking();
   for (; wheelTurn_ >= Notch; wheelTurn_ -= Notch) StepBack(record_, position_, canvas_);
   for (; wheelTurn_ <= -Notch; wheelTurn_ += Notch) StepForward(record_, position_, canvas_);
   ShowCurrentMove();

@@ -54,10 +54,7 @@ TfrmGOBAN::TfrmGOBAN(ProgramState& program, Dialogs& dialogs, HelpViewer& help)
         if (boardReady_) RedrawBoard();
       },
       Qt::QueuedConnection);
-  canvas_.SetStatusLine([this](const std::string& text) {
-    lblUnder_->setText(FromUtf8(text));
-    if (lblUnder_->isVisible()) lblUnder_->repaint();
-  });
+  canvas_.SetStatusLine([this](const std::string& text) { ShowStatusLine(FromUtf8(text)); });
   resize(522, 520 + menuBar()->sizeHint().height());
   setAcceptDrops(true);
 
@@ -133,7 +130,7 @@ void TfrmGOBAN::FontSet() {
 
 void TfrmGOBAN::DrawBoard() {
   Panel1_->show();
-  lblUnder_->setText(QString());
+  ShowStatusLine(QString());
   LayoutPanels();
   QSize client = ClientSize();
   BoardView& view = canvas_.View();
@@ -178,6 +175,7 @@ void TfrmGOBAN::FormActivate() {
 }
 
 void TfrmGOBAN::ResetBoard() {
+  StopComputerThinking();  // the position asked about is gone
   InitGO(position_, record_.BoardSize);
   ClearScoringModes();
 }
@@ -210,6 +208,8 @@ void TfrmGOBAN::SetUpNewGame(Int16 boardSize, Int16 handicapCount) {
   DrawBoard();
   modes_.RecordModified = false;
   ShowCurrentMove();
+  RefreshComputerItems();
+  ShowStatusLine(QString());  // when the computer moves first, how to let it
 }
 
 void TfrmGOBAN::ShowInFront() {

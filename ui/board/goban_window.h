@@ -4,12 +4,14 @@
 // menus and tool bar are built in goban_menus.cpp; the file commands live in goban_files.cpp,
 // replay, rotation, font and colour in goban_view.cpp, help, version and search in
 // goban_help.cpp, the settings file in goban_settings.cpp, play on the board in goban_play.cpp,
-// end-of-game scoring in goban_scoring.cpp, the clipboard exports in goban_clipboard.cpp and the
-// records from outside (command line, drops) in goban_outside.cpp.
+// the computer player in goban_computer.cpp, end-of-game scoring in goban_scoring.cpp, the
+// clipboard exports in goban_clipboard.cpp and the records from outside (command line, drops)
+// in goban_outside.cpp.
 #pragma once
 
 #include <QMainWindow>
 #include <array>
+#include <chrono>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +19,7 @@
 #include "core/position.h"
 #include "core/record.h"
 #include "core/scoring.h"
+#include "gtp/client.h"
 #include "records/reader.h"
 #include "settings/recent_files.h"
 #include "ui/board/board_canvas.h"
@@ -38,6 +41,7 @@ namespace velmora {
 
 class BoardImage;
 class Dialogs;
+class EngineHost;
 class HelpViewer;
 struct ProgramState;
 class TAboutBox;
@@ -68,6 +72,8 @@ class TfrmGOBAN final : public QMainWindow, public NewGameTarget, public HitView
   // The search window that 検索 shows and the directory chooser that the font reaches.
   void SetSearchWindow(QWidget* window) { frmKensaku_ = window; }
   void SetDirectoryChooser(QWidget* window) { frmDir_ = window; }
+  // The engine of the computer player; the window answers its signals from now on.
+  void SetEngineHost(EngineHost* engine);
 
   // State other windows and the tests read: the record shown, the position reached in it, the
   // window's modes and the view of the picture.
@@ -154,6 +160,12 @@ class TfrmGOBAN final : public QMainWindow, public NewGameTarget, public HitView
   bool AppendMove(Int16 x, Int16 y);
   void K22Click();
   void K19Click();
+  // The computer player (goban_computer.cpp): the engine dialog of the menu 対局, and whether
+  // the engine is thinking about a move.
+  void mnuEngineClick();
+  bool ComputerThinking() const { return asked_.What == ComputerRequest::Kind::Move; }
+  // The engine is asked something: a move, or the dead stones of the position scored.
+  bool AwaitingEngine() const { return asked_.What != ComputerRequest::Kind::None; }
   // End-of-game scoring (goban_scoring.cpp).
   void mnuSyukyokuClick();
   void mnuTaikyokuGamenClick();
@@ -207,7 +219,34 @@ class TfrmGOBAN final : public QMainWindow, public NewGameTarget, public HitView
   void CheckRotationItem(int tag);
   void ShowHelp(int context);
 
+  // What the engine was asked, while its answer is awaited.
+  struct ComputerRequest {
+    enum class Kind { None, Move, DeadStones };
+    Kind What = Kind::None;
+    int Number = 0;
+    gtp::EnginePosition Asked;
+  };
+  // The status line shows text, unless the computer's state has something to say: while the
+  // engine is asked something (the line is written again when the answer comes), or in place of
+  // an empty line when the computer has the first move.
+  void ShowStatusLine(const QString& text);
+  // Ends a request to the engine, whose answer is then dropped: the position it was asked about
+  // is no longer the one shown, or the person takes the move back.
+  void StopComputerThinking();
   void ComputerReply();
+  bool ComputerHasTurn() const;
+  gtp::EnginePosition PositionShown() const;
+  void BeginThinking(ComputerRequest::Kind kind, int number);
+  void EndThinking();
+  void OnComputerMove(int request, const gtp::MoveAnswer& answer);
+  void PlayComputerMove(const gtp::EngineMove& move, Int16 colour);
+  void OnEngineStatus();
+  void ComputerFault(const gtp::EngineError& error, std::chrono::milliseconds limit);
+  void SwitchComputerOff();
+  void RefreshComputerItems();
+  void RestoreStatusLine();
+  void RequestDeadStones();
+  void OnDeadStones(int request, const gtp::DeadStonesAnswer& answer);
   void MarkDeadChainAt(int x, int y);
   void SetScoringItemsEnabled(bool enabled);
   void DrawScoredPosition();
@@ -236,6 +275,10 @@ class TfrmGOBAN final : public QMainWindow, public NewGameTarget, public HitView
   int wheelTurn_ = 0;  // eighths of a degree the wheel turned that made no step yet
   QFont fontDialogFont_;
   QString fontDialogName_;
+  EngineHost* engine_ = nullptr;
+  ComputerRequest asked_;
+  std::vector<Int16> engineDeadLabels_;  // chains the engine marked dead, which a press revives
+  bool announceEngine_ = false;          // the engine dialog asked for a start: say how it went
 
   TfrmZyouhou* frmZyouhou_ = nullptr;
   TBtnBottomDlg* BtnBottomDlg_ = nullptr;
@@ -255,6 +298,7 @@ class TfrmGOBAN final : public QMainWindow, public NewGameTarget, public HitView
   QAction* mnuSyukyoku_ = nullptr;
   QAction* mnuTaikyokuGamen_ = nullptr;
   QAction* K22_ = nullptr;
+  QAction* K19_ = nullptr;
   QMenu* K9_ = nullptr;
   QMenu* K10_ = nullptr;
   QMenu* N1_ = nullptr;

@@ -4,7 +4,10 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
+#include <algorithm>
 #include <cmath>
+
+#include "ui/common/window_places.h"
 
 namespace velmora {
 
@@ -32,6 +35,10 @@ QRect BoardImage::CanvasRect() const {
 }
 
 void BoardImage::EnsureCanvasSize(int size) {
+  // No picture grows beyond what a screen can show: a window made larger than every screen
+  // (by a hand-edited settings file) shows a part of it.
+  const int screenSide = LargestScreenSide();
+  if (screenSide > 0) size = std::min(size, std::max(screenSide, MinimumCanvasSize));
   const qreal ratio = devicePixelRatioF();
   const QRect rect = CanvasRect();
   if (size <= rect.width() && size <= rect.height() && canvas_.devicePixelRatio() == ratio)

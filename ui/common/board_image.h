@@ -20,8 +20,9 @@ class BoardImage final : public QWidget {
   const QImage& Canvas() const { return canvas_; }
   // The canvas in logical pixels, from (0, 0).
   QRect CanvasRect() const;
-  // Makes the canvas at least size x size logical pixels at the widget's device pixel ratio;
-  // its old content is dropped when it is made anew (it grows, or the ratio changed).
+  // Makes the canvas at least size x size logical pixels at the widget's device pixel ratio, or
+  // as large as the largest screen when that is smaller; its old content is dropped when it is
+  // made anew (it grows, or the ratio changed).
   void EnsureCanvasSize(int size);
 
   // The part of the canvas that changed; it is repainted at the next idle moment, or at once by

@@ -2,9 +2,12 @@
 
 #include <cerrno>
 
+#include "records/message_text.h"
 #include "ui/common/text_codec.h"
 
 namespace velmora {
+
+QString ShownName(std::string_view name) { return FromUtf8(EscapedForMessage(name)); }
 
 QString FileErrorReason(const FileError& error) {
   switch (error.Errno) {
@@ -20,20 +23,26 @@ QString FileErrorReason(const FileError& error) {
   }
   // Refusals of our own carry no error number, only their reason.
   const std::string_view reason = error.Reason;
+  if (reason == PlantedLinkReason)
+    return QStringLiteral("共有フォルダに他のユーザーが置いたシンボリックリンクです。リンク先には保存しません。");
   if (reason.starts_with("is a folder")) return QStringLiteral("フォルダです。ファイルを選んでください。");
   if (reason.starts_with("is a ") || reason.starts_with("not a regular"))
     return QStringLiteral("通常のファイルではありません。");
+  if (reason.starts_with("would be larger than"))
+    return QStringLiteral("64 MiB を超え、棋譜ファイルとして読み込めない大きさになるため、保存しませんでした。");
   if (reason.starts_with("larger than"))
-    return QStringLiteral("大きすぎて棋譜ファイルではありません。");
+    return reason.ends_with("not a results file") ? QStringLiteral("大きすぎて検索結果ファイルではありません。")
+                                                  : QStringLiteral("大きすぎて棋譜ファイルではありません。");
   return FromUtf8(error.Reason);
 }
 
-QString CannotOpenMessage(const QString& fileName, const FileError& error) {
-  return QStringLiteral("ファイル「%1」を開けません。\n%2").arg(fileName, FileErrorReason(error));
+QString CannotOpenMessage(std::string_view fileName, const FileError& error) {
+  return QStringLiteral("ファイル「%1」を開けません。\n%2").arg(ShownName(fileName), FileErrorReason(error));
 }
 
-QString CannotSaveMessage(const QString& fileName, const FileError& error) {
-  return QStringLiteral("ファイル「%1」に保存できません。\n%2").arg(fileName, FileErrorReason(error));
+QString CannotSaveMessage(std::string_view fileName, const FileError& error) {
+  return QStringLiteral("ファイル「%1」に保存できません。\n%2")
+      .arg(ShownName(fileName), FileErrorReason(error));
 }
 
 }  // namespace velmora

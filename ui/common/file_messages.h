@@ -1,17 +1,23 @@
-// The texts of the error boxes for a file that cannot be opened or written.
+// The texts of the error boxes for a file that cannot be opened or written. Names are UTF-8
+// bytes as the file system gives them; the messages show their control characters escaped.
 #pragma once
 
 #include <QString>
+#include <string_view>
 
 #include "platform/file_io.h"
 
 namespace velmora {
 
+// A file or folder name as a message shows it: control characters and bytes that are not UTF-8
+// written out (EscapedForMessage), so that no name splits or garbles the message.
+QString ShownName(std::string_view name);
+
 // The reason in Japanese, for the reasons a desktop user meets; the system's own text otherwise.
 QString FileErrorReason(const FileError& error);
 // "ファイル「name」を開けません。\nreason"
-QString CannotOpenMessage(const QString& fileName, const FileError& error);
+QString CannotOpenMessage(std::string_view fileName, const FileError& error);
 // "ファイル「name」に保存できません。\nreason"
-QString CannotSaveMessage(const QString& fileName, const FileError& error);
+QString CannotSaveMessage(std::string_view fileName, const FileError& error);
 
 }  // namespace velmora

@@ -9,6 +9,7 @@
 
 #include "settings/settings_file.h"
 #include "ui/common/dialogs.h"
+#include "ui/common/file_messages.h"
 #include "ui/common/text_codec.h"
 
 namespace velmora {
@@ -49,8 +50,10 @@ HelpViewer::HelpViewer(QStringList candidates, QWidget* owner)
 bool HelpViewer::ShowTopic(int context, Dialogs& dialogs, QWidget* from) {
   const QString file = FindHelpFile(candidates_);
   if (file.isEmpty()) {
+    QStringList places;
+    for (const QString& path : candidates_) places << ShownName(ToUtf8(path));
     dialogs.Error(from, QStringLiteral("ヘルプファイル %1 が見つかりません。\n探した場所:\n%2")
-                            .arg(HelpFileName(), candidates_.join(u'\n')));
+                            .arg(HelpFileName(), places.join(u'\n')));
     return false;
   }
   HelpViewer* target = this;

@@ -4,14 +4,21 @@
 
 #include "settings/settings_file.h"
 
+class QRect;
 class QWidget;
 
 namespace velmora {
 
 WindowPlace PlaceOf(const QWidget& window);
 void ApplyPlace(QWidget& window, const WindowPlace& place);
-// place when its top strip lies on one of the screens, else fallback: a window moved to a
-// screen that is no longer attached would otherwise open where nobody can see it.
+// A place from the settings file: fitted to the available area of the screen its top strip
+// lies on, else fallback. A window moved to a screen that is no longer attached would open
+// where nobody can see it, and one of 32767 x 32767 pixels from a hand-edited file would take
+// gigabytes for its picture.
 WindowPlace VisiblePlace(const WindowPlace& place, const WindowPlace& fallback);
+// place made no larger than area and then moved, as little as it takes, into area.
+WindowPlace FitPlaceToArea(const WindowPlace& place, const QRect& area);
+// The largest width or height of a screen: what a picture of a window can ever show.
+int LargestScreenSide();
 
 }  // namespace velmora

@@ -72,8 +72,9 @@ TfrmZyouhou::TfrmZyouhou(const SettingsData& settings)
   memComment_->setReadOnly(true);
   memComment_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   // FormCreate
-  const WindowPlace place = settings.FileExisted ? settings.Information : DefaultInformationPlace;
-  ApplyPlace(*this, VisiblePlace(place, DefaultInformationPlace));
+  ApplyPlace(*this, settings.FileExisted
+                        ? VisiblePlace(settings.Information, DefaultInformationPlace)
+                        : DefaultInformationPlace);
 }
 
 void TfrmZyouhou::ShowInformationList() {

@@ -42,7 +42,7 @@ bool TfrmKensaku::ReadHitRecord(const std::string& path) {
   context.SearchActive = program_.SearchActive;
   const LoadResult load = IG1_load(path, r, ReadMode::Search, context);
   if (load.State == LoadResult::Status::CannotOpen) {
-    dialogs_.Error(this, CannotOpenMessage(FromUtf8(path), load.Error));
+    dialogs_.Error(this, CannotOpenMessage(path, load.Error));
     return false;
   }
   if (hooks.Effects.ShowList) information_.ShowInformationList();

@@ -21,7 +21,7 @@ const QString ResultsFilter = QStringLiteral("検索結果|*.vel");
 const QString ChangedQuestion = QStringLiteral(" は検索結果が変更されています。保存しますか?");
 const QString ResultsChangedQuestion = QStringLiteral(" は結果が変更されています。保存しますか?");
 
-QString NamePart(const std::string& name) { return FromUtf8(FileNamePart(name)); }
+QString NamePart(const std::string& name) { return ShownName(FileNamePart(name)); }
 
 }  // namespace
 
@@ -52,7 +52,7 @@ bool TfrmKensaku::RefuseResultsName(const std::string& name) {
 bool TfrmKensaku::WriteResults(const std::string& name) {
   // Crash-safe: the old file stays whole until the new one is complete.
   if (const FileError error = WriteResultsFile(name, hits_)) {
-    dialogs_.Error(this, CannotSaveMessage(FromUtf8(name), error));
+    dialogs_.Error(this, CannotSaveMessage(name, error));
     return false;
   }
   return true;
@@ -114,7 +114,7 @@ void TfrmKensaku::ListMake(const std::string& fileName, ResultsOpen how) {
   const ResultsLoad load = ReadResultsFile(fileName, read);
   if (load.Io) {
     state_.ResultsFileName = before;
-    dialogs_.Error(this, CannotOpenMessage(FromUtf8(fileName), load.Io));
+    dialogs_.Error(this, CannotOpenMessage(fileName, load.Io));
     return;
   }
   const bool inPlace = how != ResultsOpen::InAddition;
@@ -142,10 +142,10 @@ void TfrmKensaku::ListMake(const std::string& fileName, ResultsOpen how) {
   if (load.BadLine != 0)
     dialogs_.Error(this, QStringLiteral("検索結果ファイル「%1」の %2 行目が読めないため、"
                                         "読み込みをそこで止めました（%3 件を読みました）。\n%4")
-                             .arg(FromUtf8(fileName))
+                             .arg(ShownName(fileName))
                              .arg(load.BadLine)
                              .arg(load.HitsRead)
-                             .arg(FromUtf8(load.BadLineReason)));
+                             .arg(ShownName(load.BadLineReason)));
 }
 
 bool TfrmKensaku::nmuSave1Click(ResultsSaveTarget target) {

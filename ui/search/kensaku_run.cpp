@@ -41,7 +41,7 @@ bool TfrmKensaku::WalkForRun() {
   QGuiApplication::restoreOverrideCursor();
   if (error) {
     dialogs_.Error(this, QStringLiteral("フォルダ「%1」を読めません。\n%2")
-                             .arg(FromUtf8(root), FileErrorReason(error)));
+                             .arg(ShownName(root), FileErrorReason(error)));
   } else if (session_.Walk.Files.empty()) {
     dialogs_.Information(this, QStringLiteral("No Files Found"));
   }
@@ -110,7 +110,7 @@ void TfrmKensaku::AfterFileRead(const FileStep& step) {
   if (step.Outcome.State == FileOutcome::Result::CannotOpen) {
     // Reported and skipped: the run goes on with the next file.
     ++unreadableFiles_;
-    Label1_->setText(FromUtf8(path) + QStringLiteral(" を開けません: ") +
+    Label1_->setText(ShownName(path) + QStringLiteral(" を開けません: ") +
                      FileErrorReason(step.Outcome.Error));
     return;
   }

@@ -49,7 +49,7 @@ TfrmKensaku::TfrmKensaku(ProgramState& program, HitViewer& board, TfrmZyouhou& i
   }
   place.Width = SearchWindowWidth;  // whatever the file says
   place.Height = SearchWindowHeight;
-  ApplyPlace(*this, VisiblePlace(place, DefaultSearchPlace));
+  ApplyPlace(*this, settings.FileExisted ? VisiblePlace(place, DefaultSearchPlace) : place);
   setFixedSize(SearchWindowWidth, SearchWindowHeight);
   // A fixed single border: no maximize button.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

@@ -125,8 +125,9 @@ TfrmDir::TfrmDir(ProgramState& program)
   // FormCreate
   const SettingsData& settings = program_.Settings;
   const std::string& openDialogFolder = program_.OpenDialogFolder;
-  const WindowPlace place = settings.FileExisted ? settings.DirChooser : DefaultDirChooserPlace;
-  ApplyPlace(*this, VisiblePlace(place, DefaultDirChooserPlace));
+  ApplyPlace(*this, settings.FileExisted
+                        ? VisiblePlace(settings.DirChooser, DefaultDirChooserPlace)
+                        : DefaultDirChooserPlace);
   Panel1_->setGeometry(rect());
   std::string start = Clean(QDir::currentPath());
   if (settings.FileExisted)
