@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QCommandLineParser>
 #include <QDialog>
 #include <QFileInfo>
 #include <QDir>
@@ -339,14 +340,30 @@ TEST_F(ModifiedRecord, ADroppedRecordFileIsOpenedAsTheOpenCommandDoes) {
 TEST(CommandLine, TheFileIsOpenedWhenStartUpCompletes) {
   ProgramFolder folder;
   const std::string file = folder.Write("名局 (1).sgf", QuietSgf(7));
-  StartedProgram program(folder, /*runTimer=*/false);
-  program.Board().OpenAtStartUp(file);
-  VELMORA_WAIT_FOR(program.Board().BoardReady());
-  EXPECT_EQ(program.Board().RecordFileName(), file);
-  EXPECT_EQ(program.Caption(), QStringLiteral("Velmora（") + FromUtf8(file) + QStringLiteral("）"));
-  EXPECT_EQ(program.Board().GamePosition().CurrentMove, 7);
-  EXPECT_TRUE(program.Windows->frmZyouhou->isVisible());
-  EXPECT_TRUE(program.Dialogs.Calls().empty());
+  // velmora [FILE]: a name relative to the folder the program starts in is made absolute.
+  const QString started = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(FromUtf8(folder.Path())));
+  QCommandLineParser parser;
+  AddStartOptions(parser);
+  ASSERT_TRUE(parser.parse({QStringLiteral("velmora"), QStringLiteral("名局 (1).sgf")}));
+  const StartOptions options = ReadStartOptions(parser);
+  QDir::setCurrent(started);
+  ASSERT_EQ(options.RecordFile, file);
+  QCommandLineParser none;
+  AddStartOptions(none);
+  ASSERT_TRUE(none.parse({QStringLiteral("velmora")}));
+  EXPECT_EQ(ReadStartOptions(none).RecordFile, std::nullopt);
+
+  ScriptedDialogs dialogs;
+  const auto windows = CreateVelmoraWindows(folder.Path(), dialogs, {}, options);
+  TfrmGOBAN& board = *windows->frmGOBAN;
+  EXPECT_EQ(board.RecordFileName(), "");
+  VELMORA_WAIT_FOR(board.BoardReady());  // the start-up timer opens it
+  EXPECT_EQ(board.RecordFileName(), file);
+  EXPECT_EQ(board.windowTitle(), QStringLiteral("Velmora（") + FromUtf8(file) + QStringLiteral("）"));
+  EXPECT_EQ(board.GamePosition().CurrentMove, 7);
+  EXPECT_TRUE(windows->frmZyouhou->isVisible());
+  EXPECT_TRUE(dialogs.Calls().empty());
 
   // A file that cannot be opened says why, and the empty board stays.
   StartedProgram missing(folder, /*runTimer=*/false);
