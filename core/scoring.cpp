@@ -190,7 +190,7 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 
-std::optional<Komi> ParseKomi(std::string_view text) {
+std::optional<Komi> ParseKomi(std::string_view text, int boardSize) {
   std::size_t i = 0;
   const bool negative = !text.empty() && text[0] == '-';
   if (!text.empty() && (text[0] == '-' || text[0] == '+')) ++i;
@@ -202,12 +202,19 @@ std::optional<Komi> ParseKomi(std::string_view text) {
   if (i < text.size() && text[i] == '.') {
     ++i;
     int decimals = 0;
-    for (; i < text.size() && IsDigit(text[i]); ++i, ++decimals) part = part * 10 + (text[i] - '0');
-    if (decimals == 0 || decimals > 2) return std::nullopt;
+    for (; i < text.size() && IsDigit(text[i]); ++i, ++decimals) {
+      if (decimals < 2) {
+        part = part * 10 + (text[i] - '0');
+      } else if (text[i] != '0') {
+        return std::nullopt;
+      }
+    }
+    if (decimals == 0) return std::nullopt;
     if (decimals == 1) part *= 10;
   }
   if (i != text.size()) return std::nullopt;
   const int hundredths = whole * 100 + part;
+  if (hundredths > 100 * boardSize * boardSize) return std::nullopt;
   return Komi{negative ? -hundredths : hundredths};
 }
 

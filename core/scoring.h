@@ -107,8 +107,11 @@ struct Komi {
   int Hundredths = 0;
 };
 // A plain decimal number: an optional sign, at most four digits, and a fraction of one or two
-// digits after a point ("6.5", "0", "-5.5", "7", "3.75"). Nothing for anything else.
-std::optional<Komi> ParseKomi(std::string_view text);
+// digits after a point, more only when they are zeros ("6.5", "0", "-5.5", "7", "3.75",
+// "7.500000"). Nothing for anything else, nor for a komi of more points than a board of
+// boardSize lines has: some servers write hundredths (KM[750] for 7.5), which no plain reading
+// can tell from points.
+std::optional<Komi> ParseKomi(std::string_view text, int boardSize);
 // The result with komi, after the seven lines: "白 3.5 目勝ち（コミ6.5）", "黒 0.5 目勝ち（コミ6.5）"
 // or "持碁（コミ0）".
 std::string KomiResultLine(const Scoring& s, Komi komi);

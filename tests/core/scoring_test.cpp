@@ -336,14 +336,17 @@ TEST(Scoring, ASmallBoardAfterALargeOneScoresAsIfAlone) {
 
 TEST(Komi, APlainDecimalNumberOrNothing) {
   const std::pair<const char*, std::optional<int>> cases[] = {
-      {"6.5", 650}, {"0", 0},      {"-5.5", -550}, {"7", 700},    {"3.75", 375}, {"+6.5", 650},
-      {"6.50", 650}, {"9999", 999900},
-      {"", std::nullopt},     {"6.", std::nullopt},  {".5", std::nullopt}, {"6½", std::nullopt},
-      {"6,5", std::nullopt},  {"6.125", std::nullopt}, {"10000", std::nullopt},
-      {"--5", std::nullopt},  {"6.5x", std::nullopt}, {"W+6.5", std::nullopt}};
+      {"6.5", 650},    {"0", 0},         {"-5.5", -550},   {"7", 700},       {"3.75", 375},
+      {"+6.5", 650},   {"6.50", 650},    {"7.500000", 750}, {"361", 36100},
+      {"", std::nullopt},      {"6.", std::nullopt},     {".5", std::nullopt},
+      {"6½", std::nullopt},    {"6,5", std::nullopt},    {"6.125", std::nullopt},
+      {"10000", std::nullopt}, {"--5", std::nullopt},    {"6.5x", std::nullopt},
+      {"W+6.5", std::nullopt},
+      // More points than 19 lines have: hundredths as some servers write them, not points.
+      {"750", std::nullopt},   {"375", std::nullopt},    {"361.5", std::nullopt}};
   for (const auto& [text, hundredths] : cases) {
     SCOPED_TRACE(text);
-    const std::optional<Komi> komi = ParseKomi(text);
+    const std::optional<Komi> komi = ParseKomi(text, 19);
     ASSERT_EQ(komi.has_value(), hundredths.has_value());
     if (komi) {
       EXPECT_EQ(komi->Hundredths, *hundredths);
@@ -372,7 +375,7 @@ TEST(Komi, TheResultLineAddsItToWhitesTotal) {
     s.BlackTerritory = static_cast<Int16>(c.black - 2);
     s.ScoreBlackPrisoners = 2;
     s.WhiteTerritory = static_cast<Int16>(c.white);
-    const std::optional<Komi> komi = ParseKomi(c.komi);
+    const std::optional<Komi> komi = ParseKomi(c.komi, 19);
     ASSERT_TRUE(komi);
     EXPECT_EQ(KomiResultLine(s, *komi), c.line);
     EXPECT_EQ(ScoreResultLines(s).size(), 7u);  // the board's result stays as it was

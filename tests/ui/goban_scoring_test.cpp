@@ -133,7 +133,7 @@ TEST(Scoring, ARecordsKomiAddsAResultLineAfterTheSeven) {
   // In reading order: a record without KM after one with it has no komi line.
   const std::pair<const char*, const char*> cases[] = {
       {"KM[6.5]", "白 6.5 目勝ち（コミ6.5）"}, {"KM[0]", "持碁（コミ0）"}, {"", nullptr},
-      {"KM[-5.5]", "黒 5.5 目勝ち（コミ-5.5）"}, {"KM[6目半]", nullptr}};
+      {"KM[-5.5]", "黒 5.5 目勝ち（コミ-5.5）"}, {"KM[6目半]", nullptr}, {"KM[650]", nullptr}};
   int i = 0;
   for (const auto& [km, line] : cases) {
     SCOPED_TRACE(km);

@@ -121,7 +121,7 @@ void TfrmGOBAN::ShowScoreResult() {
   std::vector<std::string> lines = ScoreResultLines(scoring_);
   const std::string boardResult = lines.back();
   // A record that gives its komi gets the result with komi after the board's.
-  if (const std::optional<Komi> komi = ParseKomi(KomiText(views_)))
+  if (const std::optional<Komi> komi = ParseKomi(KomiText(views_), record_.BoardSize))
     lines.push_back(KomiResultLine(scoring_, *komi));
   if (frmZyouhou_) {
     frmZyouhou_->ShowSecondList();
