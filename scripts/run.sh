@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds Velmora and starts the board window. The settings file Velmo348.ini is kept in the
-# folder the program starts from, here the project folder.
+# Builds Velmora and starts the board window, with the record given if any (./scripts/run.sh
+# FILE). The settings file Velmo348.ini is kept in the folder the program starts from, here
+# the project folder.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 "$PWD/scripts/setup-deps.sh"
@@ -9,4 +10,4 @@ ninja -C build -j "$(nproc)" velmora
 if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   echo "run.sh: no display here; start it from a desktop session (or under xvfb-run)." >&2
 fi
-exec build/app/velmora
+exec build/app/velmora "$@"
