@@ -207,9 +207,15 @@ TEST(BoardWindowReplay, KeysStepAsTheToolButtonsDo) {
       {Qt::Key_Left, Qt::ControlModifier, 24},  // left to the menus
       {Qt::Key_Home, Qt::ShiftModifier, 24},
   };
+  // A tool button with the focus, as the window gives it when it is activated, does not take
+  // the arrows for moving the focus.
+  board.activateWindow();
+  VELMORA_WAIT_FOR(QGuiApplication::focusWindow() == board.windowHandle());
+  auto* button = board.findChild<QToolButton*>(QStringLiteral("SpeedButton7"));
+  button->setFocus();
+  ASSERT_EQ(board.focusWidget(), button);
   for (const Key& k : keys) {
-    QWidget* target = board.focusWidget() ? board.focusWidget() : &board;
-    QTest::keyClick(target, k.key, k.modifiers);
+    QTest::keyClick(board.focusWidget(), k.key, k.modifiers);
     EXPECT_EQ(board.GamePosition().CurrentMove, k.move) << k.key;
   }
   EXPECT_EQ(r.program.StatusLine(), QStringLiteral("白24手目  M19     ハマ黒0子：白0子"));

@@ -201,6 +201,29 @@ void TfrmGOBAN::createToolBar() {
   connect(Button1_, &QPushButton::clicked, this, &TfrmGOBAN::mnuTaikyokuGamenClick);
 }
 
+// Window shortcuts, so that they act whichever control of the window has the focus (a tool
+// button would take arrow keys for moving the focus); keys with modifiers stay the menus'.
+void TfrmGOBAN::createKeys() {
+  struct StepKey {
+    const char* Name;
+    Qt::Key Key;
+    void (TfrmGOBAN::*Command)();
+  };
+  static constexpr StepKey Keys[] = {
+      {"KeyLeft", Qt::Key_Left, &TfrmGOBAN::K16Click},
+      {"KeyRight", Qt::Key_Right, &TfrmGOBAN::K15Click},
+      {"KeyPageUp", Qt::Key_PageUp, &TfrmGOBAN::SpeedButton5Click},
+      {"KeyPageDown", Qt::Key_PageDown, &TfrmGOBAN::SpeedButton8Click},
+      {"KeyHome", Qt::Key_Home, &TfrmGOBAN::K17Click},
+      {"KeyEnd", Qt::Key_End, &TfrmGOBAN::K11Click},
+  };
+  for (const StepKey& k : Keys) {
+    QAction* action = Item(this, nullptr, k.Name, QString(), QKeySequence(k.Key));
+    addAction(action);
+    connect(action, &QAction::triggered, this, [this, command = k.Command] { StepByKey(command); });
+  }
+}
+
 void TfrmGOBAN::createStatusLine() {
   Panel1_ = new QFrame(centralWidget());
   Panel1_->setObjectName(QStringLiteral("Panel1"));

@@ -1,7 +1,6 @@
 // Replay through the record (by the commands, the keys and the wheel), the rotation of the
 // view, the font and the board colour. A step through the record leaves the position the
 // computer player was asked about: the request ends.
-#include <QKeyEvent>
 #include <cstdlib>
 
 #include "core/replay.h"
@@ -51,23 +50,7 @@ void TfrmGOBAN::K11Click() {
   ShowCurrentMove();
 }
 
-void TfrmGOBAN::keyPressEvent(QKeyEvent* event) {
-  using Command = void (TfrmGOBAN::*)();
-  Command command = nullptr;
-  switch (event->key()) {
-    case Qt::Key_Left: command = &TfrmGOBAN::K16Click; break;
-    case Qt::Key_Right: command = &TfrmGOBAN::K15Click; break;
-    case Qt::Key_PageUp: command = &TfrmGOBAN::SpeedButton5Click; break;
-    case Qt::Key_PageDown: command = &TfrmGOBAN::SpeedButton8Click; break;
-    case Qt::Key_Home: command = &TfrmGOBAN::K17Click; break;
-    case Qt::Key_End: command = &TfrmGOBAN::K11Click; break;
-    default: break;
-  }
-  if (!command || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
-    QMainWindow::keyPressEvent(event);
-    return;
-  }
-  event->accept();
+void TfrmGOBAN::StepByKey(void (TfrmGOBAN::*command)()) {
   if (!modes_.ScoringMode) (this->*command)();
 }
 

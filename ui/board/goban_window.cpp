@@ -45,6 +45,7 @@ TfrmGOBAN::TfrmGOBAN(ProgramState& program, Dialogs& dialogs, HelpViewer& help)
   createMenus();
   createToolBar();
   createStatusLine();
+  createKeys();
   connect(imgGOBAN_, &BoardImage::Pressed, this, &TfrmGOBAN::imgGOBANMouseDown);
   connect(imgGOBAN_, &BoardImage::Wheeled, this, &TfrmGOBAN::imgGOBANWheel);
   // On a screen of another pixel ratio the picture is drawn again for that screen.

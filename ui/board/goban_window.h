@@ -129,6 +129,10 @@ class TfrmGOBAN final : public QMainWindow, public NewGameTarget, public HitView
   // The wheel over the board: a notch towards the user is the next move, away the previous
   // one; touchpads' small turns add up to notches. Nothing during scoring.
   void imgGOBANWheel(QPoint angleDelta);
+  // The keys of the window (createKeys): Left and Right step one move, Page Up and Page Down
+  // ten, Home and End go to the start and the last move, through the tool buttons' commands;
+  // nothing during scoring, while Button1 covers the buttons.
+  void StepByKey(void (TfrmGOBAN::*command)());
   // 鑑賞 → 手数表示: the move numbers on the stones, on or off; kept in the second settings file.
   void mnuTesuuClick(bool on);
   // Shows a search hit: the record F, n moves played, in view symmetry. A modified record is
@@ -184,10 +188,6 @@ class TfrmGOBAN final : public QMainWindow, public NewGameTarget, public HitView
  protected:
   void resizeEvent(QResizeEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
-  // Left and Right step one move, Page Up and Page Down ten, Home and End go to the start and
-  // the last move, as the tool buttons do; nothing during scoring, when Button1 covers them.
-  // Keys with modifiers are left to the menus' shortcuts.
-  void keyPressEvent(QKeyEvent* event) override;
   // Only a drag of one record file is accepted.
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
@@ -196,6 +196,7 @@ class TfrmGOBAN final : public QMainWindow, public NewGameTarget, public HitView
   void createMenus();
   void createToolBar();
   void createStatusLine();
+  void createKeys();
   void LayoutPanels();
   void SetClientSize(int width, int height);
 
