@@ -332,13 +332,17 @@ TEST(BoardWindowReplay, ActivationFromTheInformationWindowRedrawsTheBoard) {
   VELMORA_WAIT_FOR(QGuiApplication::focusWindow() == board.windowHandle());
   EXPECT_FALSE(r.program.StatusLine().isEmpty());
   box.hide();
-  // Coming back from the information window is: it is placed beside and the board redrawn.
+  // Coming back from the information window is: it is placed beside and the board redrawn,
+  // with the last move's mark and the status line as a resize keeps them.
+  const QString status = r.program.StatusLine();
   info.move(0, 0);
+  board.Image()->Canvas().fill(Qt::white);
   info.activateWindow();
   VELMORA_WAIT_FOR(QGuiApplication::focusWindow() == info.windowHandle());
   board.activateWindow();
   VELMORA_WAIT_FOR(QGuiApplication::focusWindow() == board.windowHandle());
-  EXPECT_EQ(r.program.StatusLine(), QString());
+  VELMORA_WAIT_FOR(PixelNear(board, 3, 1) == 0xFF0000u);  // Black's 5th move, with its mark
+  EXPECT_EQ(r.program.StatusLine(), status);
   EXPECT_EQ(info.x(), board.x() + board.frameGeometry().width());
   EXPECT_EQ(info.y(), board.y());
 }

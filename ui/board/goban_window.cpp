@@ -171,8 +171,9 @@ void TfrmGOBAN::RedrawBoard() {
 void TfrmGOBAN::FormActivate() {
   if (!boardReady_) return;
   if (frmZyouhou_) frmZyouhou_->PlaceBeside(*this);
-  DrawBoard();
-  RestoreScoringPicture();
+  // Redrawn as a resize redraws: coming back from the information window, where the comment is
+  // read, keeps the last-move mark and the status line.
+  RedrawBoard();
 }
 
 void TfrmGOBAN::ResetBoard() {
