@@ -223,10 +223,13 @@ void TfrmGOBAN::ShowInFront() {
 void TfrmGOBAN::ShowInformationWindow() {
   if (!frmZyouhou_) return;
   if (frmZyouhou_->isHidden()) {
+    const bool active = isActiveWindow();
     frmZyouhou_->PlaceBeside(*this);
     frmZyouhou_->setAttribute(Qt::WA_ShowWithoutActivating);
     frmZyouhou_->show();
     frmZyouhou_->setAttribute(Qt::WA_ShowWithoutActivating, false);
+    // A window manager may give the new window the focus all the same: the board keeps it.
+    if (active) activateWindow();
   }
   frmZyouhou_->raise();
 }
