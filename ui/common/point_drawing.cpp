@@ -25,10 +25,13 @@ void Disc(QPainter& painter, QPoint centre, int radius, const QColor& fill,
 void SmoothDisc(QPainter& painter, QPoint centre, int radius, const QColor& fill,
                 const QColor& outline) {
   if (radius < 1) return;
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing);
   painter.setPen(QPen(outline, 1));
   painter.setBrush(fill);
   // The outline's pen straddles the path: a path half a pixel inside ends the ink at radius.
   painter.drawEllipse(QPointF(centre), radius - 0.5, radius - 0.5);
+  painter.restore();
 }
 
 void EraseIntersection(QPainter& painter, QPoint centre, int radius, int p, int q, int lines,
