@@ -21,8 +21,8 @@ int main(int argc, char** argv) {
   QApplication::setApplicationVersion(QStringLiteral(VELMORA_VERSION));
   velmora::InstallJapaneseTranslations(app);
 
-  // velmora [--engine COMMAND]; --help and --version answer and end the program, and an
-  // unknown option ends it with a message.
+  // velmora [--engine COMMAND] [FILE]; --help and --version answer and end the program, and an
+  // unknown option ends it with a message. FILE is opened once start-up is complete.
   QCommandLineParser parser;
   parser.setApplicationDescription(QStringLiteral("Velmora, game records and play of Go"));
   parser.addHelpOption();

@@ -1,7 +1,9 @@
 #include "app/velmora_windows.h"
 
 #include <QCommandLineParser>
+#include <QFile>
 
+#include "platform/folders.h"
 #include "ui/board/about_box.h"
 #include "ui/board/engine_host.h"
 #include "ui/board/goban_window.h"
@@ -56,6 +58,7 @@ std::unique_ptr<VelmoraWindows> CreateVelmoraWindows(const std::string& programD
   w->frmDir->SetSearchFolderTarget(search);
   w->AboutBox = std::make_unique<TAboutBox>();
   board->SetAboutBox(w->AboutBox.get());
+  if (options.RecordFile) board->OpenAtStartUp(*options.RecordFile);
 
   w->frmZyouhou->SetOnClosed([board] { board->ShowInFront(); });
   w->AboutBox->SetOnClosed([board] { board->ShowInFront(); });
@@ -76,11 +79,19 @@ void AddStartOptions(QCommandLineParser& parser) {
       QStringLiteral("The Go Text Protocol engine of the computer player for this run "
                      "(over VELMORA_GTP_ENGINE and the settings)."),
       QStringLiteral("COMMAND")));
+  parser.addPositionalArgument(
+      QStringLiteral("file"), QStringLiteral("A game record to open (IG1, SGF, MGT, UGF)."),
+      QStringLiteral("[FILE]"));
 }
 
 StartOptions ReadStartOptions(const QCommandLineParser& parser) {
   StartOptions options;
   if (parser.isSet(EngineOptionName)) options.EngineCommand = parser.value(EngineOptionName).toStdString();
+  // One record is opened; a path is the file system's name for it, made absolute against the
+  // folder the program was started in.
+  const QStringList files = parser.positionalArguments();
+  if (!files.isEmpty())
+    options.RecordFile = AbsolutePath(QFile::encodeName(files.front()).toStdString());
   return options;
 }
 

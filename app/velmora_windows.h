@@ -30,6 +30,8 @@ struct StartOptions {
   // --engine: the computer player's engine for this run, over VELMORA_GTP_ENGINE and the
   // settings.
   std::optional<std::string> EngineCommand;
+  // FILE: a record to open once start-up is complete, as an absolute path.
+  std::optional<std::string> RecordFile;
 };
 
 struct VelmoraWindows {

@@ -26,6 +26,7 @@ struct Target {
     Views->HeaderText.emplace_back(line);
     Views->InformationList.emplace_back(line);
     Views->CommentList.emplace_back(line);
+    ++Views->RootCommentCount;
   }
 
   // Stores the text of the next move; false when the record would exceed MaxMoves.
@@ -187,12 +188,14 @@ class SgfReader {
       // A move as most files write it, ";B[" or ";W[" (after an optional line feed): the
       // identifier at once.
       if (FastMoveIdentifier(ident)) {
+        BeginNode();
         length = 1;
       } else {
         for (;;) {
           if (!stream_.Next(c)) return Outcome::RanOut;
           if (c == ')') return Outcome::Ended;
           if (c == '[') break;
+          if (c == ';') BeginNode();
           if (c == ';' || c == '(' || c == '\n' || (c >= 'a' && c <= 'z')) continue;
           if (length < 2) ident[length] = c;
           if (length < 3) ++length;
@@ -214,6 +217,11 @@ class SgfReader {
   }
 
  private:
+  // A ";" outside a value: the comments before it, while no move has come, comment the start.
+  void BeginNode() {
+    if (t_.Read.MoveCount == 0 && t_.FillViews) startBeforeNode_ = t_.Views->RootCommentCount;
+  }
+
   bool FastMoveIdentifier(char ident[2]) {
     const char* p = stream_.Position();
     std::size_t left = stream_.Left();
@@ -300,6 +308,8 @@ class SgfReader {
     switch (prop.Id) {
       case Prop::B:
       case Prop::W:
+        // The node of the first move is that move's: its comments are not the start's.
+        if (t_.Read.MoveCount == 0 && t_.FillViews) t_.Views->RootCommentCount = startBeforeNode_;
         // An empty value is the usual way to write a pass.
         return t_.AddMove(read_.empty() ? std::string_view("tt") : std::string_view(read_));
       case Prop::SZ:
@@ -314,7 +324,10 @@ class SgfReader {
         return true;
       case Prop::C:
         AddInformationLine(prop);
-        if (t_.FillViews) t_.Views->CommentList.emplace_back(read_);
+        if (t_.FillViews) {
+          t_.Views->CommentList.emplace_back(read_);
+          if (t_.Read.MoveCount == 0) ++t_.Views->RootCommentCount;
+        }
         return true;
       case Prop::AB:
         t_.Read.HandicapStones += read_;
@@ -332,6 +345,7 @@ class SgfReader {
   bool leadBytes_;     // the charset has double-byte characters
   std::string value_;  // reused for every value of the record that must be rebuilt
   std::string_view read_;  // the value just read: in the bytes, or in value_
+  std::size_t startBeforeNode_ = 0;  // comments of the start before the node being read
 };
 
 struct StandardSet {
@@ -356,6 +370,14 @@ RecordForm FormFromExtension(std::string_view fileName) {
   if (ext == ".IG1") return RecordForm::IG1;
   if (ext == ".UGF") return RecordForm::UGF;
   return RecordForm::SGF;
+}
+
+bool IsRecordFileName(std::string_view fileName) {
+  std::string ext(ExtensionOf(fileName));
+  for (char& c : ext) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return ext == ".ig1" || ext == ".sgf" || ext == ".mgt" || ext == ".ugf" || ext == ".nkn";
 }
 
 void SetAddBlack(std::string& handicapStones, Int16 handicapCount, Int16 boardSize) {
@@ -385,6 +407,7 @@ LoadResult ReadRecordBytes(std::string_view bytes, RecordForm form, const std::s
     views->HeaderText.clear();
     views->CommentList.clear();
     views->InformationList.clear();
+    views->RootCommentCount = 0;
     views->Charset = charset;
   }
   if (context.Hooks != nullptr) context.Hooks->ShowInformationList();

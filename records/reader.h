@@ -25,6 +25,11 @@ enum class RecordForm { IG1, UGF, SGF };
 // case); everything else is SGF.
 RecordForm FormFromExtension(std::string_view fileName);
 
+// A name that the program takes for a record file when it comes from outside (a drop, the
+// command line, a file manager): the extensions .ig1, .sgf, .mgt, .ugf and .nkn, letters in
+// either case.
+bool IsRecordFileName(std::string_view fileName);
+
 // The nine game-information strings, in this order.
 enum GameInfoIndex { GN, GC, DT, PC, PB, BR, PW, WR, KM, GameInfoCount };
 inline constexpr std::array<std::string_view, GameInfoCount> GameInfoNames{
@@ -36,6 +41,9 @@ using GameInfoStrings = std::array<std::string, GameInfoCount>;
 struct RecordViews {
   std::vector<std::string> HeaderText;       // header lines of an IG1 or UGF record
   std::vector<std::string> CommentList;      // those header lines, or the SGF C values
+  std::size_t RootCommentCount = 0;          // the first so many of them comment the start:
+                                             // all header lines, or the SGF C values before
+                                             // the node of the first move
   std::vector<std::string> InformationList;  // file name, then header or "ID : value" lines
   GameInfoStrings GameInfo;                  // set only by SGF, only with non-empty values;
                                              // nothing clears them (also set during a search)

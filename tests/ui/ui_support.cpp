@@ -56,7 +56,8 @@ std::string ProgramFolder::Write(const std::string& name, const std::string& byt
 
 StartedProgram::StartedProgram(const ProgramFolder& folder, bool runTimer,
                                std::optional<std::string> engine)
-    : Windows(CreateVelmoraWindows(folder.Path(), Dialogs, {}, StartOptions{std::move(engine)})) {
+    : Windows(
+          CreateVelmoraWindows(folder.Path(), Dialogs, {}, StartOptions{std::move(engine), {}})) {
   if (runTimer) Board().Timer1Timer();
 }
 

@@ -47,7 +47,7 @@ bool TfrmGOBAN::ComputerHasTurn() const {
 // colours.
 void TfrmGOBAN::K19Click() {
   if (!modes_.ScoringMode) ComputerReply();
-  imgGOBAN_->RepaintNow();
+  ShowCurrentMove();
 }
 
 void TfrmGOBAN::ComputerReply() {
@@ -132,7 +132,7 @@ void TfrmGOBAN::OnComputerMove(int request, const gtp::MoveAnswer& answer) {
     PlayComputerMove(answer.Move, gtp::SideToMove(asked));
   }
   RefreshComputerItems();
-  imgGOBAN_->RepaintNow();
+  ShowCurrentMove();
 }
 
 void TfrmGOBAN::PlayComputerMove(const gtp::EngineMove& move, Int16 colour) {

@@ -28,8 +28,11 @@ const QString OpenTitle = QStringLiteral("囲碁ファイルを開く");
 const QString SaveTitle = QStringLiteral("名前をつけて保存");
 const QString ModifiedQuestion = QStringLiteral("手順が変更されています。保存しますか?");
 
+// The question names the record about to be replaced; one without a file is the new record.
 QString NamedModifiedQuestion(std::string_view fileName) {
-  return ShownName(FileNamePart(fileName)) + QStringLiteral(" は手順が変更されています。保存しますか?");
+  const QString name =
+      fileName.empty() ? QStringLiteral("「新規の棋譜」") : ShownName(FileNamePart(fileName));
+  return name + QStringLiteral(" は手順が変更されています。保存しますか?");
 }
 
 // Lets the window system report that window is active, so that the redraw of its activation
@@ -119,6 +122,7 @@ void TfrmGOBAN::OpenChosenRecord(const std::string& fileName) {
   canvas_.View().ViewSymmetry = 0;
   CheckRotationItem(0);
   ClearScoringModes();  // the record is at its start position already
+  ShowInformationWindow();
   DrawBoard();
   K11Click();
 }
@@ -146,6 +150,12 @@ void TfrmGOBAN::mnuFile0Click(int tag) {
   currentFileName_ = recordFileName_;
   if (!AskAboutModifiedRecord(NamedModifiedQuestion(currentFileName_))) return;
   OpenChosenRecord(name);
+}
+
+void TfrmGOBAN::OpenRecordFromOutside(const std::string& fileName) {
+  currentFileName_ = recordFileName_;
+  if (!AskAboutModifiedRecord(NamedModifiedQuestion(currentFileName_))) return;
+  OpenChosenRecord(fileName);
 }
 
 bool TfrmGOBAN::WriteRecord(const std::string& target) {
@@ -223,6 +233,7 @@ bool TfrmGOBAN::DispKensakuFile(const std::string& fileName, Int16 moves, Int16 
   // Activated from the information window, the window redraws the record it still shows; the
   // hit is drawn after that redraw, which would otherwise wipe its last-move mark and status
   // line.
+  ShowInformationWindow();
   if (frmZyouhou_) frmZyouhou_->activateWindow();
   ShowInFront();
   WaitUntilActive(*this);
@@ -236,7 +247,7 @@ bool TfrmGOBAN::DispKensakuFile(const std::string& fileName, Int16 moves, Int16 
   DrawBoard();
   for (int i = 0; i < moves; ++i) StepForward(record_, position_, canvas_);
   CheckRotationItem(symmetry);
-  imgGOBAN_->RepaintNow();
+  ShowCurrentMove();
   return true;
 }
 

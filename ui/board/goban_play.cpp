@@ -18,7 +18,7 @@ void TfrmGOBAN::imgGOBANMouseDown(Qt::MouseButton button, QPoint pos) {
     if (!scoring) {
       StepBack(record_, position_, canvas_);
       RefreshComputerItems();
-      imgGOBAN_->RepaintNow();
+      ShowCurrentMove();
     }
     return;
   }
@@ -37,7 +37,7 @@ void TfrmGOBAN::imgGOBANMouseDown(Qt::MouseButton button, QPoint pos) {
   MarkRecordModified();
   if (modes_.ComputerSides == 1) ComputerReply();
   RefreshComputerItems();
-  imgGOBAN_->RepaintNow();
+  ShowCurrentMove();
 }
 
 bool TfrmGOBAN::AppendMove(Int16 x, Int16 y) {
@@ -57,7 +57,7 @@ void TfrmGOBAN::K22Click() {
   if (!AppendMove(1, 0)) return;  // row 0 is a pass
   MarkRecordModified();
   RefreshComputerItems();
-  imgGOBAN_->RepaintNow();
+  ShowCurrentMove();
 }
 
 }  // namespace velmora

@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "core/replay.h"
+#include "records/record_texts.h"
 #include "ui/board/engine_host.h"
 #include "ui/board/goban_window.h"
 #include "ui/board/score_canvas.h"
@@ -19,9 +20,6 @@
 #include "ui/information/zyouhou_window.h"
 
 namespace velmora {
-namespace {
-constexpr int ResultItemHeight = 18;
-}
 
 void TfrmGOBAN::SetScoringItemsEnabled(bool enabled) {
   for (QAction* item : {mnuSyukyoku_, K8_, K22_, K9_->menuAction(), K10_->menuAction(),
@@ -30,6 +28,7 @@ void TfrmGOBAN::SetScoringItemsEnabled(bool enabled) {
 }
 
 void TfrmGOBAN::mnuSyukyokuClick() {
+  ShowInformationWindow();  // the result goes there
   const bool entering = !modes_.ScoringMode;  // not a rerun after a marking
   if (entering) {
     StopComputerThinking();
@@ -119,17 +118,20 @@ void TfrmGOBAN::DrawScoredPosition() {
 }
 
 void TfrmGOBAN::ShowScoreResult() {
-  const std::vector<std::string> lines = ScoreResultLines(scoring_);
+  std::vector<std::string> lines = ScoreResultLines(scoring_);
+  const std::string boardResult = lines.back();
+  // A record that gives its komi gets the result with komi after the board's.
+  if (const std::optional<Komi> komi = ParseKomi(KomiText(views_), record_.BoardSize))
+    lines.push_back(KomiResultLine(scoring_, *komi));
   if (frmZyouhou_) {
     frmZyouhou_->ShowSecondList();
     QListWidget* list = frmZyouhou_->ListBox2();
     list->clear();
-    for (const std::string& line : lines)
-      (new QListWidgetItem(FromUtf8(line), list))->setSizeHint(QSize(0, ResultItemHeight));
+    for (const std::string& line : lines) list->addItem(FromUtf8(line));
     frmZyouhou_->PlaceBeside(*this);
   }
   mnuTaikyokuGamen_->setEnabled(true);
-  canvas_.WriteStatusLine(lines.back());
+  canvas_.WriteStatusLine(boardResult);
 }
 
 void TfrmGOBAN::RestoreScoringPicture() {

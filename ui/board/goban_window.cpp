@@ -12,6 +12,7 @@
 
 #include "core/replay.h"
 #include "records/reader.h"
+#include "records/record_texts.h"
 #include "ui/board/about_box.h"
 #include "ui/board/board_geometry.h"
 #include "ui/board/settei_dialog.h"
@@ -44,9 +45,19 @@ TfrmGOBAN::TfrmGOBAN(ProgramState& program, Dialogs& dialogs, HelpViewer& help)
   createMenus();
   createToolBar();
   createStatusLine();
+  createKeys();
   connect(imgGOBAN_, &BoardImage::Pressed, this, &TfrmGOBAN::imgGOBANMouseDown);
+  connect(imgGOBAN_, &BoardImage::Wheeled, this, &TfrmGOBAN::imgGOBANWheel);
+  // On a screen of another pixel ratio the picture is drawn again for that screen.
+  connect(
+      imgGOBAN_, &BoardImage::PixelRatioChanged, this,
+      [this] {
+        if (boardReady_) RedrawBoard();
+      },
+      Qt::QueuedConnection);
   canvas_.SetStatusLine([this](const std::string& text) { ShowStatusLine(FromUtf8(text)); });
   resize(522, 520 + menuBar()->sizeHint().height());
+  setAcceptDrops(true);
 
   // FormCreate: not ready until the start-up timer has run.
   boardReady_ = false;
@@ -107,6 +118,7 @@ void TfrmGOBAN::Timer1Timer() {
   boardReady_ = true;
   resizeEnabled_ = true;
   currentFileName_.clear();
+  if (!startFile_.empty()) OpenRecordFromOutside(std::exchange(startFile_, {}));
 }
 
 void TfrmGOBAN::FontSet() {
@@ -125,7 +137,8 @@ void TfrmGOBAN::DrawBoard() {
   BoardView& view = canvas_.View();
   const BoardGeometry g =
       ComputeBoardGeometry(client.width(), client.height(), StatusPanelHeight, ToolPanelHeight,
-                           record_.BoardSize, view.BoardMargin);
+                           record_.BoardSize, view.BaseMargin, canvas_.LabelExtent());
+  view.BaseMargin = static_cast<Int16>(g.BaseMargin);
   view.BoardMargin = static_cast<Int16>(g.Margin);
   view.StoneRadius = static_cast<Int16>(g.Radius);
   view.CellSize = static_cast<Int16>(g.Cell);
@@ -142,22 +155,25 @@ void TfrmGOBAN::resizeEvent(QResizeEvent* event) {
   LayoutPanels();
   if (!resizeEnabled_) return;
   resizeEnabled_ = false;
-  if (boardReady_) {
-    DrawBoard();
-    if (position_.CurrentMove > 0) {
-      StepBack(record_, position_, canvas_);
-      StepForward(record_, position_, canvas_);
-    }
-    RestoreScoringPicture();
-  }
+  if (boardReady_) RedrawBoard();
   resizeEnabled_ = true;
+}
+
+void TfrmGOBAN::RedrawBoard() {
+  DrawBoard();
+  if (position_.CurrentMove > 0) {  // the last-move mark and the status line come back
+    StepBack(record_, position_, canvas_);
+    StepForward(record_, position_, canvas_);
+  }
+  RestoreScoringPicture();
 }
 
 void TfrmGOBAN::FormActivate() {
   if (!boardReady_) return;
   if (frmZyouhou_) frmZyouhou_->PlaceBeside(*this);
-  DrawBoard();
-  RestoreScoringPicture();
+  // Redrawn as a resize redraws: coming back from the information window, where the comment is
+  // read, keeps the last-move mark and the status line.
+  RedrawBoard();
 }
 
 void TfrmGOBAN::ResetBoard() {
@@ -193,6 +209,7 @@ void TfrmGOBAN::SetUpNewGame(Int16 boardSize, Int16 handicapCount) {
   SetStartPosition(record_, position_, canvas_);
   DrawBoard();
   modes_.RecordModified = false;
+  ShowCurrentMove();
   RefreshComputerItems();
   ShowStatusLine(QString());  // when the computer moves first, how to let it
 }
@@ -201,6 +218,27 @@ void TfrmGOBAN::ShowInFront() {
   show();
   raise();
   activateWindow();
+}
+
+void TfrmGOBAN::ShowInformationWindow() {
+  if (!frmZyouhou_) return;
+  if (frmZyouhou_->isHidden()) {
+    const bool active = isActiveWindow();
+    frmZyouhou_->PlaceBeside(*this);
+    frmZyouhou_->setAttribute(Qt::WA_ShowWithoutActivating);
+    frmZyouhou_->show();
+    frmZyouhou_->setAttribute(Qt::WA_ShowWithoutActivating, false);
+    // A window manager may give the new window the focus all the same: the board keeps it.
+    if (active) activateWindow();
+  }
+  frmZyouhou_->raise();
+}
+
+void TfrmGOBAN::ShowCurrentMove() {
+  imgGOBAN_->RepaintNow();
+  if (frmZyouhou_)
+    frmZyouhou_->SetMoveComment(
+        DecodeRecordText(MoveCommentText(views_, position_.CurrentMove), views_.Charset));
 }
 
 void TfrmGOBAN::ShowRecordInformation() {

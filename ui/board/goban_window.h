@@ -4,14 +4,16 @@
 // menus and tool bar are built in goban_menus.cpp; the file commands live in goban_files.cpp,
 // replay, rotation, font and colour in goban_view.cpp, help, version and search in
 // goban_help.cpp, the settings file in goban_settings.cpp, play on the board in goban_play.cpp,
-// the computer player in goban_computer.cpp, end-of-game scoring in goban_scoring.cpp and the
-// clipboard exports in goban_clipboard.cpp.
+// the computer player in goban_computer.cpp, end-of-game scoring in goban_scoring.cpp, the
+// clipboard exports in goban_clipboard.cpp and the records from outside (command line, drops)
+// in goban_outside.cpp.
 #pragma once
 
 #include <QMainWindow>
 #include <array>
 #include <chrono>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/position.h"
@@ -47,6 +49,8 @@ class TBtnBottomDlg;
 class TfrmZyouhou;
 
 inline constexpr int ToolPanelHeight = 43;
+// The key of 手数表示's check in the second settings file.
+inline constexpr std::string_view MoveNumbersKey = "view.moveNumbers";
 inline constexpr int StatusPanelHeight = 40;
 
 // Where the save command writes (RecordSaveTarget): the record's own file name, or the record
@@ -90,6 +94,10 @@ class TfrmGOBAN final : public QMainWindow, public NewGameTarget, public HitView
   void FontSet();
   void FormActivate();
   void DrawBoard();
+  // DrawBoard, then the current move taken back and played again so that its mark and the
+  // status line come back, and the scoring's picture during scoring: after a resize, a font,
+  // a board colour or a screen of another pixel ratio.
+  void RedrawBoard();
 
   // File menu, recent files, search, help and version.
   void K2Click();
@@ -100,6 +108,11 @@ class TfrmGOBAN final : public QMainWindow, public NewGameTarget, public HitView
   void K21Click();
   void K6Click();
   void mnuFile0Click(int tag);
+  // A record from outside (goban_outside.cpp): the file of the command line, opened when
+  // start-up completes, and a file dropped on the window; both as the open command opens
+  // its dialog's file, a modified record asked about first.
+  void OpenAtStartUp(const std::string& fileName);
+  void OpenRecordFromOutside(const std::string& fileName);
   void K8Click();
   void K29Click();
   void mnuQUENTAClick();
@@ -113,11 +126,25 @@ class TfrmGOBAN final : public QMainWindow, public NewGameTarget, public HitView
   void K17Click();
   void K11Click();
   void K12Click(int tag);
+  // The wheel over the board: a notch towards the user is the next move, away the previous
+  // one; touchpads' small turns add up to notches. Nothing during scoring.
+  void imgGOBANWheel(QPoint angleDelta);
+  // The keys of the window (createKeys): Left and Right step one move, Page Up and Page Down
+  // ten, Home and End go to the start and the last move, through the tool buttons' commands;
+  // nothing during scoring, while Button1 covers the buttons.
+  void StepByKey(void (TfrmGOBAN::*command)());
+  // 鑑賞 → 手数表示: the move numbers on the stones, on or off; kept in the second settings file.
+  void mnuTesuuClick(bool on);
   // Shows a search hit: the record F, n moves played, in view symmetry. A modified record is
   // asked about first; once F is read the window comes to the front from the information
   // window and shows the hit.
   bool DispKensakuFile(const std::string& fileName, Int16 moves, Int16 symmetry) override;
   void ShowRecordInformation() override;
+  // The information window shown again if it was closed, beside this one, without taking the
+  // focus from the board (鑑賞 → 情報window, and whenever a record is opened or scored).
+  void ShowInformationWindow();
+  // After every step: the picture on the screen at once, and the comment of the move shown.
+  void ShowCurrentMove();
 
   // Seam of play mode: the first change of a record marks the caption with "*".
   void MarkRecordModified();
@@ -161,11 +188,15 @@ class TfrmGOBAN final : public QMainWindow, public NewGameTarget, public HitView
  protected:
   void resizeEvent(QResizeEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  // Only a drag of one record file is accepted.
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   void createMenus();
   void createToolBar();
   void createStatusLine();
+  void createKeys();
   void LayoutPanels();
   void SetClientSize(int width, int height);
 
@@ -239,8 +270,10 @@ class TfrmGOBAN final : public QMainWindow, public NewGameTarget, public HitView
   RecordViews views_;
   std::string recordFileName_;    // the file name the open dialog holds
   std::string currentFileName_;   // the record a replacing command is about to drop
+  std::string startFile_;         // the command line's file, until start-up opens it
   bool boardReady_ = false;
   bool resizeEnabled_ = false;
+  int wheelTurn_ = 0;  // eighths of a degree the wheel turned that made no step yet
   QFont fontDialogFont_;
   QString fontDialogName_;
   EngineHost* engine_ = nullptr;
@@ -271,6 +304,7 @@ class TfrmGOBAN final : public QMainWindow, public NewGameTarget, public HitView
   QMenu* K10_ = nullptr;
   QMenu* N1_ = nullptr;
   QAction* K8_ = nullptr;
+  QAction* mnuTesuu_ = nullptr;
   std::array<QAction*, RecentFileCount> mnuFile_{};
   std::array<QAction*, 8> rotationItems_{};
   QActionGroup* rotationGroup_ = nullptr;
