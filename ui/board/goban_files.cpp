@@ -86,13 +86,13 @@ bool TfrmGOBAN::LoadRecordFile(const std::string& fileName, LoadedRecord& record
   return true;
 }
 
-void TfrmGOBAN::TakeRecord(LoadedRecord&& record, const std::string& fileName) {
+void TfrmGOBAN::TakeRecord(LoadedRecord&& record) {
   record_ = std::move(record.Read);
   position_ = record.Start;
   views_ = std::move(record.Views);
   if (frmZyouhou_) {
     if (record.Effects.ShowList) frmZyouhou_->ShowInformationList();
-    frmZyouhou_->SetInformationLines(views_, fileName);
+    frmZyouhou_->SetInformationLines(views_);
     if (record.Effects.Ended) frmZyouhou_->PlaceBeside(*this);
   }
   if (record.Effects.Ended) program_.OpenDialogFolder = record.Effects.Folder;
@@ -101,7 +101,7 @@ void TfrmGOBAN::TakeRecord(LoadedRecord&& record, const std::string& fileName) {
 bool TfrmGOBAN::ReadRecordFile(const std::string& fileName) {
   LoadedRecord record;
   if (!LoadRecordFile(fileName, record)) return false;
-  TakeRecord(std::move(record), fileName);
+  TakeRecord(std::move(record));
   return true;
 }
 
@@ -225,7 +225,7 @@ bool TfrmGOBAN::DispKensakuFile(const std::string& fileName, Int16 moves, Int16 
   if (frmZyouhou_) frmZyouhou_->activateWindow();
   ShowInFront();
   WaitUntilActive(*this);
-  TakeRecord(std::move(record), fileName);
+  TakeRecord(std::move(record));
   modes_.RecordModified = false;
   K4_->setEnabled(false);
   recordFileName_ = fileName;

@@ -206,7 +206,7 @@ void TfrmGOBAN::ShowInFront() {
 void TfrmGOBAN::ShowRecordInformation() {
   if (!frmZyouhou_) return;
   frmZyouhou_->ShowInformationList();
-  frmZyouhou_->SetInformationLines(views_, recordFileName_);
+  frmZyouhou_->SetInformationLines(views_);
 }
 
 void TfrmGOBAN::closeEvent(QCloseEvent* event) {

@@ -169,7 +169,7 @@ class TfrmGOBAN final : public QMainWindow, public NewGameTarget, public HitView
   bool AskAboutModifiedRecord(const QString& text);
   // Reads fileName; a file that cannot be opened is reported and changes nothing.
   bool LoadRecordFile(const std::string& fileName, LoadedRecord& record);
-  void TakeRecord(LoadedRecord&& record, const std::string& fileName);
+  void TakeRecord(LoadedRecord&& record);
   bool ReadRecordFile(const std::string& fileName);
   void OpenChosenRecord(const std::string& fileName);
   bool WriteRecord(const std::string& target);

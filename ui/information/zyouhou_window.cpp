@@ -57,11 +57,12 @@ void TfrmZyouhou::ShowSecondList() {
   listBox2_->show();
 }
 
-void TfrmZyouhou::SetInformationLines(const RecordViews& views, const std::string& fileName) {
+void TfrmZyouhou::SetInformationLines(const RecordViews& views) {
   listBox1_->clear();
-  for (const std::string& line : views.InformationList) {
+  for (const InformationLine line : views.InformationList) {
+    const bool name = line.Kind == InformationKind::FileName;
     auto* item = new QListWidgetItem(
-        line == fileName ? FromUtf8(line) : DecodeRecordText(line, views.Charset), listBox1_);
+        name ? FromUtf8(line.Value) : DecodeRecordText(line.Text(), views.Charset), listBox1_);
     item->setSizeHint(QSize(0, ItemHeight));
   }
 }

@@ -33,7 +33,7 @@ class TfrmZyouhou final : public QWidget {
   void ShowSecondList();
   // ListBox1 := the information list of the views; the file name line is shown as the path it
   // is, the record's lines in the record's charset.
-  void SetInformationLines(const RecordViews& views, const std::string& fileName);
+  void SetInformationLines(const RecordViews& views);
   // Puts the window beside another: the same top, its left edge at the other's right edge.
   void PlaceBeside(const QWidget& window);
   // Called when the user closes the window: it is hidden and the board window comes to front.
