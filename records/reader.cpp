@@ -126,47 +126,55 @@ Outcome ReadUgf(std::string_view bytes, const Target& t) {
 // The identifiers the reader acts on; Other is any identifier it ignores.
 enum class Prop : std::uint8_t { None, B, W, SZ, GameInfo, RE, C, AB, Other };
 
-using IK = InformationKind;
-
 struct PropName {
   char Name[2];
   Prop Id;
-  int Info;         // index into GameInfo for Prop::GameInfo
-  IK Line;          // its lines in the information list
-  bool Text;        // a text: its value keeps its spaces
+  int Info;  // index into GameInfo for Prop::GameInfo
 };
 constexpr PropName KnownProps[] = {
-    {{'B', 0}, Prop::B, 0, IK::FileName, false},
-    {{'W', 0}, Prop::W, 0, IK::FileName, false},
-    {{'S', 'Z'}, Prop::SZ, 0, IK::SZ, false},
-    {{'R', 'E'}, Prop::RE, 0, IK::RE, true},
-    {{'C', 0}, Prop::C, 0, IK::C, true},
-    {{'A', 'B'}, Prop::AB, 0, IK::FileName, false},
-    {{'G', 'N'}, Prop::GameInfo, GN, IK::GN, true},
-    {{'G', 'C'}, Prop::GameInfo, GC, IK::GC, true},
-    {{'D', 'T'}, Prop::GameInfo, DT, IK::DT, true},
-    {{'P', 'C'}, Prop::GameInfo, PC, IK::PC, true},
-    {{'P', 'B'}, Prop::GameInfo, PB, IK::PB, true},
-    {{'B', 'R'}, Prop::GameInfo, BR, IK::BR, true},
-    {{'P', 'W'}, Prop::GameInfo, PW, IK::PW, true},
-    {{'W', 'R'}, Prop::GameInfo, WR, IK::WR, true},
-    {{'K', 'M'}, Prop::GameInfo, KM, IK::KM, false}};
+    {{'B', 0}, Prop::B, 0},     {{'W', 0}, Prop::W, 0},     {{'S', 'Z'}, Prop::SZ, 0},
+    {{'R', 'E'}, Prop::RE, 0},  {{'C', 0}, Prop::C, 0},     {{'A', 'B'}, Prop::AB, 0},
+    {{'G', 'N'}, Prop::GameInfo, GN}, {{'G', 'C'}, Prop::GameInfo, GC},
+    {{'D', 'T'}, Prop::GameInfo, DT}, {{'P', 'C'}, Prop::GameInfo, PC},
+    {{'P', 'B'}, Prop::GameInfo, PB}, {{'B', 'R'}, Prop::GameInfo, BR},
+    {{'P', 'W'}, Prop::GameInfo, PW}, {{'W', 'R'}, Prop::GameInfo, WR},
+    {{'K', 'M'}, Prop::GameInfo, KM}};
 
 struct PropRef {
   Prop Id = Prop::None;
   int Info = 0;
-  IK Line = IK::FileName;
-  bool Text = false;
 };
 
 PropRef Classify(const char* ident, int length) {
   if (length == 0) return {};
-  if (length > 2) return {Prop::Other};
+  if (length > 2) return {Prop::Other, 0};
   const char second = length == 2 ? ident[1] : '\0';
   for (const PropName& p : KnownProps) {
-    if (p.Name[0] == ident[0] && p.Name[1] == second) return {p.Id, p.Info, p.Line, p.Text};
+    if (p.Name[0] == ident[0] && p.Name[1] == second) return {p.Id, p.Info};
   }
-  return {Prop::Other};
+  return {Prop::Other, 0};
+}
+
+// Texts keep their spaces: names, comments, places, events, results. Moves, the size, points
+// and numbers drop them, which guards against padding.
+bool IsText(const PropRef& prop) {
+  return prop.Id == Prop::RE || prop.Id == Prop::C ||
+         (prop.Id == Prop::GameInfo && prop.Info != KM);
+}
+
+// The property's lines in the information list.
+InformationKind LineOf(const PropRef& prop) {
+  switch (prop.Id) {
+    case Prop::SZ:
+      return InformationKind::SZ;
+    case Prop::RE:
+      return InformationKind::RE;
+    case Prop::C:
+      return InformationKind::C;
+    default:
+      break;
+  }
+  return static_cast<InformationKind>(static_cast<int>(InformationKind::GN) + prop.Info);
 }
 
 // The SGF character stream: CR LF and CR are line breaks, not characters; a lone LF is one.
@@ -226,7 +234,7 @@ class SgfReader {
       // A value right after a value belongs to the last identifier, when it is not empty.
       const PropRef& candidate = prop.Id == Prop::None ? last : prop;
       bool nonEmpty = false;
-      if (!ReadValue(Wanted(candidate.Id), candidate.Text, nonEmpty)) return Outcome::RanOut;
+      if (!ReadValue(Wanted(candidate.Id), candidate, nonEmpty)) return Outcome::RanOut;
       if (prop.Id == Prop::None) {
         if (!nonEmpty) continue;
         prop = last;
@@ -275,19 +283,21 @@ class SgfReader {
   // a text (names, comments, places keep theirs; moves, sizes and points drop them). A "\"
   // makes the next character literal and is dropped; the lead byte of a double-byte character
   // takes the byte after it whole, so that byte is never "]" or "\".
-  bool ReadValue(bool keep, bool text, bool& nonEmpty) {
+  bool ReadValue(bool keep, const PropRef& prop, bool& nonEmpty) {
     value_.clear();
     read_ = {};
-    const char dropped = text ? '\r' : ' ';  // a CR ends the fast path either way
     // Most values (every move) hold no "\", CR, space or double-byte character: then the value
-    // is the bytes up to the next "]", taken at once.
+    // is the bytes up to the next "]", taken at once. A text may hold spaces.
     if (!leadBytes_) {
       const char* from = stream_.Position();
       const void* close = std::memchr(from, ']', stream_.Left());
       if (close != nullptr) {
         const char* to = static_cast<const char*>(close);
         const char* q = from;
-        while (q != to && *q != '\\' && *q != '\r' && *q != dropped) ++q;
+        while (q != to && *q != '\\' && *q != '\r' && *q != ' ') ++q;
+        if (q != to && *q == ' ' && IsText(prop)) {
+          while (q != to && *q != '\\' && *q != '\r') ++q;
+        }
         if (q == to) {
           nonEmpty = to != from;
           read_ = std::string_view(from, static_cast<std::size_t>(to - from));
@@ -296,6 +306,7 @@ class SgfReader {
         }
       }
     }
+    const bool text = IsText(prop);
     char c;
     for (;;) {
       if (!stream_.Next(c)) return false;
@@ -315,7 +326,7 @@ class SgfReader {
   }
 
   void AddInformationLine(const PropRef& prop) {
-    if (t_.FillViews) t_.Views->InformationList.Add(prop.Line, read_);
+    if (t_.FillViews) t_.Views->InformationList.Add(LineOf(prop), read_);
   }
 
   bool Act(const PropRef& prop) {
