@@ -37,6 +37,14 @@ bool ReadValue(const char*& p, const char* end, const RecordCharset& charset, bo
                SgfTree& tree) {
   const std::size_t begun = tree.BeginValue();
   while (p != end) {
+    // The plain bytes up to the next "]", "\\" or lead byte go in at once.
+    const char* plain = p;
+    while (plain != end && *plain != ']' && *plain != '\\' &&
+           !(leadBytes && charset.IsLeadByte(static_cast<unsigned char>(*plain))))
+      ++plain;
+    tree.AppendToValue(std::string_view(p, static_cast<std::size_t>(plain - p)));
+    p = plain;
+    if (p == end) break;
     char c = *p++;
     if (c == ']') {
       tree.EndValue(begun);

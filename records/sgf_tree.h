@@ -38,6 +38,7 @@ class SgfTree {
   // A value built in place: BeginValue, the bytes with AppendToValue, then EndValue.
   std::size_t BeginValue();
   void AppendToValue(char c) { data_ += c; }
+  void AppendToValue(std::string_view bytes) { data_ += bytes; }
   void EndValue(std::size_t begun);
   // Drops every token from offset on (a property cut short by the end of the file).
   void Truncate(std::size_t offset) { data_.resize(offset); }
