@@ -16,22 +16,7 @@ using testing::Fixture;
 using testing::ReadBytes;
 using testing::ReadFile;
 using testing::ReadRecord;
-
-std::string Tokens(const SgfTree& tree) {
-  std::string out;
-  for (std::size_t at = 0; at < tree.Size();) {
-    const SgfToken t = tree.At(at);
-    switch (t.Kind) {
-      case SgfTokenKind::TreeStart: out += '('; break;
-      case SgfTokenKind::TreeEnd: out += ')'; break;
-      case SgfTokenKind::Node: out += ';'; break;
-      case SgfTokenKind::Identifier: out.append(t.Text); break;
-      case SgfTokenKind::Value: out.append("[").append(t.Text).append("]"); break;
-    }
-    at = t.Next;
-  }
-  return out;
-}
+using testing::TreeTokens;
 
 SgfTree Parse(std::string_view bytes, const RecordCharset& charset = {}) {
   SgfTree tree;
@@ -76,7 +61,7 @@ TEST(TreeSave, AnUnchangedRecordWritesItsTreeWhole) {
   EXPECT_EQ(Parse(bytes), r.views.Tree->Tree);
   EXPECT_EQ(ReadBack(bytes), EssenceOf(r.record));
   // Nothing of the file is lost: the variations, later comments, escapes, unknown properties.
-  const std::string tokens = Tokens(Parse(bytes));
+  const std::string tokens = TreeTokens(Parse(bytes));
   for (const char* kept : {"EV[The ] match]", "XZ[unknown]", "C[The root: a \\ and a ] here]",
                            "C[move 15, a softline break]", "(;W[sc]C[a variation at move 18])",
                            "(;B[cc]C[a variation at move 5];W[dc];B[cd])", "LB[dd:a][pp:b]"}) {
@@ -112,7 +97,7 @@ TEST(TreeSave, APressAtMoveTenGraftsTheNewLineAndKeepsTheOld) {
   EXPECT_EQ(SgfSaveOutput(changed, after, again), bytes);
   EXPECT_FALSE(again);
   const Record second = Played(changed, 3, {"ss"});
-  const std::string twice = Tokens(Parse(SgfSaveOutput(second, after, again)));
+  const std::string twice = TreeTokens(Parse(SgfSaveOutput(second, after, again)));
   EXPECT_NE(twice.find(";B[pp](;W[ss])(;W[dd](;B[fc]"), std::string::npos) << twice;
   EXPECT_NE(twice.find("(;W[aa];B[ba])(;W[qc]"), std::string::npos) << twice;
   EXPECT_EQ(ReadBack(SgfText(again->Tree, r.views.Charset)), EssenceOf(second));
@@ -158,7 +143,7 @@ TEST(TreeSave, WhereTheChangeGoesInTheTree) {
     const Record changed = Played(r.record, c.keep, c.moves);
     std::optional<RecordTree> written;
     const std::string bytes = SgfSaveOutput(changed, r.views, written);
-    EXPECT_EQ(Tokens(Parse(bytes)), c.tokens) << c.name;
+    EXPECT_EQ(TreeTokens(Parse(bytes)), c.tokens) << c.name;
     EXPECT_EQ(ReadBack(bytes), EssenceOf(changed)) << c.name;
     ASSERT_TRUE(written) << c.name;
     EXPECT_TRUE(written->InStep) << c.name;
@@ -174,7 +159,7 @@ TEST(TreeSave, ATreeThatWouldReadBackOtherwiseGoesAfterTheRecord) {
   ASSERT_EQ(r.record.MoveCount, 2);
   std::optional<RecordTree> written;
   const std::string bytes = SgfSaveOutput(r.record, r.views, written);
-  EXPECT_EQ(Tokens(Parse(bytes)),
+  EXPECT_EQ(TreeTokens(Parse(bytes)),
             "(;SZ[19]GN[]GC[]DT[]PC[]PB[]BR[]PW[]WR[]KM[];B[aa];W[cc])(;B[aa];W[bb];B[cc])");
   EXPECT_EQ(ReadBack(bytes), EssenceOf(r.record));
   ASSERT_TRUE(written);

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "records/sgf_tree.h"
+#include "tests/records/record_support.h"
 
 namespace velmora {
 namespace {
+
+using testing::TreeTokens;
 
 SgfTree Parse(std::string_view bytes, CharsetKind kind = CharsetKind::Utf8, bool* ranOut = nullptr) {
   RecordCharset charset;
@@ -14,24 +17,6 @@ SgfTree Parse(std::string_view bytes, CharsetKind kind = CharsetKind::Utf8, bool
   const SgfParse parse = ParseSgfTree(bytes, charset, tree);
   if (ranOut != nullptr) *ranOut = parse.RanOut;
   return tree;
-}
-
-// The tokens one after another: "(", ")", ";", identifiers as written, values in brackets as
-// they are held (escapes undone).
-std::string Tokens(const SgfTree& tree) {
-  std::string out;
-  for (std::size_t at = 0; at < tree.Size();) {
-    const SgfToken t = tree.At(at);
-    switch (t.Kind) {
-      case SgfTokenKind::TreeStart: out += '('; break;
-      case SgfTokenKind::TreeEnd: out += ')'; break;
-      case SgfTokenKind::Node: out += ';'; break;
-      case SgfTokenKind::Identifier: out.append(t.Text); break;
-      case SgfTokenKind::Value: out.append("[").append(t.Text).append("]"); break;
-    }
-    at = t.Next;
-  }
-  return out;
 }
 
 TEST(SgfTree, ReadsWhatRealFilesHold) {
@@ -60,7 +45,7 @@ TEST(SgfTree, ReadsWhatRealFilesHold) {
   };
   for (const Case& c : cases) {
     const SgfTree tree = Parse(c.bytes);
-    EXPECT_EQ(Tokens(tree), c.tokens) << c.name;
+    EXPECT_EQ(TreeTokens(tree), c.tokens) << c.name;
     // What is written reads back as the same tree.
     EXPECT_EQ(Parse(SgfText(tree, RecordCharset{})), tree) << c.name;
   }
@@ -83,7 +68,7 @@ TEST(SgfTree, AFileThatEndsEarlyIsClosedWithoutTheCutProperty) {
   };
   for (const Case& c : cases) {
     bool ranOut = false;
-    EXPECT_EQ(Tokens(Parse(c.bytes, CharsetKind::Utf8, &ranOut)), c.tokens) << c.bytes;
+    EXPECT_EQ(TreeTokens(Parse(c.bytes, CharsetKind::Utf8, &ranOut)), c.tokens) << c.bytes;
     EXPECT_EQ(ranOut, c.ranOut) << c.bytes;
   }
 }
@@ -92,14 +77,14 @@ TEST(SgfTree, AFileThatEndsEarlyIsClosedWithoutTheCutProperty) {
 TEST(SgfTree, DoubleByteCharactersStayWhole) {
   const std::string sjis = "(;PB[\x83\x5c\x8f\x5c]C[\x95\x5c\\]\x8e\xa6x];B[pd])";  // ソ十, 表]示x
   const SgfTree tree = Parse(sjis, CharsetKind::ShiftJis);
-  EXPECT_EQ(Tokens(tree), "(;PB[\x83\x5c\x8f\x5c]C[\x95\x5c]\x8e\xa6x];B[pd])");
+  EXPECT_EQ(TreeTokens(tree), "(;PB[\x83\x5c\x8f\x5c]C[\x95\x5c]\x8e\xa6x];B[pd])");
   RecordCharset charset;
   charset.Kind = CharsetKind::ShiftJis;
   const std::string written = SgfText(tree, charset);
   EXPECT_EQ(written, sjis + "\r\n");
   EXPECT_EQ(Parse(written, CharsetKind::ShiftJis), tree);
   // Taken byte by byte, the same bytes would end the name at its second character.
-  EXPECT_NE(Tokens(Parse(sjis, CharsetKind::Utf8)), Tokens(tree));
+  EXPECT_NE(TreeTokens(Parse(sjis, CharsetKind::Utf8)), TreeTokens(tree));
 }
 
 TEST(SgfTree, TheLayoutBreaksLinesBetweenNodesAndBeforeVariations) {
@@ -129,7 +114,7 @@ TEST(SgfTree, TheCharsetIsDeclaredInEveryRootThatLacksIt) {
   const SgfTree tree = Parse("(;GM[1];B[pd])(;CA[UTF-8]GM[1])(;SZ[9])");
   const std::optional<SgfTree> declared = WithCharsetDeclared(tree, "Shift_JIS");
   ASSERT_TRUE(declared);
-  EXPECT_EQ(Tokens(*declared), "(;GM[1]CA[Shift_JIS];B[pd])(;CA[UTF-8]GM[1])(;SZ[9]CA[Shift_JIS])");
+  EXPECT_EQ(TreeTokens(*declared), "(;GM[1]CA[Shift_JIS];B[pd])(;CA[UTF-8]GM[1])(;SZ[9]CA[Shift_JIS])");
   EXPECT_FALSE(WithCharsetDeclared(Parse("(;CA[UTF-8];B[pd])(;ChArset[x])"), "UTF-8"));
   EXPECT_FALSE(HasNonAsciiValue(tree));
   EXPECT_TRUE(HasNonAsciiValue(Parse("(;PB[\xe8\x88\x9e])")));

@@ -28,12 +28,6 @@
 namespace velmora {
 namespace {
 
-std::string FileText(const std::string& path) {
-  std::string bytes;
-  EXPECT_FALSE(ReadWholeFile(path, bytes)) << path;
-  return bytes;
-}
-
 const QString NamedQuestion = QStringLiteral(" は手順が変更されています。保存しますか?");
 const QString FixedQuestion = QStringLiteral("手順が変更されています。保存しますか?");
 

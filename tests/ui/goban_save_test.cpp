@@ -14,12 +14,6 @@
 namespace velmora {
 namespace {
 
-std::string FileText(const std::string& path) {
-  std::string bytes;
-  EXPECT_FALSE(ReadWholeFile(path, bytes)) << path;
-  return bytes;
-}
-
 std::string FixtureBytes(const std::string& name) {
   return FileText(std::string(VELMORA_RECORD_FIXTURES) + "/" + name);
 }

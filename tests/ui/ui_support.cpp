@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QTest>
 
+#include "platform/file_io.h"
 #include "ui/common/board_image.h"
 #include "ui/common/japanese.h"
 #include "ui/common/text_codec.h"
@@ -85,6 +86,12 @@ std::string QuietSgf(int moves, const std::string& properties) {
 }
 
 QRgb PixelAt(const QImage& image, QPoint p) { return image.pixel(p) & 0xFFFFFF; }
+
+std::string FileText(const std::string& path) {
+  std::string bytes;
+  EXPECT_FALSE(ReadWholeFile(path, bytes)) << path;
+  return bytes;
+}
 
 void PressPixel(TfrmGOBAN& board, QPoint pos, Qt::MouseButton button) {
   QTest::mousePress(board.Image(), button, Qt::NoModifier, pos);

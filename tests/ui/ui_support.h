@@ -68,6 +68,8 @@ struct StartedProgram {
 // top, White from the bottom.
 std::string QuietSgf(int moves, const std::string& properties = "");
 QRgb PixelAt(const QImage& image, QPoint p);
+// The bytes of a file, and a test failure when it cannot be read.
+std::string FileText(const std::string& path);
 
 // A mouse press on imgGOBAN at the centre of record point (x, y) as the current view shows it.
 void PressPoint(TfrmGOBAN& board, int x, int y, Qt::MouseButton button = Qt::LeftButton);
