@@ -28,6 +28,8 @@ using GameInfoStrings = std::array<std::string, GameInfoCount>;
 enum class InformationKind : std::uint8_t {
   FileName, HeaderLine, SZ, GN, GC, DT, PC, PB, BR, PW, WR, KM, RE, C
 };
+// The game-information kinds stand in the order of GameInfo.
+static_assert(static_cast<int>(InformationKind::KM) - static_cast<int>(InformationKind::GN) == KM);
 
 struct InformationLine {
   InformationKind Kind;
