@@ -175,7 +175,7 @@ int FirstChangedMove(const RecordTree& tree, const Record& record) {
 }
 
 std::size_t NodeOfMove(const RecordTree& tree, const Record& record, int k) {
-  if (!tree.InStep || k < 0) return NoNode;
+  if (!tree.InStep || k < 0 || k > record.MoveCount) return NoNode;
   if (k == 0) return tree.Root;
   const int changed = FirstChangedMove(tree, record);
   if ((changed != 0 && k >= changed) || k > static_cast<int>(tree.Moves.size())) return NoNode;

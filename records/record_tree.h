@@ -40,7 +40,8 @@ RecordTree BindRecordTree(SgfTree tree, const Record& read);
 int FirstChangedMove(const RecordTree& tree, const Record& record);
 
 // The node of main-line move k (the root for 0) while record still holds that move as read;
-// NoNode when the move was changed, lies beyond the tree's moves, or the tree is not in step.
+// NoNode when the move was changed, lies beyond the record's or the tree's moves, or the tree
+// is not in step.
 std::size_t NodeOfMove(const RecordTree& tree, const Record& record, int k);
 // The comment (C) of that node, in the record's charset; empty when there is none.
 std::string_view MoveComment(const RecordTree& tree, const Record& record, int k);

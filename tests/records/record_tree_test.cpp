@@ -202,6 +202,11 @@ TEST(TreeComments, TheCommentOfEachMoveOfTheMainLine) {
   EXPECT_EQ(MoveComment(tree, changed, 1), "move one");
   EXPECT_EQ(NodeOfMove(tree, changed, 5), NoNode);
   EXPECT_EQ(MoveComment(tree, changed, 15), "");
+  // A move off the board ends the record in Henkan: the node after it holds no move of it.
+  const ReadRecord cut = Shown("(;SZ[9];B[ee]C[kept];W[jj]C[off])");
+  ASSERT_EQ(cut.record.MoveCount, 1);
+  EXPECT_EQ(MoveComment(*cut.views.Tree, cut.record, 1), "kept");
+  EXPECT_EQ(MoveComment(*cut.views.Tree, cut.record, 2), "");
 }
 
 }  // namespace
