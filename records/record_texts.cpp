@@ -1,24 +1,33 @@
 #include "records/record_texts.h"
 
-#include <algorithm>
+#include "records/record_tree.h"
 
 namespace velmora {
 
 std::string_view KomiText(const RecordViews& views) {
   constexpr std::string_view Prefix = "KM : ";
-  for (auto line = views.InformationList.rbegin(); line != views.InformationList.rend(); ++line)
-    if (std::string_view(*line).substr(0, Prefix.size()) == Prefix)
-      return std::string_view(*line).substr(Prefix.size());
-  return {};
+  std::string_view komi;
+  for (const InformationLine line : views.InformationList) {
+    if (line.Kind == InformationKind::KM) komi = line.Value;
+    if (line.Kind == InformationKind::HeaderLine && line.Value.starts_with(Prefix))
+      komi = line.Value.substr(Prefix.size());
+  }
+  return komi;
 }
 
-std::string MoveCommentText(const RecordViews& views, int move) {
+std::string MoveCommentText(const RecordViews& views, const Record& record, int move) {
   std::string text;
+  if (views.Tree) {
+    const RecordTree& tree = *views.Tree;
+    if (move == 0 && record.MoveCount > 0 &&
+        NodeOfMove(tree, record, 0) == NodeOfMove(tree, record, 1))
+      return text;
+    return MoveComment(tree, record, move);
+  }
   if (move != 0) return text;
-  const std::size_t count = std::min(views.RootCommentCount, views.CommentList.size());
-  for (std::size_t i = 0; i < count; ++i) {
+  for (std::size_t i = 0; i < views.HeaderText.size(); ++i) {
     if (i > 0) text += '\n';
-    text += views.CommentList[i];
+    text += views.HeaderText[i];
   }
   return text;
 }

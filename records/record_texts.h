@@ -5,20 +5,20 @@
 #include <string>
 #include <string_view>
 
-#include "records/reader.h"
+#include "core/record.h"
+#include "records/record_views.h"
 
 namespace velmora {
 
-// The value of the record's own KM: that of the last "KM : " line of its information list (an
-// SGF record's KM property, or the line an IG1 record keeps from the SGF record it was written
-// from). Empty when the record gives none. GameInfo is no help here: its KM may be an earlier
-// record's.
+// The value of the record's own KM: that of the last KM line of its information list (an SGF
+// record's KM property), or of a header line "KM : value" (what an IG1 record keeps from the
+// SGF record it was written from). Empty when the record gives none.
 std::string_view KomiText(const RecordViews& views);
 
-// The comment of move `move` of the record read last, in the record's own charset, its lines
-// joined by line feeds. The start (move 0) is commented by the header of an IG1 or UGF record
-// and by the C values of an SGF record before the node of its first move; the moves have none
-// until the game tree keeps a comment with its move.
-std::string MoveCommentText(const RecordViews& views, int move);
+// The comment of move `move` of the record, in the record's own charset, its C values joined by
+// line feeds. An SGF record's comments come from its game tree: the node of the move, the root
+// for the start (but a root that holds the first move comments that move); a move changed since
+// the read has none. The start of an IG1 or UGF record is commented by its header.
+std::string MoveCommentText(const RecordViews& views, const Record& record, int move);
 
 }  // namespace velmora

@@ -108,8 +108,8 @@ TEST(Ig1Reader, HeaderLinesGoWholeIntoTheThreeViews) {
                            RecordForm::IG1, "/games/a.ig1");
   const std::vector<std::string> header{"#COMMENT", longLine, ""};
   EXPECT_EQ(r.views.HeaderText, header);
-  EXPECT_EQ(r.views.CommentList, header);
-  EXPECT_EQ(r.views.InformationList,
+  EXPECT_EQ(CommentList(r.views), header);
+  EXPECT_EQ(r.views.InformationList.Lines(),
             (std::vector<std::string>{"/games/a.ig1", "#COMMENT", longLine, ""}));
   EXPECT_TRUE(r.views.GameInfo[PB].empty());
 }

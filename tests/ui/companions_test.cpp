@@ -168,8 +168,10 @@ TEST(InformationWindow, RowsAndTheCommentFollowTheFontsMetrics) {
   TfrmZyouhou info(settings);
   info.show();
   RecordViews views;
-  views.InformationList = {"/kifu/game.sgf", "PB : gyp", "C : first\nsecond\r\nthird"};
-  info.SetInformationLines(views, "/kifu/game.sgf");
+  views.InformationList.Add(InformationKind::FileName, "/kifu/game.sgf");
+  views.InformationList.Add(InformationKind::PB, "gyp");
+  views.InformationList.Add(InformationKind::C, "first\nsecond\r\nthird");
+  info.SetInformationLines(views);
   // A value with line breaks is one row like the others.
   EXPECT_EQ(info.ListBox1()->item(2)->text(), QStringLiteral("C : first second third"));
   // A writer may ask for rows of the window's first font: 18 pixels.
@@ -241,7 +243,8 @@ TEST(InformationWindow, TheCommentFollowsTheMoveOnTheBoard) {
   };
   const Step steps[] = {
       {nullptr, 3, QString()},        {&TfrmGOBAN::K17Click, 0, start},
-      {&TfrmGOBAN::K15Click, 1, QString()}, {&TfrmGOBAN::K16Click, 0, start},
+      {&TfrmGOBAN::K15Click, 1, QStringLiteral("one")}, {&TfrmGOBAN::K15Click, 2, QStringLiteral("two")},
+      {&TfrmGOBAN::K16Click, 1, QStringLiteral("one")}, {&TfrmGOBAN::K16Click, 0, start},
       {&TfrmGOBAN::SpeedButton8Click, 3, QString()}, {&TfrmGOBAN::SpeedButton5Click, 0, start},
       {&TfrmGOBAN::K11Click, 3, QString()},
   };

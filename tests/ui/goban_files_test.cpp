@@ -34,12 +34,6 @@
 namespace velmora {
 namespace {
 
-std::string FileText(const std::string& path) {
-  std::string bytes;
-  EXPECT_FALSE(ReadWholeFile(path, bytes)) << path;
-  return bytes;
-}
-
 const QString NamedQuestion = QStringLiteral(" は手順が変更されています。保存しますか?");
 const QString FixedQuestion = QStringLiteral("手順が変更されています。保存しますか?");
 
@@ -103,10 +97,10 @@ TEST_F(ModifiedRecord, OpeningAnotherFileAsksWithTheOldFilesName) {
     EXPECT_FALSE(fresh.Board().Modes().RecordModified);
     EXPECT_FALSE(fresh.program.Action("K4")->isEnabled());
     EXPECT_EQ(fresh.Board().GamePosition().CurrentMove, 5);
-    // Yes wrote the changed record (two moves) over a.sgf.
+    // Yes wrote the changed record (two moves) over a.sgf, its third move kept as a variation.
     EXPECT_EQ(FileText(fresh.a) != fresh.aBytes, c.saved);
     if (c.saved) {
-      EXPECT_NE(FileText(fresh.a).find(";W[as])"), std::string::npos);
+      EXPECT_EQ(FileText(fresh.a), "(;SZ[19];B[aa];W[as]\r\n(;)\r\n(;B[ba]))\r\n");
     }
   }
 }
@@ -248,9 +242,9 @@ TEST_F(ModifiedRecord, AFailedSaveSaysWhyAndKeepsTheChange) {
       .ThenSave(FromUtf8(folder.PathOf("no such folder/x.sgf")));
   EXPECT_FALSE(Board().K5Click());
   EXPECT_FALSE(Board().K5Click());
-  ASSERT_EQ(program.Dialogs.Trace(), QStringLiteral("Save Information Save Information Error"));
+  ASSERT_EQ(program.Dialogs.Trace(), QStringLiteral("Save Information Save Error"));
   EXPECT_EQ(program.Dialogs.Calls()[1].Text, QStringLiteral("この置き碁はIG1形式には変換できません"));
-  EXPECT_TRUE(program.Dialogs.Calls()[4].Text.contains(QStringLiteral("no such folder/x.sgf")));
+  EXPECT_TRUE(program.Dialogs.Calls()[3].Text.contains(QStringLiteral("no such folder/x.sgf")));
   EXPECT_FALSE(RegularFileExists(folder.PathOf("x.ig1")));
   ExpectUnchanged();
 }

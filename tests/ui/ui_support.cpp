@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QTest>
 
+#include "platform/file_io.h"
 #include "ui/common/board_image.h"
 #include "ui/common/japanese.h"
 #include "ui/common/text_codec.h"
@@ -93,6 +94,12 @@ std::string FullRecord(int size) {
 }
 
 QRgb PixelAt(const QImage& image, QPoint p) { return image.pixel(p) & 0xFFFFFF; }
+
+std::string FileText(const std::string& path) {
+  std::string bytes;
+  EXPECT_FALSE(ReadWholeFile(path, bytes)) << path;
+  return bytes;
+}
 
 void PressPixel(TfrmGOBAN& board, QPoint pos, Qt::MouseButton button) {
   QTest::mousePress(board.Image(), button, Qt::NoModifier, pos);

@@ -76,6 +76,8 @@ std::string QuietSgf(int moves, const std::string& properties = "");
 // An SGF record of 500 moves, the most a record holds, on size lines: two stones, then passes.
 std::string FullRecord(int size);
 QRgb PixelAt(const QImage& image, QPoint p);
+// The bytes of a file, and a test failure when it cannot be read.
+std::string FileText(const std::string& path);
 
 // A mouse press on imgGOBAN at the centre of record point (x, y) as the current view shows it.
 void PressPoint(TfrmGOBAN& board, int x, int y, Qt::MouseButton button = Qt::LeftButton);

@@ -236,15 +236,13 @@ void TfrmGOBAN::ShowInformationWindow() {
 
 void TfrmGOBAN::ShowCurrentMove() {
   imgGOBAN_->RepaintNow();
-  if (frmZyouhou_)
-    frmZyouhou_->SetMoveComment(
-        DecodeRecordText(MoveCommentText(views_, position_.CurrentMove), views_.Charset));
+  if (frmZyouhou_) frmZyouhou_->SetMoveComment(MoveComment(position_.CurrentMove));
 }
 
 void TfrmGOBAN::ShowRecordInformation() {
   if (!frmZyouhou_) return;
   frmZyouhou_->ShowInformationList();
-  frmZyouhou_->SetInformationLines(views_, recordFileName_);
+  frmZyouhou_->SetInformationLines(views_);
 }
 
 void TfrmGOBAN::closeEvent(QCloseEvent* event) {

@@ -82,6 +82,9 @@ class TfrmGOBAN final : public QMainWindow, public NewGameTarget, public HitView
   BoardModes& Modes() override { return modes_; }
   BoardView& View() { return canvas_.View(); }
   RecordViews& Views() { return views_; }
+  // The comment of main-line move k in the record's game tree (the root's for 0), for display;
+  // empty when it has none, or when the record no longer holds that move as read.
+  QString MoveComment(int k) const;
   const std::string& RecordFileName() const { return recordFileName_; }
   const std::string& CurrentFileName() const { return currentFileName_; }
   bool BoardReady() const { return boardReady_; }
@@ -207,13 +210,17 @@ class TfrmGOBAN final : public QMainWindow, public NewGameTarget, public HitView
     Record Read;
     Position Start;
     ReadEffects Effects;
+    bool Partly = false;  // an SGF stream that ended early: its moves read so far
   };
 
   bool AskAboutModifiedRecord(const QString& text);
-  // Reads fileName; a file that cannot be opened is reported and changes nothing.
+  // Reads fileName; a file that cannot be opened, or a record the window cannot hold, is
+  // reported and changes nothing.
   bool LoadRecordFile(const std::string& fileName, LoadedRecord& record);
-  void TakeRecord(LoadedRecord&& record, const std::string& fileName);
-  bool ReadRecordFile(const std::string& fileName);
+  void TakeRecord(LoadedRecord&& record);
+  // The record just taken is unmodified and belongs to fileName (the caption, the save
+  // target), unless it was read only in part.
+  void BindRecordFile(const std::string& fileName, bool partly);
   void OpenChosenRecord(const std::string& fileName);
   bool WriteRecord(const std::string& target);
   void SetRecordCaption(const std::string& fileName);

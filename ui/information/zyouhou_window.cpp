@@ -88,11 +88,13 @@ void TfrmZyouhou::ShowSecondList() {
   listBox2_->show();
 }
 
-void TfrmZyouhou::SetInformationLines(const RecordViews& views, const std::string& fileName) {
+void TfrmZyouhou::SetInformationLines(const RecordViews& views) {
   listBox1_->clear();
-  for (const std::string& line : views.InformationList)
+  for (const InformationLine line : views.InformationList) {
+    const bool name = line.Kind == InformationKind::FileName;
     listBox1_->addItem(
-        OneRow(line == fileName ? FromUtf8(line) : DecodeRecordText(line, views.Charset)));
+        OneRow(name ? FromUtf8(line.Value) : DecodeRecordText(line.Text(), views.Charset)));
+  }
 }
 
 void TfrmZyouhou::SetMoveComment(const QString& text) {

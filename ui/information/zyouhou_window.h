@@ -35,7 +35,7 @@ class TfrmZyouhou final : public QWidget {
   void ShowSecondList();
   // ListBox1 := the information list of the views; the file name line is shown as the path it
   // is, the record's lines in the record's charset.
-  void SetInformationLines(const RecordViews& views, const std::string& fileName);
+  void SetInformationLines(const RecordViews& views);
   // The comment of the move on the board; the text shown stays (and keeps its scrolling)
   // while it does not change.
   void SetMoveComment(const QString& text);
