@@ -1,5 +1,6 @@
 // Velmora, the desktop program: the board window and its companions.
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QDir>
 
 #include "app/velmora_windows.h"
@@ -17,12 +18,23 @@ int main(int argc, char** argv) {
   QApplication::setWindowIcon(velmora::ProgramIcon());
   // Closing the board window ends the program, whatever other windows are open.
   QApplication::setQuitOnLastWindowClosed(false);
+  QApplication::setApplicationVersion(QStringLiteral(VELMORA_VERSION));
   velmora::InstallJapaneseTranslations(app);
+
+  // velmora [--engine COMMAND] [FILE]; --help and --version answer and end the program, and an
+  // unknown option ends it with a message. FILE is opened once start-up is complete.
+  QCommandLineParser parser;
+  parser.setApplicationDescription(QStringLiteral("Velmora, game records and play of Go"));
+  parser.addHelpOption();
+  parser.addVersionOption();
+  velmora::AddStartOptions(parser);
+  parser.process(app);
 
   velmora::QtDialogs dialogs;
   // The settings file lies in the directory the program was started from.
   const auto windows = velmora::CreateVelmoraWindows(velmora::ToUtf8(QDir::currentPath()),
-                                                     dialogs, velmora::HelpFileCandidates());
+                                                     dialogs, velmora::HelpFileCandidates(),
+                                                     velmora::ReadStartOptions(parser));
   // exit, not quit: quit first closes every window, and a companion that hides itself on
   // closing brings the board window back, which refuses the quit.
   QObject::connect(

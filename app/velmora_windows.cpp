@@ -1,6 +1,11 @@
 #include "app/velmora_windows.h"
 
+#include <QCommandLineParser>
+#include <QFile>
+
+#include "platform/folders.h"
 #include "ui/board/about_box.h"
+#include "ui/board/engine_host.h"
 #include "ui/board/goban_window.h"
 #include "ui/board/settei_dialog.h"
 #include "ui/common/help_viewer.h"
@@ -19,15 +24,19 @@ VelmoraWindows::~VelmoraWindows() {
   frmKensaku.reset();
   frmZyouhou.reset();
   frmGOBAN.reset();
+  Engine.reset();
   Help.reset();
 }
 
 std::unique_ptr<VelmoraWindows> CreateVelmoraWindows(const std::string& programDir,
                                                      Dialogs& dialogs,
-                                                     const QStringList& helpCandidates) {
+                                                     const QStringList& helpCandidates,
+                                                     const StartOptions& options) {
   auto w = std::make_unique<VelmoraWindows>();
   w->State.ProgramDir = programDir;
   w->Help = std::make_unique<HelpViewer>(helpCandidates);
+  // Reads the settings only when it starts an engine, after the board window has loaded them.
+  w->Engine = std::make_unique<EngineHost>(w->State.More, options.EngineCommand);
   // The board window loads the settings into the state; the windows after it take their
   // places from there.
   w->frmGOBAN = std::make_unique<TfrmGOBAN>(w->State, dialogs, *w->Help);
@@ -41,18 +50,49 @@ std::unique_ptr<VelmoraWindows> CreateVelmoraWindows(const std::string& programD
   board->SetSearchWindow(search);
   w->BtnBottomDlg = std::make_unique<TBtnBottomDlg>(*board, dialogs, *w->Help);
   board->SetGameSettingsDialog(w->BtnBottomDlg.get());
+  board->SetEngineHost(w->Engine.get());
+  w->BtnBottomDlg->SetEngineHost(w->Engine.get());
   w->frmDir = std::make_unique<TfrmDir>(w->State);
   board->SetDirectoryChooser(w->frmDir.get());
   search->SetDirectoryChooser(w->frmDir.get());
   w->frmDir->SetSearchFolderTarget(search);
   w->AboutBox = std::make_unique<TAboutBox>();
   board->SetAboutBox(w->AboutBox.get());
+  if (options.RecordFile) board->OpenAtStartUp(*options.RecordFile);
 
   w->frmZyouhou->SetOnClosed([board] { board->ShowInFront(); });
   w->AboutBox->SetOnClosed([board] { board->ShowInFront(); });
   // A run in progress stops when the program closes, so that the program can end.
   QObject::connect(board, &TfrmGOBAN::Closed, search, &TfrmKensaku::StopRun);
+  // So does the engine: it is ended without waiting for its answer.
+  QObject::connect(board, &TfrmGOBAN::Closed, w->Engine.get(), &EngineHost::Shutdown);
   return w;
+}
+
+namespace {
+const QString EngineOptionName = QStringLiteral("engine");
+}
+
+void AddStartOptions(QCommandLineParser& parser) {
+  parser.addOption(QCommandLineOption(
+      EngineOptionName,
+      QStringLiteral("The Go Text Protocol engine of the computer player for this run "
+                     "(over VELMORA_GTP_ENGINE and the settings)."),
+      QStringLiteral("COMMAND")));
+  parser.addPositionalArgument(
+      QStringLiteral("file"), QStringLiteral("A game record to open (IG1, SGF, MGT, UGF)."),
+      QStringLiteral("[FILE]"));
+}
+
+StartOptions ReadStartOptions(const QCommandLineParser& parser) {
+  StartOptions options;
+  if (parser.isSet(EngineOptionName)) options.EngineCommand = parser.value(EngineOptionName).toStdString();
+  // One record is opened; a path is the file system's name for it, made absolute against the
+  // folder the program was started in.
+  const QStringList files = parser.positionalArguments();
+  if (!files.isEmpty())
+    options.RecordFile = AbsolutePath(QFile::encodeName(files.front()).toStdString());
+  return options;
 }
 
 }  // namespace velmora

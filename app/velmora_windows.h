@@ -6,13 +6,17 @@
 
 #include <QStringList>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "ui/common/program_state.h"
 
+class QCommandLineParser;
+
 namespace velmora {
 
 class Dialogs;
+class EngineHost;
 class HelpViewer;
 class TAboutBox;
 class TBtnBottomDlg;
@@ -21,9 +25,19 @@ class TfrmGOBAN;
 class TfrmKensaku;
 class TfrmZyouhou;
 
+// What the program's command line asks for.
+struct StartOptions {
+  // --engine: the computer player's engine for this run, over VELMORA_GTP_ENGINE and the
+  // settings.
+  std::optional<std::string> EngineCommand;
+  // FILE: a record to open once start-up is complete, as an absolute path.
+  std::optional<std::string> RecordFile;
+};
+
 struct VelmoraWindows {
   ProgramState State;  // outlives every window, which all refer to it
   std::unique_ptr<HelpViewer> Help;
+  std::unique_ptr<EngineHost> Engine;  // the computer player's engine, ended after the windows
   std::unique_ptr<TfrmGOBAN> frmGOBAN;
   std::unique_ptr<TfrmZyouhou> frmZyouhou;
   std::unique_ptr<TfrmKensaku> frmKensaku;
@@ -39,6 +53,11 @@ struct VelmoraWindows {
 // start-up timer completes start-up once the message loop runs.
 std::unique_ptr<VelmoraWindows> CreateVelmoraWindows(const std::string& programDir,
                                                      Dialogs& dialogs,
-                                                     const QStringList& helpCandidates);
+                                                     const QStringList& helpCandidates,
+                                                     const StartOptions& options = {});
+
+// The program's options on a parser of its arguments, and what the parsed arguments ask for.
+void AddStartOptions(QCommandLineParser& parser);
+StartOptions ReadStartOptions(const QCommandLineParser& parser);
 
 }  // namespace velmora

@@ -25,6 +25,19 @@ struct LoadedRecord {
   RecordViews views;
 };
 
+const char* UnusableReason(Unusable why) {
+  switch (why) {
+    case Unusable::TooManyMoves:
+      return "more than 500 moves, more than a record holds";
+    case Unusable::BoardSize:
+      return "a board size outside 2..19";
+    case Unusable::None:
+    case Unusable::NotARecord:
+      break;
+  }
+  return "not a readable record (malformed content)";
+}
+
 // A record whose SGF stream ran out before its ")" (cut short, or no record at all) is read only
 // in part.
 enum class Partial { Refuse, Warn };
@@ -41,9 +54,8 @@ bool Load(const std::string& path, LoadedRecord& loaded, Partial partial) {
     return false;
   }
   if (result.State == LoadResult::Status::Failed) {
-    // The board window shows such a record empty; here the user learns why nothing shows.
-    std::fprintf(stderr, "velmora-cli: %s: not a readable record (malformed content)\n",
-                 shown.c_str());
+    std::fprintf(stderr, "velmora-cli: %s: %s\n", shown.c_str(),
+                 UnusableReason(WhyUnusable(result, loaded.record)));
     return false;
   }
   if (result.StreamRanOut) {
@@ -134,13 +146,10 @@ int RunConvertCommand(int argc, char** argv) {
     std::fprintf(stderr, "velmora-cli: %s: %s\n", shown.c_str(), saved.Error.Reason.c_str());
     return ExitFailed;
   }
-  if (saved.HandicapMessage && !saved.Written) {
+  if (saved.HandicapMessage) {  // an IG1 target that cannot hold the stones
     std::fprintf(stderr, "velmora-cli: %s: %s\n", shown.c_str(), Ig1HandicapMessage.data());
     return ExitFailed;
   }
-  if (saved.HandicapMessage)
-    std::fprintf(stderr, "velmora-cli: %s: %s (written as SGF all the same)\n", shown.c_str(),
-                 Ig1HandicapMessage.data());
   return ExitOk;
 }
 

@@ -1,5 +1,7 @@
 #include "core/scoring.h"
 
+#include <cstdlib>
+
 namespace velmora {
 
 void PrepareScoreBoard(const Record& r, const Position& pos, Scoring& s) {
@@ -132,6 +134,21 @@ bool MarkDeadChain(const Record& r, const Position& pos, Scoring& s, int x, int 
   return true;
 }
 
+bool ReviveDeadChain(const Record& r, const Position& pos, Scoring& s, int x, int y) {
+  const int n = r.BoardSize;
+  if (!OnBoard(n, x, y) || pos.Board[x][y] == Empty || s.ScoreBoard[x][y] != Empty) return false;
+  const Int16 label = pos.BoardMoveNo[x][y];
+  for (int i = 1; i <= n; ++i) {
+    for (int j = 1; j <= n; ++j) {
+      if (pos.BoardMoveNo[i][j] != label || s.ScoreBoard[i][j] != Empty) continue;
+      s.ScoreBoard[i][j] = pos.Board[i][j];
+      if (pos.Board[i][j] == White) --s.ScoreBlackPrisoners;
+      if (pos.Board[i][j] == Black) --s.ScoreWhitePrisoners;
+    }
+  }
+  return true;
+}
+
 ScoreTotals TotalsOf(const Scoring& s) {
   return {s.BlackTerritory + s.ScoreBlackPrisoners, s.WhiteTerritory + s.ScoreWhitePrisoners};
 }
@@ -152,6 +169,62 @@ std::vector<std::string> ScoreResultLines(const Scoring& s) {
           "白ﾊﾏ " + std::to_string(s.ScoreWhitePrisoners),
           "白   " + std::to_string(t.White),
           ScoreResultLine(s)};
+}
+
+namespace {
+
+// Hundredths as a decimal number without trailing zeros: 650 is "6.5", -550 "-5.5", 0 "0".
+std::string PointsText(int hundredths) {
+  const int whole = std::abs(hundredths) / 100;
+  const int part = std::abs(hundredths) % 100;
+  std::string text = (hundredths < 0 ? "-" : "") + std::to_string(whole);
+  if (part != 0) {
+    text += '.';
+    text += static_cast<char>('0' + part / 10);
+    if (part % 10 != 0) text += static_cast<char>('0' + part % 10);
+  }
+  return text;
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+}  // namespace
+
+std::optional<Komi> ParseKomi(std::string_view text, int boardSize) {
+  std::size_t i = 0;
+  const bool negative = !text.empty() && text[0] == '-';
+  if (!text.empty() && (text[0] == '-' || text[0] == '+')) ++i;
+  int whole = 0;
+  int digits = 0;
+  for (; i < text.size() && IsDigit(text[i]); ++i, ++digits) whole = whole * 10 + (text[i] - '0');
+  if (digits == 0 || digits > 4) return std::nullopt;
+  int part = 0;
+  if (i < text.size() && text[i] == '.') {
+    ++i;
+    int decimals = 0;
+    for (; i < text.size() && IsDigit(text[i]); ++i, ++decimals) {
+      if (decimals < 2) {
+        part = part * 10 + (text[i] - '0');
+      } else if (text[i] != '0') {
+        return std::nullopt;
+      }
+    }
+    if (decimals == 0) return std::nullopt;
+    if (decimals == 1) part *= 10;
+  }
+  if (i != text.size()) return std::nullopt;
+  const int hundredths = whole * 100 + part;
+  if (hundredths > 100 * boardSize * boardSize) return std::nullopt;
+  return Komi{negative ? -hundredths : hundredths};
+}
+
+std::string KomiResultLine(const Scoring& s, Komi komi) {
+  const ScoreTotals t = TotalsOf(s);
+  const int margin = (t.White - t.Black) * 100 + komi.Hundredths;  // White's lead
+  const std::string komiText = "（コミ" + PointsText(komi.Hundredths) + "）";
+  if (margin == 0) return "持碁" + komiText;
+  if (margin > 0) return "白 " + PointsText(margin) + " 目勝ち" + komiText;
+  return "黒 " + PointsText(-margin) + " 目勝ち" + komiText;
 }
 
 }  // namespace velmora

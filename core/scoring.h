@@ -1,10 +1,13 @@
 // End-of-game scoring of the position shown: territory is an empty region that touches stones of
-// one colour only; prisoners are the game's plus the stones marked dead; no komi. The count works
+// one colour only; prisoners are the game's plus the stones marked dead. The board result takes
+// no komi; a record's komi gives one more result line beside it. The count works
 // on a copy of the board and never changes the game's position.
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/position.h"
@@ -83,6 +86,10 @@ void DrawTerritoryMarks(const Record& record, const Position& position, const Sc
 // changed, for an empty point or a chain already marked. The caller then scores again.
 bool MarkDeadChain(const Record& record, const Position& position, Scoring& s, int x, int y,
                    ScoreMarkPainter& painter);
+// Takes the mark back from the dead chain of the stone at (x, y): its stones count again and
+// leave the prisoners. False, with nothing changed, for an empty point or a stone that is not
+// marked dead. The caller redraws the board and scores again.
+bool ReviveDeadChain(const Record& record, const Position& position, Scoring& s, int x, int y);
 
 struct ScoreTotals {
   int Black = 0;  // BlackTerritory + ScoreBlackPrisoners
@@ -93,5 +100,20 @@ ScoreTotals TotalsOf(const Scoring& s);
 std::string ScoreResultLine(const Scoring& s);
 // The seven lines of the information window, the result line last.
 std::vector<std::string> ScoreResultLines(const Scoring& s);
+
+// Komi as a record gives it (KM), in hundredths of a point: White's total gains it, Black's
+// when it is negative.
+struct Komi {
+  int Hundredths = 0;
+};
+// A plain decimal number: an optional sign, at most four digits, and a fraction of one or two
+// digits after a point, more only when they are zeros ("6.5", "0", "-5.5", "7", "3.75",
+// "7.500000"). Nothing for anything else, nor for a komi of more points than a board of
+// boardSize lines has: some servers write hundredths (KM[750] for 7.5), which no plain reading
+// can tell from points.
+std::optional<Komi> ParseKomi(std::string_view text, int boardSize);
+// The result with komi, after the seven lines: "白 3.5 目勝ち（コミ6.5）", "黒 0.5 目勝ち（コミ6.5）"
+// or "持碁（コミ0）".
+std::string KomiResultLine(const Scoring& s, Komi komi);
 
 }  // namespace velmora

@@ -1,7 +1,9 @@
 // Fuzz target of the record reader. The first byte picks the form and what the read records;
 // the rest is the file. After the read: the record converts, replays to the end and back with
 // the invariants intact, and comes back the same from the writer's SGF and IG1 outputs; a read
-// that records less (a search run, no views) gives the same record as one with the views.
+// that records less (a search run, no views) gives the same record as one with the views. An
+// SGF record read to be shown keeps its game tree: written, the tree reads back the same; saved
+// unchanged or changed, the file reads back as the record.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -34,11 +36,11 @@ void RequireInvariants(const Record& r, const Position& g, const char* where) {
 }
 
 LoadResult Read(std::string_view bytes, RecordForm form, Record& r, RecordViews* views,
-                bool searchActive) {
+                bool searchActive, ReadMode mode = ReadMode::Search) {
   ReaderContext context;
   context.Views = views;
   context.SearchActive = searchActive;
-  return ReadRecordBytes(bytes, form, "/fuzz/record", r, ReadMode::Search, context);
+  return ReadRecordBytes(bytes, form, "/fuzz/record", r, mode, context);
 }
 
 void Replay(const Record& r) {
@@ -107,6 +109,42 @@ void RoundTrip(const Record& read, const RecordViews& views) {
           ig1Bytes);
 }
 
+RecordEssence ReadBackEssence(const std::string& bytes, const char* what) {
+  Record back;
+  Require(Read(bytes, RecordForm::SGF, back, nullptr, false).State == LoadResult::Status::Read,
+          what, bytes);
+  Henkan(back);
+  return EssenceOf(back);
+}
+
+// The tree of a record read to be shown. cut picks the move after which a change is played.
+void TreeChecks(const Record& read, const RecordViews& views, std::uint8_t cut) {
+  if (!views.Tree) return;
+  const RecordTree& held = *views.Tree;
+  SgfTree again;
+  ParseSgfTree(SgfText(held.Tree, views.Charset), views.Charset, again);
+  Require(again == held.Tree, "the tree written does not read back the same");
+  std::optional<RecordTree> written;
+  const std::string same = SgfSaveOutput(read, views, written);
+  Require(ReadBackEssence(same, "unchanged save does not read") == EssenceOf(read),
+          "unchanged save changed the record", same);
+  // A change: the record cut after move k, then a stone on the first point and a pass.
+  Record changed = read;
+  changed.MoveCount = static_cast<Int16>(cut % (read.MoveCount + 1));
+  for (const auto& [x, y] : {std::pair<Int16, Int16>{1, 1}, {1, 0}}) {
+    if (changed.MoveCount == MaxMoves) break;
+    const auto k = static_cast<std::size_t>(++changed.MoveCount);
+    changed.MoveX[k] = x;
+    changed.MoveY[k] = y;
+  }
+  if (FirstChangedMove(held, changed) == 0) return;  // the same moves again
+  const std::string saved = SgfSaveOutput(changed, views, written);
+  Require(ReadBackEssence(saved, "changed save does not read") == EssenceOf(changed),
+          "changed save lost the change", saved);
+  Require(written && written->InStep && FirstChangedMove(*written, changed) == 0,
+          "the tree written is not the record");
+}
+
 }  // namespace
 }  // namespace velmora
 
@@ -120,7 +158,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   Record g;
   RecordViews views;
-  const LoadResult result = Read(bytes, form, g, recording == 2 ? nullptr : &views, recording == 1);
+  const LoadResult result = Read(bytes, form, g, recording == 2 ? nullptr : &views, recording == 1,
+                                 recording == 0 ? ReadMode::Board : ReadMode::Search);
   Require(result.State != LoadResult::Status::CannotOpen, "bytes cannot fail to open");
   Require(g.BoardSize >= MinBoardSize && g.BoardSize <= MaxBoardSize, "board size");
   Require(g.MoveCount >= 0 && g.MoveCount <= MaxMoves, "move count");
@@ -142,5 +181,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   Replay(g);
   RoundTrip(g, views);
+  TreeChecks(g, views, bytes.empty() ? 0 : static_cast<std::uint8_t>(bytes.back()));
   return 0;
 }

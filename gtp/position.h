@@ -20,6 +20,7 @@ struct EnginePosition {
   std::vector<BoardPoint> Handicap;  // Black stones set before move 1, in list order, no repeats
   Int16 FirstColour = Black;         // colour of move 1; White when the record has handicap stones
   std::vector<BoardPoint> Moves;     // moves 1..current in order; a pass is (1, 0)
+  friend bool operator==(const EnginePosition&, const EnginePosition&) = default;
 };
 
 // The komi of a record's KM text: a decimal number with optional sign and surrounding blanks.

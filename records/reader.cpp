@@ -7,6 +7,7 @@
 #include "base/text.h"
 #include "core/notation.h"
 #include "records/sgf_stream.h"
+#include "records/sgf_tree.h"
 
 namespace velmora {
 
@@ -20,25 +21,38 @@ struct Target {
   Record& Read;        // the caller's record
   RecordViews* Views;  // null: record nothing
   bool FillViews;      // Views given and no search run in progress
+  LoadResult::Failure& Why;  // set with the first failure
 
-  // A header line of an IG1 or UGF record goes into the three views, in this order.
+  // A header line of an IG1 or UGF record goes into the header text and the information list,
+  // which is the comment list too.
   void AddHeaderLine(std::string_view line) const {
     if (!FillViews) return;
     Views->HeaderText.emplace_back(line);
-    Views->InformationList.emplace_back(line);
-    Views->CommentList.emplace_back(line);
+    Views->InformationList.Add(InformationKind::HeaderLine, line);
+  }
+
+  bool Fail(LoadResult::Failure why) const {
+    if (Why == LoadResult::Failure::None) Why = why;
+    return false;
   }
 
   // Stores the text of the next move; false when the record would exceed MaxMoves.
   bool AddMove(std::string_view text) const {
-    if (Read.MoveCount >= MaxMoves) return false;
+    if (Read.MoveCount >= MaxMoves) return Fail(LoadResult::Failure::TooManyMoves);
     ++Read.MoveCount;
     Read.MoveText[static_cast<std::size_t>(Read.MoveCount)].Assign(text);
     return true;
   }
 
-  // Takes a board size from the file; outside 2..19 the read fails with 19 lines.
-  bool SetBoardSize(std::string_view text) const { return TakeBoardSize(text, Read.BoardSize); }
+  // Takes a board size from the file; outside 2..19 the read fails with 19 lines. Text that is
+  // no number fails as notNumber says: an IG1 INT line out of shape is no record.
+  bool SetBoardSize(std::string_view text,
+                    LoadResult::Failure notNumber = LoadResult::Failure::BoardSize) const {
+    Int16 size = 0;
+    if (!ParseInt16(text, size)) return Fail(notNumber);
+    if (!TakeBoardSize(text, Read.BoardSize)) return Fail(LoadResult::Failure::BoardSize);
+    return true;
+  }
 };
 
 // Reads header lines until the line that stop() accepts; the MaxHeaderLines-th line is taken
@@ -60,12 +74,13 @@ bool ReadHeader(LineCursor& lines, const Target& t, std::string_view& stopLine, 
 // the whole rest of the line.
 bool ParseIntLine(std::string_view line, const Target& t) {
   const std::size_t first = line.find(' ');
-  if (first == std::string_view::npos) return false;
+  if (first == std::string_view::npos) return t.Fail(LoadResult::Failure::Malformed);
   const std::size_t second = line.find(' ', first + 1);
-  if (second == std::string_view::npos) return false;
-  if (!t.SetBoardSize(line.substr(first + 1, second - first - 1))) return false;
+  if (second == std::string_view::npos) return t.Fail(LoadResult::Failure::Malformed);
+  if (!t.SetBoardSize(line.substr(first + 1, second - first - 1), LoadResult::Failure::Malformed))
+    return false;
   Int16 count = 0;
-  if (!ParseInt16(line.substr(second + 1), count)) return false;
+  if (!ParseInt16(line.substr(second + 1), count)) return t.Fail(LoadResult::Failure::Malformed);
   t.Read.HandicapCount = count;
   SetAddBlack(t.Read.HandicapStones, count, t.Read.BoardSize);
   return true;
@@ -74,8 +89,10 @@ bool ParseIntLine(std::string_view line, const Target& t) {
 Outcome ReadIg1(std::string_view bytes, const Target& t) {
   LineCursor lines(bytes);
   std::string_view intLine;
-  if (!ReadHeader(lines, t, intLine, [](std::string_view l) { return l.substr(0, 3) == "INT"; }))
+  if (!ReadHeader(lines, t, intLine, [](std::string_view l) { return l.substr(0, 3) == "INT"; })) {
+    t.Fail(LoadResult::Failure::Malformed);
     return Outcome::Failed;
+  }
   if (!ParseIntLine(intLine, t)) return Outcome::Failed;
   std::string_view line;
   lines.Next(line);  // the "MOV" line
@@ -123,18 +140,38 @@ constexpr PropName KnownProps[] = {
 struct PropRef {
   Prop Id = Prop::None;
   int Info = 0;
-  std::string_view Name;  // as the information list shows it
 };
 
 PropRef Classify(const char* ident, int length) {
   if (length == 0) return {};
-  if (length > 2) return {Prop::Other, 0, {}};
+  if (length > 2) return {Prop::Other, 0};
   const char second = length == 2 ? ident[1] : '\0';
   for (const PropName& p : KnownProps) {
-    if (p.Name[0] == ident[0] && p.Name[1] == second)
-      return {p.Id, p.Info, std::string_view(p.Name, length)};
+    if (p.Name[0] == ident[0] && p.Name[1] == second) return {p.Id, p.Info};
   }
-  return {Prop::Other, 0, {}};
+  return {Prop::Other, 0};
+}
+
+// Texts keep their spaces: names, comments, places, events, results. Moves, the size, points
+// and numbers drop them, which guards against padding.
+bool IsText(const PropRef& prop) {
+  return prop.Id == Prop::RE || prop.Id == Prop::C ||
+         (prop.Id == Prop::GameInfo && prop.Info != KM);
+}
+
+// The property's lines in the information list.
+InformationKind LineOf(const PropRef& prop) {
+  switch (prop.Id) {
+    case Prop::SZ:
+      return InformationKind::SZ;
+    case Prop::RE:
+      return InformationKind::RE;
+    case Prop::C:
+      return InformationKind::C;
+    default:
+      break;
+  }
+  return static_cast<InformationKind>(static_cast<int>(InformationKind::GN) + prop.Info);
 }
 
 class SgfReader {
@@ -168,7 +205,7 @@ class SgfReader {
       // A value right after a value belongs to the last identifier, when it is not empty.
       const PropRef& candidate = prop.Id == Prop::None ? last : prop;
       bool nonEmpty = false;
-      if (!ReadValue(Wanted(candidate.Id), nonEmpty)) return Outcome::RanOut;
+      if (!ReadValue(Wanted(candidate.Id), candidate, nonEmpty)) return Outcome::RanOut;
       if (prop.Id == Prop::None) {
         if (!nonEmpty) continue;
         prop = last;
@@ -213,14 +250,15 @@ class SgfReader {
     return false;
   }
 
-  // Everything after "[" up to the "]" that ends the value, less the spaces. A "\" makes the
-  // next character literal and is dropped; the lead byte of a double-byte character takes the
-  // byte after it whole, so that byte is never "]" or "\".
-  bool ReadValue(bool keep, bool& nonEmpty) {
+  // Everything after "[" up to the "]" that ends the value, less the spaces unless the value is
+  // a text (names, comments, places keep theirs; moves, sizes and points drop them). A "\"
+  // makes the next character literal and is dropped; the lead byte of a double-byte character
+  // takes the byte after it whole, so that byte is never "]" or "\".
+  bool ReadValue(bool keep, const PropRef& prop, bool& nonEmpty) {
     value_.clear();
     read_ = {};
     // Most values (every move) hold no "\", CR, space or double-byte character: then the value
-    // is the bytes up to the next "]", taken at once.
+    // is the bytes up to the next "]", taken at once. A text may hold spaces.
     if (!leadBytes_) {
       const char* from = stream_.Position();
       const void* close = std::memchr(from, ']', stream_.Left());
@@ -228,6 +266,9 @@ class SgfReader {
         const char* to = static_cast<const char*>(close);
         const char* q = from;
         while (q != to && *q != '\\' && *q != '\r' && *q != ' ') ++q;
+        if (q != to && *q == ' ' && IsText(prop)) {
+          while (q != to && *q != '\\' && *q != '\r') ++q;
+        }
         if (q == to) {
           nonEmpty = to != from;
           read_ = std::string_view(from, static_cast<std::size_t>(to - from));
@@ -236,6 +277,7 @@ class SgfReader {
         }
       }
     }
+    const bool text = IsText(prop);
     char c;
     for (;;) {
       if (!stream_.Next(c)) return false;
@@ -243,7 +285,7 @@ class SgfReader {
         read_ = value_;
         return true;
       }
-      if (c == ' ') continue;
+      if (c == ' ' && !text) continue;
       if (c == '\\' && !stream_.Next(c)) return false;
       nonEmpty = true;
       if (keep) value_ += c;
@@ -255,11 +297,7 @@ class SgfReader {
   }
 
   void AddInformationLine(const PropRef& prop) {
-    if (!t_.FillViews) return;
-    std::string line;
-    line.reserve(prop.Name.size() + 3 + read_.size());
-    line.append(prop.Name).append(" : ").append(read_);
-    t_.Views->InformationList.push_back(std::move(line));
+    if (t_.FillViews) t_.Views->InformationList.Add(LineOf(prop), read_);
   }
 
   bool Act(const PropRef& prop) {
@@ -278,9 +316,8 @@ class SgfReader {
       case Prop::RE:
         AddInformationLine(prop);
         return true;
-      case Prop::C:
+      case Prop::C:  // the comment list is the C lines of the information list
         AddInformationLine(prop);
-        if (t_.FillViews) t_.Views->CommentList.emplace_back(read_);
         return true;
       case Prop::AB:
         t_.Read.HandicapStones += read_;
@@ -333,6 +370,12 @@ bool TakeBoardSize(std::string_view text, Int16& boardSize) {
   }
   boardSize = size;
   return true;
+bool IsRecordFileName(std::string_view fileName) {
+  std::string ext(ExtensionOf(fileName));
+  for (char& c : ext) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return ext == ".ig1" || ext == ".sgf" || ext == ".mgt" || ext == ".ugf" || ext == ".nkn";
 }
 
 void SetAddBlack(std::string& handicapStones, Int16 handicapCount, Int16 boardSize) {
@@ -348,28 +391,54 @@ void SetAddBlack(std::string& handicapStones, Int16 handicapCount, Int16 boardSi
   }
 }
 
+namespace {
+
+// The views a read starts with: emptied lists, the record's charset and form; a board-mode read
+// keeps nothing of an earlier record, not even its game information.
+void StartViews(RecordViews& views, std::string_view bytes, RecordForm form, ReadMode mode,
+                const RecordCharset& charset, bool fill) {
+  views.HeaderText.clear();
+  views.InformationList.clear();
+  views.Charset = charset;
+  views.Form = form;
+  views.Tree.reset();
+  if (mode == ReadMode::Board) views.GameInfo = {};
+  // An SGF record gives at most a line per value: room for them at once, as a row of doublings
+  // would hold the old and the new storage together.
+  if (fill && form == RecordForm::SGF)
+    views.InformationList.Reserve(
+        static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '[')) + 1,
+        bytes.size());
+}
+
+// The game tree of an SGF record read to be shown, bound to the moves just read.
+void KeepGameTree(std::string_view bytes, const Record& record, RecordViews& views) {
+  SgfTree tree;
+  ParseSgfTree(bytes, views.Charset, tree);
+  if (tree.Empty()) return;  // no game tree in the file at all
+  views.Tree = BindRecordTree(std::move(tree), record);
+}
+
+}  // namespace
+
 LoadResult ReadRecordBytes(std::string_view bytes, RecordForm form, const std::string& fileName,
                            Record& record, ReadMode mode, const ReaderContext& context) {
   RecordViews* views = context.Views;
-  const Target t{fileName, record, views, views != nullptr && !context.SearchActive};
+  LoadResult result;
+  const Target t{fileName, record, views, views != nullptr && !context.SearchActive, result.Why};
   RecordCharset charset;
   if (form == RecordForm::SGF) {
     charset = DetectSgfCharset(bytes);
   } else if (views != nullptr) {
     charset = DetectLineRecordCharset(bytes);
   }
-  if (views != nullptr) {
-    views->HeaderText.clear();
-    views->CommentList.clear();
-    views->InformationList.clear();
-    views->Charset = charset;
-  }
+  if (views != nullptr) StartViews(*views, bytes, form, mode, charset, t.FillViews);
   if (context.Hooks != nullptr) context.Hooks->ShowInformationList();
   record.BoardSize = MaxBoardSize;
   record.HandicapCount = 0;
   record.HandicapStones.clear();
   record.MoveCount = 0;
-  if (t.FillViews) views->InformationList.push_back(fileName);
+  if (t.FillViews) views->InformationList.Add(InformationKind::FileName, fileName);
 
   Outcome outcome = Outcome::Failed;
   switch (form) {
@@ -384,7 +453,6 @@ LoadResult ReadRecordBytes(std::string_view bytes, RecordForm form, const std::s
       break;
   }
 
-  LoadResult result;
   switch (outcome) {
     case Outcome::Ended:
       if (context.Hooks != nullptr) context.Hooks->RecordEndedNormally(mode, FolderOf(fileName));
@@ -397,7 +465,28 @@ LoadResult ReadRecordBytes(std::string_view bytes, RecordForm form, const std::s
       result.State = LoadResult::Status::Failed;
       break;
   }
+  if (form == RecordForm::SGF && mode == ReadMode::Board && t.FillViews &&
+      outcome != Outcome::Failed)
+    KeepGameTree(bytes, record, *views);
   return result;
+}
+
+Unusable WhyUnusable(const LoadResult& result, const Record& record) {
+  if (result.State == LoadResult::Status::Failed) {
+    switch (result.Why) {
+      case LoadResult::Failure::TooManyMoves:
+        return Unusable::TooManyMoves;
+      case LoadResult::Failure::BoardSize:
+        return Unusable::BoardSize;
+      case LoadResult::Failure::None:
+      case LoadResult::Failure::Malformed:
+        break;
+    }
+    return Unusable::NotARecord;
+  }
+  if (result.State == LoadResult::Status::Read && result.StreamRanOut && record.MoveCount == 0)
+    return Unusable::NotARecord;
+  return Unusable::None;
 }
 
 LoadResult IG1_load(const std::string& fileName, Record& record, ReadMode mode,

@@ -13,35 +13,21 @@
 #include "core/record.h"
 #include "platform/file_io.h"
 #include "records/charset.h"
+#include "records/record_views.h"
 
 namespace velmora {
 
 inline constexpr int MaxHeaderLines = 100;
 
 enum class ReadMode : std::uint8_t { Board = 0, Search = 1 };
-enum class RecordForm { IG1, UGF, SGF };
 
 // The extension (ExtensionOf) decides: ".IG1" is IG1, ".UGF" is UGF (letters a..z taken as upper
 // case); everything else is SGF.
 RecordForm FormFromExtension(std::string_view fileName);
-
-// The nine game-information strings, in this order.
-enum GameInfoIndex { GN, GC, DT, PC, PB, BR, PW, WR, KM, GameInfoCount };
-inline constexpr std::array<std::string_view, GameInfoCount> GameInfoNames{
-    "GN", "GC", "DT", "PC", "PB", "BR", "PW", "WR", "KM"};
-using GameInfoStrings = std::array<std::string, GameInfoCount>;
-
-// What a read leaves for the windows to show and for the writer to write back. Byte strings in
-// the record's own charset; lines and values are kept whole, whatever their length.
-struct RecordViews {
-  std::vector<std::string> HeaderText;       // header lines of an IG1 or UGF record
-  std::vector<std::string> CommentList;      // those header lines, or the SGF C values
-  std::vector<std::string> InformationList;  // file name, then header or "ID : value" lines
-  GameInfoStrings GameInfo;                  // set only by SGF, only with non-empty values;
-                                             // nothing clears them (also set during a search)
-  RecordCharset Charset;                     // charset of the record read last (Shift-JIS at
-                                             // first); IG1 and UGF: UTF-8 when valid, else SJIS
-};
+// A name that the program takes for a record file when it comes from outside (a drop, the
+// command line, a file manager): the extensions .ig1, .sgf, .mgt, .ugf and .nkn, letters in
+// either case.
+bool IsRecordFileName(std::string_view fileName);
 
 // Effects of a read on the windows, called back in the order the reader meets them.
 class ReaderHooks {
@@ -57,7 +43,9 @@ class ReaderHooks {
 };
 
 struct ReaderContext {
-  RecordViews* Views = nullptr;  // null: nothing is recorded (a search run of the command line)
+  // Null: nothing is recorded (a search run). A board-mode read starts them empty and, for an
+  // SGF record, keeps its game tree in them.
+  RecordViews* Views = nullptr;
   ReaderHooks* Hooks = nullptr;  // null: no window effects
   bool SearchActive = false;     // a search run is in progress: the views are emptied, not filled
   std::string* Buffer = nullptr; // optional storage reused from file to file
@@ -66,11 +54,14 @@ struct ReaderContext {
 struct LoadResult {
   enum class Status {
     Read,        // the record was read (see StreamRanOut for an SGF stream without its end)
-    Failed,      // the content could not be read: the record is empty (no message)
+    Failed,      // the content could not be read: the record is empty; Why says why
     CannotOpen,  // the file could not be opened or is not a record file; Error says why.
                  // The move count is 0; the views and the other variables are untouched
   };
   Status State = Status::Read;
+  // Why a read Failed.
+  enum class Failure { None, TooManyMoves, BoardSize, Malformed };
+  Failure Why = Failure::None;
   // SGF only: the stream ended before its ")". The moves read so far stay, but the record did
   // not end normally, so the closing steps (window placement, dialog folder) were skipped.
   bool StreamRanOut = false;
@@ -93,6 +84,12 @@ LoadResult ReadRecordBytes(std::string_view bytes, RecordForm form, const std::s
 // Takes a board size from a record's text (an SZ value, the INT line's size): false when it is
 // not a number, and also, with boardSize set to 19, when it lies outside 2..19.
 bool TakeBoardSize(std::string_view text, Int16& boardSize);
+// Why the board window cannot show a record it read, and so does not bind the file to it: more
+// moves than a record holds, a board size outside 2..19, or no record in the file (any other
+// failed read, or an SGF stream that ends before its first move). An SGF stream that ends early
+// after some moves is a record read in part, which can be shown.
+enum class Unusable { None, TooManyMoves, BoardSize, NotARecord };
+Unusable WhyUnusable(const LoadResult& result, const Record& record);
 
 // The standard handicap stones for count stones on a board of size lines; 0 empties the list,
 // other combinations leave it as it is.

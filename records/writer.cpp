@@ -30,28 +30,10 @@ void AppendCells(std::string& out, int moveCount, int perLine, Cell cell) {
   if (last == perLine) out += LineEnd;
 }
 
-// Appends a value for an SGF property: every single-byte "]" and "\" gets a "\" before it; the
-// second byte of a double-byte character is passed over, so it is never escaped. A lead byte
-// without its second byte (a character cut short) is left out: a reader would take the "]"
-// after it for its second byte and run the value into the rest of the file.
-void AppendEscaped(std::string& out, std::string_view value, const RecordCharset& charset) {
-  for (std::size_t i = 0; i < value.size(); ++i) {
-    const char c = value[i];
-    if (charset.IsLeadByte(static_cast<unsigned char>(c))) {
-      if (i + 1 == value.size()) break;
-      out += c;
-      out += value[++i];
-      continue;
-    }
-    if (c == ']' || c == '\\') out += '\\';
-    out += c;
-  }
-}
-
 void AppendProperty(std::string& out, std::string_view id, std::string_view value,
                     const RecordCharset& charset) {
   out.append(id).append("[");
-  AppendEscaped(out, value, charset);
+  AppendSgfValue(out, value, charset);
   out += ']';
 }
 
@@ -168,12 +150,18 @@ std::string Ig1Output(const Record& record, const RecordViews& views) {
   GyakuHenkan(converted);
   std::string out;
   Ig1Header header(out);
-  if (views.HeaderText.empty()) {
+  // A record read from IG1 keeps its own header, also an empty one; the others get the
+  // comment header when they have none.
+  if (views.HeaderText.empty() && views.Form != RecordForm::IG1) {
     header.Add("#COMMENT");
     header.Add("");
   }
   for (const std::string& line : views.HeaderText) header.Add(line);
-  for (const std::string& line : views.InformationList) header.Add(line);
+  // Then the property lines of an SGF record. The file name is no header line, and the header
+  // lines of the information list are the header text again.
+  for (const InformationLine line : views.InformationList) {
+    if (line.IsProperty()) header.Add(line.Text());
+  }
   AppendIg1MoveLines(out, converted);
   return out;
 }
@@ -198,15 +186,16 @@ std::string SgfOutput(const Record& record, const RecordViews& views) {
       stones.append("[").append(list, i, 2).append("]");
   }
   if (!stones.empty()) body.append("AB").append(stones).append(LineEnd);
-  for (const std::string& comment : views.CommentList) {
-    AppendProperty(body, "C", comment, charset);
+  for (const InformationLine line : views.InformationList) {
+    if (!line.IsComment()) continue;
+    AppendProperty(body, "C", line.Value, charset);
     body += LineEnd;
   }
   const bool blackFirst = converted.HandicapCount == 0;
   AppendCells(body, converted.MoveCount, 10, [&](std::string& o, int k) {
     const bool black = (k % 2 == 1) == blackFirst;
     o += black ? ";B[" : ";W[";
-    AppendEscaped(o, converted.MoveText[static_cast<std::size_t>(k)].View(), charset);
+    AppendSgfValue(o, converted.MoveText[static_cast<std::size_t>(k)].View(), charset);
     o += ']';
   });
   body.append(")").append(LineEnd);
@@ -214,33 +203,106 @@ std::string SgfOutput(const Record& record, const RecordViews& views) {
   std::string out = "(;";
   out.append(LineEnd).append("SZ[").append(std::to_string(converted.BoardSize)).append("]");
   out += LineEnd;
-  // The charset is chosen again when the file is read back: a record that named its charset
-  // names it again; one that did not gets a name only when it holds other than ASCII bytes
-  // that would otherwise be taken for another charset, so its values split as they were read.
+  // A record that named its charset names it again; one that did not gets a name when it holds
+  // other than ASCII bytes, so that no reader has to guess (and a re-read splits its values as
+  // they were read).
   std::string_view declare = charset.DeclaredName;
-  if (declare.empty() && !IsAscii(body)) {
-    const RecordCharset again = DetectSgfCharset(body);
-    if (again.Kind != charset.Kind) declare = CharsetNameForKind(charset.Kind);
-  }
+  if (declare.empty() && !IsAscii(body)) declare = CharsetNameForKind(charset.Kind);
   if (!declare.empty()) out.append("CA[").append(declare).append("]").append(LineEnd);
   out += body;
   return out;
+}
+
+namespace {
+
+// What a later read of bytes gives is record: the same moves, board size and stones.
+bool ReadsBackAs(std::string_view bytes, const Record& record) {
+  Record back;
+  const LoadResult read = ReadRecordBytes(bytes, RecordForm::SGF, {}, back, ReadMode::Search, {});
+  if (read.State != LoadResult::Status::Read || read.StreamRanOut) return false;
+  Henkan(back);
+  if (back.MoveCount != record.MoveCount || back.BoardSize != record.BoardSize ||
+      back.HandicapStones != record.HandicapStones)
+    return false;
+  for (int k = 1; k <= record.MoveCount; ++k) {
+    const auto kk = static_cast<std::size_t>(k);
+    if (back.MoveX[kk] != record.MoveX[kk] || back.MoveY[kk] != record.MoveY[kk]) return false;
+  }
+  return true;
+}
+
+// The record as a game tree of its own in the fixed layout, then the file's game trees whole.
+SgfTree RecordThenFileTrees(const Record& record, const RecordViews& views) {
+  SgfTree tree;
+  ParseSgfTree(SgfOutput(record, views), views.Charset, tree);
+  tree.AppendTokens(views.Tree->Tree, 0, views.Tree->Tree.Size());
+  return tree;
+}
+
+// The text of made, or of base when there is no made; a tree that lacks the CA its values need
+// gets it, and becomes made.
+std::string TextDeclared(std::optional<SgfTree>& made, const SgfTree& base,
+                         const RecordViews& views) {
+  const SgfTree& tree = made ? *made : base;
+  if (HasNonAsciiValue(tree)) {
+    const RecordCharset& charset = views.Charset;
+    const std::string_view name = charset.DeclaredName.empty()
+                                      ? CharsetNameForKind(charset.Kind)
+                                      : std::string_view(charset.DeclaredName);
+    if (std::optional<SgfTree> declared = WithCharsetDeclared(tree, name)) made = std::move(declared);
+  }
+  return SgfText(made ? *made : base, views.Charset);
+}
+
+}  // namespace
+
+std::string SgfSaveOutput(const Record& record, const RecordViews& views,
+                          std::optional<RecordTree>& written) {
+  written.reset();
+  if (!views.Tree) return SgfOutput(record, views);
+  const RecordTree& held = *views.Tree;
+  const bool changed = FirstChangedMove(held, record) != 0;
+  std::optional<SgfTree> made;
+  if (changed) made = GraftRecord(held, record);
+  // The tree goes out only when a read of it gives the record again: the moves' reader reads
+  // some odd files otherwise than the tree does (an identifier after a blank is no identifier
+  // to it). Else, and when the change has no place in the tree, the record goes first as a game
+  // tree of its own, and the file's game trees follow it, so nothing is lost.
+  bool apart = changed && !made;
+  std::string bytes;
+  if (!apart) {
+    bytes = TextDeclared(made, held.Tree, views);
+    apart = !ReadsBackAs(bytes, record);
+  }
+  if (apart) {
+    made = RecordThenFileTrees(record, views);
+    bytes = TextDeclared(made, *made, views);
+  }
+  if (made) {
+    written = changed || apart ? RebindAfterSave(std::move(*made), record)
+                               : BindRecordTree(std::move(*made), held.AsRead);
+  }
+  return bytes;
 }
 
 SaveResult IG1_save(const std::string& target, const Record& record, const RecordViews& views) {
   SaveResult result;
   const bool ig1 = FormFromExtension(target) == RecordForm::IG1;
   Record saved = record;
-  result.HandicapMessage = SetOkiStorn(saved.HandicapStones, saved.HandicapCount, saved.BoardSize);
+  const bool notIg1 = SetOkiStorn(saved.HandicapStones, saved.HandicapCount, saved.BoardSize);
   result.HandicapCount = saved.HandicapCount;
-  if (ig1 && saved.HandicapCount == NotExpressibleInIg1) return result;
+  if (ig1 && notIg1) {
+    result.HandicapMessage = true;
+    return result;
+  }
   // IG1 states handicap stones only as a count of a standard set of 19, 13 or 9 lines: on any
   // other size the count 0 would silently drop the stones that the board shows.
   if (ig1 && saved.HandicapCount == 0 && HasStoneOnBoard(saved)) {
     result.HandicapMessage = true;
     return result;
   }
-  const std::string bytes = ig1 ? Ig1Output(saved, views) : SgfOutput(saved, views);
+  std::optional<RecordTree> tree;
+  const std::string bytes = ig1 ? Ig1Output(saved, views) : SgfSaveOutput(saved, views, tree);
   // What the reader refuses would be a file that no later open can show.
   if (bytes.size() > MaxRecordFileBytes) {
     result.Error.Reason = RecordTooLargeToWrite;
@@ -248,6 +310,7 @@ SaveResult IG1_save(const std::string& target, const Record& record, const Recor
   }
   result.Error = WriteFileAtomically(target, bytes);
   result.Written = !result.Error;
+  if (result.Written) result.Tree = std::move(tree);
   return result;
 }
 

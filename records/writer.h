@@ -1,14 +1,19 @@
 // The record writer: a record as an IG1 or an SGF file, by the target's extension. The moves
 // are written from MoveX and MoveY, converted here into the notation of the form (GyakuHenkan,
-// GyakuHenkanSGF). Output is CR LF text; values are written back as the bytes they were read as.
-// What is written reads back as the same record:
-// - SGF values escape every single-byte "]" and "\" in the charset of the record read last,
-//   and the record names that charset in a CA line after SZ when it named it itself, or when
-//   its bytes would otherwise be taken for another charset;
-// - the AB line lists the stones that are pairs of letters, and is left out without one;
-// - an IG1 header holds at most MaxHeaderLines - 1 lines and none that begins with "INT".
+// GyakuHenkanSGF). Output is CR LF text; values are written back as the bytes they were read as,
+// never re-encoded. What is written reads back as the same record:
+// - an SGF record read to be shown is written as its game tree, whole (record_tree.h): as it
+//   was when the record is unchanged, with the change grafted on when it is not (a tree whose
+//   main line the record's moves do not match goes whole after the record's own game tree);
+// - other records are written in the fixed SGF layout, every single-byte "]" and "\" escaped
+//   in the charset of the record read; the AB line lists the stones that are pairs of letters,
+//   and is left out without one;
+// - an SGF file whose values hold other than ASCII names their charset in CA;
+// - an IG1 header holds at most MaxHeaderLines - 1 lines and none that begins with "INT"; that
+//   of a record read from IG1 is its own header, so a read and a save give the same file.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "core/record.h"
@@ -23,7 +28,7 @@ inline constexpr std::string_view Ig1HandicapMessage = "この置き碁はIG1形
 
 // Recomputes handicapCount from the stone list: n for a standard set of n stones (in any order),
 // 100 for any other set on 19, 13 or 9 lines, 0 on other sizes; an empty list leaves it alone.
-// Returns true when the count became 100 (the caller shows Ig1HandicapMessage).
+// Returns true when the count became 100: IG1 cannot hold the stones.
 bool SetOkiStorn(const std::string& handicapStones, Int16& handicapCount, Int16 boardSize);
 
 // The refusal of a record whose file would exceed MaxRecordFileBytes, which the reader refuses.
@@ -32,26 +37,33 @@ inline constexpr std::string_view RecordTooLargeToWrite =
 
 struct SaveResult {
   bool Written = false;            // the result flag: the file was written
-  bool HandicapMessage = false;    // show Ig1HandicapMessage (also when an SGF file was written)
+  bool HandicapMessage = false;    // show Ig1HandicapMessage: an IG1 target was refused
   Int16 HandicapCount = 0;         // the count SetOkiStorn gave, written or not; the record
                                    // that was saved takes it as its own
   FileError Error;                 // set when writing failed; the old file is untouched
+  // The game tree written, when it is not the one the views hold (a change grafted on, a
+  // charset declared): the views take it once the file is written.
+  std::optional<RecordTree> Tree;
 };
 
 // Writes the record to target, with the handicap count recomputed by SetOkiStorn whatever the
 // form. The caller updates the recent files after a successful write. A file that would be
 // larger than MaxRecordFileBytes is refused (Error, RecordTooLargeToWrite). An IG1 target is
 // refused (nothing written, HandicapMessage set) when the handicap stones are not a standard
-// set, also on a board of other than 19, 13 or 9 lines, where IG1 cannot state them.
+// set, also on a board of other than 19, 13 or 9 lines, where IG1 cannot state them; an SGF
+// target is written with any stones and without the message.
 SaveResult IG1_save(const std::string& target, const Record& record, const RecordViews& views);
 
 // The lines of an IG1 record from "INT" on: "INT size count", "MOV", the moves in lines of 19
 // cells and the end mark " -", each line ended by CR LF. The clipboard's move list is the same.
 std::string Ig1MoveLines(const Record& record);
 
-// The two outputs as bytes, with the record's handicap count as it stands, for the writer and
-// the tests.
+// The outputs as bytes, with the record's handicap count as it stands, for the writer and the
+// tests. SgfOutput is the fixed SGF layout; SgfSaveOutput what a save writes, with the tree it
+// wrote when that is not the views' tree.
 std::string Ig1Output(const Record& record, const RecordViews& views);
 std::string SgfOutput(const Record& record, const RecordViews& views);
+std::string SgfSaveOutput(const Record& record, const RecordViews& views,
+                          std::optional<RecordTree>& written);
 
 }  // namespace velmora

@@ -98,6 +98,17 @@ TEST_F(CliFiles, ConvertWritesIg1AndSgfByTheExtension) {
   EXPECT_EQ(RunCli("moves " + Quoted(back)).out, RunCli("moves " + Quoted(record)).out);
 }
 
+TEST_F(CliFiles, ConvertKeepsTheWholeGameTree) {
+  const std::string record =
+      Write("in.sgf", "(;FF[4]PB[Kitani Minoru]EV[Oteai]C[root]\n;B[pd]C[a \\] here]\n(;W[dd];B[pp])\n(;W[dp]))");
+  const std::string out = (dir_ / "out.sgf").string();
+  ASSERT_EQ(RunCli("convert " + Quoted(record) + " " + Quoted(out)).status, 0);
+  std::string bytes;
+  ASSERT_FALSE(ReadWholeFile(out, bytes));
+  EXPECT_EQ(bytes, "(;FF[4]PB[Kitani Minoru]EV[Oteai]C[root];B[pd]C[a \\] here]\r\n(;W[dd];B[pp])\r\n(;W[dp]))\r\n");
+  EXPECT_EQ(RunCli("moves " + Quoted(out)).out, "#COMMENT\n\nINT 19 0\nMOV\n Q04 D04 Q16 -\n");
+}
+
 TEST_F(CliFiles, ConvertRefusesStonesIg1CannotHoldAndWritesNothing) {
   const std::string record = Write("in.sgf", "(;AB[cc];W[dd])");
   const std::string ig1 = (dir_ / "out.ig1").string();
@@ -121,10 +132,19 @@ TEST_F(CliFiles, ErrorsNameTheFileAndTheReason) {
   run = RunCli("convert " + Quoted(oneStone) + " " + Quoted((dir_ / "none/out.sgf").string()));
   EXPECT_EQ(run.status, 1);
   EXPECT_NE(run.err.find("No such file"), std::string::npos) << run.err;
-  const std::string broken = Write("broken.ig1", "INT  19 0\nMOV\n -\n");
-  run = RunCli("diagram " + Quoted(broken));
-  EXPECT_EQ(run.status, 1);
-  EXPECT_NE(run.err.find(broken), std::string::npos) << run.err;
+  // Records the reader cannot hold say why.
+  std::string long501 = "(;";
+  for (int i = 0; i < 501; ++i) long501 += i % 2 ? ";W[dd]" : ";B[pd]";
+  const std::pair<std::string, std::string> refused[] = {
+      {Write("broken.ig1", "INT  19 0\nMOV\n -\n"), "not a readable record (malformed content)"},
+      {Write("long.sgf", long501 + ")"), "more than 500 moves, more than a record holds"},
+      {Write("large.sgf", "(;SZ[25];B[pd])"), "a board size outside 2..19"}};
+  for (const auto& [path, reason] : refused) {
+    run = RunCli("convert " + Quoted(path) + " " + Quoted((dir_ / "out.sgf").string()));
+    EXPECT_EQ(run.status, 1) << path;
+    EXPECT_EQ(run.err, "velmora-cli: " + path + ": " + reason + "\n");
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "out.sgf"));
+  }
 }
 
 TEST_F(CliFiles, OutputThatCannotBeWrittenFailsTheCommand) {

@@ -257,6 +257,31 @@ TEST(DeadChains, EmptyPointsAndChainsAlreadyDeadChangeNothing) {
   EXPECT_EQ(s.ScoreBoard, before.ScoreBoard);
 }
 
+TEST(DeadChains, AChainMarkedDeadCanBeBroughtBack) {
+  Played g = GameFromRows(DeadWhiteBlock);
+  g.position.BlackPrisoners = 1;
+  Scoring s;
+  NullScoreMarkPainter none;
+  RunScoring(g.record, g.position, s, none);
+  const Scoring alive = s;
+  EXPECT_FALSE(ReviveDeadChain(g.record, g.position, s, 3, 2));  // not marked
+  EXPECT_FALSE(ReviveDeadChain(g.record, g.position, s, 1, 1));  // empty
+  ASSERT_TRUE(MarkDeadChain(g.record, g.position, s, 3, 2, none));
+  ASSERT_TRUE(MarkDeadChain(g.record, g.position, s, 3, 1, none));  // a Black stone too
+  ASSERT_TRUE(ReviveDeadChain(g.record, g.position, s, 4, 3));      // any stone of the chain
+  EXPECT_EQ(s.ScoreBlackPrisoners, alive.ScoreBlackPrisoners);
+  EXPECT_EQ(s.ScoreWhitePrisoners, alive.ScoreWhitePrisoners + 1);  // the Black stone stays dead
+  EXPECT_EQ(s.ScoreBoard[3][1], Empty);
+  for (const auto& [x, y] : {std::pair{3, 2}, {4, 2}, {3, 3}, {4, 3}})
+    EXPECT_EQ(s.ScoreBoard[x][y], White) << x << "," << y;
+  EXPECT_TRUE(s.DeadStonesMarked);
+  EXPECT_FALSE(ReviveDeadChain(g.record, g.position, s, 4, 3));  // alive again: nothing to do
+  ASSERT_TRUE(ReviveDeadChain(g.record, g.position, s, 3, 1));
+  RunScoring(g.record, g.position, s, none);
+  EXPECT_EQ(s.BlackTerritory, alive.BlackTerritory);
+  EXPECT_EQ(ScoreResultLine(s), ScoreResultLine(alive));
+}
+
 TEST(DeadChains, ChainsJoinedByAMoveAreMarkedWhole) {
   // Two Black stones joined by move 3 carry one label; the White stone elsewhere its own.
   Played g;
@@ -307,6 +332,54 @@ TEST(Scoring, ASmallBoardAfterALargeOneScoresAsIfAlone) {
   EXPECT_EQ(OwnerRows(small, shared), OwnerRows(small, alone));
   EXPECT_EQ(shared.BlackTerritory, 4);  // the corner behind the wall
   EXPECT_EQ(shared.WhiteTerritory, 0);
+}
+
+TEST(Komi, APlainDecimalNumberOrNothing) {
+  const std::pair<const char*, std::optional<int>> cases[] = {
+      {"6.5", 650},    {"0", 0},         {"-5.5", -550},   {"7", 700},       {"3.75", 375},
+      {"+6.5", 650},   {"6.50", 650},    {"7.500000", 750}, {"361", 36100},
+      {"", std::nullopt},      {"6.", std::nullopt},     {".5", std::nullopt},
+      {"6½", std::nullopt},    {"6,5", std::nullopt},    {"6.125", std::nullopt},
+      {"10000", std::nullopt}, {"--5", std::nullopt},    {"6.5x", std::nullopt},
+      {"W+6.5", std::nullopt},
+      // More points than 19 lines have: hundredths as some servers write them, not points.
+      {"750", std::nullopt},   {"375", std::nullopt},    {"361.5", std::nullopt}};
+  for (const auto& [text, hundredths] : cases) {
+    SCOPED_TRACE(text);
+    const std::optional<Komi> komi = ParseKomi(text, 19);
+    ASSERT_EQ(komi.has_value(), hundredths.has_value());
+    if (komi) {
+      EXPECT_EQ(komi->Hundredths, *hundredths);
+    }
+  }
+}
+
+TEST(Komi, TheResultLineAddsItToWhitesTotal) {
+  struct Case {
+    int black, white;  // totals
+    const char* komi;
+    const char* line;
+  };
+  const Case cases[] = {
+      {50, 47, "6.5", "白 3.5 目勝ち（コミ6.5）"},
+      {54, 47, "6.5", "黒 0.5 目勝ち（コミ6.5）"},
+      {40, 40, "0", "持碁（コミ0）"},
+      {47, 40, "7", "持碁（コミ7）"},
+      {40, 45, "-5.5", "黒 0.5 目勝ち（コミ-5.5）"},  // reverse komi goes to Black
+      {40, 40, "-5.5", "黒 5.5 目勝ち（コミ-5.5）"},
+      {30, 20, "3.75", "黒 6.25 目勝ち（コミ3.75）"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    Scoring s;
+    s.BlackTerritory = static_cast<Int16>(c.black - 2);
+    s.ScoreBlackPrisoners = 2;
+    s.WhiteTerritory = static_cast<Int16>(c.white);
+    const std::optional<Komi> komi = ParseKomi(c.komi, 19);
+    ASSERT_TRUE(komi);
+    EXPECT_EQ(KomiResultLine(s, *komi), c.line);
+    EXPECT_EQ(ScoreResultLines(s).size(), 7u);  // the board's result stays as it was
+  }
 }
 
 }  // namespace

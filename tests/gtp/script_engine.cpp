@@ -1,7 +1,7 @@
 // A GTP engine whose answers a test chooses: gtp_script_engine SCRIPT LOG.
 //
-// It writes every command line it receives to LOG (one a line, as received, without CR) and
-// answers from SCRIPT, whose lines are
+// It writes its process id to LOG.pid, every command line it receives to LOG (one a line, as
+// received, without CR) and answers from SCRIPT, whose lines are
 //   COMMAND REPLY   the next COMMAND gets REPLY; the lines of one command are used in order
 //   known WORDS     the commands it knows (default: the commands of a game and the helpers)
 //   noids           answers carry no id
@@ -167,6 +167,10 @@ int main(int argc, char** argv) {
   Script script = ReadScript(argv[1]);
   std::FILE* log = std::fopen(argv[2], "a");
   if (log == nullptr) return 2;
+  if (std::FILE* pid = std::fopen((std::string(argv[2]) + ".pid").c_str(), "w")) {
+    std::fprintf(pid, "%ld\n", static_cast<long>(getpid()));
+    std::fclose(pid);
+  }
   char* raw = nullptr;
   std::size_t capacity = 0;
   while (getline(&raw, &capacity, stdin) >= 0) {

@@ -73,6 +73,13 @@ pid_t ScriptedEngine::StartClient(gtp::GtpClient& client) const {
   return pid;
 }
 
+pid_t ScriptedEngine::LastPid() const {
+  std::ifstream in(folder_ + "/log.pid");
+  long pid = -1;
+  in >> pid;
+  return static_cast<pid_t>(pid);
+}
+
 bool ProcessGone(pid_t pid) { return ::kill(pid, 0) != 0 && errno == ESRCH; }
 
 void WaitForCommand(const ScriptedEngine& engine, const std::string& command) {

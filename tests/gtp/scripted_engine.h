@@ -28,6 +28,8 @@ class ScriptedEngine {
 
   // Starts client on this engine; returns the engine's process id.
   pid_t StartClient(gtp::GtpClient& client) const;
+  // The process id of the engine started last on this script (by anyone), -1 before.
+  pid_t LastPid() const;
 
  private:
   std::string folder_;

@@ -108,8 +108,8 @@ TEST(Ig1Reader, HeaderLinesGoWholeIntoTheThreeViews) {
                            RecordForm::IG1, "/games/a.ig1");
   const std::vector<std::string> header{"#COMMENT", longLine, ""};
   EXPECT_EQ(r.views.HeaderText, header);
-  EXPECT_EQ(r.views.CommentList, header);
-  EXPECT_EQ(r.views.InformationList,
+  EXPECT_EQ(CommentList(r.views), header);
+  EXPECT_EQ(r.views.InformationList.Lines(),
             (std::vector<std::string>{"/games/a.ig1", "#COMMENT", longLine, ""}));
   EXPECT_TRUE(r.views.GameInfo[PB].empty());
 }
@@ -180,25 +180,30 @@ TEST(RecordForms, TheExtensionAfterTheLastSlashDecides) {
     std::string name;
     std::string extension;
     RecordForm form;
+    bool record;  // taken for a record file when it comes from outside
   };
   const Case cases[] = {
-      {"/a/game.sgf", ".sgf", RecordForm::SGF},
-      {"/a/game.SGF", ".SGF", RecordForm::SGF},
-      {"/a/game.ig1", ".ig1", RecordForm::IG1},
-      {"/a/game.Ig1", ".Ig1", RecordForm::IG1},
-      {"/a/game.UGF", ".UGF", RecordForm::UGF},
-      {"/a/game.ugf", ".ugf", RecordForm::UGF},
-      {"/a/game.mgt", ".mgt", RecordForm::SGF},
-      {"/a/game", "", RecordForm::SGF},
-      {"/a.ig1/game", "", RecordForm::SGF},
-      {"game.tar.ig1", ".ig1", RecordForm::IG1},
-      {"/a/\xE3\x81\x81.ig1", ".ig1", RecordForm::IG1},  // ぁ.ig1
-      {"/a/.ig1", ".ig1", RecordForm::IG1},
-      {"/a/game.ig1 ", ".ig1 ", RecordForm::SGF},
+      {"/a/game.sgf", ".sgf", RecordForm::SGF, true},
+      {"/a/game.SGF", ".SGF", RecordForm::SGF, true},
+      {"/a/game.ig1", ".ig1", RecordForm::IG1, true},
+      {"/a/game.Ig1", ".Ig1", RecordForm::IG1, true},
+      {"/a/game.UGF", ".UGF", RecordForm::UGF, true},
+      {"/a/game.ugf", ".ugf", RecordForm::UGF, true},
+      {"/a/game.mgt", ".mgt", RecordForm::SGF, true},
+      {"/a/game.NKN", ".NKN", RecordForm::SGF, true},
+      {"/a/game.txt", ".txt", RecordForm::SGF, false},
+      {"/a/game.sgf.zip", ".zip", RecordForm::SGF, false},
+      {"/a/game", "", RecordForm::SGF, false},
+      {"/a.ig1/game", "", RecordForm::SGF, false},
+      {"game.tar.ig1", ".ig1", RecordForm::IG1, true},
+      {"/a/\xE3\x81\x81.ig1", ".ig1", RecordForm::IG1, true},  // ぁ.ig1
+      {"/a/.ig1", ".ig1", RecordForm::IG1, true},
+      {"/a/game.ig1 ", ".ig1 ", RecordForm::SGF, false},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ExtensionOf(c.name), c.extension) << c.name;
     EXPECT_EQ(FormFromExtension(c.name), c.form) << c.name;
+    EXPECT_EQ(IsRecordFileName(c.name), c.record) << c.name;
   }
 }
 

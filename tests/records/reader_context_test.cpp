@@ -66,7 +66,7 @@ TEST(ReaderFailures, AFileThatCannotBeOpenedIsAnErrorThatSaysWhy) {
   EXPECT_EQ(missing.State, Status::CannotOpen);
   EXPECT_EQ(missing.Error.Reason, "No such file or directory");
   EXPECT_EQ(r.record.MoveCount, 0);
-  EXPECT_EQ(r.views.InformationList, (Lines{dir.File("old.sgf"), "PB : old"}));  // untouched
+  EXPECT_EQ(r.views.InformationList.Lines(), (Lines{dir.File("old.sgf"), "PB : old"}));  // untouched
   const LoadResult folder = r.Load(dir.Path(), ReadMode::Board);
   EXPECT_EQ(folder.State, Status::CannotOpen);
   EXPECT_EQ(folder.Error.Reason, "is a folder, not a record file");
@@ -82,7 +82,7 @@ TEST(ReaderSearch, ASearchRunEmptiesTheViewsWithoutFillingThem) {
   const LoadResult result = r.Load(dir.File("b.sgf"), ReadMode::Search, true);
   EXPECT_EQ(result.State, Status::Read);
   EXPECT_TRUE(r.views.HeaderText.empty());
-  EXPECT_TRUE(r.views.CommentList.empty());
+  EXPECT_TRUE(CommentList(r.views).empty());
   EXPECT_TRUE(r.views.InformationList.empty());
   EXPECT_EQ(r.views.GameInfo[PB], "searched");  // not a list: set as in any read
   EXPECT_EQ(MoveTexts(r.record), Lines{"pd"});

@@ -34,6 +34,22 @@ std::vector<std::string> MoveTexts(const Record& record) {
   return texts;
 }
 
+std::string TreeTokens(const SgfTree& tree) {
+  std::string out;
+  for (std::size_t at = 0; at < tree.Size();) {
+    const SgfToken t = tree.At(at);
+    switch (t.Kind) {
+      case SgfTokenKind::TreeStart: out += '('; break;
+      case SgfTokenKind::TreeEnd: out += ')'; break;
+      case SgfTokenKind::Node: out += ';'; break;
+      case SgfTokenKind::Identifier: out.append(t.Text); break;
+      case SgfTokenKind::Value: out.append("[").append(t.Text).append("]"); break;
+    }
+    at = t.Next;
+  }
+  return out;
+}
+
 std::string FileBytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   std::ostringstream s;

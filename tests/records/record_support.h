@@ -8,6 +8,7 @@
 
 #include "core/record.h"
 #include "records/reader.h"
+#include "records/sgf_tree.h"
 
 namespace velmora::testing {
 
@@ -37,6 +38,10 @@ ReadRecord ReadBytes(std::string_view bytes, RecordForm form, const std::string&
 ReadRecord ReadFile(const std::string& path);
 
 std::vector<std::string> MoveTexts(const Record& record);
+
+// A game tree's tokens one after another: "(", ")", ";", identifiers as written, values in
+// brackets as the tree holds them (escapes undone).
+std::string TreeTokens(const SgfTree& tree);
 
 // Bytes of a file; empty when it cannot be read.
 std::string FileBytes(const std::string& path);

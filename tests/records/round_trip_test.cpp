@@ -46,7 +46,7 @@ TEST(RoundTrip, FixturesThroughIg1AndSgfFiles) {
       EXPECT_EQ(Converted(again.record), original) << name << " as " << target;
       if (std::string(target) == "copy.sgf") {
         EXPECT_EQ(again.views.GameInfo, first.views.GameInfo) << name;
-        EXPECT_EQ(again.views.CommentList, first.views.CommentList) << name;
+        EXPECT_EQ(CommentList(again.views), CommentList(first.views)) << name;
         EXPECT_EQ(again.views.Charset.Kind, first.views.Charset.Kind) << name;
       }
     }
@@ -81,9 +81,32 @@ TEST(RoundTrip, HandicapStonesAndPassesSurvive) {
   }
 }
 
-// Every record of the corpus reads; writing it as SGF and reading that gives the same record,
-// with the same game information and comments; so does writing it as IG1, where IG1 can hold
-// its handicap stones.
+// The save of an SGF record read unchanged: its game tree again, with a CA where it lacked one
+// and needs it, and the same record for the moves' reader.
+void CheckTreeSave(const ReadRecord& first, const Record& converted, const std::string& path) {
+  ASSERT_TRUE(first.views.Tree) << path;
+  const RecordTree& held = *first.views.Tree;
+  EXPECT_TRUE(held.InStep) << path;
+  std::optional<RecordTree> written;
+  const std::string bytes = SgfSaveOutput(converted, first.views, written);
+  SgfTree again;
+  EXPECT_FALSE(ParseSgfTree(bytes, first.views.Charset, again).RanOut) << path;
+  const std::optional<SgfTree> declared = WithCharsetDeclared(held.Tree, "x");
+  if (written) {  // a CA was added
+    EXPECT_TRUE(declared && HasNonAsciiValue(held.Tree)) << path;
+    EXPECT_EQ(again, written->Tree) << path;
+  } else {
+    EXPECT_EQ(again, held.Tree) << path;
+  }
+  ReadRecord back = ReadBytes(bytes, RecordForm::SGF, path);
+  ASSERT_EQ(back.result.State, LoadResult::Status::Read) << path;
+  EXPECT_EQ(Converted(back.record), AsStoneSet(EssenceOf(converted))) << path;
+  EXPECT_EQ(back.views.GameInfo, first.views.GameInfo) << path;
+}
+
+// Every record of the corpus reads; its save as SGF keeps its game tree; writing it in the
+// fixed SGF layout and reading that gives the same record, with the same game information and
+// comments; so does writing it as IG1, where IG1 can hold its handicap stones.
 void CheckCorpusFolder(const std::string& folder, int expectedTooLong) {
   if (!std::filesystem::is_directory(folder)) GTEST_SKIP() << folder << " is missing";
   int files = 0;
@@ -107,6 +130,7 @@ void CheckCorpusFolder(const std::string& folder, int expectedTooLong) {
     const RecordEssence original = Converted(first.record);
     ASSERT_GT(read, 0) << path;
     EXPECT_EQ(static_cast<int>(original.Moves.size()), read) << path;  // every move converts
+    CheckTreeSave(first, first.record, path);
 
     Record g = first.record;
     SetOkiStorn(g.HandicapStones, g.HandicapCount, g.BoardSize);
@@ -114,7 +138,7 @@ void CheckCorpusFolder(const std::string& folder, int expectedTooLong) {
     ASSERT_EQ(again.result.State, LoadResult::Status::Read) << path;
     EXPECT_EQ(Converted(again.record), original) << path;
     EXPECT_EQ(again.views.GameInfo, first.views.GameInfo) << path;
-    EXPECT_EQ(again.views.CommentList, first.views.CommentList) << path;
+    EXPECT_EQ(CommentList(again.views), CommentList(first.views)) << path;
 
     if (g.HandicapCount == NotExpressibleInIg1) continue;
     ReadRecord ig1 = ReadBytes(Ig1Output(g, first.views), RecordForm::IG1, path);

@@ -29,7 +29,8 @@ TEST(SgfReader, PropertiesOfTheSubset) {
   const Case cases[] = {
       {"size and stones", "(;SZ[9]AB[cc][gg];W[ee];B[cg])", {"ee", "cg"}, 9, "ccgg", {"SZ : 9"}},
       {"first variation only", "(;B[pd](;W[dd])(;W[dp]))", {"pd", "dd"}, 19, "", {}},
-      {"spaces dropped", "(;PB[Black Player]B[p d])", {"pd"}, 19, "", {"PB : BlackPlayer"}},
+      {"spaces kept in texts only", "(;PB[Kitani Minoru]SZ[ 9]AB[c c]B[e e]C[ a b ])", {"ee"},
+       9, "cc", {"PB : Kitani Minoru", "SZ : 9", "C :  a b "}},
       {"stray bracket", "(;C[ab]c]B[pd])", {}, 19, "", {"C : ab"}},
       {"long identifiers", "(;PlayerBlack[x]AddBlack[dd]Black[pd])", {"pd"}, 19, "dd", {"PB : x"}},
       {"space before identifier", "(; PB[x]B[pd])", {"pd"}, 19, "", {}},
@@ -52,7 +53,7 @@ TEST(SgfReader, PropertiesOfTheSubset) {
     EXPECT_EQ(r.record.HandicapStones, c.stones) << c.name;
     Lines information{"f"};
     information.insert(information.end(), c.information.begin(), c.information.end());
-    EXPECT_EQ(r.views.InformationList, information) << c.name;
+    EXPECT_EQ(r.views.InformationList.Lines(), information) << c.name;
   }
 }
 
@@ -61,29 +62,35 @@ TEST(SgfReader, GameInformationAndComments) {
                      "C[first]C[second])");
   const GameInfoStrings expected{"g", "c", "2020-01-02", "p", "b", "9d", "w", "1k", "7.5"};
   EXPECT_EQ(r.views.GameInfo, expected);
-  EXPECT_EQ(r.views.CommentList, (Lines{"first", "second"}));
-  EXPECT_EQ(r.views.InformationList,
+  EXPECT_EQ(CommentList(r.views), (Lines{"first", "second"}));
+  EXPECT_EQ(r.views.InformationList.Lines(),
             (Lines{"f", "GN : g", "GC : c", "DT : 2020-01-02", "PC : p", "PB : b", "BR : 9d",
                    "PW : w", "WR : 1k", "KM : 7.5", "RE : B+R", "C : first", "C : second"}));
   EXPECT_TRUE(r.views.HeaderText.empty());
 }
 
-TEST(SgfReader, GameInformationIsKeptUntilARecordSetsItAgain) {
-  RecordViews views;
-  Record g;
-  ReaderContext context;
-  context.Views = &views;
-  auto read = [&](std::string_view bytes) {
-    ReadRecordBytes(bytes, RecordForm::SGF, "f", g, ReadMode::Board, context);
-  };
-  read("(;PB[first]PW[white]C[c])");
-  read("(;PB[]DT[2001];B[pd])");
-  EXPECT_EQ(views.GameInfo[PB], "first");  // an empty value sets nothing
-  EXPECT_EQ(views.GameInfo[PW], "white");
-  EXPECT_EQ(views.GameInfo[DT], "2001");
-  EXPECT_TRUE(views.CommentList.empty());  // the lists are refilled by every read
-  read("INT 19 0\r\nMOV\r\n -\r\n");
-  EXPECT_EQ(views.GameInfo[PB], "first");
+// A record shown holds its own game information only; the search window's reads keep what an
+// earlier record set, as they always have (their views are never saved).
+TEST(SgfReader, ABoardModeReadStartsWithoutTheGameInformationOfTheRecordBefore) {
+  for (const ReadMode mode : {ReadMode::Board, ReadMode::Search}) {
+    RecordViews views;
+    Record g;
+    ReaderContext context;
+    context.Views = &views;
+    auto read = [&](std::string_view bytes) {
+      ReadRecordBytes(bytes, RecordForm::SGF, "f", g, mode, context);
+    };
+    read("(;PB[first]PW[white]KM[6.5]C[c])");
+    read("(;PB[]DT[2001];B[pd])");
+    const bool board = mode == ReadMode::Board;
+    EXPECT_EQ(views.GameInfo[PB], board ? "" : "first");  // an empty value sets nothing
+    EXPECT_EQ(views.GameInfo[PW], board ? "" : "white");
+    EXPECT_EQ(views.GameInfo[KM], board ? "" : "6.5");
+    EXPECT_EQ(views.GameInfo[DT], "2001");
+    EXPECT_TRUE(CommentList(views).empty());  // the lists are refilled by every read
+    read("INT 19 0\r\nMOV\r\n -\r\n");
+    EXPECT_EQ(views.GameInfo[DT], board ? "" : "2001");
+  }
 }
 
 TEST(SgfReader, FailedReadsKeepWhatCameBefore) {
@@ -91,27 +98,33 @@ TEST(SgfReader, FailedReadsKeepWhatCameBefore) {
   for (int i = 0; i < 501; ++i) moves501 += i % 2 ? "W[dd]" : "B[pd]";
   std::string moves500 = moves501.substr(0, moves501.size() - 5) + ")";
   moves501 += ")";
+  using U = Unusable;
   struct Case {
     std::string name;
     std::string bytes;
     Status state;
     int moves;
     int size;
+    Unusable why;  // what the board window says of it
   };
   const Case cases[] = {
-      {"500 moves", moves500, Status::Read, 500, 19},
-      {"501 moves", moves501, Status::Failed, 0, 19},
-      {"size not a number", "(;SZ[nine]B[pd])", Status::Failed, 0, 19},
-      {"size with a sign", "(;SZ[+9]B[pd])", Status::Read, 1, 9},
-      {"size above 19", "(;SZ[21]B[pd])", Status::Failed, 0, 19},
-      {"size 0", "(;SZ[0]B[pd])", Status::Failed, 0, 19},
-      {"negative size", "(;SZ[-5]B[pd])", Status::Failed, 0, 19},
-      {"size 2", "(;SZ[2]B[aa])", Status::Read, 1, 2},
-      {"late bad size", "(;SZ[13]B[pd]SZ[x])", Status::Failed, 0, 13},
+      {"500 moves", moves500, Status::Read, 500, 19, U::None},
+      {"501 moves", moves501, Status::Failed, 0, 19, U::TooManyMoves},
+      {"size not a number", "(;SZ[nine]B[pd])", Status::Failed, 0, 19, U::BoardSize},
+      {"size with a sign", "(;SZ[+9]B[pd])", Status::Read, 1, 9, U::None},
+      {"size above 19", "(;SZ[21]B[pd])", Status::Failed, 0, 19, U::BoardSize},
+      {"size 0", "(;SZ[0]B[pd])", Status::Failed, 0, 19, U::BoardSize},
+      {"negative size", "(;SZ[-5]B[pd])", Status::Failed, 0, 19, U::BoardSize},
+      {"size 2", "(;SZ[2]B[aa])", Status::Read, 1, 2, U::None},
+      {"late bad size", "(;SZ[13]B[pd]SZ[x])", Status::Failed, 0, 13, U::BoardSize},
+      {"ends early after moves", "(;PB[x];B[pd];W[d", Status::Read, 1, 19, U::None},
+      {"ends before a move", "(;PB[x]SZ[9];", Status::Read, 0, 9, U::NotARecord},
+      {"no record at all", "PB[x] just text", Status::Read, 0, 19, U::NotARecord},
   };
   for (const Case& c : cases) {
     const auto r = Sgf(c.bytes);
     EXPECT_EQ(r.result.State, c.state) << c.name;
+    EXPECT_EQ(WhyUnusable(r.result, r.record), c.why) << c.name;
     EXPECT_EQ(r.record.MoveCount, c.moves) << c.name;
     EXPECT_EQ(r.record.BoardSize, c.size) << c.name;
     EXPECT_EQ(r.views.GameInfo[PB], c.bytes.find("PB[x]") != std::string::npos ? "x" : "")
@@ -122,7 +135,7 @@ TEST(SgfReader, FailedReadsKeepWhatCameBefore) {
 TEST(SgfReader, LineBreaksAreNotCharactersButALoneLineFeedIs) {
   const auto r = Sgf("(;C[one\r\ntwo]B[p\r\nd]\r\n;W[d\rd];B\n[q\nq]C[a\nb]P\nB[x])");
   EXPECT_EQ(MoveTexts(r.record), (Lines{"pd", "dd", "q\nq"}));
-  EXPECT_EQ(r.views.CommentList, (Lines{"onetwo", "a\nb"}));
+  EXPECT_EQ(CommentList(r.views), (Lines{"onetwo", "a\nb"}));
   EXPECT_EQ(r.views.GameInfo[PB], "x");
   EXPECT_EQ(r.result.State, Status::Read);
 }
@@ -146,14 +159,14 @@ TEST(SgfReader, BackslashMakesTheNextCharacterLiteral) {
       {"(;C[a\\]b]B[pd])", "a]b"},
       {"(;C[a\\\\]B[pd])", "a\\"},
       {"(;C[\\\\\\]]B[pd])", "\\]"},
-      {"(;C[Zen19L [9d\\]: ok]B[pd])", "Zen19L[9d]:ok"},
+      {"(;C[Zen19L [9d\\]: ok]B[pd])", "Zen19L [9d]: ok"},
       {"(;C[a\\[b\\)c]B[pd])", "a[b)c"},
       {"(;C[line\\\r\nbreak]B[pd])", "linebreak"},
       {"(;C[keep\\ space]B[pd])", "keep space"},
   };
   for (const Case& c : cases) {
     const auto r = Sgf(c.bytes);
-    EXPECT_EQ(r.views.CommentList, Lines{c.comment}) << c.bytes;
+    EXPECT_EQ(CommentList(r.views), Lines{c.comment}) << c.bytes;
     EXPECT_EQ(MoveTexts(r.record), Lines{"pd"}) << c.bytes;
   }
 }
@@ -186,7 +199,7 @@ TEST(SgfReader, DoubleByteCharactersKeepTheirSecondByte) {
        {"\xb3\x5c\xa5\x5c"},                                                      // 許功
        {"pd", "dp", "dd"}},
       {"utf8_truncated.sgf", CharsetKind::Utf8, "UTF-8", "\xe8\x88\x9e\xe8\x80",  // 舞 and a cut
-       "\xe7\x99\xbd", {"Zen19L[9d]:good"}, {"pd", "dp", "pp", "tt"}},
+       "\xe7\x99\xbd", {"Zen19L [9d]: good"}, {"pd", "dp", "pp", "tt"}},
   };
   for (const Case& c : cases) {
     const auto r = ReadFile(Fixture(c.fixture));
@@ -195,7 +208,7 @@ TEST(SgfReader, DoubleByteCharactersKeepTheirSecondByte) {
     EXPECT_EQ(r.views.Charset.DeclaredName, c.declared) << c.fixture;
     EXPECT_EQ(r.views.GameInfo[PB], c.pb) << c.fixture;
     EXPECT_EQ(r.views.GameInfo[PW], c.pw) << c.fixture;
-    EXPECT_EQ(r.views.CommentList, c.comments) << c.fixture;
+    EXPECT_EQ(CommentList(r.views), c.comments) << c.fixture;
     EXPECT_EQ(MoveTexts(r.record), c.moves) << c.fixture;
   }
   const auto gbk = ReadFile(Fixture("gbk_declared.sgf"));
@@ -214,7 +227,7 @@ TEST(SgfReader, ALongOneLineRecordIsReadWhole) {
   ASSERT_GT(bytes.size(), 3000u);
   const auto r = Sgf(bytes);
   EXPECT_EQ(MoveTexts(r.record), moves);
-  EXPECT_EQ(r.views.CommentList, Lines{std::string(5000, 'c')});
+  EXPECT_EQ(CommentList(r.views), Lines{std::string(5000, 'c')});
 }
 
 TEST(SgfReader, MovesOffTheBoardEndTheRecordInHenkan) {

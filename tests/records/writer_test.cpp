@@ -36,8 +36,9 @@ std::string Repeat(const std::string& s, int n) {
 
 TEST(Ig1Output, LinesOfNineteenCellsAndTheEndMark) {
   RecordViews views;
-  views.InformationList = {"/r/a.sgf", "PB : x"};
-  const std::string head = "#COMMENT\r\n\r\n/r/a.sgf\r\nPB : x\r\nINT 19 0\r\nMOV\r\n";
+  views.InformationList.Add(InformationKind::FileName, "/r/a.sgf");  // not a header line
+  views.InformationList.Add(InformationKind::PB, "x");
+  const std::string head = "#COMMENT\r\n\r\nPB : x\r\nINT 19 0\r\nMOV\r\n";
   struct Case {
     int moves;
     std::string body;
@@ -58,29 +59,36 @@ TEST(Ig1Output, LinesOfNineteenCellsAndTheEndMark) {
   EXPECT_EQ(Ig1Output(handicap, RecordViews{}), "#COMMENT\r\n\r\nINT 13 3\r\nMOV\r\n -\r\n");
 }
 
-TEST(Ig1Output, AnIg1HeaderComesBackWithTheFileNameBetween) {
-  auto r =
-      ReadBytes("one header line\r\nINT 19 0\r\nMOV\r\n D04 -\r\n", RecordForm::IG1, "/r/a.ig1");
-  Henkan(r.record);
-  EXPECT_EQ(Ig1Output(r.record, r.views),
-            "one header line\r\n/r/a.ig1\r\none header line\r\nINT 19 0\r\nMOV\r\n D04 -\r\n");
+// Read and written again unchanged, an IG1 record is the same file: its header is its own, not
+// the information list (which adds the file name and repeats the header).
+TEST(Ig1Output, AnIg1RecordComesBackLineForLine) {
+  const std::string moves = " D04 Q16 A00 K10 C17 R03 D16 Q04 P17 D03 C16 Q03 R17 E17 R04 C04 D17 C05 Q17\r\n";
+  const std::string files[] = {"one header line\r\nINT 19 0\r\nMOV\r\n D04 -\r\n",
+                               "INT 13 2\r\nMOV\r\n -\r\n",
+                               "#COMMENT\r\n\r\n説明\r\nINT 19 4\r\nMOV\r\n" + moves + " -\r\n"};
+  for (const std::string& file : files) {
+    auto r = ReadBytes(file, RecordForm::IG1, "/r/a.ig1");
+    Henkan(r.record);
+    EXPECT_EQ(Ig1Output(r.record, r.views), file);
+  }
 }
 
 // An IG1 header holds at most 99 lines, and none that begins with "INT": the writer keeps
 // what it writes readable.
 TEST(Ig1Output, TheHeaderStaysReadable) {
   RecordViews views;
-  views.InformationList = {"INT.sgf", "C : first\nINTERESTING\nlast"};
-  for (int i = 0; i < 150; ++i) views.InformationList.push_back("C : " + std::to_string(i));
+  views.InformationList.Add(InformationKind::FileName, "INT.sgf");
+  views.InformationList.Add(InformationKind::C, "first\nINTERESTING\nlast");
+  for (int i = 0; i < 150; ++i) views.InformationList.Add(InformationKind::C, std::to_string(i));
   Record g = RecordWithMoves(19, 2, 16, 16);
   const std::string out = Ig1Output(g, views);
-  const std::string start = "#COMMENT\r\n\r\n INT.sgf\r\nC : first\r\n INTERESTING\r\nlast\r\n";
+  const std::string start = "#COMMENT\r\n\r\nC : first\r\n INTERESTING\r\nlast\r\n";
   EXPECT_EQ(out.substr(0, start.size()), start);
   const auto back = ReadBytes(out, RecordForm::IG1);
   EXPECT_EQ(back.result.State, LoadResult::Status::Read);
   EXPECT_EQ(MoveTexts(back.record), (Lines{"Q16", "Q16"}));
   EXPECT_EQ(back.views.HeaderText.size(), 99u);
-  EXPECT_EQ(back.views.HeaderText[98], "C : 92");  // six lines before "C : 0"
+  EXPECT_EQ(back.views.HeaderText[98], "C : 93");  // five lines before "C : 0"
 }
 
 TEST(SgfOutput, TheLineLayout) {
@@ -90,7 +98,8 @@ TEST(SgfOutput, TheLineLayout) {
   RecordViews views;
   views.GameInfo[PB] = "black";
   views.GameInfo[KM] = "6.5";
-  views.CommentList = {"first", ""};
+  views.InformationList.Add(InformationKind::C, "first");
+  views.InformationList.Add(InformationKind::C, "");
   EXPECT_EQ(SgfOutput(g, views),
             "(;\r\nSZ[9]\r\nGN[]\r\nGC[]\r\nDT[]\r\nPC[]\r\nPB[black]\r\nBR[]\r\nPW[]\r\nWR[]\r\n"
             "KM[6.5]\r\nAB[cc][gg]\r\nC[first]\r\nC[]\r\n;W[cc];B[cc];W[cc])\r\n");
@@ -139,15 +148,16 @@ TEST(SgfOutput, EscapesSingleByteBracketsAndBackslashesInTheRecordsCharset) {
     views.Charset.Kind = c.kind;
     views.Charset.DeclaredName = "x-test";
     views.GameInfo[PB] = c.value;
-    views.CommentList = {c.value};
+    views.InformationList.Add(InformationKind::C, c.value);
     const std::string out = SgfOutput(RecordWithMoves(19, 0), views);
     EXPECT_NE(out.find("\r\nPB[" + c.written + "]\r\n"), std::string::npos) << c.value;
     EXPECT_NE(out.find("\r\nC[" + c.written + "]\r\n"), std::string::npos) << c.value;
   }
 }
 
-// A re-read chooses the charset from the bytes again; the output names it where that matters.
-TEST(SgfOutput, NamesTheCharsetWhereAReadWouldTakeAnother) {
+// Values of other than ASCII bytes are never left for a reader to guess: the output names the
+// charset they are in, which a re-read then takes.
+TEST(SgfOutput, NamesTheCharsetOfEveryRecordThatIsNotAscii) {
   struct Case {
     std::string name;
     CharsetKind kind;
@@ -159,11 +169,11 @@ TEST(SgfOutput, NamesTheCharsetWhereAReadWouldTakeAnother) {
       {"declared", CharsetKind::DoubleByte, "GBK", "\x81\x5d", "CA[GBK]\r\n"},
       {"declared, only ASCII", CharsetKind::Utf8, "UTF-8", "x", "CA[UTF-8]\r\n"},
       {"new game, ASCII", CharsetKind::ShiftJis, "", "x", ""},
-      {"Shift-JIS not valid UTF-8", CharsetKind::ShiftJis, "", "\x83\x5c", ""},
+      {"Shift-JIS not valid UTF-8", CharsetKind::ShiftJis, "", "\x83\x5c", "CA[Shift_JIS]\r\n"},
       {"Shift-JIS that looks like UTF-8", CharsetKind::ShiftJis, "", "\xe3\x81\x81\x5d",
        "CA[Shift_JIS]\r\n"},
       {"UTF-8 not valid", CharsetKind::Utf8, "", "\xe8\x80", "CA[UTF-8]\r\n"},
-      {"UTF-8 valid", CharsetKind::Utf8, "", "\xe8\x88\x9e", ""},
+      {"UTF-8 valid", CharsetKind::Utf8, "", "\xe8\x88\x9e", "CA[UTF-8]\r\n"},
   };
   for (const Case& c : cases) {
     RecordViews views;
@@ -223,7 +233,7 @@ TEST(Ig1Save, ChoosesTheFormAndRefusesStonesThatIg1CannotHold) {
 
   const SaveResult sgf = IG1_save(dir.File("one.sgf"), g, views);
   EXPECT_TRUE(sgf.Written);
-  EXPECT_TRUE(sgf.HandicapMessage);
+  EXPECT_FALSE(sgf.HandicapMessage);  // the IG1 message is for IG1 targets only
   EXPECT_NE(FileBytes(dir.File("one.sgf")).find("AB[dd]\r\n;W[pp];B[pp])\r\n"), std::string::npos);
 
   // Each save writes the moves in its own form, whatever the one before wrote.
@@ -271,7 +281,7 @@ TEST(Ig1Save, RefusesAFileLargerThanTheReaderReads) {
   dir.Write("old.ig1", "old");
   const Record g = RecordWithMoves(19, 0);
   RecordViews views;
-  views.CommentList.assign(1, std::string(33u << 20, ']'));  // each "]" gains a backslash
+  views.InformationList.Add(InformationKind::C, std::string(33u << 20, ']'));  // each "]" gains a "\\"
   views.HeaderText.assign(1, std::string(MaxRecordFileBytes - 20, 'x'));  // and the INT lines
   for (const char* name : {"old.sgf", "old.ig1"}) {
     const SaveResult saved = IG1_save(dir.File(name), g, views);

@@ -9,6 +9,7 @@
 #include "tests/ui/ui_support.h"
 #include "ui/board/board_canvas.h"
 #include "ui/board/board_geometry.h"
+#include "ui/board/board_press.h"
 #include "ui/common/board_image.h"
 
 namespace velmora {
@@ -19,9 +20,16 @@ constexpr QRgb WhitePixel = 0xFFFFFF;
 constexpr QRgb RedPixel = 0xFF0000;
 constexpr QRgb Yellow = 0xFFFF00;
 
+// Black or nearly so: the inside of an antialiased outline or dot.
+bool Dark(QRgb c) { return qRed(c) < 0x40 && qGreen(c) < 0x40 && qBlue(c) < 0x40; }
+
+// The largest ink of the labels in the default font, and in a 14-point one.
+constexpr int DefaultLabels = 16;
+constexpr int LargeLabels = 23;
+
 TEST(BoardGeometry, FollowsTheWindowAndFitsIt) {
-  // Client 600 x 700 with panels of 40 and 43 pixels.
-  const BoardGeometry g = ComputeBoardGeometry(600, 700, 40, 43, 19, 0);
+  // Client 600 x 700 with panels of 40 and 43 pixels, labels needing no room.
+  const BoardGeometry g = ComputeBoardGeometry(600, 700, 40, 43, 19, 0, 0);
   EXPECT_EQ(g.DrawingSize, 600);
   EXPECT_EQ(g.Margin, 15);
   EXPECT_EQ(g.Radius, 15);
@@ -32,23 +40,84 @@ TEST(BoardGeometry, FollowsTheWindowAndFitsIt) {
   EXPECT_EQ(g.FitClientHeight, 668);
 
   struct Case {
-    int width, height, size, previousMargin;
+    int width, height, size, previousBase, labels;
     int s, m, r;
     bool fits;
   };
   const Case cases[] = {
-      {522, 520, 19, 0, 437, 15, 10, true},   // the window as it opens
-      {800, 500, 13, 15, 417, 20, 14, false},  // height decides; 13 lines keep the window
-      {400, 900, 9, 15, 400, 25, 20, false},
-      {600, 700, 7, 25, 600, 25, 43, false},  // other sizes keep the margin they had
+      {522, 520, 19, 0, DefaultLabels, 437, 15, 10, true},    // the window as it opens
+      {800, 500, 13, 15, DefaultLabels, 417, 20, 14, false},  // height decides; 13 lines keep
+      {400, 900, 9, 15, DefaultLabels, 400, 25, 20, false},   // the window as it is
+      // Stones larger than the margin widen it, three quarters of a pixel per pixel of cell.
+      {888, 980, 19, 0, DefaultLabels, 888, 26, 22, true},
+      {600, 700, 9, 0, DefaultLabels, 600, 34, 31, false},
+      {600, 700, 19, 0, DefaultLabels, 600, 16, 15, true},  // "10" would touch the A stones
+      // Labels larger than the margin widen it and the stones give way.
+      {522, 520, 19, 0, LargeLabels, 437, 17, 10, true},
+      // Other sizes keep the base margin they had, and widen it as the others do.
+      {600, 700, 7, 25, 0, 600, 45, 38, false},
   };
   for (const Case& c : cases) {
-    const BoardGeometry h = ComputeBoardGeometry(c.width, c.height, 40, 43, c.size, c.previousMargin);
-    EXPECT_EQ(h.DrawingSize, c.s) << c.size;
-    EXPECT_EQ(h.Margin, c.m) << c.size;
-    EXPECT_EQ(h.Radius, c.r) << c.size;
+    SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + " on " +
+                 std::to_string(c.size));
+    const BoardGeometry h =
+        ComputeBoardGeometry(c.width, c.height, 40, 43, c.size, c.previousBase, c.labels);
+    EXPECT_EQ(h.DrawingSize, c.s);
+    EXPECT_EQ(h.Margin, c.m);
+    EXPECT_EQ(h.Radius, c.r);
     EXPECT_EQ(h.Cell, 2 * c.r);
     EXPECT_EQ(h.FitsWindow, c.fits);
+  }
+}
+
+TEST(BoardGeometry, EveryStoneAndLabelStaysWholeAtEverySize) {
+  for (int n : {9, 13, 19}) {
+    for (int labels : {0, DefaultLabels, LargeLabels, 40}) {
+      SCOPED_TRACE(std::to_string(n) + " lines, labels " + std::to_string(labels));
+      int lastRadius = 0;
+      for (int s = 60; s <= 1800; s += 7) {
+        const BoardGeometry g = ComputeBoardGeometry(s, s + 83, 40, 43, n, 0, labels);
+        ASSERT_EQ(g.DrawingSize, s);
+        // A larger window never gives smaller stones.
+        ASSERT_GE(g.Radius, lastRadius) << s;
+        lastRadius = g.Radius;
+        if (g.Radius == 0) continue;  // too small to draw a board
+        const int m = g.Margin;
+        const int r = g.Radius;
+        const int e = g.LastLine;
+        ASSERT_LE(3 * m + (n - 1) * g.Cell, s) << s;  // the board square, labels and all
+        ASSERT_LE(r, m) << s;  // the edge stones, from 2M - R to E + R, stay on [M, E + M]
+        ASSERT_LT(labels, 2 * m - r) << s;  // a label's ink ends before the edge stones
+        // Where the base margin holds all that, the geometry is the one the board always had.
+        const int base = n == 19 ? 15 : n == 13 ? 20 : 25;
+        const int classic = (s - 3 * base) / (2 * n - 2);
+        if (classic <= base && labels < 2 * base - classic) {
+          ASSERT_TRUE(m == base && r == classic) << s;
+        }
+        if (n == 19) {
+          // The window fitted to the board lays the board out the same way again.
+          const BoardGeometry fitted =
+              ComputeBoardGeometry(g.FitClientWidth, g.FitClientHeight, 40, 43, n, 0, labels);
+          ASSERT_EQ(fitted.Margin, m) << s;
+          ASSERT_EQ(fitted.Radius, r) << s;
+          ASSERT_EQ(g.FitClientHeight - 83, e + m) << s;  // the picture's bottom edge
+        }
+        // A press anywhere on a stone finds its point: the press mapping inverts the drawing.
+        BoardView view;
+        view.BoardMargin = static_cast<Int16>(m);
+        view.StoneRadius = static_cast<Int16>(r);
+        view.CellSize = static_cast<Int16>(g.Cell);
+        for (int i = 1; i <= n; ++i) {
+          const int centre = LinePixel(g, i);
+          for (int d : {-r, 0, r - 1}) {
+            const std::optional<BoardPoint> at = PressedPoint(view, n, centre + d, centre);
+            ASSERT_TRUE(at.has_value());
+            ASSERT_EQ(at->x, i) << s << " line " << i << " offset " << d;
+            ASSERT_EQ(at->y, i);
+          }
+        }
+      }
+    }
   }
 }
 
@@ -131,19 +200,19 @@ TEST(BoardPicture, EmptyBoardHasFrameGridAndStarPoints) {
   EXPECT_EQ(p19.BlackPixelsAcross(p19.Screen(1, 10), 6), 2);      // the frame is 2 wide
   EXPECT_EQ(p19.BlackPixelsAcross(p19.Screen(2, 10), 6), 1);      // the grid 1
   for (int i : {4, 10, 16})
-    for (int j : {4, 10, 16}) EXPECT_EQ(p19.At(p19.Screen(i, j), 1, 1), BlackPixel) << i << j;
+    for (int j : {4, 10, 16}) EXPECT_TRUE(Dark(p19.At(p19.Screen(i, j), 1, 1))) << i << j;
   EXPECT_EQ(p19.At(p19.Screen(3, 4), 1, 1), Yellow);
 
   Picture p13(13, 0, 20, 10);
   int stars = 0;
   for (int i = 1; i <= 13; ++i)
-    for (int j = 1; j <= 13; ++j) stars += p13.At(p13.Screen(i, j), 1, 1) == BlackPixel;
+    for (int j = 1; j <= 13; ++j) stars += Dark(p13.At(p13.Screen(i, j), 1, 1));
   EXPECT_EQ(stars, 4);
-  EXPECT_EQ(p13.At(p13.Screen(10, 4), 1, 1), BlackPixel);
+  EXPECT_TRUE(Dark(p13.At(p13.Screen(10, 4), 1, 1)));
 
   Picture p9(9, 0, 25, 12);
   for (int i = 1; i <= 9; ++i)
-    for (int j = 1; j <= 9; ++j) EXPECT_NE(p9.At(p9.Screen(i, j), 1, 1), BlackPixel);
+    for (int j = 1; j <= 9; ++j) EXPECT_FALSE(Dark(p9.At(p9.Screen(i, j), 1, 1)));
 }
 
 TEST(BoardPicture, StonesAndTheLastMoveMarkStandWhereTheViewPutsThem) {
@@ -162,8 +231,9 @@ TEST(BoardPicture, StonesAndTheLastMoveMarkStandWhereTheViewPutsThem) {
     EXPECT_EQ(p.At(black), BlackPixel);   // no mark any more: plain black
     EXPECT_EQ(p.At(white), RedPixel);     // the last move's mark
     EXPECT_EQ(p.At(white, 7, 0), WhitePixel);
-    EXPECT_EQ(p.At(white, 14, 0), BlackPixel);  // the stone's outline
-    EXPECT_EQ(p.At(white, -15, 0), BlackPixel);
+    EXPECT_TRUE(Dark(p.At(white, 14, 0)));  // the stone's outline
+    EXPECT_TRUE(Dark(p.At(white, -15, 0)));
+    EXPECT_EQ(p.At(white, 15, 1), Yellow);   // and ends there
     EXPECT_EQ(p.At(white, 0, 17), BlackPixel);  // the grid line beyond the stone
   }
 }
@@ -182,7 +252,7 @@ TEST(BoardPicture, ErasingRestoresGridSegmentsAndStarPoint) {
   EXPECT_EQ(p.At(edge, 6, 6), Yellow);
 
   const QPoint star = p.Screen(4, 4);
-  EXPECT_EQ(p.At(star, 1, 1), BlackPixel);
+  EXPECT_TRUE(Dark(p.At(star, 1, 1)));
   EXPECT_EQ(p.At(star, 6, 6), Yellow);
 
   const QPoint top = p.Screen(10, 1);
@@ -200,7 +270,7 @@ TEST(BoardPicture, ErasingOnNineLinesPutsTheDotOfTheLargerBoards) {
   Picture p(9, 0, 25, 12);
   p.Play({{4, 4}});
   StepBack(p.record, p.position, p.canvas);
-  EXPECT_EQ(p.At(p.Screen(4, 4), 1, 1), BlackPixel);
+  EXPECT_TRUE(Dark(p.At(p.Screen(4, 4), 1, 1)));
 }
 
 TEST(BoardPicture, APassDrawsNothing) {
@@ -241,6 +311,58 @@ TEST(BoardPicture, AStepRepaintsOnlyThePointsThatChanged) {
         ASSERT_TRUE(damaged.contains(QPoint(x, y))) << x << "," << y;
       }
   EXPECT_EQ(p.position.BlackPrisoners, 1);
+}
+
+TEST(MoveNumbers, AStoneCarriesTheNumberOfTheLastMovePlayedThere) {
+  Picture p(19);
+  p.record.HandicapStones = "jj";
+  InitGO(p.position, 19);
+  SetStartPosition(p.record, p.position, p.canvas);
+  // White moves first. Black's corner stone of move 2 is captured by move 5, and White plays
+  // the corner at move 7.
+  p.Play({{5, 5}, {1, 1}, {2, 1}, {9, 9}, {1, 2}, {10, 12}, {1, 1}});
+  ASSERT_EQ(p.position.Board[1][1], White);
+  EXPECT_EQ(StoneMoveNumber(p.record, p.position, 1, 1), 7);
+  EXPECT_EQ(StoneMoveNumber(p.record, p.position, 2, 1), 3);
+  EXPECT_EQ(StoneMoveNumber(p.record, p.position, 1, 2), 5);
+  EXPECT_EQ(StoneMoveNumber(p.record, p.position, 10, 10), 0);  // the handicap stone
+  EXPECT_EQ(StoneMoveNumber(p.record, p.position, 3, 3), 0);    // empty
+  for (int i = 0; i < 3; ++i) StepBack(p.record, p.position, p.canvas);
+  ASSERT_EQ(p.position.Board[1][1], Black);
+  EXPECT_EQ(StoneMoveNumber(p.record, p.position, 1, 1), 2);  // Black's stone is back
+}
+
+TEST(MoveNumbers, NumbersAreDrawnOnTheStonesAndTheLastMoveKeepsItsMark) {
+  // The cell of screen point (q, q) around its centre.
+  auto cell = [](const Picture& p, int q) {
+    const int r = p.canvas.View().StoneRadius;
+    return p.image.Canvas().copy(QRect(p.Screen(q, q) - QPoint(r, r), QSize(2 * r, 2 * r)));
+  };
+  for (bool numbers : {false, true}) {
+    SCOPED_TRACE(numbers);
+    Picture p(19);
+    p.canvas.SetMoveNumbers(numbers);
+    // Black's 1st and 3rd moves on the diagonal, White's 2nd and 4th beside them.
+    p.Play({{3, 3}, {4, 3}, {6, 6}, {7, 6}});
+    const int r = p.canvas.View().StoneRadius;
+    // Two black stones with different numbers look different, with numbers only.
+    EXPECT_EQ(cell(p, 3) != cell(p, 6), numbers);
+    // A black stone's number is white, and stays within the stone.
+    int light = 0;
+    const QImage black = cell(p, 3);
+    for (int y = r / 2; y < 3 * r / 2; ++y)
+      for (int x = r / 2; x < 3 * r / 2; ++x) light += qGreen(black.pixel(x, y)) > 0xC0;
+    EXPECT_EQ(light > 0, numbers);
+    EXPECT_TRUE(Dark(p.At(p.Screen(3, 3), -r + 2, 0)));
+    // The last move's mark stays: with numbers a red disc that carries the number.
+    const QPoint last = p.Screen(7, 6);
+    EXPECT_EQ(p.At(last, 0, 3 * r / 4 - 1) == RedPixel, numbers);
+    EXPECT_EQ(p.At(last, 0, -3 * r / 4 + 1) == RedPixel, numbers);
+    if (!numbers) {
+      EXPECT_EQ(p.At(last), RedPixel);
+    }
+    EXPECT_EQ(p.At(last, r - 3, 1), WhitePixel);  // the white stone around it
+  }
 }
 
 }  // namespace

@@ -3,17 +3,22 @@
 // Japanese standard buttons.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFontMetrics>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QStringEncoder>
 #include <QPushButton>
 #include <QTest>
+#include <QAction>
 #include <QTextBrowser>
 
+#include "records/reader.h"
 #include "tests/ui/ui_support.h"
 #include "ui/board/settei_dialog.h"
 #include "ui/common/colours.h"
@@ -118,19 +123,22 @@ TEST(GameSettingsDialog, HelpOpensTheGameSettingsTopicAboveTheDialog) {
   EXPECT_TRUE(dialogs.Calls().empty());
 }
 
-TEST(InformationWindow, ListsFillTheWindowAndItSitsBesideTheBoard) {
+TEST(InformationWindow, ListsAndTheCommentFillTheWindowAndItSitsBesideTheBoard) {
   SettingsData settings;
   TfrmZyouhou info(settings);
   EXPECT_EQ(info.windowTitle(), QStringLiteral("情報window"));
   EXPECT_EQ(info.pos(), QPoint(489, 48));
   EXPECT_EQ(info.size(), QSize(321, 462));
   info.show();
-  const QSize list = info.ListBox1()->size();
-  EXPECT_EQ(list, QSize(321 - 11 - 8, 462 - 16 - 8));
+  // The lists at (11, 16) with 8 pixels of margin at the right, the comment below them with
+  // two fifths of the height and 8 pixels between and beneath.
+  EXPECT_EQ(info.ListBox1()->geometry(), QRect(11, 16, 302, 258));
+  EXPECT_EQ(info.MoveComment()->geometry(), QRect(11, 282, 302, 172));
   info.resize(info.width() + 100, info.height() + 100);
-  EXPECT_EQ(info.ListBox1()->size(), list + QSize(100, 100));
-  EXPECT_EQ(info.ListBox2()->size(), list + QSize(100, 100));
-  EXPECT_EQ(info.ListBox2()->pos(), QPoint(11, 16));
+  EXPECT_EQ(info.ListBox1()->geometry(), QRect(11, 16, 402, 318));
+  EXPECT_EQ(info.ListBox2()->geometry(), QRect(11, 16, 402, 318));
+  EXPECT_EQ(info.MoveComment()->geometry(), QRect(11, 342, 402, 212));
+  EXPECT_TRUE(info.MoveComment()->isReadOnly());
   EXPECT_TRUE(info.ListBox2()->isHidden());
   EXPECT_TRUE(info.Memo2()->isHidden());
   EXPECT_EQ(info.Memo2()->toPlainText(), QStringLiteral("Memo1"));
@@ -153,6 +161,114 @@ TEST(InformationWindow, ListsFillTheWindowAndItSitsBesideTheBoard) {
   settings.Information = {100, 200, 300, 400};
   TfrmZyouhou placed(settings);
   EXPECT_EQ(placed.geometry(), QRect(200, 100, 300, 400));
+}
+
+TEST(InformationWindow, RowsAndTheCommentFollowTheFontsMetrics) {
+  SettingsData settings;
+  TfrmZyouhou info(settings);
+  info.show();
+  RecordViews views;
+  views.InformationList.Add(InformationKind::FileName, "/kifu/game.sgf");
+  views.InformationList.Add(InformationKind::PB, "gyp");
+  views.InformationList.Add(InformationKind::C, "first\nsecond\r\nthird");
+  info.SetInformationLines(views);
+  // A value with line breaks is one row like the others.
+  EXPECT_EQ(info.ListBox1()->item(2)->text(), QStringLiteral("C : first second third"));
+  // A writer may ask for rows of the window's first font: 18 pixels.
+  for (const char* line : {"黒地 3", "白地 2"})
+    (new QListWidgetItem(QString::fromUtf8(line), info.ListBox2()))->setSizeHint(QSize(0, 18));
+  EXPECT_EQ(info.ListBox1()->visualItemRect(info.ListBox1()->item(0)).height(), 18);
+  for (int points : {14, 24}) {
+    SCOPED_TRACE(points);
+    QFont large = info.font();
+    large.setPointSize(points);
+    info.setFont(large);
+    info.resize(321, 200);
+    const QFontMetrics metrics(large);
+    for (QListWidget* list : {info.ListBox1(), info.ListBox2()}) {
+      list->show();
+      const QRect row = list->visualItemRect(list->item(0));
+      EXPECT_GE(row.height(), metrics.height() + 2);  // descenders and all
+      EXPECT_LE(row.height(), metrics.height() + 4);  // and one line
+      EXPECT_EQ(list->visualItemRect(list->item(1)).top(), row.bottom() + 1);
+    }
+    // A low window still shows four lines of comment, the lists giving way.
+    EXPECT_GE(info.MoveComment()->height(), 4 * metrics.lineSpacing());
+    EXPECT_EQ(info.MoveComment()->geometry().bottom(), 200 - 8 - 1);
+  }
+}
+
+TEST(InformationWindow, ComesBackFromTheMenuAndWithARecordOrTheScoring) {
+  ProgramFolder folder;
+  StartedProgram program(folder);
+  TfrmGOBAN& board = program.Board();
+  TfrmZyouhou& info = *program.Windows->frmZyouhou;
+  const std::string file = folder.Write("game.sgf", QuietSgf(3));
+  const std::function<void()> reopeners[] = {
+      [&] { program.Action("mnuZyouhou")->trigger(); },
+      [&] {
+        program.Dialogs.ThenOpen(FromUtf8(file));
+        board.K2Click();
+      },
+      [&] { board.mnuFile0Click(0); },
+      [&] { program.Action("mnuSyukyoku")->trigger(); },
+  };
+  for (const auto& reopen : reopeners) {
+    info.move(0, 0);
+    info.close();
+    ASSERT_TRUE(info.isHidden());
+    reopen();
+    EXPECT_TRUE(info.isVisible());
+    EXPECT_EQ(info.pos(), QPoint(board.x() + board.frameGeometry().width(), board.y()));
+    if (board.Modes().ScoringMode) program.Action("mnuTaikyokuGamen")->trigger();
+  }
+  EXPECT_EQ(program.Action("mnuZyouhou")->text(), QStringLiteral("情報window"));
+}
+
+TEST(InformationWindow, TheCommentFollowsTheMoveOnTheBoard) {
+  ProgramFolder folder;
+  StartedProgram program(folder);
+  TfrmGOBAN& board = program.Board();
+  const QPlainTextEdit& comment = *program.Windows->frmZyouhou->MoveComment();
+  // A first node with two comments, in Shift-JIS without CA, and moves that have their own.
+  const std::string sgf = "(;GM[1]SZ[19]C[" + EncodeCp932(QStringLiteral("黒番：本因坊")) +
+                          "]C[second];B[pd]C[one];W[dd]C[two];B[pp])";
+  program.Dialogs.ThenOpen(FromUtf8(folder.Write("game.sgf", sgf)));
+  board.K2Click();
+  const QString start = QStringLiteral("黒番：本因坊\nsecond");
+  struct Step {
+    void (TfrmGOBAN::*command)();
+    int move;
+    QString text;
+  };
+  const Step steps[] = {
+      {nullptr, 3, QString()},        {&TfrmGOBAN::K17Click, 0, start},
+      {&TfrmGOBAN::K15Click, 1, QStringLiteral("one")}, {&TfrmGOBAN::K15Click, 2, QStringLiteral("two")},
+      {&TfrmGOBAN::K16Click, 1, QStringLiteral("one")}, {&TfrmGOBAN::K16Click, 0, start},
+      {&TfrmGOBAN::SpeedButton8Click, 3, QString()}, {&TfrmGOBAN::SpeedButton5Click, 0, start},
+      {&TfrmGOBAN::K11Click, 3, QString()},
+  };
+  for (const Step& s : steps) {
+    if (s.command) (board.*s.command)();
+    ASSERT_EQ(board.GamePosition().CurrentMove, s.move);
+    EXPECT_EQ(comment.toPlainText(), s.text) << s.move;
+  }
+  PressPoint(board, 3, 3, Qt::RightButton);  // back to move 2
+  PressPoint(board, 3, 3, Qt::RightButton);
+  PressPoint(board, 3, 3, Qt::RightButton);
+  EXPECT_EQ(comment.toPlainText(), start);
+
+  // An IG1 record's header comments its start.
+  const std::string ig1 = "#COMMENT\r\n" + EncodeCp932(QStringLiteral("名局")) +
+                          "\r\nINT 19 0\r\nMOV\r\n D04 -\r\n";
+  program.Dialogs.ThenOpen(FromUtf8(folder.Write("game.ig1", ig1)));
+  board.K2Click();
+  EXPECT_EQ(comment.toPlainText(), QString());
+  board.K17Click();
+  EXPECT_EQ(comment.toPlainText(), QStringLiteral("#COMMENT\n名局"));
+  // A new game has none.
+  board.SetUpNewGame(9, 0);
+  EXPECT_EQ(comment.toPlainText(), QString());
 }
 
 TEST(InformationWindow, RecordTextsAreShownInTheRecordsCharset) {

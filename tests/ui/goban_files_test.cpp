@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QCommandLineParser>
 #include <QDialog>
 #include <QFileInfo>
 #include <QDir>
@@ -12,6 +13,11 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QListWidget>
+#include <QMimeData>
+#include <QUrl>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <memory>
 #include <QPushButton>
 #include <QTest>
 
@@ -27,12 +33,6 @@
 
 namespace velmora {
 namespace {
-
-std::string FileText(const std::string& path) {
-  std::string bytes;
-  EXPECT_FALSE(ReadWholeFile(path, bytes)) << path;
-  return bytes;
-}
 
 const QString NamedQuestion = QStringLiteral(" は手順が変更されています。保存しますか?");
 const QString FixedQuestion = QStringLiteral("手順が変更されています。保存しますか?");
@@ -97,10 +97,10 @@ TEST_F(ModifiedRecord, OpeningAnotherFileAsksWithTheOldFilesName) {
     EXPECT_FALSE(fresh.Board().Modes().RecordModified);
     EXPECT_FALSE(fresh.program.Action("K4")->isEnabled());
     EXPECT_EQ(fresh.Board().GamePosition().CurrentMove, 5);
-    // Yes wrote the changed record (two moves) over a.sgf.
+    // Yes wrote the changed record (two moves) over a.sgf, its third move kept as a variation.
     EXPECT_EQ(FileText(fresh.a) != fresh.aBytes, c.saved);
     if (c.saved) {
-      EXPECT_NE(FileText(fresh.a).find(";W[as])"), std::string::npos);
+      EXPECT_EQ(FileText(fresh.a), "(;SZ[19];B[aa];W[as]\r\n(;)\r\n(;B[ba]))\r\n");
     }
   }
 }
@@ -185,7 +185,9 @@ TEST_F(ModifiedRecord, YesThenCancellingTheSaveAsDialogStopsEveryReplacingComman
   EXPECT_EQ(program.Dialogs.Trace(),
             QStringLiteral("Open YesNoCancel Save YesNoCancel Save YesNoCancel Save "
                            "YesNoCancel Save"));
-  EXPECT_EQ(program.Dialogs.Calls()[1].Text, NamedQuestion);  // no file name to show
+  // A record without a file is named as the new record it is.
+  EXPECT_EQ(program.Dialogs.Calls()[1].Text, QStringLiteral("「新規の棋譜」") + NamedQuestion);
+  EXPECT_EQ(program.Dialogs.Calls()[3].Text, QStringLiteral("「新規の棋譜」") + NamedQuestion);
   EXPECT_EQ(program.Dialogs.Calls()[5].Text, FixedQuestion);
   EXPECT_TRUE(program.Dialogs.Unexpected().isEmpty()) << program.Dialogs.Unexpected().join(u'\n').toStdString();
   EXPECT_EQ(program.Caption(), caption);
@@ -240,9 +242,9 @@ TEST_F(ModifiedRecord, AFailedSaveSaysWhyAndKeepsTheChange) {
       .ThenSave(FromUtf8(folder.PathOf("no such folder/x.sgf")));
   EXPECT_FALSE(Board().K5Click());
   EXPECT_FALSE(Board().K5Click());
-  ASSERT_EQ(program.Dialogs.Trace(), QStringLiteral("Save Information Save Information Error"));
+  ASSERT_EQ(program.Dialogs.Trace(), QStringLiteral("Save Information Save Error"));
   EXPECT_EQ(program.Dialogs.Calls()[1].Text, QStringLiteral("この置き碁はIG1形式には変換できません"));
-  EXPECT_TRUE(program.Dialogs.Calls()[4].Text.contains(QStringLiteral("no such folder/x.sgf")));
+  EXPECT_TRUE(program.Dialogs.Calls()[3].Text.contains(QStringLiteral("no such folder/x.sgf")));
   EXPECT_FALSE(RegularFileExists(folder.PathOf("x.ig1")));
   ExpectUnchanged();
 }
@@ -267,6 +269,104 @@ TEST_F(ModifiedRecord, ClosingAsksAndCancelKeepsTheWindowWorking) {
   EXPECT_TRUE(settings.FileExisted);
   EXPECT_EQ(settings.Folder, FolderOf(a));
   EXPECT_EQ(settings.RecentRecordFiles[0], a);
+}
+
+// A drag of the given URLs (text when empty) onto the board window.
+QMimeData* DragOf(const QList<QUrl>& urls) {
+  auto* mime = new QMimeData;
+  if (urls.isEmpty()) {
+    mime->setText(QStringLiteral("(;B[pd])"));
+  } else {
+    mime->setUrls(urls);
+  }
+  return mime;
+}
+QUrl FileUrl(const std::string& path) { return QUrl::fromLocalFile(FromUtf8(path)); }
+
+bool DragAccepted(TfrmGOBAN& board, const QList<QUrl>& urls) {
+  const std::unique_ptr<QMimeData> mime(DragOf(urls));
+  QDragEnterEvent enter(QPoint(100, 100), Qt::CopyAction, mime.get(), Qt::LeftButton,
+                        Qt::NoModifier);
+  QCoreApplication::sendEvent(&board, &enter);
+  return enter.isAccepted();
+}
+
+// A drag of path that enters the board window and is dropped there.
+void Drop(TfrmGOBAN& board, const std::string& path) {
+  ASSERT_TRUE(DragAccepted(board, {FileUrl(path)}));
+  const std::unique_ptr<QMimeData> mime(DragOf({FileUrl(path)}));
+  QDropEvent drop(QPointF(100, 100), Qt::CopyAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(&board, &drop);
+  EXPECT_TRUE(drop.isAccepted()) << path;
+}
+
+TEST_F(ModifiedRecord, ADroppedRecordFileIsOpenedAsTheOpenCommandDoes) {
+  const std::string ig1 = folder.Write("c.IG1", "INT 19 0\r\nMOV\r\n D04 Q16 -\r\n");
+  const std::string text = folder.Write("notes.txt", "(;B[pd])");
+  const std::string kifu = folder.PathOf("kifu.sgf");
+  QDir().mkdir(FromUtf8(kifu));
+  EXPECT_TRUE(DragAccepted(Board(), {FileUrl(b)}));
+  EXPECT_TRUE(DragAccepted(Board(), {FileUrl(ig1)}));
+  EXPECT_FALSE(DragAccepted(Board(), {FileUrl(b), FileUrl(ig1)}));  // one file at a time
+  EXPECT_FALSE(DragAccepted(Board(), {FileUrl(text)}));
+  EXPECT_FALSE(DragAccepted(Board(), {FileUrl(kifu)}));  // a folder
+  EXPECT_FALSE(DragAccepted(Board(), {FileUrl(folder.PathOf("gone.sgf"))}));
+  EXPECT_FALSE(DragAccepted(Board(), {QUrl(QStringLiteral("https://example.org/b.sgf"))}));
+  EXPECT_FALSE(DragAccepted(Board(), {}));  // text
+  EXPECT_TRUE(program.Dialogs.Calls().empty());
+
+  // The modified record is asked about after the drop; Cancel keeps it.
+  program.Dialogs.ThenAnswer(Answer::Cancel);
+  Drop(Board(), b);
+  VELMORA_WAIT_FOR(program.Dialogs.Exhausted());
+  EXPECT_EQ(program.Dialogs.Trace(), QStringLiteral("YesNoCancel"));
+  EXPECT_EQ(program.Dialogs.Calls()[0].Text, QStringLiteral("a.sgf") + NamedQuestion);
+  ExpectUnchanged();
+  program.Dialogs.ThenAnswer(Answer::No);
+  Drop(Board(), ig1);
+  VELMORA_WAIT_FOR(Board().RecordFileName() == ig1);
+  EXPECT_EQ(program.Caption(), CaptionOf(ig1));
+  EXPECT_EQ(Board().GamePosition().CurrentMove, 2);
+  EXPECT_FALSE(Board().Modes().RecordModified);
+  EXPECT_EQ(program.State().Settings.RecentRecordFiles[0], ig1);
+}
+
+TEST(CommandLine, TheFileIsOpenedWhenStartUpCompletes) {
+  ProgramFolder folder;
+  const std::string file = folder.Write("名局 (1).sgf", QuietSgf(7));
+  // velmora [FILE]: a name relative to the folder the program starts in is made absolute.
+  const QString started = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(FromUtf8(folder.Path())));
+  QCommandLineParser parser;
+  AddStartOptions(parser);
+  ASSERT_TRUE(parser.parse({QStringLiteral("velmora"), QStringLiteral("名局 (1).sgf")}));
+  const StartOptions options = ReadStartOptions(parser);
+  QDir::setCurrent(started);
+  ASSERT_EQ(options.RecordFile, file);
+  QCommandLineParser none;
+  AddStartOptions(none);
+  ASSERT_TRUE(none.parse({QStringLiteral("velmora")}));
+  EXPECT_EQ(ReadStartOptions(none).RecordFile, std::nullopt);
+
+  ScriptedDialogs dialogs;
+  const auto windows = CreateVelmoraWindows(folder.Path(), dialogs, {}, options);
+  TfrmGOBAN& board = *windows->frmGOBAN;
+  EXPECT_EQ(board.RecordFileName(), "");
+  VELMORA_WAIT_FOR(board.BoardReady());  // the start-up timer opens it
+  EXPECT_EQ(board.RecordFileName(), file);
+  EXPECT_EQ(board.windowTitle(), QStringLiteral("Velmora（") + FromUtf8(file) + QStringLiteral("）"));
+  EXPECT_EQ(board.GamePosition().CurrentMove, 7);
+  EXPECT_TRUE(windows->frmZyouhou->isVisible());
+  EXPECT_TRUE(dialogs.Calls().empty());
+
+  // A file that cannot be opened says why, and the empty board stays.
+  StartedProgram missing(folder, /*runTimer=*/false);
+  missing.Board().OpenAtStartUp(folder.PathOf("gone.sgf"));
+  VELMORA_WAIT_FOR(missing.Board().BoardReady());
+  ASSERT_EQ(missing.Dialogs.Trace(), QStringLiteral("Error"));
+  EXPECT_TRUE(missing.Dialogs.Calls()[0].Text.contains(QStringLiteral("gone.sgf")));
+  EXPECT_EQ(missing.Board().RecordFileName(), "");
+  EXPECT_EQ(missing.Caption(), QStringLiteral("Velmora"));
 }
 
 TEST(RecentFiles, MenuShowsTheLastFiveMostRecentFirstAndOpensThem) {
@@ -372,14 +472,25 @@ TEST(SettingsOfTheWindows, TheSecondSettingsFileComesBackBesideTheSeventeenLines
     StartedProgram first(folder);
     EXPECT_EQ(first.State().More.Text("from.a.newer.version"), "kept");
     first.State().More.SetText("search.folder", "/home/kim/kifu");
+    QAction* numbers = first.Action("mnuTesuu");
+    EXPECT_FALSE(numbers->isChecked());
+    numbers->trigger();  // 鑑賞 → 手数表示
+    EXPECT_TRUE(first.Board().Canvas().MoveNumbers());
     ASSERT_TRUE(first.Board().close());
   }
   std::string bytes;
   ASSERT_FALSE(ReadWholeFile(SettingsFilePath(folder.Path()), bytes));
   EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), 17);
+  ASSERT_FALSE(ReadWholeFile(MoreSettingsFilePath(folder.Path()), bytes));
+  EXPECT_NE(bytes.find("view.moveNumbers=1\r\n"), std::string::npos);
   StartedProgram second(folder, /*runTimer=*/false);
   EXPECT_EQ(second.State().More.Text("search.folder"), "/home/kim/kifu");
   EXPECT_EQ(second.State().More.Text("from.a.newer.version"), "kept");
+  EXPECT_TRUE(second.Action("mnuTesuu")->isChecked());
+  EXPECT_TRUE(second.Board().Canvas().MoveNumbers());
+  second.Action("mnuTesuu")->trigger();
+  EXPECT_FALSE(second.Board().Canvas().MoveNumbers());
+  EXPECT_FALSE(second.State().More.Flag("view.moveNumbers", true));
 }
 
 TEST(SettingsOfTheWindows, APlaceOffEveryScreenGivesTheDefault) {

@@ -1,5 +1,6 @@
 // Play on the board window: where a press lands, the moves it adds, the record it cuts, the
-// caption's mark, the pass, taking back, the full record and the computer-player hook.
+// caption's mark, the pass, taking back and the full record. The computer player has tests of
+// its own (goban_computer_test.cpp).
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -192,17 +193,10 @@ TEST(BoardPress, QuarterTurnViewPutsTheStoneUnderThePress) {
             0xFF0000u);
 }
 
-// An SGF record of 500 moves: two stones, then passes.
-std::string FullRecord() {
-  std::string sgf = "(;SZ[19];B[dd];W[pp]";
-  for (int k = 3; k <= 500; ++k) sgf += k % 2 ? ";B[tt]" : ";W[tt]";
-  return sgf + ")\n";
-}
-
 TEST(BoardPress, AFullRecordTakesNoFurtherMove) {
   ProgramFolder folder;
   StartedProgram program(folder);
-  const std::string file = folder.Write("full.sgf", FullRecord());
+  const std::string file = folder.Write("full.sgf", FullRecord(19));
   program.Dialogs.ThenOpen(FromUtf8(file));
   TfrmGOBAN& board = program.Board();
   board.K2Click();
@@ -230,55 +224,14 @@ TEST(BoardPress, AFullRecordTakesNoFurtherMove) {
   EXPECT_EQ(program.Caption(), caption + u'*');
 }
 
-TEST(ComputerPlayer, ThePlaceholderAnswersOnlyOnAnEmptyPointOfTheBoard) {
-  ProgramFolder folder;
-  StartedProgram program(folder);
-  TfrmGOBAN& board = program.Board();
-  const BoardGame g(board);
-  EXPECT_FALSE(program.Action("K19")->isEnabled());
-  // White played by the computer, as the (disabled) check boxes of the settings would set it.
-  g.modes.BlackPlayer = -1;
-  g.modes.WhitePlayer = 1;
-  g.modes.ComputerSides = 1;
-  PressPoint(board, 4, 4);
-  EXPECT_EQ(g.position.CurrentMove, 2);
-  EXPECT_EQ(g.position.Board[19][2], White);  // column 19, the row of move 2
-  PressPoint(board, 19, 4);  // Black takes the point of White's next answer: no answer
-  EXPECT_EQ(g.position.CurrentMove, 3);
-  EXPECT_EQ(g.position.Board[19][4], Black);
-  PressPoint(board, 5, 5);  // so White's move is the person's
-  EXPECT_EQ(g.position.CurrentMove, 4);
-  EXPECT_EQ(g.position.Board[5][5], White);
-  PressPoint(board, 6, 6);  // Black's; White answers in the row of move 6
-  EXPECT_EQ(g.position.CurrentMove, 6);
-  EXPECT_EQ(g.position.Board[19][6], White);
-
-  // Black played by the computer on a 13-line board, started with 開始.
-  board.SetUpNewGame(13, 0);
-  g.modes.BlackPlayer = 1;
-  g.modes.WhitePlayer = -1;
-  g.modes.ComputerSides = 1;
-  board.K19Click();
-  EXPECT_EQ(g.position.Board[1][1], Black);
-  for (int k = 0; k < 10; ++k) {
-    program.Action("K22")->trigger();
-    board.K19Click();
-  }
-  for (int y = 1; y <= 13; y += 2) EXPECT_EQ(g.position.Board[1][y], Black) << y;
-  // From move 15 on the answer's row lies past the last line: the record holds no such move.
-  EXPECT_EQ(g.record.MoveCount, 17);
-  for (int k = 1; k <= g.record.MoveCount; ++k)
-    EXPECT_TRUE(g.record.MoveY[k] == 0 || OnBoard(13, g.record.MoveX[k], g.record.MoveY[k])) << k;
-  EXPECT_EQ(CheckInvariants(g.record, g.position), "");
-}
-
 TEST(PlayMenu, ItemsInOrderAndEnabledAtStart) {
   ProgramFolder folder;
   StartedProgram program(folder);
   QStringList items;
   for (QAction* a : program.Board().findChild<QMenu*>(QStringLiteral("K7"))->actions())
     items << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
-  EXPECT_EQ(items.join(u' '), QStringLiteral("K18 K19 - mnuSyukyoku mnuTaikyokuGamen - K22"));
+  EXPECT_EQ(items.join(u' '),
+            QStringLiteral("K18 K19 - mnuSyukyoku mnuTaikyokuGamen - K22 - mnuEngine"));
   QStringList clipboard;
   for (QAction* a : program.Board().findChild<QMenu*>(QStringLiteral("N1"))->actions())
     clipboard << a->objectName();

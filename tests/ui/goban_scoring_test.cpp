@@ -10,6 +10,7 @@
 
 #include "tests/ui/ui_support.h"
 #include "ui/common/board_image.h"
+#include "ui/common/text_codec.h"
 #include "ui/information/zyouhou_window.h"
 
 namespace velmora {
@@ -119,6 +120,35 @@ TEST(Scoring, AnEmptyBoardIsADraw) {
   EXPECT_EQ(Lines(program.Windows->frmZyouhou->ListBox2()),
             Expected({"黒地 0", "黒ﾊﾏ 0", "黒   0", "白地 0", "白ﾊﾏ 0", "白   0", "盤面持碁"}));
   EXPECT_EQ(program.StatusLine(), QStringLiteral("盤面持碁"));
+}
+
+TEST(Scoring, ARecordsKomiAddsAResultLineAfterTheSeven) {
+  ProgramFolder folder;
+  StartedProgram program(folder);
+  std::string walls;
+  for (const std::string& m : Walls())
+    walls += std::string(walls.size() / 6 % 2 == 0 ? ";B[" : ";W[") + m + "]";
+  const QStringList seven =
+      Expected({"黒地 27", "黒ﾊﾏ 0", "黒   27", "白地 27", "白ﾊﾏ 0", "白   27", "盤面持碁"});
+  // In reading order: a record without KM after one with it has no komi line.
+  const std::pair<const char*, const char*> cases[] = {
+      {"KM[6.5]", "白 6.5 目勝ち（コミ6.5）"}, {"KM[0]", "持碁（コミ0）"}, {"", nullptr},
+      {"KM[-5.5]", "黒 5.5 目勝ち（コミ-5.5）"}, {"KM[6目半]", nullptr}, {"KM[650]", nullptr}};
+  int i = 0;
+  for (const auto& [km, line] : cases) {
+    SCOPED_TRACE(km);
+    const std::string name = "walls" + std::to_string(i++) + ".sgf";
+    const std::string file = folder.Write(name, "(;SZ[9]" + std::string(km) + walls + ")");
+    program.Dialogs.ThenOpen(FromUtf8(file));
+    program.Board().K2Click();
+    ASSERT_EQ(program.Board().GamePosition().CurrentMove, 18);
+    program.Action("mnuSyukyoku")->trigger();
+    QStringList expected = seven;
+    if (line) expected << QString::fromUtf8(line);
+    EXPECT_EQ(Lines(program.Windows->frmZyouhou->ListBox2()), expected);
+    EXPECT_EQ(program.StatusLine(), QStringLiteral("盤面持碁"));  // the board's result
+    program.Action("mnuTaikyokuGamen")->trigger();
+  }
 }
 
 TEST(Scoring, MarkingAFourStoneChainErasesItAndCountsItAsPrisoners) {

@@ -14,6 +14,7 @@
 #include <QTextBrowser>
 #include <QTimer>
 #include <QToolButton>
+#include <QWheelEvent>
 
 #include "tests/ui/ui_support.h"
 #include "ui/board/about_box.h"
@@ -189,6 +190,79 @@ TEST(BoardWindowReplay, StatusLineFollowsEveryCommand) {
   EXPECT_EQ(board.GamePosition().CurrentMove, 25);
 }
 
+TEST(BoardWindowReplay, KeysStepAsTheToolButtonsDo) {
+  ProgramWithRecord r(25);
+  TfrmGOBAN& board = r.program.Board();
+  struct Key {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    int move;  // after the key
+  };
+  const Key keys[] = {
+      {Qt::Key_Left, Qt::NoModifier, 24},    {Qt::Key_PageUp, Qt::NoModifier, 14},
+      {Qt::Key_Right, Qt::NoModifier, 15},   {Qt::Key_PageDown, Qt::NoModifier, 25},
+      {Qt::Key_Right, Qt::NoModifier, 25},   {Qt::Key_Home, Qt::NoModifier, 0},
+      {Qt::Key_Left, Qt::NoModifier, 0},     {Qt::Key_PageDown, Qt::NoModifier, 10},
+      {Qt::Key_End, Qt::NoModifier, 25},     {Qt::Key_Left, Qt::KeypadModifier, 24},
+      {Qt::Key_Left, Qt::ControlModifier, 24},  // left to the menus
+      {Qt::Key_Home, Qt::ShiftModifier, 24},
+  };
+  // A tool button with the focus, as the window gives it when it is activated, does not take
+  // the arrows for moving the focus.
+  board.activateWindow();
+  VELMORA_WAIT_FOR(QGuiApplication::focusWindow() == board.windowHandle());
+  auto* button = board.findChild<QToolButton*>(QStringLiteral("SpeedButton7"));
+  button->setFocus();
+  ASSERT_EQ(board.focusWidget(), button);
+  for (const Key& k : keys) {
+    QTest::keyClick(board.focusWidget(), k.key, k.modifiers);
+    EXPECT_EQ(board.GamePosition().CurrentMove, k.move) << k.key;
+  }
+  EXPECT_EQ(r.program.StatusLine(), QStringLiteral("白24手目  M19     ハマ黒0子：白0子"));
+
+  // During scoring the tool buttons lie under 対局画面に戻る, and the keys do nothing either.
+  r.program.Action("mnuSyukyoku")->trigger();
+  for (Qt::Key key : {Qt::Key_Left, Qt::Key_Right, Qt::Key_Home, Qt::Key_End}) {
+    QTest::keyClick(&board, key);
+    EXPECT_EQ(board.GamePosition().CurrentMove, 24);
+  }
+  EXPECT_TRUE(board.Modes().ScoringMode);
+}
+
+TEST(BoardWindowReplay, TheWheelStepsOneMoveANotch) {
+  ProgramWithRecord r(25);
+  TfrmGOBAN& board = r.program.Board();
+  BoardImage* image = board.Image();
+  auto turn = [&](int delta) {
+    const QPointF at(image->width() / 2.0, image->height() / 2.0);
+    QWheelEvent event(at, image->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(image, &event);
+    EXPECT_TRUE(event.isAccepted());
+  };
+  struct Turn {
+    std::vector<int> deltas;
+    int move;
+  };
+  const Turn turns[] = {
+      {{120}, 24},                // away from the user: back
+      {{120, 120, 120}, 21},
+      {{-120}, 22},               // towards the user: forward
+      {{-360}, 25},               // a fast turn of three notches; nothing beyond the end
+      {{40, 40}, 25},             // a touchpad's small turns add up ...
+      {{40}, 24},                 // ... to a notch
+      {{60, -60}, 24},            // turned back: it starts afresh from the -60 ...
+      {{-60}, 25},                // ... which this completes
+  };
+  for (const Turn& t : turns) {
+    for (int delta : t.deltas) turn(delta);
+    EXPECT_EQ(board.GamePosition().CurrentMove, t.move) << t.deltas.front();
+  }
+  r.program.Action("mnuSyukyoku")->trigger();
+  turn(120);
+  EXPECT_EQ(board.GamePosition().CurrentMove, 25);
+}
+
 TEST(BoardWindowReplay, CaptionShowsTheFileAndTheFirstChange) {
   ProgramWithRecord r(3);
   TfrmGOBAN& board = r.program.Board();
@@ -258,18 +332,22 @@ TEST(BoardWindowReplay, ActivationFromTheInformationWindowRedrawsTheBoard) {
   VELMORA_WAIT_FOR(QGuiApplication::focusWindow() == board.windowHandle());
   EXPECT_FALSE(r.program.StatusLine().isEmpty());
   box.hide();
-  // Coming back from the information window is: it is placed beside and the board redrawn.
+  // Coming back from the information window is: it is placed beside and the board redrawn,
+  // with the last move's mark and the status line as a resize keeps them.
+  const QString status = r.program.StatusLine();
   info.move(0, 0);
+  board.Image()->Canvas().fill(Qt::white);
   info.activateWindow();
   VELMORA_WAIT_FOR(QGuiApplication::focusWindow() == info.windowHandle());
   board.activateWindow();
   VELMORA_WAIT_FOR(QGuiApplication::focusWindow() == board.windowHandle());
-  EXPECT_EQ(r.program.StatusLine(), QString());
+  VELMORA_WAIT_FOR(PixelNear(board, 3, 1) == 0xFF0000u);  // Black's 5th move, with its mark
+  EXPECT_EQ(r.program.StatusLine(), status);
   EXPECT_EQ(info.x(), board.x() + board.frameGeometry().width());
   EXPECT_EQ(info.y(), board.y());
 }
 
-TEST(BoardWindowLook, FontAndColourCommandsRedrawTheBoard) {
+TEST(BoardWindowLook, FontAndColourCommandsRedrawTheBoardAndKeepTheLastMove) {
   ProgramWithRecord r(5);
   TfrmGOBAN& board = r.program.Board();
   QFont chosen(QStringLiteral("Noto Sans Mono CJK JP"));
@@ -282,11 +360,17 @@ TEST(BoardWindowLook, FontAndColourCommandsRedrawTheBoard) {
   EXPECT_EQ(board.font().family(), chosen.family());
   EXPECT_EQ(r.program.Windows->frmZyouhou->font().family(), chosen.family());
   EXPECT_EQ(board.Canvas().Font().pointSize(), 12);
-  EXPECT_EQ(r.program.StatusLine(), QString());  // redrawn
+  // Redrawn, with the status line and the last move's mark as a resize keeps them: move 5 is
+  // Black's third stone, (3, 1).
+  EXPECT_EQ(r.program.StatusLine(), status);
+  EXPECT_EQ(PixelNear(board, 3, 1), 0xFF0000u);
   r.program.Action("K21")->trigger();
   const BoardGame g(board);
   EXPECT_EQ(PixelAt(board.Image()->Canvas(), {g.view.BoardMargin + 2, g.view.BoardMargin + 2}),
             0xFF0000u);
+  EXPECT_EQ(r.program.StatusLine(), status);
+  EXPECT_EQ(PixelNear(board, 3, 1), 0xFF0000u);
+  EXPECT_EQ(PixelNear(board, 2, 1), 0u);  // the stone before it has no mark
   EXPECT_TRUE(r.program.Dialogs.Exhausted());
 
   board.close();

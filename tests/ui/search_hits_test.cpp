@@ -233,7 +233,7 @@ TEST(HitOpening, SearchReadsLeaveTheBoardRecordsViewsAlone) {
   s.Button("cmdKensaku")->click();
   s.ClickHit(0);
   EXPECT_EQ(s.Board().Views().GameInfo, views.GameInfo);
-  EXPECT_EQ(s.Board().Views().CommentList, views.CommentList);
+  EXPECT_EQ(CommentList(s.Board().Views()), CommentList(views));
   EXPECT_EQ(s.Board().Views().InformationList, views.InformationList);
   EXPECT_EQ(s.Board().Views().HeaderText, views.HeaderText);
   // Back on the board window the information window shows the board's record again, and a
@@ -248,7 +248,7 @@ TEST(HitOpening, SearchReadsLeaveTheBoardRecordsViewsAlone) {
   std::string bytes;
   ASSERT_FALSE(ReadWholeFile(mine, bytes));
   EXPECT_NE(bytes.find("PB[Mine]"), std::string::npos);
-  EXPECT_NE(bytes.find("C[mycomment]"), std::string::npos);  // values are read without spaces
+  EXPECT_NE(bytes.find("C[my comment]"), std::string::npos);
   EXPECT_EQ(bytes.find("Other"), std::string::npos);
   EXPECT_EQ(bytes.find("2020"), std::string::npos);
 }

@@ -16,6 +16,7 @@
 
 #include "tests/ui/search_support.h"
 #include "ui/common/board_image.h"
+#include "ui/common/fitted_label.h"
 #include "ui/common/path_label.h"
 #include "ui/common/text_codec.h"
 #include "ui/information/zyouhou_window.h"
@@ -289,6 +290,31 @@ TEST(SearchWindow, ActivationPutsTheInformationWindowBesideItWithItsSecondList) 
   EXPECT_TRUE(info.ListBox1()->isHidden());
   EXPECT_FALSE(info.ListBox2()->isHidden());
   EXPECT_EQ(info.pos(), QPoint(s.Search().x() + s.Search().frameGeometry().width(), s.Search().y()));
+}
+
+TEST(SearchWindow, TheCountersKeepTheirWholeTextAtALargeFont) {
+  SearchProgram s;
+  TfrmKensaku& w = s.Search();
+  auto* hits = w.findChild<FittedLabel*>(QStringLiteral("lblKensu"));
+  auto* entries = w.findChild<FittedLabel*>(QStringLiteral("lblTesu"));
+  ASSERT_NE(hits, nullptr);
+  ASSERT_NE(entries, nullptr);
+  hits->setText(QStringLiteral("ヒット件数 12 / 345"));
+  EXPECT_EQ(hits->ShownFont(), hits->font());  // the window's font fits as it is
+  for (int points : {14, 24}) {
+    SCOPED_TRACE(points);
+    QFont large = w.font();
+    large.setPointSize(points);
+    w.setFont(large);
+    for (FittedLabel* label : {hits, entries}) {
+      label->setText(label == hits ? QStringLiteral("ヒット件数 57000 / 57000")
+                                   : QStringLiteral("検索手数は50手までです"));
+      const QFontMetrics drawn(label->ShownFont());
+      EXPECT_LE(drawn.horizontalAdvance(label->text()), label->contentsRect().width());
+      EXPECT_GE(label->height(), QFontMetrics(large).height());  // no descender cut
+      EXPECT_EQ(label->width(), label == hits ? 193 : 196);
+    }
+  }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QTest>
 
+#include "platform/file_io.h"
 #include "ui/common/board_image.h"
 #include "ui/common/japanese.h"
 #include "ui/common/text_codec.h"
@@ -54,8 +55,10 @@ std::string ProgramFolder::Write(const std::string& name, const std::string& byt
   return path;
 }
 
-StartedProgram::StartedProgram(const ProgramFolder& folder, bool runTimer)
-    : Windows(CreateVelmoraWindows(folder.Path(), Dialogs, {})) {
+StartedProgram::StartedProgram(const ProgramFolder& folder, bool runTimer,
+                               std::optional<std::string> engine)
+    : Windows(
+          CreateVelmoraWindows(folder.Path(), Dialogs, {}, StartOptions{std::move(engine), {}})) {
   if (runTimer) Board().Timer1Timer();
 }
 
@@ -84,7 +87,19 @@ std::string QuietSgf(int moves, const std::string& properties) {
   return sgf + ")\n";
 }
 
+std::string FullRecord(int size) {
+  std::string sgf = "(;SZ[" + std::to_string(size) + "];B[cc];W[gg]";
+  for (int k = 3; k <= 500; ++k) sgf += k % 2 ? ";B[tt]" : ";W[tt]";
+  return sgf + ")\n";
+}
+
 QRgb PixelAt(const QImage& image, QPoint p) { return image.pixel(p) & 0xFFFFFF; }
+
+std::string FileText(const std::string& path) {
+  std::string bytes;
+  EXPECT_FALSE(ReadWholeFile(path, bytes)) << path;
+  return bytes;
+}
 
 void PressPixel(TfrmGOBAN& board, QPoint pos, Qt::MouseButton button) {
   QTest::mousePress(board.Image(), button, Qt::NoModifier, pos);

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,9 +51,14 @@ class ProgramFolder {
   QTemporaryDir dir_;
 };
 
-// The program as started from a folder: the windows created, the start-up timer run.
+// An engine command that names no program: the computer player is not available, quietly.
+inline const std::string NoEngine = "/nonexistent/velmora-test-engine";
+
+// The program as started from a folder: the windows created, the start-up timer run. engine is
+// the --engine option; the tests' programs have no computer player unless they ask for one.
 struct StartedProgram {
-  explicit StartedProgram(const ProgramFolder& folder, bool runTimer = true);
+  explicit StartedProgram(const ProgramFolder& folder, bool runTimer = true,
+                          std::optional<std::string> engine = NoEngine);
   ~StartedProgram();
   TfrmGOBAN& Board() const { return *Windows->frmGOBAN; }
   ProgramState& State() const { return Windows->State; }
@@ -67,7 +73,11 @@ struct StartedProgram {
 // A record of n moves in SGF in which no stone is ever captured: Black fills the rows from the
 // top, White from the bottom.
 std::string QuietSgf(int moves, const std::string& properties = "");
+// An SGF record of 500 moves, the most a record holds, on size lines: two stones, then passes.
+std::string FullRecord(int size);
 QRgb PixelAt(const QImage& image, QPoint p);
+// The bytes of a file, and a test failure when it cannot be read.
+std::string FileText(const std::string& path);
 
 // A mouse press on imgGOBAN at the centre of record point (x, y) as the current view shows it.
 void PressPoint(TfrmGOBAN& board, int x, int y, Qt::MouseButton button = Qt::LeftButton);

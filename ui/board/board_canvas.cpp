@@ -1,5 +1,6 @@
 #include "ui/board/board_canvas.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 
 #include "core/symmetry.h"
@@ -12,21 +13,77 @@ namespace velmora {
 namespace {
 
 constexpr int MarkRadius = 4;
+constexpr int MinNumberPixels = 6;  // smaller numbers cannot be read: the plain mark stays
+
+bool IsStarLine(int i) { return i == 4 || i == 10 || i == 16; }
 
 // A filled rectangle from (x1, y1) up to but not including (x2, y2).
 void Block(QPainter& p, int x1, int y1, int x2, int y2, const QColor& colour) {
   if (x2 > x1 && y2 > y1) p.fillRect(QRect(x1, y1, x2 - x1, y2 - y1), colour);
 }
 
+// The grid's strokes as runs of whole pixels, sharp at any pixel ratio and unaffected by
+// antialiasing: a line at pixel X covers column X from line 1 to line N; the frame covers X - 1
+// and X and one pixel more at each end, so that its corners close.
+void VerticalStroke(QPainter& p, int x, int first, int last, bool frame) {
+  if (frame) {
+    Block(p, x - 1, first - 1, x + 1, last + 1, Qt::black);
+  } else {
+    Block(p, x, first, x + 1, last + 1, Qt::black);
+  }
+}
+void HorizontalStroke(QPainter& p, int y, int first, int last, bool frame) {
+  if (frame) {
+    Block(p, first - 1, y - 1, last + 1, y + 1, Qt::black);
+  } else {
+    Block(p, first, y, last + 1, y + 1, Qt::black);
+  }
+}
+
+// The left x (or top y) of a label's ink of `size` pixels in a strip M wide before the edge
+// stones at 2M - R: centred in the strip, but never onto the stones.
+int StripPosition(int m, int r, int size) {
+  return std::max(0, std::min((m - size) / 2, 2 * m - r - 1 - size));
+}
+
 }  // namespace
 
+int StoneMoveNumber(const Record& record, const Position& position, int x, int y) {
+  const Int16 colour = position.Board[x][y];
+  if (colour != Black && colour != White) return 0;
+  for (int k = position.CurrentMove; k >= 1; --k) {
+    const std::size_t i = static_cast<std::size_t>(k);
+    if (record.MoveX[i] == x && record.MoveY[i] == y) return k;
+  }
+  return 0;
+}
+
 BoardCanvas::BoardCanvas(BoardImage& image, const QColor& boardColour)
-    : image_(image), boardColour_(boardColour) {}
+    : image_(image), boardColour_(boardColour) {
+  SetFont(font_);
+}
+
+void BoardCanvas::SetFont(const QFont& font) {
+  font_ = font;
+  numberFontRadius_ = -1;
+  const QFontMetrics metrics(font_);
+  labelExtent_ = 0;
+  for (const auto* labels : {&RowLabels, &ColumnLabels})
+    for (std::string_view label : *labels) {
+      const QRect ink = metrics.tightBoundingRect(FromUtf8(label));
+      labelExtent_ = std::max({labelExtent_, ink.width(), ink.height()});
+    }
+}
 
 QPoint BoardCanvas::PointCentre(int boardSize, int x, int y) const {
   const BoardView& v = view_;
   const BoardPoint s = ViewMap(v.ViewSymmetry, boardSize, x, y);
   return {2 * v.BoardMargin + (s.x - 1) * v.CellSize, 2 * v.BoardMargin + (s.y - 1) * v.CellSize};
+}
+
+QRect BoardCanvas::CellAt(QPoint centre) const {
+  const int r = view_.StoneRadius;
+  return QRect(centre.x() - r, centre.y() - r, 2 * r, 2 * r);
 }
 
 void BoardCanvas::DrawBoardPicture(const Record& record, const Position& position) {
@@ -37,27 +94,23 @@ void BoardCanvas::DrawBoardPicture(const Record& record, const Position& positio
   image_.EnsureCanvasSize(std::max(image_.width(), image_.height()));
   {
     QPainter p(&image_.Canvas());
-    p.fillRect(image_.Canvas().rect(), Qt::white);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillRect(image_.CanvasRect(), Qt::white);
     Block(p, m, m, e + m, e + m, boardColour_);
-    p.setPen(LinePen(Qt::black, 2));
-    p.drawLine(2 * m, 2 * m, 2 * m, e);
-    p.drawLine(2 * m, e, e, e);
-    p.drawLine(e, e, e, 2 * m);
-    p.drawLine(e, 2 * m, 2 * m, 2 * m);
-    p.setPen(LinePen(Qt::black, 1));
-    for (int i = 1; i <= n - 2; ++i) {
-      p.drawLine(2 * m + i * c, 2 * m, 2 * m + i * c, e);
-      p.drawLine(2 * m, 2 * m + i * c, e, 2 * m + i * c);
+    for (int i = 0; i <= n - 1; ++i) {
+      const bool frame = i == 0 || i == n - 1;
+      VerticalStroke(p, 2 * m + i * c, 2 * m, e, frame);
+      HorizontalStroke(p, 2 * m + i * c, 2 * m, e, frame);
     }
     if (n == 13 || n == 19) {
       const int k = (n - 1) / 6;
       for (int i = 1; i <= k; ++i)
         for (int j = 1; j <= k; ++j)
-          Disc(p, {2 * m + (6 * i - 3) * c, 2 * m + (6 * j - 3) * c}, StarPointRadius, Qt::black,
-               Qt::black);
+          SmoothDisc(p, {2 * m + (6 * i - 3) * c, 2 * m + (6 * j - 3) * c}, StarPointRadius,
+                     Qt::black, Qt::black);
     }
   }
-  image_.Damage(image_.Canvas().rect());
+  image_.Damage(image_.CanvasRect());
   DrawLabels(n);
   DrawStones(record, position, *this);
 }
@@ -65,6 +118,7 @@ void BoardCanvas::DrawBoardPicture(const Record& record, const Position& positio
 void BoardCanvas::DrawLabels(int boardSize) {
   const int n = boardSize;
   const int m = view_.BoardMargin;
+  const int r = view_.StoneRadius;
   const int c = view_.CellSize;
   const int e = 2 * m + (n - 1) * c;
   QPainter p(&image_.Canvas());
@@ -72,16 +126,37 @@ void BoardCanvas::DrawLabels(int boardSize) {
   Block(p, 0, 0, e, m, Qt::white);
   p.setFont(font_);
   p.setPen(Qt::black);
-  const int ascent = p.fontMetrics().ascent();
+  const QFontMetrics metrics(font_);
   const BoardLabelTexts labels = LabelsForView(view_.ViewSymmetry, n);
+  // Each label's ink, not its line box, is placed: centred on its line (the middle of the
+  // line's pixel) and in its strip.
+  auto draw = [&](std::string_view label, int left, int top, const QRect& ink) {
+    p.drawText(QPoint(left - ink.x(), top - ink.y()), FromUtf8(label));
+  };
   for (int i = 1; i <= n; ++i) {
     const int line = 2 * m + (i - 1) * c;
-    // Each label's top-left corner stands where the text is placed.
-    p.drawText(QPoint(0, line - 5 + ascent), FromUtf8(labels.Left[static_cast<std::size_t>(i - 1)]));
-    p.drawText(QPoint(line - 5, ascent), FromUtf8(labels.Top[static_cast<std::size_t>(i - 1)]));
+    const std::string_view left = labels.Left[static_cast<std::size_t>(i - 1)];
+    const std::string_view top = labels.Top[static_cast<std::size_t>(i - 1)];
+    const QRect leftInk = metrics.tightBoundingRect(FromUtf8(left));
+    const QRect topInk = metrics.tightBoundingRect(FromUtf8(top));
+    draw(left, StripPosition(m, r, leftInk.width()), line - (leftInk.height() - 1) / 2, leftInk);
+    draw(top, line - (topInk.width() - 1) / 2, StripPosition(m, r, topInk.height()), topInk);
   }
-  image_.Damage(QRect(0, 0, image_.Canvas().width(), m + ascent));
-  image_.Damage(QRect(0, 0, m + 4 * ascent, e + ascent));
+  const int reach = 2 * m + labelExtent_;
+  image_.Damage(QRect(0, 0, e + reach, reach));
+  image_.Damage(QRect(0, 0, reach, e + reach));
+}
+
+void BoardCanvas::PaintEmptyPoint(QPainter& p, QPoint centre, int sp, int sq, int n) const {
+  const int m = view_.BoardMargin;
+  const int e = 2 * m + (n - 1) * view_.CellSize;
+  p.fillRect(CellAt(centre), boardColour_);
+  VerticalStroke(p, centre.x(), 2 * m, e, sp == 1 || sp == n);
+  HorizontalStroke(p, centre.y(), 2 * m, e, sq == 1 || sq == n);
+  // Where screen lines 4, 10 and 16 cross, whatever the number of lines, as an erased point
+  // has always been drawn.
+  if (IsStarLine(sp) && IsStarLine(sq))
+    SmoothDisc(p, centre, StarPointRadius, Qt::black, Qt::black);
 }
 
 void BoardCanvas::DrawPoint(const Record& record, const Position& position, Int16 x, Int16 y,
@@ -90,20 +165,66 @@ void BoardCanvas::DrawPoint(const Record& record, const Position& position, Int1
   if (!OnBoard(n, x, y)) return;  // the point (1, 0) of a pass lies on the ring
   const Int16 colour = position.Board[x][y];
   if (mode != EraseMode && colour != Black && colour != White) return;
+  const int r = view_.StoneRadius;
+  if (r < 1) return;  // a window too small for the board shows no points
   const BoardPoint s = ViewMap(view_.ViewSymmetry, n, x, y);
   const QPoint centre = PointCentre(n, x, y);
-  const int r = view_.StoneRadius;
+  const QRect cell = CellAt(centre);
   {
     QPainter p(&image_.Canvas());
-    if (mode == EraseMode) {
-      EraseIntersection(p, centre, r, s.x, s.y, n, boardColour_);
-    } else {
-      Disc(p, centre, r, colour == White ? Qt::white : Qt::black, Qt::black);
-      if (mark == 1) Disc(p, centre, MarkRadius, Qt::red, Qt::red);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setClipRect(cell);
+    PaintEmptyPoint(p, centre, s.x, s.y, n);
+    if (mode != EraseMode) {
+      SmoothDisc(p, centre, r, colour == White ? Qt::white : Qt::black, Qt::black);
+      const int number = moveNumbers_ ? StoneMoveNumber(record, position, x, y) : 0;
+      if (number > 0 && NumberFont(number >= 100 ? 3 : 2)) {
+        PaintMoveNumber(p, centre, number, colour, mark);
+      } else if (mark == 1) {
+        SmoothDisc(p, centre, MarkRadius, Qt::red, Qt::red);
+      }
     }
   }
-  const int reach = std::max({r, MarkRadius, StarPointRadius}) + 2;
-  image_.Damage(QRect(centre.x() - reach, centre.y() - reach, 2 * reach + 1, 2 * reach + 1));
+  image_.Damage(cell);
+}
+
+const QFont* BoardCanvas::NumberFont(int digits) {
+  const int r = view_.StoneRadius;
+  if (numberFontRadius_ != r) {
+    // The widest number of that many digits within 1.3 R (1.5 R for three digits), and its
+    // digits' height within 0.9 R.
+    const QString widest[2] = {QStringLiteral("88"), QStringLiteral("888")};
+    const double room[2] = {1.3, 1.5};
+    for (int i = 0; i < 2; ++i) {
+      QFont font = font_;
+      font.setPixelSize(100);
+      const QRectF ink = QFontMetricsF(font).tightBoundingRect(widest[i]);
+      const double scale = std::min(room[i] * r / ink.width(), 0.9 * r / ink.height());
+      font.setPixelSize(std::max(1, static_cast<int>(100 * scale)));
+      numberFonts_[i] = font;
+    }
+    numberFontRadius_ = r;
+  }
+  const QFont& font = numberFonts_[digits >= 3 ? 1 : 0];
+  return font.pixelSize() >= MinNumberPixels ? &font : nullptr;
+}
+
+void BoardCanvas::PaintMoveNumber(QPainter& p, QPoint centre, int number, Int16 colour,
+                                  Int16 mark) {
+  const int r = view_.StoneRadius;
+  QColor ink = colour == White ? Qt::black : Qt::white;
+  if (mark == 1) {
+    SmoothDisc(p, centre, std::max(MarkRadius, r * 4 / 5), Qt::red, Qt::red);
+    ink = Qt::white;
+  }
+  const QString text = QString::number(number);
+  p.setFont(*NumberFont(static_cast<int>(text.size())));
+  p.setPen(ink);
+  // Centred on the ink of the digits, which have no descenders.
+  const QRectF box = QFontMetricsF(p.font()).tightBoundingRect(text);
+  p.drawText(QPointF(centre.x() - box.width() / 2 - box.x(),
+                     centre.y() - box.height() / 2 - box.y()),
+             text);
 }
 
 void BoardCanvas::WriteStatusLine(const std::string& text) {

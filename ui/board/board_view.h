@@ -12,6 +12,7 @@ struct BoardView {
   Int16 BoardMargin = 0;   // pixel geometry of the last full drawing
   Int16 StoneRadius = 0;
   Int16 CellSize = 0;
+  Int16 BaseMargin = 0;    // the margin the board size asks for, before labels or stones widen it
 };
 
 }  // namespace velmora

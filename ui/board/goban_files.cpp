@@ -9,6 +9,7 @@
 #include "core/notation.h"
 #include "core/replay.h"
 #include "records/record_load.h"
+#include "records/record_texts.h"
 #include "records/writer.h"
 #include "ui/board/goban_window.h"
 #include "ui/board/settei_dialog.h"
@@ -28,8 +29,11 @@ const QString OpenTitle = QStringLiteral("囲碁ファイルを開く");
 const QString SaveTitle = QStringLiteral("名前をつけて保存");
 const QString ModifiedQuestion = QStringLiteral("手順が変更されています。保存しますか?");
 
+// The question names the record about to be replaced; one without a file is the new record.
 QString NamedModifiedQuestion(std::string_view fileName) {
-  return ShownName(FileNamePart(fileName)) + QStringLiteral(" は手順が変更されています。保存しますか?");
+  const QString name =
+      fileName.empty() ? QStringLiteral("「新規の棋譜」") : ShownName(FileNamePart(fileName));
+  return name + QStringLiteral(" は手順が変更されています。保存しますか?");
 }
 
 // Lets the window system report that window is active, so that the redraw of its activation
@@ -65,7 +69,7 @@ bool TfrmGOBAN::AskAboutModifiedRecord(const QString& text) {
 }
 
 bool TfrmGOBAN::LoadRecordFile(const std::string& fileName, LoadedRecord& record) {
-  record.Views = views_;  // the game information carries over from record to record
+  // The views start empty: nothing of the record shown goes with the next one.
   WindowReaderHooks hooks([this](const std::string& name) {
     AddRecentFile(program_.Settings.RecentRecordFiles, name);
     RefreshRecentFileMenu();
@@ -82,44 +86,57 @@ bool TfrmGOBAN::LoadRecordFile(const std::string& fileName, LoadedRecord& record
     dialogs_.Error(this, CannotOpenMessage(fileName, result.Error));
     return false;
   }
+  // Shown as an empty board under its name, such a record would go to its file at the next
+  // save, over the moves that the board cannot hold.
+  const Unusable why = WhyUnusable(result, record.Read);
+  if (why != Unusable::None) {
+    dialogs_.Error(this, CannotHoldMessage(fileName, why));
+    return false;
+  }
+  record.Partly = result.StreamRanOut;
   record.Effects = std::move(hooks.Effects);
   return true;
 }
 
-void TfrmGOBAN::TakeRecord(LoadedRecord&& record, const std::string& fileName) {
+void TfrmGOBAN::TakeRecord(LoadedRecord&& record) {
+  StopComputerThinking();  // the position asked about is gone
   record_ = std::move(record.Read);
   position_ = record.Start;
   views_ = std::move(record.Views);
   if (frmZyouhou_) {
     if (record.Effects.ShowList) frmZyouhou_->ShowInformationList();
-    frmZyouhou_->SetInformationLines(views_, fileName);
+    frmZyouhou_->SetInformationLines(views_);
     if (record.Effects.Ended) frmZyouhou_->PlaceBeside(*this);
   }
   if (record.Effects.Ended) program_.OpenDialogFolder = record.Effects.Folder;
 }
 
-bool TfrmGOBAN::ReadRecordFile(const std::string& fileName) {
-  LoadedRecord record;
-  if (!LoadRecordFile(fileName, record)) return false;
-  TakeRecord(std::move(record), fileName);
-  return true;
+void TfrmGOBAN::BindRecordFile(const std::string& fileName, bool partly) {
+  modes_.RecordModified = false;
+  K4_->setEnabled(false);
+  // A record read in part is no copy of its file: a save of it asks for a name.
+  recordFileName_ = partly ? std::string() : fileName;
+  if (partly) {
+    setWindowTitle(QStringLiteral("Velmora"));
+  } else {
+    SetRecordCaption(fileName);
+  }
 }
 
 void TfrmGOBAN::OpenChosenRecord(const std::string& fileName) {
-  if (!ReadRecordFile(fileName)) {  // nothing changes: the old record keeps its file name
-    currentFileName_.clear();
-    return;
-  }
+  LoadedRecord record;
   currentFileName_.clear();
-  modes_.RecordModified = false;
-  K4_->setEnabled(false);
-  recordFileName_ = fileName;
-  SetRecordCaption(fileName);
+  if (!LoadRecordFile(fileName, record)) return;  // nothing changes: the old record stays
+  const bool partly = record.Partly;
+  TakeRecord(std::move(record));
+  BindRecordFile(fileName, partly);
   canvas_.View().ViewSymmetry = 0;
   CheckRotationItem(0);
   ClearScoringModes();  // the record is at its start position already
+  ShowInformationWindow();
   DrawBoard();
   K11Click();
+  if (partly) dialogs_.Information(this, PartlyReadMessage(fileName, record_.MoveCount));
 }
 
 void TfrmGOBAN::K2Click() {
@@ -147,9 +164,17 @@ void TfrmGOBAN::mnuFile0Click(int tag) {
   OpenChosenRecord(name);
 }
 
+void TfrmGOBAN::OpenRecordFromOutside(const std::string& fileName) {
+  currentFileName_ = recordFileName_;
+  if (!AskAboutModifiedRecord(NamedModifiedQuestion(currentFileName_))) return;
+  OpenChosenRecord(fileName);
+}
+
 bool TfrmGOBAN::WriteRecord(const std::string& target) {
-  const SaveResult result = IG1_save(target, record_, views_);
+  SaveResult result = IG1_save(target, record_, views_);
   record_.HandicapCount = result.HandicapCount;  // the save's count is the record's from now on
+  // The tree written is the record's from now on: a later save grafts onto it.
+  if (result.Tree) views_.Tree = std::move(result.Tree);
   if (result.HandicapMessage) dialogs_.Information(this, FromUtf8(Ig1HandicapMessage));
   if (result.Error) {
     dialogs_.Error(this, CannotSaveMessage(target, result.Error));
@@ -222,21 +247,25 @@ bool TfrmGOBAN::DispKensakuFile(const std::string& fileName, Int16 moves, Int16 
   // Activated from the information window, the window redraws the record it still shows; the
   // hit is drawn after that redraw, which would otherwise wipe its last-move mark and status
   // line.
+  ShowInformationWindow();
   if (frmZyouhou_) frmZyouhou_->activateWindow();
   ShowInFront();
   WaitUntilActive(*this);
-  TakeRecord(std::move(record), fileName);
-  modes_.RecordModified = false;
-  K4_->setEnabled(false);
-  recordFileName_ = fileName;
-  SetRecordCaption(fileName);
+  const bool partly = record.Partly;
+  TakeRecord(std::move(record));
+  BindRecordFile(fileName, partly);
   canvas_.View().ViewSymmetry = symmetry;
   ClearScoringModes();  // the record is at its start position already
   DrawBoard();
   for (int i = 0; i < moves; ++i) StepForward(record_, position_, canvas_);
   CheckRotationItem(symmetry);
-  imgGOBAN_->RepaintNow();
+  ShowCurrentMove();
+  if (partly) dialogs_.Information(this, PartlyReadMessage(fileName, record_.MoveCount));
   return true;
+}
+
+QString TfrmGOBAN::MoveComment(int k) const {
+  return DecodeRecordText(MoveCommentText(views_, record_, k), views_.Charset);
 }
 
 void TfrmGOBAN::RefreshRecentFileMenu() {

@@ -3,6 +3,7 @@
 #include <QActionGroup>
 #include <QFrame>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QToolButton>
@@ -72,9 +73,9 @@ void TfrmGOBAN::createMenus() {
   QMenu* k7 = Menu(bar, "K7", QStringLiteral("対局"));
   connect(Item(this, k7, "K18", QStringLiteral("設定")), &QAction::triggered, this,
           &TfrmGOBAN::K3Click);
-  QAction* k19 = Item(this, k7, "K19", QStringLiteral("開始"));
-  k19->setEnabled(false);  // the computer player is not offered
-  connect(k19, &QAction::triggered, this, &TfrmGOBAN::K19Click);
+  K19_ = Item(this, k7, "K19", QStringLiteral("開始"));
+  K19_->setEnabled(false);  // enabled while the computer has the move
+  connect(K19_, &QAction::triggered, this, &TfrmGOBAN::K19Click);
   k7->addSeparator();
   mnuSyukyoku_ = Item(this, k7, "mnuSyukyoku", QStringLiteral("終局処理"));
   connect(mnuSyukyoku_, &QAction::triggered, this, &TfrmGOBAN::mnuSyukyokuClick);
@@ -83,6 +84,11 @@ void TfrmGOBAN::createMenus() {
   k7->addSeparator();
   K22_ = Item(this, k7, "K22", QStringLiteral("パス"));
   connect(K22_, &QAction::triggered, this, &TfrmGOBAN::K22Click);
+  k7->addSeparator();
+  connect(Item(this, k7, "mnuEngine", QStringLiteral("囲碁エンジンの設定...")), &QAction::triggered,
+          this, &TfrmGOBAN::mnuEngineClick);
+  // Whether the computer has the move changes with every step through the record.
+  connect(k7, &QMenu::aboutToShow, this, &TfrmGOBAN::RefreshComputerItems);
 
   K8_ = Item(this, nullptr, "K8", QStringLiteral("検索"));
   bar->addAction(K8_);
@@ -97,6 +103,12 @@ void TfrmGOBAN::createMenus() {
           &QAction::triggered, this, &TfrmGOBAN::K17Click);
   connect(Item(this, K9_, "K11", QStringLiteral("最後の手"), Ctrl(Qt::Key_L)),
           &QAction::triggered, this, &TfrmGOBAN::K11Click);
+  K9_->addSeparator();
+  mnuTesuu_ = Item(this, K9_, "mnuTesuu", QStringLiteral("手数表示"));
+  mnuTesuu_->setCheckable(true);
+  connect(mnuTesuu_, &QAction::triggered, this, &TfrmGOBAN::mnuTesuuClick);
+  connect(Item(this, K9_, "mnuZyouhou", QStringLiteral("情報window")), &QAction::triggered, this,
+          &TfrmGOBAN::ShowInformationWindow);
 
   K10_ = Menu(bar, "K10", QStringLiteral("回転"));
   rotationGroup_ = new QActionGroup(this);
@@ -187,6 +199,29 @@ void TfrmGOBAN::createToolBar() {
   Button1_->setGeometry(8, 40, 321, 25);
   Button1_->hide();
   connect(Button1_, &QPushButton::clicked, this, &TfrmGOBAN::mnuTaikyokuGamenClick);
+}
+
+// Window shortcuts, so that they act whichever control of the window has the focus (a tool
+// button would take arrow keys for moving the focus); keys with modifiers stay the menus'.
+void TfrmGOBAN::createKeys() {
+  struct StepKey {
+    const char* Name;
+    Qt::Key Key;
+    void (TfrmGOBAN::*Command)();
+  };
+  static constexpr StepKey Keys[] = {
+      {"KeyLeft", Qt::Key_Left, &TfrmGOBAN::K16Click},
+      {"KeyRight", Qt::Key_Right, &TfrmGOBAN::K15Click},
+      {"KeyPageUp", Qt::Key_PageUp, &TfrmGOBAN::SpeedButton5Click},
+      {"KeyPageDown", Qt::Key_PageDown, &TfrmGOBAN::SpeedButton8Click},
+      {"KeyHome", Qt::Key_Home, &TfrmGOBAN::K17Click},
+      {"KeyEnd", Qt::Key_End, &TfrmGOBAN::K11Click},
+  };
+  for (const StepKey& k : Keys) {
+    QAction* action = Item(this, nullptr, k.Name, QString(), QKeySequence(k.Key));
+    addAction(action);
+    connect(action, &QAction::triggered, this, [this, command = k.Command] { StepByKey(command); });
+  }
 }
 
 void TfrmGOBAN::createStatusLine() {

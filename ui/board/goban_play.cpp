@@ -1,6 +1,7 @@
 // Play mode: a left press on the board adds a move after the one shown, a right press takes the
 // current move back, パス adds a pass. There is no separate playing state: a press while a record
-// is shown continues the game from the move shown and drops the record's later moves.
+// is shown continues the game from the move shown and drops the record's later moves. The
+// computer player's reply to a press is goban_computer.cpp's.
 #include "core/replay.h"
 #include "ui/board/board_press.h"
 #include "ui/board/goban_window.h"
@@ -10,9 +11,14 @@ namespace velmora {
 
 void TfrmGOBAN::imgGOBANMouseDown(Qt::MouseButton button, QPoint pos) {
   if (button == Qt::RightButton) {
-    if (!modes_.ScoringMode) {
+    // A request to the engine is cancelled: while it thinks about its move, the person's move is
+    // taken back with it; during scoring, its judgement of the dead stones is not waited for.
+    const bool scoring = modes_.ScoringMode;
+    StopComputerThinking();
+    if (!scoring) {
       StepBack(record_, position_, canvas_);
-      imgGOBAN_->RepaintNow();
+      RefreshComputerItems();
+      ShowCurrentMove();
     }
     return;
   }
@@ -24,12 +30,14 @@ void TfrmGOBAN::imgGOBANMouseDown(Qt::MouseButton button, QPoint pos) {
     MarkDeadChainAt(point->x, point->y);
     return;
   }
+  if (ComputerThinking()) return;  // the computer has the move
   // No ko and no suicide rule: an occupied point is the only move refused.
   if (position_.Board[point->x][point->y] != Empty) return;
   if (!AppendMove(static_cast<Int16>(point->x), static_cast<Int16>(point->y))) return;
   MarkRecordModified();
   if (modes_.ComputerSides == 1) ComputerReply();
-  imgGOBAN_->RepaintNow();
+  RefreshComputerItems();
+  ShowCurrentMove();
 }
 
 bool TfrmGOBAN::AppendMove(Int16 x, Int16 y) {
@@ -43,29 +51,13 @@ bool TfrmGOBAN::AppendMove(Int16 x, Int16 y) {
   return true;
 }
 
+// No computer reply follows a pass; 開始 asks for one.
 void TfrmGOBAN::K22Click() {
+  if (ComputerThinking()) return;
   if (!AppendMove(1, 0)) return;  // row 0 is a pass
   MarkRecordModified();
-  imgGOBAN_->RepaintNow();
-}
-
-void TfrmGOBAN::K19Click() {
-  if (modes_.ComputerSides == 1) ComputerReply();
-  imgGOBAN_->RepaintNow();
-}
-
-// The built-in computer player, offered only through controls that are created disabled. Its
-// choice is a placeholder: Black answers on column 1, White on column 19, in the row of the
-// number of the move being played.
-void TfrmGOBAN::ComputerReply() {
-  const bool blackToMove = position_.LastColor == White;
-  if ((blackToMove ? modes_.BlackPlayer : modes_.WhitePlayer) != 1) return;
-  const int x = blackToMove ? 1 : 19;
-  const int y = position_.CurrentMove + 1;
-  // Every move, a computer's too, goes to an empty point of the board; the placeholder's point
-  // may lie beyond the last line or hold a stone, and then the computer does not answer.
-  if (!OnBoard(record_.BoardSize, x, y) || position_.Board[x][y] != Empty) return;
-  AppendMove(static_cast<Int16>(x), static_cast<Int16>(y));
+  RefreshComputerItems();
+  ShowCurrentMove();
 }
 
 }  // namespace velmora

@@ -1,13 +1,18 @@
 // End-of-game scoring on the board window: 終局処理 counts the position shown, presses mark dead
 // chains and count again, 対局画面に戻る returns to the game where it stood. The count works on
-// a copy of the board; the game's position is never changed.
+// a copy of the board; the game's position is never changed. With an engine running, its
+// judgement of the dead stones is asked for in the background and marks them first.
 #include <QAction>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 
+#include <algorithm>
+
 #include "core/replay.h"
+#include "records/record_texts.h"
+#include "ui/board/engine_host.h"
 #include "ui/board/goban_window.h"
 #include "ui/board/score_canvas.h"
 #include "ui/common/board_image.h"
@@ -15,9 +20,6 @@
 #include "ui/information/zyouhou_window.h"
 
 namespace velmora {
-namespace {
-constexpr int ResultItemHeight = 18;
-}
 
 void TfrmGOBAN::SetScoringItemsEnabled(bool enabled) {
   for (QAction* item : {mnuSyukyoku_, K8_, K22_, K9_->menuAction(), K10_->menuAction(),
@@ -26,6 +28,12 @@ void TfrmGOBAN::SetScoringItemsEnabled(bool enabled) {
 }
 
 void TfrmGOBAN::mnuSyukyokuClick() {
+  ShowInformationWindow();  // the result goes there
+  const bool entering = !modes_.ScoringMode;  // not a rerun after a marking
+  if (entering) {
+    StopComputerThinking();
+    engineDeadLabels_.clear();
+  }
   SetScoringItemsEnabled(false);
   Button1_->move(Button1_->x(), 8);  // over the row of tool buttons
   Button1_->show();
@@ -37,13 +45,57 @@ void TfrmGOBAN::mnuSyukyokuClick() {
   ScoreCanvas marks(canvas_, *imgGOBAN_);
   RunScoring(record_, position_, scoring_, marks);
   ShowScoreResult();
+  RefreshComputerItems();
+  if (entering) RequestDeadStones();
   imgGOBAN_->RepaintNow();
 }
 
 void TfrmGOBAN::MarkDeadChainAt(int x, int y) {
+  // A chain the engine marked dead comes back at a press: that is how its judgement is corrected.
+  const auto engineMarked =
+      std::find(engineDeadLabels_.begin(), engineDeadLabels_.end(), position_.BoardMoveNo[x][y]);
+  if (engineMarked != engineDeadLabels_.end() &&
+      ReviveDeadChain(record_, position_, scoring_, x, y)) {
+    engineDeadLabels_.erase(engineMarked);
+    mnuSyukyokuClick();
+    return;
+  }
   ScoreCanvas marks(canvas_, *imgGOBAN_);
   if (!MarkDeadChain(record_, position_, scoring_, x, y, marks)) return;  // empty, or dead
   mnuSyukyokuClick();
+}
+
+// With an engine that judges dead stones, 終局処理 asks it about the position scored; its
+// answer marks those chains as a press would.
+void TfrmGOBAN::RequestDeadStones() {
+  if (!engine_ || engine_->State() != EngineHost::Status::Ready ||
+      !engine_->Identity().Features.FinalStatusList)
+    return;
+  asked_.Asked = PositionShown();
+  BeginThinking(ComputerRequest::Kind::DeadStones, engine_->RequestDeadStones(asked_.Asked));
+}
+
+void TfrmGOBAN::OnDeadStones(int request, const gtp::DeadStonesAnswer& answer) {
+  if (asked_.What != ComputerRequest::Kind::DeadStones || request != asked_.Number) return;
+  const gtp::EnginePosition asked = std::move(asked_.Asked);
+  EndThinking();
+  RestoreStatusLine();
+  if (!modes_.ScoringMode || asked != PositionShown()) return;
+  if (answer.Error) {
+    // An engine without the judgement leaves the marking to the person, as without an engine.
+    if (answer.Error.Kind != gtp::ErrorKind::Unsupported)
+      ComputerFault(answer.Error, DeadStonesTimeLimit(engine_->TimeLimit()));
+    return;
+  }
+  ScoreCanvas marks(canvas_, *imgGOBAN_);
+  bool marked = false;
+  for (const BoardPoint& stone : answer.Stones) {
+    const Int16 label = position_.BoardMoveNo[stone.x][stone.y];
+    if (!MarkDeadChain(record_, position_, scoring_, stone.x, stone.y, marks)) continue;
+    engineDeadLabels_.push_back(label);
+    marked = true;
+  }
+  if (marked) mnuSyukyokuClick();
 }
 
 // The board as scored: the game's stones without the chains marked dead, the last move's mark
@@ -66,17 +118,20 @@ void TfrmGOBAN::DrawScoredPosition() {
 }
 
 void TfrmGOBAN::ShowScoreResult() {
-  const std::vector<std::string> lines = ScoreResultLines(scoring_);
+  std::vector<std::string> lines = ScoreResultLines(scoring_);
+  const std::string boardResult = lines.back();
+  // A record that gives its komi gets the result with komi after the board's.
+  if (const std::optional<Komi> komi = ParseKomi(KomiText(views_), record_.BoardSize))
+    lines.push_back(KomiResultLine(scoring_, *komi));
   if (frmZyouhou_) {
     frmZyouhou_->ShowSecondList();
     QListWidget* list = frmZyouhou_->ListBox2();
     list->clear();
-    for (const std::string& line : lines)
-      (new QListWidgetItem(FromUtf8(line), list))->setSizeHint(QSize(0, ResultItemHeight));
+    for (const std::string& line : lines) list->addItem(FromUtf8(line));
     frmZyouhou_->PlaceBeside(*this);
   }
   mnuTaikyokuGamen_->setEnabled(true);
-  canvas_.WriteStatusLine(lines.back());
+  canvas_.WriteStatusLine(boardResult);
 }
 
 void TfrmGOBAN::RestoreScoringPicture() {
@@ -89,6 +144,7 @@ void TfrmGOBAN::RestoreScoringPicture() {
 }
 
 void TfrmGOBAN::mnuTaikyokuGamenClick() {
+  StopComputerThinking();  // the dead stones are no longer asked for
   if (frmZyouhou_) {
     frmZyouhou_->ListBox1()->show();
     frmZyouhou_->ListBox2()->hide();
@@ -104,6 +160,8 @@ void TfrmGOBAN::mnuTaikyokuGamenClick() {
   mnuTaikyokuGamen_->setEnabled(false);
   modes_.ScoringMode = false;
   scoring_.DeadStonesMarked = false;
+  engineDeadLabels_.clear();
+  RefreshComputerItems();
   imgGOBAN_->RepaintNow();
 }
 

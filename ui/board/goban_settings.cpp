@@ -18,6 +18,9 @@ void TfrmGOBAN::LoadSettingsFile() {
   SettingsData& settings = program_.Settings;
   settings = LoadSettings(SettingsFilePath(program_.ProgramDir));
   program_.More = LoadMoreSettings(MoreSettingsFilePath(program_.ProgramDir));
+  const bool numbers = program_.More.Flag(MoveNumbersKey, false);
+  mnuTesuu_->setChecked(numbers);
+  canvas_.SetMoveNumbers(numbers);
   ApplyPlace(*this, settings.FileExisted ? VisiblePlace(settings.Board, DefaultBoardPlace)
                                          : DefaultBoardPlace);
   fontDialogName_ = DecodeCp932(settings.FontName);

@@ -1,4 +1,8 @@
-// Replay through the record, the rotation of the view, the font and the board colour.
+// Replay through the record (by the commands, the keys and the wheel), the rotation of the
+// view, the font and the board colour. A step through the record leaves the position the
+// computer player was asked about: the request ends.
+#include <cstdlib>
+
 #include "core/replay.h"
 #include "ui/board/goban_window.h"
 #include "ui/common/board_image.h"
@@ -10,35 +14,67 @@
 namespace velmora {
 
 void TfrmGOBAN::K15Click() {
+  StopComputerThinking();
   StepForward(record_, position_, canvas_);
-  imgGOBAN_->RepaintNow();
+  ShowCurrentMove();
 }
 
 void TfrmGOBAN::K16Click() {
+  StopComputerThinking();
   StepBack(record_, position_, canvas_);
-  imgGOBAN_->RepaintNow();
+  ShowCurrentMove();
 }
 
 void TfrmGOBAN::SpeedButton8Click() {
+  StopComputerThinking();
   StepForwardTen(record_, position_, canvas_);
-  imgGOBAN_->RepaintNow();
+  ShowCurrentMove();
 }
 
 void TfrmGOBAN::SpeedButton5Click() {
+  StopComputerThinking();
   StepBackTen(record_, position_, canvas_);
-  imgGOBAN_->RepaintNow();
+  ShowCurrentMove();
 }
 
 void TfrmGOBAN::K17Click() {
   ResetBoard();
   SetStartPosition(record_, position_, canvas_);
   DrawBoard();
-  imgGOBAN_->RepaintNow();
+  ShowCurrentMove();
 }
 
 void TfrmGOBAN::K11Click() {
+  StopComputerThinking();
   JumpToLastMove(record_, position_, canvas_);
-  imgGOBAN_->RepaintNow();
+  ShowCurrentMove();
+}
+
+void TfrmGOBAN::StepByKey(void (TfrmGOBAN::*command)()) {
+  if (!modes_.ScoringMode) (this->*command)();
+}
+
+void TfrmGOBAN::imgGOBANWheel(QPoint angleDelta) {
+  constexpr int Notch = 120;
+  const int turn = angleDelta.y();
+  if (modes_.ScoringMode || turn == 0) {
+    wheelTurn_ = 0;
+    return;
+  }
+  if ((turn > 0) != (wheelTurn_ > 0)) wheelTurn_ = 0;  // turned the other way: start afresh
+  wheelTurn_ += turn;
+  if (std::abs(wheelTurn_) >= Notch) StopComputerThinking();
+  for (; wheelTurn_ >= Notch; wheelTurn_ -= Notch) StepBack(record_, position_, canvas_);
+  for (; wheelTurn_ <= -Notch; wheelTurn_ += Notch) StepForward(record_, position_, canvas_);
+  ShowCurrentMove();
+}
+
+void TfrmGOBAN::mnuTesuuClick(bool on) {
+  program_.More.SetFlag(MoveNumbersKey, on);
+  canvas_.SetMoveNumbers(on);
+  if (!boardReady_) return;
+  RedrawBoard();
+  ShowCurrentMove();
 }
 
 void TfrmGOBAN::K12Click(int tag) {
@@ -49,7 +85,7 @@ void TfrmGOBAN::K12Click(int tag) {
     StepForward(record_, position_, canvas_);
   }
   CheckRotationItem(tag);
-  imgGOBAN_->RepaintNow();
+  ShowCurrentMove();
 }
 
 void TfrmGOBAN::K20Click() {
@@ -58,8 +94,7 @@ void TfrmGOBAN::K20Click() {
   fontDialogFont_ = *font;
   fontDialogName_ = NameOfFont(*font);
   FontSet();
-  DrawBoard();
-  RestoreScoringPicture();
+  RedrawBoard();
 }
 
 void TfrmGOBAN::K21Click() {
@@ -67,8 +102,7 @@ void TfrmGOBAN::K21Click() {
   if (!colour) return;
   program_.Settings.Colour = StoredFromColour(*colour);
   program_.BoardColour = ColourFromStored(program_.Settings.Colour);
-  DrawBoard();
-  RestoreScoringPicture();
+  RedrawBoard();
 }
 
 }  // namespace velmora

@@ -12,6 +12,7 @@
 
 #include "core/replay.h"
 #include "records/reader.h"
+#include "records/record_texts.h"
 #include "ui/board/about_box.h"
 #include "ui/board/board_geometry.h"
 #include "ui/board/settei_dialog.h"
@@ -44,12 +45,19 @@ TfrmGOBAN::TfrmGOBAN(ProgramState& program, Dialogs& dialogs, HelpViewer& help)
   createMenus();
   createToolBar();
   createStatusLine();
+  createKeys();
   connect(imgGOBAN_, &BoardImage::Pressed, this, &TfrmGOBAN::imgGOBANMouseDown);
-  canvas_.SetStatusLine([this](const std::string& text) {
-    lblUnder_->setText(FromUtf8(text));
-    if (lblUnder_->isVisible()) lblUnder_->repaint();
-  });
+  connect(imgGOBAN_, &BoardImage::Wheeled, this, &TfrmGOBAN::imgGOBANWheel);
+  // On a screen of another pixel ratio the picture is drawn again for that screen.
+  connect(
+      imgGOBAN_, &BoardImage::PixelRatioChanged, this,
+      [this] {
+        if (boardReady_) RedrawBoard();
+      },
+      Qt::QueuedConnection);
+  canvas_.SetStatusLine([this](const std::string& text) { ShowStatusLine(FromUtf8(text)); });
   resize(522, 520 + menuBar()->sizeHint().height());
+  setAcceptDrops(true);
 
   // FormCreate: not ready until the start-up timer has run.
   boardReady_ = false;
@@ -110,6 +118,7 @@ void TfrmGOBAN::Timer1Timer() {
   boardReady_ = true;
   resizeEnabled_ = true;
   currentFileName_.clear();
+  if (!startFile_.empty()) OpenRecordFromOutside(std::exchange(startFile_, {}));
 }
 
 void TfrmGOBAN::FontSet() {
@@ -122,13 +131,14 @@ void TfrmGOBAN::FontSet() {
 
 void TfrmGOBAN::DrawBoard() {
   Panel1_->show();
-  lblUnder_->setText(QString());
+  ShowStatusLine(QString());
   LayoutPanels();
   QSize client = ClientSize();
   BoardView& view = canvas_.View();
   const BoardGeometry g =
       ComputeBoardGeometry(client.width(), client.height(), StatusPanelHeight, ToolPanelHeight,
-                           record_.BoardSize, view.BoardMargin);
+                           record_.BoardSize, view.BaseMargin, canvas_.LabelExtent());
+  view.BaseMargin = static_cast<Int16>(g.BaseMargin);
   view.BoardMargin = static_cast<Int16>(g.Margin);
   view.StoneRadius = static_cast<Int16>(g.Radius);
   view.CellSize = static_cast<Int16>(g.Cell);
@@ -145,25 +155,29 @@ void TfrmGOBAN::resizeEvent(QResizeEvent* event) {
   LayoutPanels();
   if (!resizeEnabled_) return;
   resizeEnabled_ = false;
-  if (boardReady_) {
-    DrawBoard();
-    if (position_.CurrentMove > 0) {
-      StepBack(record_, position_, canvas_);
-      StepForward(record_, position_, canvas_);
-    }
-    RestoreScoringPicture();
-  }
+  if (boardReady_) RedrawBoard();
   resizeEnabled_ = true;
+}
+
+void TfrmGOBAN::RedrawBoard() {
+  DrawBoard();
+  if (position_.CurrentMove > 0) {  // the last-move mark and the status line come back
+    StepBack(record_, position_, canvas_);
+    StepForward(record_, position_, canvas_);
+  }
+  RestoreScoringPicture();
 }
 
 void TfrmGOBAN::FormActivate() {
   if (!boardReady_) return;
   if (frmZyouhou_) frmZyouhou_->PlaceBeside(*this);
-  DrawBoard();
-  RestoreScoringPicture();
+  // Redrawn as a resize redraws: coming back from the information window, where the comment is
+  // read, keeps the last-move mark and the status line.
+  RedrawBoard();
 }
 
 void TfrmGOBAN::ResetBoard() {
+  StopComputerThinking();  // the position asked about is gone
   InitGO(position_, record_.BoardSize);
   ClearScoringModes();
 }
@@ -195,6 +209,9 @@ void TfrmGOBAN::SetUpNewGame(Int16 boardSize, Int16 handicapCount) {
   SetStartPosition(record_, position_, canvas_);
   DrawBoard();
   modes_.RecordModified = false;
+  ShowCurrentMove();
+  RefreshComputerItems();
+  ShowStatusLine(QString());  // when the computer moves first, how to let it
 }
 
 void TfrmGOBAN::ShowInFront() {
@@ -203,10 +220,29 @@ void TfrmGOBAN::ShowInFront() {
   activateWindow();
 }
 
+void TfrmGOBAN::ShowInformationWindow() {
+  if (!frmZyouhou_) return;
+  if (frmZyouhou_->isHidden()) {
+    const bool active = isActiveWindow();
+    frmZyouhou_->PlaceBeside(*this);
+    frmZyouhou_->setAttribute(Qt::WA_ShowWithoutActivating);
+    frmZyouhou_->show();
+    frmZyouhou_->setAttribute(Qt::WA_ShowWithoutActivating, false);
+    // A window manager may give the new window the focus all the same: the board keeps it.
+    if (active) activateWindow();
+  }
+  frmZyouhou_->raise();
+}
+
+void TfrmGOBAN::ShowCurrentMove() {
+  imgGOBAN_->RepaintNow();
+  if (frmZyouhou_) frmZyouhou_->SetMoveComment(MoveComment(position_.CurrentMove));
+}
+
 void TfrmGOBAN::ShowRecordInformation() {
   if (!frmZyouhou_) return;
   frmZyouhou_->ShowInformationList();
-  frmZyouhou_->SetInformationLines(views_, recordFileName_);
+  frmZyouhou_->SetInformationLines(views_);
 }
 
 void TfrmGOBAN::closeEvent(QCloseEvent* event) {

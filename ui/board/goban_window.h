@@ -4,17 +4,22 @@
 // menus and tool bar are built in goban_menus.cpp; the file commands live in goban_files.cpp,
 // replay, rotation, font and colour in goban_view.cpp, help, version and search in
 // goban_help.cpp, the settings file in goban_settings.cpp, play on the board in goban_play.cpp,
-// end-of-game scoring in goban_scoring.cpp and the clipboard exports in goban_clipboard.cpp.
+// the computer player in goban_computer.cpp, end-of-game scoring in goban_scoring.cpp, the
+// clipboard exports in goban_clipboard.cpp and the records from outside (command line, drops)
+// in goban_outside.cpp.
 #pragma once
 
 #include <QMainWindow>
 #include <array>
+#include <chrono>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/position.h"
 #include "core/record.h"
 #include "core/scoring.h"
+#include "gtp/client.h"
 #include "records/reader.h"
 #include "settings/recent_files.h"
 #include "ui/board/board_canvas.h"
@@ -36,6 +41,7 @@ namespace velmora {
 
 class BoardImage;
 class Dialogs;
+class EngineHost;
 class HelpViewer;
 struct ProgramState;
 class TAboutBox;
@@ -43,6 +49,8 @@ class TBtnBottomDlg;
 class TfrmZyouhou;
 
 inline constexpr int ToolPanelHeight = 43;
+// The key of 手数表示's check in the second settings file.
+inline constexpr std::string_view MoveNumbersKey = "view.moveNumbers";
 inline constexpr int StatusPanelHeight = 40;
 
 // Where the save command writes (RecordSaveTarget): the record's own file name, or the record
@@ -64,6 +72,8 @@ class TfrmGOBAN final : public QMainWindow, public NewGameTarget, public HitView
   // The search window that 検索 shows and the directory chooser that the font reaches.
   void SetSearchWindow(QWidget* window) { frmKensaku_ = window; }
   void SetDirectoryChooser(QWidget* window) { frmDir_ = window; }
+  // The engine of the computer player; the window answers its signals from now on.
+  void SetEngineHost(EngineHost* engine);
 
   // State other windows and the tests read: the record shown, the position reached in it, the
   // window's modes and the view of the picture.
@@ -72,6 +82,9 @@ class TfrmGOBAN final : public QMainWindow, public NewGameTarget, public HitView
   BoardModes& Modes() override { return modes_; }
   BoardView& View() { return canvas_.View(); }
   RecordViews& Views() { return views_; }
+  // The comment of main-line move k in the record's game tree (the root's for 0), for display;
+  // empty when it has none, or when the record no longer holds that move as read.
+  QString MoveComment(int k) const;
   const std::string& RecordFileName() const { return recordFileName_; }
   const std::string& CurrentFileName() const { return currentFileName_; }
   bool BoardReady() const { return boardReady_; }
@@ -84,6 +97,10 @@ class TfrmGOBAN final : public QMainWindow, public NewGameTarget, public HitView
   void FontSet();
   void FormActivate();
   void DrawBoard();
+  // DrawBoard, then the current move taken back and played again so that its mark and the
+  // status line come back, and the scoring's picture during scoring: after a resize, a font,
+  // a board colour or a screen of another pixel ratio.
+  void RedrawBoard();
 
   // File menu, recent files, search, help and version.
   void K2Click();
@@ -94,6 +111,11 @@ class TfrmGOBAN final : public QMainWindow, public NewGameTarget, public HitView
   void K21Click();
   void K6Click();
   void mnuFile0Click(int tag);
+  // A record from outside (goban_outside.cpp): the file of the command line, opened when
+  // start-up completes, and a file dropped on the window; both as the open command opens
+  // its dialog's file, a modified record asked about first.
+  void OpenAtStartUp(const std::string& fileName);
+  void OpenRecordFromOutside(const std::string& fileName);
   void K8Click();
   void K29Click();
   void mnuQUENTAClick();
@@ -107,11 +129,25 @@ class TfrmGOBAN final : public QMainWindow, public NewGameTarget, public HitView
   void K17Click();
   void K11Click();
   void K12Click(int tag);
+  // The wheel over the board: a notch towards the user is the next move, away the previous
+  // one; touchpads' small turns add up to notches. Nothing during scoring.
+  void imgGOBANWheel(QPoint angleDelta);
+  // The keys of the window (createKeys): Left and Right step one move, Page Up and Page Down
+  // ten, Home and End go to the start and the last move, through the tool buttons' commands;
+  // nothing during scoring, while Button1 covers the buttons.
+  void StepByKey(void (TfrmGOBAN::*command)());
+  // 鑑賞 → 手数表示: the move numbers on the stones, on or off; kept in the second settings file.
+  void mnuTesuuClick(bool on);
   // Shows a search hit: the record F, n moves played, in view symmetry. A modified record is
   // asked about first; once F is read the window comes to the front from the information
   // window and shows the hit.
   bool DispKensakuFile(const std::string& fileName, Int16 moves, Int16 symmetry) override;
   void ShowRecordInformation() override;
+  // The information window shown again if it was closed, beside this one, without taking the
+  // focus from the board (鑑賞 → 情報window, and whenever a record is opened or scored).
+  void ShowInformationWindow();
+  // After every step: the picture on the screen at once, and the comment of the move shown.
+  void ShowCurrentMove();
 
   // Seam of play mode: the first change of a record marks the caption with "*".
   void MarkRecordModified();
@@ -131,6 +167,12 @@ class TfrmGOBAN final : public QMainWindow, public NewGameTarget, public HitView
   bool AppendMove(Int16 x, Int16 y);
   void K22Click();
   void K19Click();
+  // The computer player (goban_computer.cpp): the engine dialog of the menu 対局, and whether
+  // the engine is thinking about a move.
+  void mnuEngineClick();
+  bool ComputerThinking() const { return asked_.What == ComputerRequest::Kind::Move; }
+  // The engine is asked something: a move, or the dead stones of the position scored.
+  bool AwaitingEngine() const { return asked_.What != ComputerRequest::Kind::None; }
   // End-of-game scoring (goban_scoring.cpp).
   void mnuSyukyokuClick();
   void mnuTaikyokuGamenClick();
@@ -149,11 +191,15 @@ class TfrmGOBAN final : public QMainWindow, public NewGameTarget, public HitView
  protected:
   void resizeEvent(QResizeEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  // Only a drag of one record file is accepted.
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   void createMenus();
   void createToolBar();
   void createStatusLine();
+  void createKeys();
   void LayoutPanels();
   void SetClientSize(int width, int height);
 
@@ -164,20 +210,51 @@ class TfrmGOBAN final : public QMainWindow, public NewGameTarget, public HitView
     Record Read;
     Position Start;
     ReadEffects Effects;
+    bool Partly = false;  // an SGF stream that ended early: its moves read so far
   };
 
   bool AskAboutModifiedRecord(const QString& text);
-  // Reads fileName; a file that cannot be opened is reported and changes nothing.
+  // Reads fileName; a file that cannot be opened, or a record the window cannot hold, is
+  // reported and changes nothing.
   bool LoadRecordFile(const std::string& fileName, LoadedRecord& record);
-  void TakeRecord(LoadedRecord&& record, const std::string& fileName);
-  bool ReadRecordFile(const std::string& fileName);
+  void TakeRecord(LoadedRecord&& record);
+  // The record just taken is unmodified and belongs to fileName (the caption, the save
+  // target), unless it was read only in part.
+  void BindRecordFile(const std::string& fileName, bool partly);
   void OpenChosenRecord(const std::string& fileName);
   bool WriteRecord(const std::string& target);
   void SetRecordCaption(const std::string& fileName);
   void CheckRotationItem(int tag);
   void ShowHelp(int context);
 
+  // What the engine was asked, while its answer is awaited.
+  struct ComputerRequest {
+    enum class Kind { None, Move, DeadStones };
+    Kind What = Kind::None;
+    int Number = 0;
+    gtp::EnginePosition Asked;
+  };
+  // The status line shows text, unless the computer's state has something to say: while the
+  // engine is asked something (the line is written again when the answer comes), or in place of
+  // an empty line when the computer has the first move.
+  void ShowStatusLine(const QString& text);
+  // Ends a request to the engine, whose answer is then dropped: the position it was asked about
+  // is no longer the one shown, or the person takes the move back.
+  void StopComputerThinking();
   void ComputerReply();
+  bool ComputerHasTurn() const;
+  gtp::EnginePosition PositionShown() const;
+  void BeginThinking(ComputerRequest::Kind kind, int number);
+  void EndThinking();
+  void OnComputerMove(int request, const gtp::MoveAnswer& answer);
+  void PlayComputerMove(const gtp::EngineMove& move, Int16 colour);
+  void OnEngineStatus();
+  void ComputerFault(const gtp::EngineError& error, std::chrono::milliseconds limit);
+  void SwitchComputerOff();
+  void RefreshComputerItems();
+  void RestoreStatusLine();
+  void RequestDeadStones();
+  void OnDeadStones(int request, const gtp::DeadStonesAnswer& answer);
   void MarkDeadChainAt(int x, int y);
   void SetScoringItemsEnabled(bool enabled);
   void DrawScoredPosition();
@@ -200,10 +277,16 @@ class TfrmGOBAN final : public QMainWindow, public NewGameTarget, public HitView
   RecordViews views_;
   std::string recordFileName_;    // the file name the open dialog holds
   std::string currentFileName_;   // the record a replacing command is about to drop
+  std::string startFile_;         // the command line's file, until start-up opens it
   bool boardReady_ = false;
   bool resizeEnabled_ = false;
+  int wheelTurn_ = 0;  // eighths of a degree the wheel turned that made no step yet
   QFont fontDialogFont_;
   QString fontDialogName_;
+  EngineHost* engine_ = nullptr;
+  ComputerRequest asked_;
+  std::vector<Int16> engineDeadLabels_;  // chains the engine marked dead, which a press revives
+  bool announceEngine_ = false;          // the engine dialog asked for a start: say how it went
 
   TfrmZyouhou* frmZyouhou_ = nullptr;
   TBtnBottomDlg* BtnBottomDlg_ = nullptr;
@@ -223,10 +306,12 @@ class TfrmGOBAN final : public QMainWindow, public NewGameTarget, public HitView
   QAction* mnuSyukyoku_ = nullptr;
   QAction* mnuTaikyokuGamen_ = nullptr;
   QAction* K22_ = nullptr;
+  QAction* K19_ = nullptr;
   QMenu* K9_ = nullptr;
   QMenu* K10_ = nullptr;
   QMenu* N1_ = nullptr;
   QAction* K8_ = nullptr;
+  QAction* mnuTesuu_ = nullptr;
   std::array<QAction*, RecentFileCount> mnuFile_{};
   std::array<QAction*, 8> rotationItems_{};
   QActionGroup* rotationGroup_ = nullptr;

@@ -23,7 +23,7 @@ void ScoreCanvas::DrawScoreMark(const Record& record, const Position& position, 
   const QPoint centre = canvas_.PointCentre(record.BoardSize, x, y);
   {
     QPainter p(&image_.Canvas());
-    Disc(p, centre, r, colour == Black ? Qt::black : Qt::white, Qt::black);  // as stones are
+    SmoothDisc(p, centre, r, colour == Black ? Qt::black : Qt::white, Qt::black);  // as stones are
   }
   image_.Damage(QRect(centre.x() - r - 1, centre.y() - r - 1, 2 * r + 3, 2 * r + 3));
 }

@@ -8,9 +8,12 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "ui/board/engine_host.h"
+#include "ui/board/engine_messages.h"
 #include "ui/board/new_game_target.h"
 #include "ui/common/dialogs.h"
 #include "ui/common/help_viewer.h"
+#include "ui/common/text_codec.h"
 
 namespace velmora {
 namespace {
@@ -174,10 +177,57 @@ void TBtnBottomDlg::CancelBtnClick() {
   target_.ShowInFront();
 }
 
+void TBtnBottomDlg::reject() {
+  // A computer box ticked and then cancelled changes no player: the check box handlers set the
+  // players at once.
+  BoardModes& modes = target_.Modes();
+  modes.BlackPlayer = shownBlackPlayer_;
+  modes.WhitePlayer = shownWhitePlayer_;
+  QDialog::reject();
+}
+
+void TBtnBottomDlg::SetEngineHost(EngineHost* engine) {
+  engine_ = engine;
+  if (engine_) connect(engine_, &EngineHost::StatusChanged, this, &TBtnBottomDlg::RefreshComputerBoxes);
+  RefreshComputerBoxes();
+}
+
+void TBtnBottomDlg::RefreshComputerBoxes() {
+  const EngineHost::Status state = engine_ ? engine_->State() : EngineHost::Status::Off;
+  const bool ready = state == EngineHost::Status::Ready;
+  QString caption = QStringLiteral("Lunetta");
+  QString hint;
+  if (ready) {
+    caption = EngineCaption(engine_->Identity());
+    hint = FromUtf8(engine_->CommandInUse());
+  } else if (state == EngineHost::Status::Starting) {
+    hint = QStringLiteral("囲碁エンジンを起動しています: ") + FromUtf8(engine_->CommandInUse());
+  } else if (engine_ && engine_->Problem()) {
+    hint = QStringLiteral("囲碁エンジンを起動できません（対局 → 囲碁エンジンの設定）:\n") +
+           FromUtf8(engine_->Problem().Detail);
+  }
+  for (QCheckBox* box : {CheckBox2_, CheckBox4_}) {
+    box->setEnabled(ready);
+    box->setText(caption);
+    box->setToolTip(hint);
+    // An engine that starts keeps the choice; one that is off cannot play.
+    if (state == EngineHost::Status::Off) box->setChecked(false);
+  }
+}
+
 void TBtnBottomDlg::HelpBtnClick() { help_.ShowTopic(HelpGameSettings, dialogs_, this); }
 
 void TBtnBottomDlg::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
+  const BoardModes& modes = target_.Modes();
+  shownBlackPlayer_ = modes.BlackPlayer;
+  shownWhitePlayer_ = modes.WhitePlayer;
+  // The boxes show the players of the game in progress (the computer may have been switched
+  // off by a fault since the last showing).
+  CheckBox2_->setChecked(modes.BlackPlayer == 1);
+  CheckBox4_->setChecked(modes.WhitePlayer == 1);
+  if (engine_) engine_->EnsureStarted();
+  RefreshComputerBoxes();
   OKBtn_->setFocus();
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     move(screen->availableGeometry().center() - rect().center());

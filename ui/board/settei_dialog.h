@@ -1,6 +1,8 @@
 // TBtnBottomDlg: the game settings dialog. Confirming it discards the record and sets up a new
 // game of 19, 13 or 9 lines with its handicap stones on the board window. The dialog is created
-// once and keeps its choices from one showing to the next.
+// once and keeps its choices from one showing to the next. The computer boxes are enabled while
+// the engine of the computer player is ready, and named after it; showing the dialog starts the
+// engine when it is not running.
 #pragma once
 
 #include <QDialog>
@@ -15,6 +17,7 @@ class QPushButton;
 namespace velmora {
 
 class Dialogs;
+class EngineHost;
 class HelpViewer;
 class NewGameTarget;
 
@@ -34,6 +37,8 @@ class TBtnBottomDlg final : public QDialog {
   Q_OBJECT
  public:
   TBtnBottomDlg(NewGameTarget& target, Dialogs& dialogs, HelpViewer& help);
+  // The engine whose state the computer boxes follow; none leaves them disabled.
+  void SetEngineHost(EngineHost* engine);
 
   void ComboBox1Change();
   void CheckBox1Click();
@@ -43,11 +48,17 @@ class TBtnBottomDlg final : public QDialog {
   void OKBtnClick();
   void CancelBtnClick();
   void HelpBtnClick();
+  // Cancel, the Escape key and the close box: the players stay those of the game in progress.
+  void reject() override;
 
  protected:
   void showEvent(QShowEvent* event) override;
 
  private:
+  // Enabled, caption and hint of CheckBox2 and CheckBox4 after the engine's state; an engine
+  // that is off clears them.
+  void RefreshComputerBoxes();
+
   NewGameTarget& target_;
   Dialogs& dialogs_;
   HelpViewer& help_;
@@ -58,6 +69,9 @@ class TBtnBottomDlg final : public QDialog {
   QComboBox* ComboBox1_;
   QComboBox* ComboBox2_;
   QPushButton* OKBtn_;
+  EngineHost* engine_ = nullptr;
+  Int16 shownBlackPlayer_ = 0;  // the players when the dialog was shown
+  Int16 shownWhitePlayer_ = 0;
 };
 
 }  // namespace velmora

@@ -1,8 +1,11 @@
 #include "ui/common/board_image.h"
 
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
 #include <algorithm>
+#include <cmath>
 
 #include "ui/common/window_places.h"
 
@@ -10,13 +13,25 @@ namespace velmora {
 
 namespace {
 constexpr int MinimumCanvasSize = 1000;  // the board drawing has always fitted into this
+
+QImage WhiteCanvas(int side, qreal ratio) {
+  const int pixels = static_cast<int>(std::ceil(side * ratio));
+  QImage canvas(pixels, pixels, QImage::Format_RGB32);
+  canvas.setDevicePixelRatio(ratio);
+  canvas.fill(Qt::white);
+  return canvas;
 }
 
+}  // namespace
+
 BoardImage::BoardImage(QWidget* parent)
-    : QWidget(parent), canvas_(MinimumCanvasSize, MinimumCanvasSize, QImage::Format_RGB32) {
+    : QWidget(parent), canvas_(WhiteCanvas(MinimumCanvasSize, devicePixelRatioF())) {
   setObjectName(QStringLiteral("imgGOBAN"));
   setAttribute(Qt::WA_OpaquePaintEvent);
-  canvas_.fill(Qt::white);
+}
+
+QRect BoardImage::CanvasRect() const {
+  return QRect(QPoint(0, 0), canvas_.deviceIndependentSize().toSize());
 }
 
 void BoardImage::EnsureCanvasSize(int size) {
@@ -24,11 +39,12 @@ void BoardImage::EnsureCanvasSize(int size) {
   // (by a hand-edited settings file) shows a part of it.
   const int screenSide = LargestScreenSide();
   if (screenSide > 0) size = std::min(size, std::max(screenSide, MinimumCanvasSize));
-  if (size <= canvas_.width() && size <= canvas_.height()) return;
-  const int side = std::max({size, canvas_.width(), canvas_.height()});
-  canvas_ = QImage(side, side, QImage::Format_RGB32);
-  canvas_.fill(Qt::white);
-  Damage(canvas_.rect());
+  const qreal ratio = devicePixelRatioF();
+  const QRect rect = CanvasRect();
+  if (size <= rect.width() && size <= rect.height() && canvas_.devicePixelRatio() == ratio)
+    return;
+  canvas_ = WhiteCanvas(std::max({size, rect.width(), rect.height()}), ratio);
+  Damage(CanvasRect());
 }
 
 void BoardImage::Damage(const QRect& rect) {
@@ -44,15 +60,33 @@ void BoardImage::RepaintNow() {
 
 void BoardImage::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
+  const qreal ratio = canvas_.devicePixelRatio();
+  const QRect picture = CanvasRect();
   for (const QRect& r : event->region()) {
-    if (!canvas_.rect().contains(r)) painter.fillRect(r, Qt::white);
-    painter.drawImage(r.topLeft(), canvas_, r);
+    if (!picture.contains(r)) painter.fillRect(r, Qt::white);
+    const QRect shown = r & picture;
+    // Logical pixels on the widget from the canvas's device pixels: one to one while the two
+    // ratios agree.
+    const QRectF source(shown.x() * ratio, shown.y() * ratio, shown.width() * ratio,
+                        shown.height() * ratio);
+    painter.drawImage(QRectF(shown), canvas_, source);
   }
   pending_ -= event->region();
+  if (devicePixelRatioF() != ratio) emit PixelRatioChanged();
 }
 
 void BoardImage::mousePressEvent(QMouseEvent* event) {
   emit Pressed(event->button(), event->position().toPoint());
+}
+
+void BoardImage::wheelEvent(QWheelEvent* event) {
+  // A picture nobody steps with leaves the wheel to the window around it.
+  if (!isSignalConnected(QMetaMethod::fromSignal(&BoardImage::Wheeled))) {
+    event->ignore();
+    return;
+  }
+  emit Wheeled(event->angleDelta());
+  event->accept();
 }
 
 }  // namespace velmora

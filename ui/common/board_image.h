@@ -1,6 +1,8 @@
 // The widget that shows a board picture: imgGOBAN of the board window and imgKensakuGOBAN of
 // the search window. The picture is a persistent image that the drawing changes point by point;
-// the widget repaints only the parts that changed.
+// the widget repaints only the parts that changed. The image holds the screen's pixels: its
+// size in device pixels is its logical size times the widget's device pixel ratio, and the
+// drawing works in logical pixels as the widget does.
 #pragma once
 
 #include <QImage>
@@ -16,8 +18,11 @@ class BoardImage final : public QWidget {
 
   QImage& Canvas() { return canvas_; }
   const QImage& Canvas() const { return canvas_; }
-  // Makes the canvas at least size x size pixels, or as large as the largest screen when that
-  // is smaller; its old content is dropped when it grows.
+  // The canvas in logical pixels, from (0, 0).
+  QRect CanvasRect() const;
+  // Makes the canvas at least size x size logical pixels at the widget's device pixel ratio, or
+  // as large as the largest screen when that is smaller; its old content is dropped when it is
+  // made anew (it grows, or the ratio changed).
   void EnsureCanvasSize(int size);
 
   // The part of the canvas that changed; it is repainted at the next idle moment, or at once by
@@ -32,10 +37,17 @@ class BoardImage final : public QWidget {
  signals:
   // A mouse press on the picture at pixel pos; play mode turns it into a move.
   void Pressed(Qt::MouseButton button, QPoint pos);
+  // The wheel turned over the picture by angleDelta (eighths of a degree, 120 a notch).
+  void Wheeled(QPoint angleDelta);
+  // The widget now shows at another device pixel ratio than the canvas was made for (it moved
+  // to another screen): the owner draws the picture again. Sent from a paint event, so the
+  // owner connects to it queued.
+  void PixelRatioChanged();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
 
  private:
   QImage canvas_;

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 
+#include "base/paths.h"
 #include "records/message_text.h"
 #include "ui/common/text_codec.h"
 
@@ -43,6 +44,19 @@ QString CannotOpenMessage(std::string_view fileName, const FileError& error) {
 QString CannotSaveMessage(std::string_view fileName, const FileError& error) {
   return QStringLiteral("ファイル「%1」に保存できません。\n%2")
       .arg(ShownName(fileName), FileErrorReason(error));
+}
+
+QString CannotHoldMessage(std::string_view fileName, Unusable why) {
+  QString reason = QStringLiteral("棋譜ではありません");
+  if (why == Unusable::TooManyMoves) reason = QStringLiteral("手数が500手を超えています");
+  if (why == Unusable::BoardSize) reason = QStringLiteral("盤の大きさが使えません");
+  return QStringLiteral("「%1」は開けません: %2").arg(ShownName(FileNamePart(fileName)), reason);
+}
+
+QString PartlyReadMessage(std::string_view fileName, int moves) {
+  return QStringLiteral("「%1」は途中で終わっています: 読めた%2手を表示します。このファイルには上書きしません")
+      .arg(ShownName(FileNamePart(fileName)))
+      .arg(moves);
 }
 
 }  // namespace velmora

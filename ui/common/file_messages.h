@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/file_io.h"
+#include "records/reader.h"
 
 namespace velmora {
 
@@ -19,5 +20,10 @@ QString FileErrorReason(const FileError& error);
 QString CannotOpenMessage(std::string_view fileName, const FileError& error);
 // "ファイル「name」に保存できません。\nreason"
 QString CannotSaveMessage(std::string_view fileName, const FileError& error);
+
+// A record the board window cannot hold: "「name」は開けません: reason", name without its folder.
+QString CannotHoldMessage(std::string_view fileName, Unusable why);
+// A record read in part: "「name」は途中で終わっています: 読めたn手を表示します。…"
+QString PartlyReadMessage(std::string_view fileName, int moves);
 
 }  // namespace velmora

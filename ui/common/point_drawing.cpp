@@ -22,6 +22,18 @@ void Disc(QPainter& painter, QPoint centre, int radius, const QColor& fill,
       QRect(centre.x() - radius, centre.y() - radius, 2 * radius - 1, 2 * radius - 1));
 }
 
+void SmoothDisc(QPainter& painter, QPoint centre, int radius, const QColor& fill,
+                const QColor& outline) {
+  if (radius < 1) return;
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(QPen(outline, 1));
+  painter.setBrush(fill);
+  // The outline's pen straddles the path: a path half a pixel inside ends the ink at radius.
+  painter.drawEllipse(QPointF(centre), radius - 0.5, radius - 0.5);
+  painter.restore();
+}
+
 void EraseIntersection(QPainter& painter, QPoint centre, int radius, int p, int q, int lines,
                        const QColor& boardColour) {
   const int x = centre.x();

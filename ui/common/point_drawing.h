@@ -21,6 +21,11 @@ QPen LinePen(const QColor& colour, int width);
 void Disc(QPainter& painter, QPoint centre, int radius, const QColor& fill,
           const QColor& outline);
 
+// The same disc antialiased, for pictures drawn at the screen's pixel ratio: its edge blends
+// into what lies beneath, and it stays within the same 2r x 2r box.
+void SmoothDisc(QPainter& painter, QPoint centre, int radius, const QColor& fill,
+                const QColor& outline);
+
 // The empty point (p, q) of a board of `lines` lines, drawn over a stone of the given radius
 // centred at centre: a disc in the board colour, the two grid segments through the point
 // (ending at the centre on an edge line, thick along it) and the star dot where screen lines

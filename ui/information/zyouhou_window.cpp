@@ -1,6 +1,8 @@
 #include "ui/information/zyouhou_window.h"
 
 #include <QCloseEvent>
+#include <QStyledItemDelegate>
+#include <algorithm>
 #include <QListWidget>
 #include <QPlainTextEdit>
 
@@ -13,14 +15,39 @@
 namespace velmora {
 namespace {
 
-constexpr int ItemHeight = 18;
+constexpr int ItemHeight = 18;  // at the window's first font, and never less
 constexpr int ListMargin = 8;
+constexpr int ListLeft = 11;
+constexpr int ListTop = 16;
+constexpr int CommentLines = 4;  // the comment shows at least so many lines
+
+// Rows of one line as high as the font needs, descenders and all, and 18 pixels at least,
+// whatever height the writer of a row asked for.
+class FontRows final : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QSize size = QStyledItemDelegate::sizeHint(option, index);
+    size.setHeight(std::max(ItemHeight, option.fontMetrics.height() + 3));
+    return size;
+  }
+};
+
+// A line of the list as one row: the line breaks a value holds (an SGF comment's) are shown as
+// spaces.
+QString OneRow(QString line) {
+  line.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+  line.replace(u'\r', u' ');
+  line.replace(u'\n', u' ');
+  return line;
+}
 
 QListWidget* MakeList(QWidget* parent, const char* name) {
   auto* list = new QListWidget(parent);
   list->setObjectName(QString::fromLatin1(name));
-  list->setGeometry(11, 16, 511, 174);
+  list->setGeometry(ListLeft, ListTop, 511, 174);
   list->setUniformItemSizes(true);
+  list->setItemDelegate(new FontRows(list));
   return list;
 }
 
@@ -28,7 +55,8 @@ QListWidget* MakeList(QWidget* parent, const char* name) {
 
 TfrmZyouhou::TfrmZyouhou(const SettingsData& settings)
     : QWidget(nullptr, Qt::Window), listBox1_(MakeList(this, "ListBox1")),
-      listBox2_(MakeList(this, "ListBox2")), memo2_(new QPlainTextEdit(this)) {
+      listBox2_(MakeList(this, "ListBox2")), memo2_(new QPlainTextEdit(this)),
+      memComment_(new QPlainTextEdit(this)) {
   setObjectName(QStringLiteral("frmZyouhou"));
   setWindowTitle(QStringLiteral("情報window"));
   setWindowIcon(InformationIcon());
@@ -40,6 +68,9 @@ TfrmZyouhou::TfrmZyouhou(const SettingsData& settings)
   memo2_->setLineWrapMode(QPlainTextEdit::NoWrap);
   memo2_->setPlainText(QStringLiteral("Memo1"));
   memo2_->hide();
+  memComment_->setObjectName(QStringLiteral("memComment"));
+  memComment_->setReadOnly(true);
+  memComment_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   // FormCreate
   ApplyPlace(*this, settings.FileExisted
                         ? VisiblePlace(settings.Information, DefaultInformationPlace)
@@ -57,13 +88,17 @@ void TfrmZyouhou::ShowSecondList() {
   listBox2_->show();
 }
 
-void TfrmZyouhou::SetInformationLines(const RecordViews& views, const std::string& fileName) {
+void TfrmZyouhou::SetInformationLines(const RecordViews& views) {
   listBox1_->clear();
-  for (const std::string& line : views.InformationList) {
-    auto* item = new QListWidgetItem(
-        line == fileName ? FromUtf8(line) : DecodeRecordText(line, views.Charset), listBox1_);
-    item->setSizeHint(QSize(0, ItemHeight));
+  for (const InformationLine line : views.InformationList) {
+    const bool name = line.Kind == InformationKind::FileName;
+    listBox1_->addItem(
+        OneRow(name ? FromUtf8(line.Value) : DecodeRecordText(line.Text(), views.Charset)));
   }
+}
+
+void TfrmZyouhou::SetMoveComment(const QString& text) {
+  if (memComment_->toPlainText() != text) memComment_->setPlainText(text);
 }
 
 void TfrmZyouhou::PlaceBeside(const QWidget& window) {
@@ -74,9 +109,26 @@ void TfrmZyouhou::PlaceBeside(const QWidget& window) {
 
 void TfrmZyouhou::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  for (QListWidget* list : {listBox1_, listBox2_}) {
-    list->resize(width() - list->x() - ListMargin, height() - list->y() - ListMargin);
-  }
+  LayOut();
+}
+
+void TfrmZyouhou::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::FontChange) LayOut();
+}
+
+// The lists keep their top-left corner and 8 pixels of margin at the right; the comment below
+// them takes two fifths of the height, and at least a few lines of the font.
+void TfrmZyouhou::LayOut() {
+  const int width = std::max(0, this->width() - ListLeft - ListMargin);
+  const int room = std::max(0, height() - ListTop - 2 * ListMargin);
+  const int frame = 2 * memComment_->frameWidth() + 8;
+  const int least = CommentLines * memComment_->fontMetrics().lineSpacing() + frame;
+  const int comment = std::min(room, std::max(room * 2 / 5, least));
+  const int lists = room - comment;
+  for (QListWidget* list : {listBox1_, listBox2_})
+    list->setGeometry(ListLeft, ListTop, width, lists);
+  memComment_->setGeometry(ListLeft, ListTop + lists + ListMargin, width, comment);
 }
 
 void TfrmZyouhou::closeEvent(QCloseEvent* event) {

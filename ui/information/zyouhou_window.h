@@ -1,7 +1,8 @@
 // TfrmZyouhou: the information window beside the board window. ListBox1 shows the information
 // list of the record shown, ListBox2 (at the same place) the scoring result and the search hit
-// information; exactly one of them is visible. The hidden Memo2 is the work area of the
-// clipboard exports.
+// information; exactly one of them is visible. Below them memComment shows the comment of the
+// move on the board. The hidden Memo2 is the work area of the clipboard exports. Rows, and the
+// comment's least height, follow the window's font.
 #pragma once
 
 #include <QWidget>
@@ -26,6 +27,7 @@ class TfrmZyouhou final : public QWidget {
   QListWidget* ListBox1() const { return listBox1_; }
   QListWidget* ListBox2() const { return listBox2_; }
   QPlainTextEdit* Memo2() const { return memo2_; }
+  QPlainTextEdit* MoveComment() const { return memComment_; }
 
   // The information list visible, the second list emptied and hidden.
   void ShowInformationList();
@@ -33,7 +35,10 @@ class TfrmZyouhou final : public QWidget {
   void ShowSecondList();
   // ListBox1 := the information list of the views; the file name line is shown as the path it
   // is, the record's lines in the record's charset.
-  void SetInformationLines(const RecordViews& views, const std::string& fileName);
+  void SetInformationLines(const RecordViews& views);
+  // The comment of the move on the board; the text shown stays (and keeps its scrolling)
+  // while it does not change.
+  void SetMoveComment(const QString& text);
   // Puts the window beside another: the same top, its left edge at the other's right edge.
   void PlaceBeside(const QWidget& window);
   // Called when the user closes the window: it is hidden and the board window comes to front.
@@ -41,12 +46,16 @@ class TfrmZyouhou final : public QWidget {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  void LayOut();
+
   QListWidget* listBox1_;
   QListWidget* listBox2_;
   QPlainTextEdit* memo2_;
+  QPlainTextEdit* memComment_;
   std::function<void()> onClosed_;
 };
 

@@ -49,7 +49,7 @@ bool TfrmKensaku::ReadHitRecord(const std::string& path) {
   if (context.SearchActive) {
     information_.ListBox1()->clear();
   } else {
-    information_.SetInformationLines(state_.HitViews, path);
+    information_.SetInformationLines(state_.HitViews);
   }
   if (hooks.Effects.Ended) {
     information_.PlaceBeside(*this);

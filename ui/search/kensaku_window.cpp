@@ -14,6 +14,7 @@
 #include <QTimer>
 
 #include "ui/common/board_image.h"
+#include "ui/common/fitted_label.h"
 #include "ui/common/companion_activation.h"
 #include "ui/common/dialogs.h"
 #include "ui/common/hit_viewer.h"
@@ -99,13 +100,15 @@ void TfrmKensaku::createControls() {
   connect(lstKensakuFile_, &QListWidget::itemDoubleClicked, this,
           [this] { lstKensakuFileDblClick(); });
 
-  auto label = [client](const char* name, const QString& caption, QRect place) {
-    auto* l = new QLabel(caption, client);
+  // The two counters keep their whole text whatever the font.
+  auto counter = [client](const char* name, const QString& caption, QRect place) {
+    auto* l = new FittedLabel(client);
     l->setObjectName(QString::fromLatin1(name));
+    l->setText(caption);
     l->setGeometry(place);
     return l;
   };
-  lblTesu_ = label("lblTesu", QString(), {325, 285, 196, 20});
+  lblTesu_ = counter("lblTesu", QString(), {325, 285, 196, 20});
   Label1_ = new RunStatusLabel(client);
   Label1_->setObjectName(QStringLiteral("Label1"));
   Label1_->setText(QStringLiteral("検索ファイル名"));
@@ -114,10 +117,9 @@ void TfrmKensaku::createControls() {
   Label1_->setTextFormat(Qt::PlainText);
   Label1_->setGeometry(332, 320, 189, 52);
   Label1_->setFixedSize(189, 52);
-  lblKensu_ = label("lblKensu", QStringLiteral("ヒット件数"), {328, 400, 193, 20});
+  lblKensu_ = counter("lblKensu", QStringLiteral("ヒット件数"), {328, 400, 193, 20});
   lblKensu_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   lblKensu_->setTextFormat(Qt::PlainText);
-  lblKensu_->setFixedSize(193, 20);  // a new count asks for no layout
 
   Gauge1_ = new QProgressBar(client);
   Gauge1_->setObjectName(QStringLiteral("Gauge1"));

@@ -1,0 +1,124 @@
+// The whole SGF game tree: what real files hold read into nodes, properties and values, written
+// back and read again to the same tree.
+#include <gtest/gtest.h>
+
+#include "records/sgf_tree.h"
+#include "tests/records/record_support.h"
+
+namespace velmora {
+namespace {
+
+using testing::TreeTokens;
+
+SgfTree Parse(std::string_view bytes, CharsetKind kind = CharsetKind::Utf8, bool* ranOut = nullptr) {
+  RecordCharset charset;
+  charset.Kind = kind;
+  SgfTree tree;
+  const SgfParse parse = ParseSgfTree(bytes, charset, tree);
+  if (ranOut != nullptr) *ranOut = parse.RanOut;
+  return tree;
+}
+
+TEST(SgfTree, ReadsWhatRealFilesHold) {
+  struct Case {
+    std::string name;
+    std::string bytes;
+    std::string tokens;
+  };
+  const Case cases[] = {
+      {"variations", "(;B[pd](;W[dd];B[pp])(;W[dp]))", "(;B[pd](;W[dd];B[pp])(;W[dp]))"},
+      {"blanks between tokens", " ( ;\r\n GM [1]\tB\n[pd] ;W [dd] ) ", "(;GM[1]B[pd];W[dd])"},
+      {"values keep their blanks", "(;PB[ Kitani  Minoru ]C[a\r\nb])", "(;PB[ Kitani  Minoru ]C[a\r\nb])"},
+      {"old long identifiers", "(;VieW[]PlayerBlack[x]AddBlack[dd][pp])",
+       "(;VieW[]PlayerBlack[x]AddBlack[dd][pp])"},
+      {"values after blanks", "(;AB[aa] [bb]\n[cc]C[x])", "(;AB[aa][bb][cc]C[x])"},
+      {"escapes undone", "(;C[a\\]b\\\\c\\:d\\e])", "(;C[a]b\\c:de])"},
+      {"soft line breaks", "(;C[one\\\r\ntwo\\\nthree\\\rfour\\\n\rfive])", "(;C[onetwothreefourfive])"},
+      {"parentheses in values", "(;C[a)b(c;]B[pd])", "(;C[a)b(c;]B[pd])"},
+      {"text around the trees", "Game 1\r\n(;B[pd])\r\n-- end --\r\n(;W[dd])x", "(;B[pd])(;W[dd])"},
+      {"a property before its node", "(B[pd];W[dd])", "(;B[pd];W[dd])"},
+      {"values without identifier", "(;[pd];W[dd][dp]2[aa])",
+       "(;;W[dd][dp][aa])"},
+      {"identifiers without value", "(;B W[dd]B2[x]X[x])", "(;W[dd]X[x])"},
+      {"a stray bracket", "(;C[ab]c]B[pd])", "(;C[ab]B[pd])"},
+      {"an empty tree", "()", "()"},
+  };
+  for (const Case& c : cases) {
+    const SgfTree tree = Parse(c.bytes);
+    EXPECT_EQ(TreeTokens(tree), c.tokens) << c.name;
+    // What is written reads back as the same tree.
+    EXPECT_EQ(Parse(SgfText(tree, RecordCharset{})), tree) << c.name;
+  }
+}
+
+TEST(SgfTree, AFileThatEndsEarlyIsClosedWithoutTheCutProperty) {
+  struct Case {
+    std::string bytes;
+    std::string tokens;
+    bool ranOut;
+  };
+  const Case cases[] = {
+      {"(;B[pd];W[dd];B[q", "(;B[pd];W[dd];)", true},
+      {"(;B[pd](;W[dd]C[a long comm", "(;B[pd](;W[dd]))", true},
+      {"(;AB[dd][pp][q", "(;AB[dd][pp])", true},
+      {"(;B[pd];W[dd]C[a\\", "(;B[pd];W[dd])", true},
+      {"(;B[pd](;W[dd]", "(;B[pd](;W[dd]))", true},
+      {"(;B[pd])", "(;B[pd])", false},
+      {std::string(1000, '\0'), "", false},
+  };
+  for (const Case& c : cases) {
+    bool ranOut = false;
+    EXPECT_EQ(TreeTokens(Parse(c.bytes, CharsetKind::Utf8, &ranOut)), c.tokens) << c.bytes;
+    EXPECT_EQ(ranOut, c.ranOut) << c.bytes;
+  }
+}
+
+// Second bytes 0x5C ("\") and 0x5D ("]") belong to their character: read whole, written whole.
+TEST(SgfTree, DoubleByteCharactersStayWhole) {
+  const std::string sjis = "(;PB[\x83\x5c\x8f\x5c]C[\x95\x5c\\]\x8e\xa6x];B[pd])";  // ソ十, 表]示x
+  const SgfTree tree = Parse(sjis, CharsetKind::ShiftJis);
+  EXPECT_EQ(TreeTokens(tree), "(;PB[\x83\x5c\x8f\x5c]C[\x95\x5c]\x8e\xa6x];B[pd])");
+  RecordCharset charset;
+  charset.Kind = CharsetKind::ShiftJis;
+  const std::string written = SgfText(tree, charset);
+  EXPECT_EQ(written, sjis + "\r\n");
+  EXPECT_EQ(Parse(written, CharsetKind::ShiftJis), tree);
+  // Taken byte by byte, the same bytes would end the name at its second character.
+  EXPECT_NE(TreeTokens(Parse(sjis, CharsetKind::Utf8)), TreeTokens(tree));
+}
+
+TEST(SgfTree, TheLayoutBreaksLinesBetweenNodesAndBeforeVariations) {
+  std::string moves;
+  for (int k = 0; k < 30; ++k) moves += k % 2 ? ";W[dd]" : ";B[pp]";
+  const std::string written = SgfText(Parse("(;GM[1]" + moves + "(;B[aa])(;B[bb]))"), RecordCharset{});
+  EXPECT_EQ(written, "(;GM[1];B[pp];W[dd];B[pp];W[dd];B[pp];W[dd];B[pp];W[dd];B[pp];W[dd];B[pp]\r\n"
+                     ";W[dd];B[pp];W[dd];B[pp];W[dd];B[pp];W[dd];B[pp];W[dd];B[pp];W[dd];B[pp]\r\n"
+                     ";W[dd];B[pp];W[dd];B[pp];W[dd];B[pp];W[dd]\r\n(;B[aa])\r\n(;B[bb]))\r\n");
+}
+
+// Nesting is counted, not recursed into: a file of a million "(" neither overflows the stack
+// nor grows without bound.
+TEST(SgfTree, DeepNestingIsReadAndWrittenWithoutRecursion) {
+  const std::size_t depth = 1'000'000;
+  const std::string bytes = std::string(depth, '(') + ";B[pd]" + std::string(depth, ')');
+  const SgfTree tree = Parse(bytes);
+  EXPECT_LE(tree.Size(), bytes.size() + 8);
+  const std::string written = SgfText(tree, RecordCharset{});
+  EXPECT_EQ(Parse(written), tree);
+  bool ranOut = false;
+  EXPECT_EQ(Parse(std::string(depth, '('), CharsetKind::Utf8, &ranOut).Size(), 2 * depth);
+  EXPECT_TRUE(ranOut);
+}
+
+TEST(SgfTree, TheCharsetIsDeclaredInEveryRootThatLacksIt) {
+  const SgfTree tree = Parse("(;GM[1];B[pd])(;CA[UTF-8]GM[1])(;SZ[9])");
+  const std::optional<SgfTree> declared = WithCharsetDeclared(tree, "Shift_JIS");
+  ASSERT_TRUE(declared);
+  EXPECT_EQ(TreeTokens(*declared), "(;GM[1]CA[Shift_JIS];B[pd])(;CA[UTF-8]GM[1])(;SZ[9]CA[Shift_JIS])");
+  EXPECT_FALSE(WithCharsetDeclared(Parse("(;CA[UTF-8];B[pd])(;ChArset[x])"), "UTF-8"));
+  EXPECT_FALSE(HasNonAsciiValue(tree));
+  EXPECT_TRUE(HasNonAsciiValue(Parse("(;PB[\xe8\x88\x9e])")));
+}
+
+}  // namespace
+}  // namespace velmora

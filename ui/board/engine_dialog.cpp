@@ -1,0 +1,125 @@
+#include "ui/board/engine_dialog.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include "gtp/command_line.h"
+#include "settings/more_settings.h"
+#include "ui/board/engine_host.h"
+#include "ui/board/engine_messages.h"
+#include "ui/common/dialogs.h"
+#include "ui/common/text_codec.h"
+
+namespace velmora {
+namespace {
+
+int DefaultSeconds() {
+  return static_cast<int>(
+      std::chrono::duration_cast<std::chrono::seconds>(gtp::DefaultTimeLimit).count());
+}
+
+}  // namespace
+
+TEngineDlg::TEngineDlg(const EngineHost& engine, MoreSettings& settings, Dialogs& dialogs,
+                       QWidget* parent)
+    : QDialog(parent), settings_(settings), dialogs_(dialogs) {
+  setObjectName(QStringLiteral("EngineDlg"));
+  setWindowTitle(QStringLiteral("囲碁エンジンの設定"));
+  setModal(true);
+
+  EditEngine_ = new QLineEdit(this);
+  EditEngine_->setObjectName(QStringLiteral("EditEngine"));
+  EditEngine_->setMinimumWidth(380);
+  const std::string stored = settings.Text(EngineCommandKey);
+  EditEngine_->setText(FromUtf8(stored.empty() ? gtp::DefaultEngineCommand : stored));
+  SpinTimeLimit_ = new QSpinBox(this);
+  SpinTimeLimit_->setObjectName(QStringLiteral("SpinTimeLimit"));
+  SpinTimeLimit_->setRange(MinEngineSeconds, MaxEngineSeconds);
+  SpinTimeLimit_->setSuffix(QStringLiteral(" 秒"));
+  SpinTimeLimit_->setValue(static_cast<int>(
+      std::chrono::duration_cast<std::chrono::seconds>(EngineTimeLimit(settings)).count()));
+  LabelEngineState_ = new QLabel(StateText(engine), this);
+  LabelEngineState_->setObjectName(QStringLiteral("LabelEngineState"));
+  LabelEngineState_->setWordWrap(true);
+
+  auto* form = new QFormLayout;
+  form->addRow(QStringLiteral("コマンド"), EditEngine_);
+  form->addRow(QStringLiteral("一手の制限時間"), SpinTimeLimit_);
+  auto* hint = new QLabel(
+      QStringLiteral("Go Text Protocol で対局するプログラムと、その引数を書きます。"
+                     "例: gnugo --mode gtp --level 10"),
+      this);
+  hint->setWordWrap(true);
+
+  auto* buttons = new QDialogButtonBox(this);
+  QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+  ok->setObjectName(QStringLiteral("OKBtn"));
+  ok->setDefault(true);
+  QPushButton* cancel = buttons->addButton(QStringLiteral("キャンセル"), QDialogButtonBox::RejectRole);
+  cancel->setObjectName(QStringLiteral("CancelBtn"));
+  QPushButton* defaults = buttons->addButton(QStringLiteral("既定値に戻す"), QDialogButtonBox::ResetRole);
+  defaults->setObjectName(QStringLiteral("DefaultBtn"));
+  connect(ok, &QPushButton::clicked, this, &TEngineDlg::OKBtnClick);
+  connect(cancel, &QPushButton::clicked, this, &TEngineDlg::reject);
+  connect(defaults, &QPushButton::clicked, this, &TEngineDlg::DefaultBtnClick);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(form);
+  layout->addWidget(hint);
+  layout->addWidget(LabelEngineState_);
+  layout->addWidget(buttons);
+}
+
+QString TEngineDlg::StateText(const EngineHost& engine) const {
+  QString text;
+  switch (engine.State()) {
+    case EngineHost::Status::Ready:
+      text = QStringLiteral("使用中: %1（%2）")
+                 .arg(EngineCaption(engine.Identity()), FromUtf8(engine.CommandInUse()));
+      break;
+    case EngineHost::Status::Starting:
+      text = QStringLiteral("起動しています: %1").arg(FromUtf8(engine.CommandInUse()));
+      break;
+    case EngineHost::Status::Off:
+      text = engine.Problem() ? QStringLiteral("止まっています: %1").arg(FromUtf8(engine.Problem().Detail))
+                              : QStringLiteral("まだ起動していません。");
+      break;
+  }
+  const QString chosen = FromUtf8(engine.ChosenCommand());
+  if (engine.ChosenSource() == EngineCommandSource::Option)
+    text += QStringLiteral("\nこの実行では起動オプション --engine のコマンドを使います: %1").arg(chosen);
+  if (engine.ChosenSource() == EngineCommandSource::Environment)
+    text += QStringLiteral("\nこの実行では環境変数 %1 のコマンドを使います: %2")
+                .arg(QString::fromLatin1(gtp::EngineCommandVariable), chosen);
+  return text;
+}
+
+void TEngineDlg::DefaultBtnClick() {
+  EditEngine_->setText(FromUtf8(gtp::DefaultEngineCommand));
+  SpinTimeLimit_->setValue(DefaultSeconds());
+}
+
+void TEngineDlg::OKBtnClick() {
+  const std::string command = ToUtf8(EditEngine_->text().trimmed());
+  if (!command.empty() && !gtp::SplitCommandLine(command)) {
+    dialogs_.Information(this, QStringLiteral("コマンドが読めません。引用符が閉じていないか、改行があります。"));
+    return;
+  }
+  // The defaults are not written, so that a later version's defaults reach this user too.
+  if (command.empty() || command == gtp::DefaultEngineCommand)
+    settings_.Remove(EngineCommandKey);
+  else
+    settings_.SetText(EngineCommandKey, command);
+  if (SpinTimeLimit_->value() == DefaultSeconds())
+    settings_.Remove(EngineTimeLimitKey);
+  else
+    settings_.SetNumber(EngineTimeLimitKey, SpinTimeLimit_->value());
+  accept();
+}
+
+}  // namespace velmora

@@ -1,0 +1,31 @@
+// A label of one line for a counter or a short status: a text that the window's font makes
+// wider than the label is drawn in a font just small enough to fit, so that no part of it is
+// cut; the label grows to the font's line height, never below the height it was laid out with.
+// text() is always the whole text.
+#pragma once
+
+#include <QFont>
+#include <QLabel>
+
+namespace velmora {
+
+class FittedLabel final : public QLabel {
+  Q_OBJECT
+ public:
+  explicit FittedLabel(QWidget* parent = nullptr);
+
+  // The font the text is drawn in: the label's own, or a smaller one where that is too wide.
+  QFont ShownFont() const;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  void FitHeight();
+
+  int layoutHeight_ = 0;  // the height it was first given
+};
+
+}  // namespace velmora
