@@ -370,6 +370,8 @@ bool TakeBoardSize(std::string_view text, Int16& boardSize) {
   }
   boardSize = size;
   return true;
+}
+
 bool IsRecordFileName(std::string_view fileName) {
   std::string ext(ExtensionOf(fileName));
   for (char& c : ext) {

@@ -26,9 +26,15 @@ inline RecordOpening ReferenceOpening(std::string_view bytes, RecordForm form, i
   RecordOpening opening;
   OpeningOfRecord(record, result, keep, opening);
   if (form == RecordForm::SGF) {
-    for (const std::string& line : views.InformationList) {
-      if (!line.starts_with("RE : ") || line.size() == 5) continue;
-      opening.Result = ClassifyResult(std::string_view(line).substr(5), views.Charset.Kind);
+    for (const InformationLine& line : views.InformationList) {
+      if (line.Kind != InformationKind::RE) continue;
+      // The result is read with its spaces dropped.
+      std::string value;
+      for (char c : line.Value) {
+        if (c != ' ') value += c;
+      }
+      if (value.empty()) continue;
+      opening.Result = ClassifyResult(value, views.Charset.Kind);
       break;
     }
   }

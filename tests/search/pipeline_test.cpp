@@ -92,9 +92,15 @@ Ran PlainRoad(const std::string& root, const SearchPattern& pattern) {
       o.FirstMove = Kensaku3(pattern, record, symmetry, last);
       o.EndedNormally = load.State == LoadResult::Status::Read && !load.StreamRanOut;
       o.HasHandicap = record.HandicapCount != 0 || !record.HandicapStones.empty();
-      for (const std::string& line : views.InformationList) {
-        if (form != RecordForm::SGF || !line.starts_with("RE : ") || line.size() == 5) continue;
-        o.Result = ClassifyResult(std::string_view(line).substr(5), views.Charset.Kind);
+      for (const InformationLine& line : views.InformationList) {
+        if (form != RecordForm::SGF || line.Kind != InformationKind::RE) continue;
+        // The result is read with its spaces dropped.
+        std::string value;
+        for (char c : line.Value) {
+          if (c != ' ') value += c;
+        }
+        if (value.empty()) continue;
+        o.Result = ClassifyResult(value, views.Charset.Kind);
         break;
       }
       if (o.FirstMove != 0) {
