@@ -1,9 +1,10 @@
 // Runs the search window's run headless and tells where its time went: the window is created as
 // the program creates it, the pattern clicked onto its board, the chooser pointed at TREE, and
-// the 検索 button's run timed. Then the engine's share is split into reading, parsing and
-// matching by a second pass over the same files.
+// the 検索 button's run timed. Then, for comparison, the plain road (the whole reader, one file
+// after the other on one thread) is timed over the same files, split into reading, parsing and
+// matching.
 //
-// usage: gui_search_driver TREE PATTERN [RUNS] [--paint-every-file]
+// usage: gui_search_driver TREE PATTERN [RUNS] [--paint-every-file] [--no-cache] [--no-split]
 // Prints "key value" lines: the median run's wall time and its breakdown.
 #include <QApplication>
 #include <QElapsedTimer>
@@ -72,7 +73,13 @@ struct Run {
   std::vector<std::string> Paths;
 };
 
-Run TimeOneRun(const std::string& tree, const std::string& pattern, bool paintEveryFile) {
+struct Choices {
+  bool PaintEveryFile = false;
+  bool UseCache = true;
+  bool Split = true;
+};
+
+Run TimeOneRun(const std::string& tree, const std::string& pattern, const Choices& choices) {
   QTemporaryDir programDir;
   ScriptedDialogs dialogs;
   auto windows = CreateVelmoraWindows(ToUtf8(programDir.path()), dialogs, {});
@@ -82,7 +89,8 @@ Run TimeOneRun(const std::string& tree, const std::string& pattern, bool paintEv
   search.Timer1Timer();
   QCoreApplication::processEvents();
   windows->frmDir->SetDirectory(tree);
-  if (paintEveryFile) search.SetProgressFrameInterval(0);
+  if (choices.PaintEveryFile) search.SetProgressFrameInterval(0);
+  search.SetUseCache(choices.UseCache);
   for (std::size_t j = 0; j + 1 < pattern.size(); j += 2)
     search.imgKensakuGOBANMouseDown(Qt::LeftButton, SearchLinePixel(pattern[j] - 'a' + 1),
                                     SearchLinePixel(pattern[j + 1] - 'a' + 1));
@@ -100,7 +108,7 @@ Run TimeOneRun(const std::string& tree, const std::string& pattern, bool paintEv
   return run;
 }
 
-// The engine's work on the same files, split: reading the bytes, parsing them, matching.
+// The plain road over the same files, split: reading the bytes, parsing them, matching.
 void SplitEngine(const std::vector<std::string>& paths, const std::string& patternText) {
   SearchPattern pattern;
   ParsePatternText(patternText, pattern);
@@ -142,17 +150,21 @@ int main(int argc, char** argv) {
   const std::string tree = argv[1];
   const std::string pattern = argv[2];
   int runs = 5;
-  bool paintEveryFile = false;
+  Choices choices;
   for (int i = 3; i < argc; ++i) {
     if (std::strcmp(argv[i], "--paint-every-file") == 0) {
-      paintEveryFile = true;
+      choices.PaintEveryFile = true;
+    } else if (std::strcmp(argv[i], "--no-cache") == 0) {
+      choices.UseCache = false;
+    } else if (std::strcmp(argv[i], "--no-split") == 0) {
+      choices.Split = false;
     } else {
       runs = std::max(1, std::atoi(argv[i]));
     }
   }
-  TimeOneRun(tree, pattern, paintEveryFile);  // warms the cache and the fonts
+  TimeOneRun(tree, pattern, choices);  // warms the caches and the fonts
   std::vector<Run> timed;
-  for (int r = 0; r < runs; ++r) timed.push_back(TimeOneRun(tree, pattern, paintEveryFile));
+  for (int r = 0; r < runs; ++r) timed.push_back(TimeOneRun(tree, pattern, choices));
   std::sort(timed.begin(), timed.end(),
             [](const Run& a, const Run& b) { return a.Seconds < b.Seconds; });
   const Run& median = timed[timed.size() / 2];
@@ -165,6 +177,6 @@ int main(int argc, char** argv) {
   std::printf("paint_us_per_file %.2f\n", perFile(median.Timings.Paint));
   std::printf("events_us_per_file %.2f\n", perFile(median.Timings.Events));
   std::printf("paints %d\n", median.Timings.Paints);
-  SplitEngine(median.Paths, pattern);
+  if (choices.Split) SplitEngine(median.Paths, pattern);
   return 0;
 }

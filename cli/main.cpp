@@ -19,7 +19,7 @@ constexpr const char* Usage =
     "                        read IN and write OUT as IG1 (.ig1) or SGF (any other extension);\n"
     "                        a record that ends early (an SGF file without its closing \")\")\n"
     "                        is refused unless --partial converts the moves read\n"
-    "  search [--no-subfolders] [--jobs N] [-o FILE.vel] ROOT PATTERN\n"
+    "  search [--no-subfolders] [--jobs N] [--no-cache] [-o FILE.vel] ROOT PATTERN\n"
     "                        find the records under ROOT whose opening holds PATTERN in any\n"
     "                        orientation: two letters a..s per stone (column, then row),\n"
     "                        TT per wildcard, at most 20 entries, the first a stone;\n"

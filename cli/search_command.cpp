@@ -3,26 +3,22 @@
 #include <malloc.h>
 #include <unistd.h>
 
-#include <atomic>
+#include <algorithm>
 #include <charconv>
 #include <chrono>
-#include <cstdint>
 #include <cstdio>
-#include <map>
-#include <mutex>
 #include <string>
 #include <string_view>
-#include <system_error>
 #include <thread>
 #include <vector>
 
-#include "records/message_text.h"
+#include "platform/folder_reads.h"
 #include "platform/folders.h"
+#include "records/message_text.h"
 #include "search/hits.h"
 #include "search/pattern.h"
+#include "search/pipeline.h"
 #include "search/results_file.h"
-#include "search/run.h"
-#include "search/walk.h"
 
 namespace velmora::cli {
 namespace {
@@ -32,7 +28,7 @@ constexpr int ExitNoHit = 1;
 constexpr int ExitTrouble = 2;
 
 constexpr const char* Usage =
-    "usage: velmora-cli search [--no-subfolders] [--jobs N] [-o FILE.vel] ROOT PATTERN\n"
+    "usage: velmora-cli search [--no-subfolders] [--jobs N] [--no-cache] [-o FILE.vel] ROOT PATTERN\n"
     "\n"
     "Searches the record files under the folder ROOT (*.ig1, *.sgf, *.mgt, *.nkn, *.ugf, in\n"
     "either case) for PATTERN in any of the eight orientations of the board, and prints one\n"
@@ -44,12 +40,18 @@ constexpr const char* Usage =
     "                   entries, the first a stone. Example: pdqcTTqd\n"
     "  --no-subfolders  search only the files directly in ROOT\n"
     "  --jobs N         read and match N files at a time (default: the number of cores)\n"
+    "  --no-cache       read every file, and leave the opening cache alone\n"
     "  -o FILE.vel      write the hits to the results file FILE.vel instead of printing them\n"
+    "\n"
+    "What a search reads of each file is kept in an opening cache, so that a later search of\n"
+    "any pattern reads only the files that changed: in $VELMORA_CACHE_DIR when set, else in\n"
+    "$XDG_CACHE_HOME/velmora, else in ~/.cache/velmora.\n"
     "\n"
     "Exit status: 0 a hit, 1 no hit, 2 usage error or unreadable ROOT.\n";
 
 struct Options {
   bool Subfolders = true;
+  bool UseCache = true;
   unsigned Jobs = 0;  // 0: the number of cores
   std::string Output;
   std::string Root;
@@ -61,7 +63,8 @@ struct Options {
 int UsageError(const std::string& what) {
   std::fprintf(stderr,
                "velmora-cli search: %s\n"
-               "usage: velmora-cli search [--no-subfolders] [--jobs N] [-o FILE.vel] ROOT PATTERN\n"
+               "usage: velmora-cli search [--no-subfolders] [--jobs N] [--no-cache] [-o FILE.vel] ROOT "
+               "PATTERN\n"
                "Try 'velmora-cli search --help' for more.\n",
                EscapedForMessage(what).c_str());
   return ExitTrouble;
@@ -91,6 +94,8 @@ std::string ParseOptions(int argc, char** argv, Options& o) {
       o.Help = true;
     } else if (a == "--no-subfolders") {
       o.Subfolders = false;
+    } else if (a == "--no-cache") {
+      o.UseCache = false;
     } else if (a == "--jobs" || a == "-j" || a.starts_with("--jobs=")) {
       std::string_view value;
       if (a.starts_with("--jobs=")) {
@@ -121,27 +126,19 @@ std::string ParseOptions(int argc, char** argv, Options& o) {
   return {};
 }
 
-// One file's result, written by one worker and read by the printing thread.
-struct Slot {
-  std::atomic<std::uint8_t> State{0};  // 0 pending, then 1 + FileOutcome::Result
-  Int16 SearchSymmetry = 0;
-  Int16 FirstMove = 0;
-  Int16 LastMove = 0;
-};
-
 // The progress line on a terminal: rewritten in place, wiped before any other output.
 class Progress {
  public:
-  explicit Progress(std::size_t total)
-      : total_(total), shown_(::isatty(STDERR_FILENO) == 1), start_(Clock::now()) {}
-  void Update(std::size_t done, int hits, bool force = false) {
+  Progress() : shown_(::isatty(STDERR_FILENO) == 1), start_(Clock::now()) {}
+  // total: the files found so far; walked: whether that is all of them.
+  void Update(std::size_t done, std::size_t total, bool walked, int hits) {
     if (!shown_) return;
     const auto now = Clock::now();
-    if (!force && now - last_ < std::chrono::milliseconds(100)) return;
+    if (now - last_ < std::chrono::milliseconds(100)) return;
     last_ = now;
     const double seconds = std::chrono::duration<double>(now - start_).count();
-    std::fprintf(stderr, "\r\033[K%zu of %zu files, %d hits, %.1f s", done, total_, hits,
-                 seconds);
+    std::fprintf(stderr, "\r\033[K%zu of %zu%s files, %d hits, %.1f s", done, total,
+                 walked ? "" : "+", hits, seconds);
     std::fflush(stderr);
     visible_ = true;
   }
@@ -157,7 +154,6 @@ class Progress {
 
  private:
   using Clock = std::chrono::steady_clock;
-  std::size_t total_;
   bool shown_;
   bool stdoutIsTerminal_ = ::isatty(STDOUT_FILENO) == 1;
   bool visible_ = false;
@@ -171,56 +167,46 @@ class SearchCommand {
   int Run();
 
  private:
-  // What one worker reuses from file to file.
-  struct Worker {
-    Record Tested;
-    std::string Buffer;
-    std::string Path;
-  };
-  void TestOne(std::size_t i, Worker& worker);
-  void TestFiles(unsigned jobs);
-  void Emit(std::size_t i, const Slot& slot);
+  void Emit(const Delivery& step);
   // line names files: its control characters are shown escaped.
   void Warn(const std::string& line) {
-    progress_->Wipe();
+    progress_.Wipe();
     std::fprintf(stderr, "velmora-cli search: warning: %s\n", EscapedForMessage(line).c_str());
+  }
+  void WarnAboutCache(const FileError& error) {
+    if (!error || cacheWarned_) return;
+    cacheWarned_ = true;
+    Warn("the opening cache cannot be used (" + error.Reason + "); the search goes on without it");
   }
 
   const Options& options_;
   SearchPattern& pattern_;
-  WalkResult walk_;
   std::string patternText_;
-  Progress* progress_ = nullptr;
-  std::vector<Slot> slots_;
-  // The workers' read buffers together: a run takes no more than this, or one largest file,
-  // whatever the number of workers.
-  ReadBudget readBudget_{SearchReadBudgetBytes};
-  std::mutex errorsMutex_;
-  std::map<std::size_t, FileError> errors_;  // files that could not be opened
-  HitList hits_;                             // kept only for -o
+  Progress progress_;
+  HitList hits_;  // kept only for -o
   bool stdoutIsTerminal_ = ::isatty(STDOUT_FILENO) == 1;
+  bool cacheWarned_ = false;
   int hitCount_ = 0;
   std::string line_;
 };
 
-void SearchCommand::Emit(std::size_t i, const Slot& slot) {
-  const auto state = static_cast<FileOutcome::Result>(slot.State.load(std::memory_order_acquire) - 1);
-  if (state == FileOutcome::Result::CannotOpen) {
-    FileError error;
-    {
-      std::lock_guard lock(errorsMutex_);
-      error = errors_[i];
-      errors_.erase(i);
-    }
-    Warn("cannot open " + std::string(walk_.Files[i]) + ": " + error.Reason);
-  } else if (state == FileOutcome::Result::Hit) {
+void SearchCommand::Emit(const Delivery& step) {
+  if (step.IsProblem) {
+    Warn("skipped " + step.Problem.Path + ": " + step.Problem.Error.Reason);
+    return;
+  }
+  const FileOutcome& outcome = step.Outcome;
+  if (outcome.State == FileOutcome::Result::CannotOpen) {
+    Warn("cannot open " + std::string(step.Folder) + std::string(step.Name) + ": " +
+         outcome.Error.Reason);
+  } else if (outcome.State == FileOutcome::Result::Hit) {
     ++hitCount_;
-    const HitEntry hit{std::string(walk_.Files[i]), slot.SearchSymmetry, slot.FirstMove,
-                       slot.LastMove, patternText_, {}};
+    const HitEntry hit{std::string(step.Folder) + std::string(step.Name), outcome.SearchSymmetry,
+                       outcome.FirstMove, outcome.LastMove, patternText_, {}};
     if (!options_.Output.empty()) {
       hits_.push_back(hit);
     } else {
-      progress_->WipeForOutput();
+      progress_.WipeForOutput();
       line_ = LongHitEntry(hit);
       // On a terminal the line is read, not parsed: a name's escape sequences are shown
       // escaped there, as in the messages. Redirected, the line is the results file's own.
@@ -231,95 +217,45 @@ void SearchCommand::Emit(std::size_t i, const Slot& slot) {
   }
 }
 
-void SearchCommand::TestOne(std::size_t i, Worker& worker) {
-  worker.Path.assign(walk_.Files[i]);
-  const FileOutcome outcome =
-      TestRecordFile(worker.Path, pattern_, worker.Tested, worker.Buffer, &readBudget_);
-  Slot& slot = slots_[i];
-  slot.SearchSymmetry = outcome.SearchSymmetry;
-  slot.FirstMove = outcome.FirstMove;
-  slot.LastMove = outcome.LastMove;
-  if (outcome.State == FileOutcome::Result::CannotOpen) {
-    std::lock_guard lock(errorsMutex_);
-    errors_[i] = outcome.Error;
-  }
-  slot.State.store(static_cast<std::uint8_t>(static_cast<int>(outcome.State) + 1),
-                   std::memory_order_release);
-}
-
-void SearchCommand::TestFiles(unsigned jobs) {
-  const std::size_t count = walk_.Files.size();
-  slots_ = std::vector<Slot>(count);
-  if (jobs == 1) {
-    Worker worker;
-    for (std::size_t i = 0; i < count; ++i) {
-      TestOne(i, worker);
-      Emit(i, slots_[i]);
-      progress_->Update(i + 1, hitCount_);
-    }
-    return;
-  }
-  // Each worker takes the next untested file; this thread prints in walk order as the results
-  // come in, so the output is the same whatever the number of workers.
-  std::atomic<std::size_t> next{0};
-  std::vector<std::thread> workers;
-  const auto work = [this, &next, count] {
-    Worker worker;
-    for (std::size_t i; (i = next.fetch_add(1, std::memory_order_relaxed)) < count;)
-      TestOne(i, worker);
-  };
-  for (unsigned w = 0; w < jobs; ++w) {
-    try {
-      workers.emplace_back(work);
-    } catch (const std::system_error&) {
-      break;  // the system gives no more threads: go on with those there are
-    }
-  }
-  if (workers.empty()) {
-    work();  // not even one: this thread tests every file, then prints them
-  }
-  for (std::size_t i = 0; i < count;) {
-    if (slots_[i].State.load(std::memory_order_acquire) != 0) {
-      Emit(i, slots_[i]);
-      ++i;
-      progress_->Update(i, hitCount_);
-    } else {
-      std::fflush(stdout);
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-  }
-  for (std::thread& t : workers) t.join();
-}
-
 int SearchCommand::Run() {
   // The read buffers of large files come and go in many threads. Each time such a buffer goes
   // back, glibc raises its threshold for memory taken straight from the system, and the next
   // ones then stay in each thread's arena after use; a fixed threshold gives every one back, so
   // that the read budget bounds the memory of the run.
-  ::mallopt(M_MMAP_THRESHOLD, static_cast<int>(KeptReadBufferBytes));
+  ::mallopt(M_MMAP_THRESHOLD, static_cast<int>(ReadBuffer::KeptBytes));
   const std::string root = AbsolutePath(options_.Root);
-  if (FileError error = FindFile(root, options_.Subfolders, walk_)) {
+  RotKensaku(pattern_);
+  patternText_ = KensakuTe(pattern_);
+  PipelineOptions pipelineOptions;
+  unsigned jobs = options_.Jobs != 0 ? options_.Jobs : std::thread::hardware_concurrency();
+  pipelineOptions.Jobs = std::clamp(jobs, 1u, MaxJobs);
+  if (options_.UseCache) {
+    pipelineOptions.CacheFolder = UserCacheFolder();
+    if (pipelineOptions.CacheFolder.empty())
+      WarnAboutCache({0, "there is no home folder to keep it in"});
+  }
+  SearchPipeline pipeline(pattern_, pipelineOptions);
+  if (FileError error = pipeline.StartWalk(root, options_.Subfolders)) {
     std::fprintf(stderr, "velmora-cli search: cannot read the folder %s: %s\n",
                  EscapedForMessage(root).c_str(), error.Reason.c_str());
     return ExitTrouble;
   }
-  Progress progress(walk_.Files.size());
-  progress_ = &progress;
-  for (const WalkProblem& p : walk_.Problems)
-    Warn("skipped " + p.Path + ": " + p.Error.Reason);
-  if (walk_.Files.empty())
+  WarnAboutCache(pipeline.CacheProblem());
+  // The hits come out in walk order as the workers read ahead, the same whatever their number.
+  std::size_t files = 0;
+  Delivery step;
+  while (pipeline.Next(step)) {
+    Emit(step);
+    if (step.IsProblem) continue;
+    ++files;
+    progress_.Update(files, pipeline.FilesFound(), pipeline.WalkDone(), hitCount_);
+  }
+  pipeline.Stop();
+  progress_.Wipe();
+  WarnAboutCache(pipeline.CacheProblem());
+  if (files == 0)
     std::fprintf(stderr, "velmora-cli search: no record files found in %s\n",
                  EscapedForMessage(root).c_str());
-
-  RotKensaku(pattern_);
-  patternText_ = KensakuTe(pattern_);
-  unsigned jobs = options_.Jobs != 0 ? options_.Jobs : std::thread::hardware_concurrency();
-  if (jobs == 0) jobs = 1;
-  // More readers than files, or than the disk can feed, only cost threads.
-  jobs = std::min(jobs, MaxJobs);
-  if (jobs > walk_.Files.size()) jobs = static_cast<unsigned>(std::max<std::size_t>(1, walk_.Files.size()));
-  TestFiles(jobs);
-  progress.Wipe();
 
   if (!options_.Output.empty()) {
     if (FileError error = WriteResultsFile(options_.Output, hits_)) {

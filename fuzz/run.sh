@@ -3,6 +3,7 @@
 # sanitizer report.
 #   fuzz/run.sh BUILD_DIR SECONDS [TARGET [MAX_LEN]]
 # TARGET is fuzz_reader (the default; seeds from the test fixtures and the classic records),
+# fuzz_opening (the same seeds and a few whole games),
 # fuzz_results, fuzz_settings or fuzz_pattern (seeds from fuzz/seeds/). MAX_LEN caps the length
 # of the inputs tried (default 4096: every construct of the formats fits in far less).
 set -euo pipefail
@@ -26,7 +27,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/seeds" "$work/corpus" "$work/artifacts"
 
-if [ "$name" = fuzz_reader ]; then
+if [ "$name" = fuzz_reader ] || [ "$name" = fuzz_opening ]; then
   # A seed is the form byte (0 SGF, 1 IG1, 2 UGF; plus 3 for a search read, 6 for no views)
   # followed by the first KiB of the file: the classic records hold their header, comments,
   # escapes and first variations there, and inputs grown from short seeds run many times as
@@ -46,6 +47,11 @@ if [ "$name" = fuzz_reader ]; then
   for f in "$project"/../shared/corpus/classic/*.sgf; do
     if [ -f "$f" ]; then seed 0 "$f"; fi
   done
+  if [ "$name" = fuzz_opening ]; then
+    # Whole games of more moves than a search keeps.
+    mapfile -t games < <(find "$project/../shared/corpus/ai" -iname '*.sgf' -size -4k 2>/dev/null | sort)
+    for f in "${games[@]:0:4}"; do { printf '\x00'; cat "$f"; } > "$work/seeds/game-$(basename "$f")"; done
+  fi
 else
   cp "$project/fuzz/seeds/${name#fuzz_}"/* "$work/seeds/"
 fi

@@ -35,8 +35,9 @@ FileError OurError(std::string reason) {
   return e;
 }
 
-// What a name that is not a regular file names, for the error; kind is what was expected.
-std::string NotRegularReason(mode_t mode, std::string_view kind = "record file") {
+}  // namespace
+
+std::string NotRegularReason(unsigned mode, std::string_view kind) {
   const std::string notIt = ", not a " + std::string(kind);
   if (S_ISDIR(mode)) return "is a folder" + notIt;
   if (S_ISFIFO(mode)) return "is a FIFO" + notIt;
@@ -50,6 +51,8 @@ std::string TooLarge(std::size_t maxBytes, std::string_view kind) {
   return maxBytes >= (1u << 20) ? "larger than " + std::to_string(maxBytes >> 20) + " MiB" + notIt
                                 : "larger than " + std::to_string(maxBytes) + " bytes" + notIt;
 }
+
+namespace {
 
 // Opens path for reading when it is a regular file (or a link to one). O_NONBLOCK: opening a
 // FIFO without a writer must not wait; fstat then refuses it.
@@ -339,7 +342,7 @@ FileError WriteFileAtomically(const std::string& path, const std::string& bytes)
 
   struct stat old;
   const bool existed = ::stat(target.c_str(), &old) == 0;
-  if (existed && !S_ISREG(old.st_mode)) return OurError(NotRegularReason(old.st_mode));
+  if (existed && !S_ISREG(old.st_mode)) return OurError(NotRegularReason(old.st_mode, "record file"));
 
   const std::lock_guard oneSave(saveInProgress);
   RemoveAbandonedTemporaries(target);

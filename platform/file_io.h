@@ -17,6 +17,12 @@ struct FileError {
   explicit operator bool() const { return !Reason.empty(); }
 };
 
+// Why a name was refused that is not a regular file (mode is its st_mode: "is a folder, not a
+// record file"), or a file larger than maxBytes ("larger than 64 MiB, not a record file"); kind
+// names what the file should be.
+std::string NotRegularReason(unsigned mode, std::string_view kind);
+std::string TooLarge(std::size_t maxBytes, std::string_view kind);
+
 // The error of a failed system call: the text of err after what ("cannot write: ...").
 FileError SystemError(int err, std::string_view what = {});
 

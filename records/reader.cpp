@@ -6,6 +6,7 @@
 #include "base/paths.h"
 #include "base/text.h"
 #include "core/notation.h"
+#include "records/sgf_stream.h"
 #include "records/sgf_tree.h"
 
 namespace velmora {
@@ -49,11 +50,7 @@ struct Target {
                     LoadResult::Failure notNumber = LoadResult::Failure::BoardSize) const {
     Int16 size = 0;
     if (!ParseInt16(text, size)) return Fail(notNumber);
-    if (size < MinBoardSize || size > MaxBoardSize) {
-      Read.BoardSize = MaxBoardSize;
-      return Fail(LoadResult::Failure::BoardSize);
-    }
-    Read.BoardSize = size;
+    if (!TakeBoardSize(text, Read.BoardSize)) return Fail(LoadResult::Failure::BoardSize);
     return true;
   }
 };
@@ -176,32 +173,6 @@ InformationKind LineOf(const PropRef& prop) {
   }
   return static_cast<InformationKind>(static_cast<int>(InformationKind::GN) + prop.Info);
 }
-
-// The SGF character stream: CR LF and CR are line breaks, not characters; a lone LF is one.
-class SgfStream {
- public:
-  explicit SgfStream(std::string_view bytes) : p_(bytes.data()), end_(bytes.data() + bytes.size()) {}
-  // The bytes not read yet, and a step past the first n of them.
-  const char* Position() const { return p_; }
-  std::size_t Left() const { return static_cast<std::size_t>(end_ - p_); }
-  void Skip(std::size_t n) { p_ += n; }
-  bool Next(char& c) {
-    while (p_ != end_) {
-      const char b = *p_++;
-      if (b == '\r') {
-        if (p_ != end_ && *p_ == '\n') ++p_;
-        continue;
-      }
-      c = b;
-      return true;
-    }
-    return false;
-  }
-
- private:
-  const char* p_;
-  const char* end_;
-};
 
 class SgfReader {
  public:
@@ -388,6 +359,17 @@ RecordForm FormFromExtension(std::string_view fileName) {
   if (ext == ".IG1") return RecordForm::IG1;
   if (ext == ".UGF") return RecordForm::UGF;
   return RecordForm::SGF;
+}
+
+bool TakeBoardSize(std::string_view text, Int16& boardSize) {
+  Int16 size = 0;
+  if (!ParseInt16(text, size)) return false;
+  if (size < MinBoardSize || size > MaxBoardSize) {
+    boardSize = MaxBoardSize;
+    return false;
+  }
+  boardSize = size;
+  return true;
 }
 
 bool IsRecordFileName(std::string_view fileName) {

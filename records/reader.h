@@ -81,6 +81,9 @@ LoadResult IG1_load(const std::string& fileName, Record& record, ReadMode mode,
 LoadResult ReadRecordBytes(std::string_view bytes, RecordForm form, const std::string& fileName,
                            Record& record, ReadMode mode, const ReaderContext& context);
 
+// Takes a board size from a record's text (an SZ value, the INT line's size): false when it is
+// not a number, and also, with boardSize set to 19, when it lies outside 2..19.
+bool TakeBoardSize(std::string_view text, Int16& boardSize);
 // Why the board window cannot show a record it read, and so does not bind the file to it: more
 // moves than a record holds, a board size outside 2..19, or no record in the file (any other
 // failed read, or an SGF stream that ends before its first move). An SGF stream that ends early

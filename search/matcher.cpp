@@ -18,15 +18,22 @@ Point Variant(const SearchPattern& pattern, int j, int t) {
   return {row[static_cast<std::size_t>(2 * t)], row[static_cast<std::size_t>(2 * t + 1)]};
 }
 
-Point Move(const Record& record, int i) {
+// The record under test: a Record, or the opening of one (which holds only the moves that the
+// matcher can reach).
+template <typename Moves>
+Point Move(const Moves& record, int i) {
   return {record.MoveX[static_cast<std::size_t>(i)], record.MoveY[static_cast<std::size_t>(i)]};
 }
 
 int MoveCount(const Record& record) { return std::clamp<int>(record.MoveCount, 0, MaxMoves); }
+int MoveCount(const RecordOpening& opening) {
+  return std::clamp<int>(opening.MoveCount, 0, OpeningMoves);
+}
 
 // Pattern moves 2..PatternLength of variant t after the anchor: each the earliest of prev + 1,
 // + 3, + 5 within the record, with no going back. Returns the position of the last one, or 0.
-int FollowFrom(const SearchPattern& pattern, const Record& record, int t, int anchor) {
+template <typename Moves>
+int FollowFrom(const SearchPattern& pattern, const Moves& record, int t, int anchor) {
   const int n = MoveCount(record);
   const int length = std::min<int>(pattern.PatternLength, MaxPatternEntries);
   int prev = anchor;
@@ -47,27 +54,9 @@ int FollowFrom(const SearchPattern& pattern, const Record& record, int t, int an
   return prev;
 }
 
-}  // namespace
-
-Int16 Kensaku1(const SearchPattern& pattern, const Record& record, Int16 searchSymmetry,
-               Int16& lastMove) {
-  const int t = searchSymmetry & 7;
-  const int limit = std::min(MoveCount(record), AnchorLimit);
-  const Point a = Variant(pattern, 1, t);
-  for (int i = 1; i < limit; ++i) {
-    const Point m = Move(record, i);
-    if (m.x != a.x || m.y != a.y) continue;
-    // Only the first occurrence of the anchor counts.
-    const int last = FollowFrom(pattern, record, t, i);
-    if (last == 0) return 0;
-    lastMove = static_cast<Int16>(last);
-    return static_cast<Int16>(i);
-  }
-  return 0;
-}
-
-Int16 Kensaku3(const SearchPattern& pattern, const Record& record, Int16& searchSymmetry,
-               Int16& lastMove) {
+template <typename Moves>
+Int16 AllVariants(const SearchPattern& pattern, const Moves& record, Int16& searchSymmetry,
+                  Int16& lastMove) {
   // The same as Kensaku1 for t = 0..7 in turn, with the anchors of all eight variants found in
   // one pass over the record: bit t of seeks[x][y] is set when variant t anchors at (x, y).
   std::array<std::array<std::uint8_t, GridSpan>, GridSpan> seeks{};
@@ -99,6 +88,35 @@ Int16 Kensaku3(const SearchPattern& pattern, const Record& record, Int16& search
     }
   }
   return 0;
+}
+
+}  // namespace
+
+Int16 Kensaku1(const SearchPattern& pattern, const Record& record, Int16 searchSymmetry,
+               Int16& lastMove) {
+  const int t = searchSymmetry & 7;
+  const int limit = std::min(MoveCount(record), AnchorLimit);
+  const Point a = Variant(pattern, 1, t);
+  for (int i = 1; i < limit; ++i) {
+    const Point m = Move(record, i);
+    if (m.x != a.x || m.y != a.y) continue;
+    // Only the first occurrence of the anchor counts.
+    const int last = FollowFrom(pattern, record, t, i);
+    if (last == 0) return 0;
+    lastMove = static_cast<Int16>(last);
+    return static_cast<Int16>(i);
+  }
+  return 0;
+}
+
+Int16 Kensaku3(const SearchPattern& pattern, const Record& record, Int16& searchSymmetry,
+               Int16& lastMove) {
+  return AllVariants(pattern, record, searchSymmetry, lastMove);
+}
+
+Int16 Kensaku3(const SearchPattern& pattern, const RecordOpening& opening, Int16& searchSymmetry,
+               Int16& lastMove) {
+  return AllVariants(pattern, opening, searchSymmetry, lastMove);
 }
 
 }  // namespace velmora

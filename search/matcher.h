@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/record.h"
+#include "records/opening_reader.h"
 #include "search/pattern.h"
 
 namespace velmora {
@@ -31,5 +32,19 @@ Int16 Kensaku1(const SearchPattern& pattern, const Record& record, Int16 searchS
 // (7 when none matched).
 Int16 Kensaku3(const SearchPattern& pattern, const Record& record, Int16& searchSymmetry,
                Int16& lastMove);
+// The same on the opening of a record that keeps at least MatcherReach(pattern) moves.
+Int16 Kensaku3(const SearchPattern& pattern, const RecordOpening& opening, Int16& searchSymmetry,
+               Int16& lastMove);
+
+// The last record move that the matcher can look at for this pattern: the anchor at move
+// AnchorLimit - 1, each later pattern move MatchWindow - 1 moves after the one before.
+inline int MatcherReach(const SearchPattern& pattern) {
+  const int length = pattern.PatternLength < 1 ? 1
+                     : pattern.PatternLength > MaxPatternEntries ? MaxPatternEntries
+                                                                 : pattern.PatternLength;
+  return AnchorLimit - 1 + (MatchWindow - 1) * (length - 1);
+}
+static_assert(AnchorLimit - 1 + (MatchWindow - 1) * (MaxPatternEntries - 1) + 1 == OpeningMoves,
+              "an opening keeps every move a pattern can reach, and the one after");
 
 }  // namespace velmora

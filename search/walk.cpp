@@ -33,13 +33,8 @@ int FileMaskIndex(std::string_view name) {
   return -1;
 }
 
-namespace {
-
-// Lists one folder into out and walks its subfolders; returns the reason when the folder itself
-// cannot be opened (and then adds nothing).
-FileError ListFolder(const std::string& folder, bool subfolders, WalkResult& out) {
+FileError ListOneFolder(const std::string& folder, bool subfolders, FolderListing& out) {
   std::vector<ListedFile> files;
-  std::vector<std::string> folders;
   const auto wanted = [&](std::string_view name) {
     const EntryWanted want{FileMaskIndex(name) >= 0,
                            subfolders && name.find('.') == std::string_view::npos};
@@ -52,7 +47,7 @@ FileError ListFolder(const std::string& folder, bool subfolders, WalkResult& out
   };
   const auto found = [&](std::string_view name, EntryKind kind) {
     if (kind == EntryKind::File) files.push_back({FileMaskIndex(name), std::string(name)});
-    if (kind == EntryKind::Folder) folders.emplace_back(name);
+    if (kind == EntryKind::Folder) out.Subfolders.emplace_back(name);
   };
   FileError listError;
   if (FileError error = ListFolderEntries(folder, wanted, found, listError)) return error;
@@ -61,14 +56,27 @@ FileError ListFolder(const std::string& folder, bool subfolders, WalkResult& out
   std::sort(files.begin(), files.end(), [](const ListedFile& a, const ListedFile& b) {
     return a.Mask != b.Mask ? a.Mask < b.Mask : ByteOrder(a.Name, b.Name);
   });
+  out.Files.reserve(files.size());
+  for (ListedFile& f : files) out.Files.push_back(std::move(f.Name));
+  std::sort(out.Subfolders.begin(), out.Subfolders.end(), ByteOrder);
+  return {};
+}
+
+namespace {
+
+// Lists one folder into out and walks its subfolders; returns the reason when the folder itself
+// cannot be opened (and then adds nothing).
+FileError ListFolder(const std::string& folder, bool subfolders, WalkResult& out) {
+  FolderListing listing;
+  if (FileError error = ListOneFolder(folder, subfolders, listing)) return error;
+  for (WalkProblem& p : listing.Problems) out.Problems.push_back(std::move(p));
   std::string path = folder;
-  for (const ListedFile& f : files) {
+  for (const std::string& name : listing.Files) {
     path.resize(folder.size());
-    path += f.Name;
+    path += name;
     out.Files.push_back(path);
   }
-  std::sort(folders.begin(), folders.end(), ByteOrder);
-  for (const std::string& sub : folders) WalkDirectory(folder + sub, subfolders, out);
+  for (const std::string& sub : listing.Subfolders) WalkDirectory(folder + sub, subfolders, out);
   return {};
 }
 

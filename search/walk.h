@@ -59,6 +59,18 @@ struct WalkResult {
   std::vector<WalkProblem> Problems;  // what was left out, in walk order
 };
 
+// One folder as the walk sees it: its record files in walk order, its subfolders to walk (when
+// asked for) in walk order, and what was left out.
+struct FolderListing {
+  std::vector<std::string> Files;
+  std::vector<std::string> Subfolders;
+  std::vector<WalkProblem> Problems;
+};
+
+// Lists folder (with its trailing "/") alone; returns the reason when it cannot be opened (and
+// then fills nothing).
+FileError ListOneFolder(const std::string& folder, bool subfolders, FolderListing& out);
+
 // Appends the files of directory (and of its subfolders when subfolders is set) to out.
 void WalkDirectory(const std::string& directory, bool subfolders, WalkResult& out);
 

@@ -39,9 +39,11 @@ std::string Quote(const std::string& s) {
 
 // Runs velmora-cli search with args (already quoted) in folder cwd, stdin empty, with a time
 // limit so that a blocking read fails the test instead of hanging it.
-Ran Search(const std::string& args, const std::string& cwd = "/") {
+// env: assignments put before the command; without them the search has a cache of its own.
+Ran Search(const std::string& args, const std::string& cwd = "/", std::string env = "") {
   TempTree io;
-  const std::string command = "cd " + Quote(cwd) + " && timeout 120 " + Quote(VELMORA_CLI) +
+  if (env.empty()) env = "VELMORA_CACHE_DIR=" + Quote(io.Path("cache"));
+  const std::string command = "cd " + Quote(cwd) + " && " + env + " timeout 120 " + Quote(VELMORA_CLI) +
                               " search " + args + " </dev/null >" + io.Path("out") + " 2>" +
                               io.Path("err");
   const int status = std::system(command.c_str());
@@ -216,6 +218,62 @@ TEST(CliSearch, KnownOpeningFindsKnownCorpusFilesAndJobsDoNotChangeTheOutput) {
     EXPECT_EQ(many.Exit, 0);
     EXPECT_TRUE(many.Out == one.Out) << "--jobs " << jobs << " differs from --jobs 1";
     EXPECT_EQ(many.Err, one.Err);
+  }
+}
+
+TEST(CliSearch, TheCacheGivesTheSameLinesAndNoCacheLeavesItAlone) {
+  TempTree t;
+  MakeTree(t);
+  TempTree home;
+  const std::string cache = home.Path("cache");
+  const std::string env = "VELMORA_CACHE_DIR=" + Quote(cache);
+  const Ran plain = Search("--no-cache " + Quote(t.Root()) + " pddp", "/", env);
+  EXPECT_EQ(plain.Exit, 0);
+  EXPECT_FALSE(std::filesystem::exists(cache)) << "--no-cache does not even create it";
+  // Files younger than the file system's clock tick are read, not kept: let them settle.
+  ::usleep(100000);
+  for (const char* jobs : {"1", "4", "4"}) {
+    const Ran cached = Search(std::string("--jobs ") + jobs + " " + Quote(t.Root()) + " pddp", "/", env);
+    EXPECT_EQ(cached.Out, plain.Out) << "--jobs " << jobs;
+    EXPECT_EQ(cached.Err, plain.Err);
+    EXPECT_EQ(cached.Exit, 0);
+  }
+  EXPECT_FALSE(std::filesystem::is_empty(cache + "/openings"));
+  const Ran none = Search(Quote(t.Root()) + " aass", "/", env);
+  EXPECT_EQ(none.Exit, 1);
+  EXPECT_EQ(none.Out, "");
+}
+
+TEST(CliSearch, ACacheFolderThatCannotBeUsedIsOneWarning) {
+  TempTree t;
+  t.File("a.sgf", "(;B[pd];W[dp])");
+  t.File("z.sgf", "(;B[pd];W[dp])");
+  t.File("blocker", "not a folder");
+  const Ran r = Search(Quote(t.Root()) + " pddp", "/", "VELMORA_CACHE_DIR=" + Quote(t.Path("blocker/cache")));
+  EXPECT_EQ(r.Exit, 0);
+  EXPECT_EQ(r.Out, t.Path("a.sgf") + ",0,1,2,pddp\n" + t.Path("z.sgf") + ",0,1,2,pddp\n");
+  EXPECT_EQ(std::count(r.Err.begin(), r.Err.end(), '\n'), 1) << r.Err;
+  EXPECT_NE(r.Err.find("warning: the opening cache cannot be used"), std::string::npos) << r.Err;
+}
+
+TEST(CliSearch, SearchesAtTheSameTimeShareTheCache) {
+  const std::string ai = std::string(VELMORA_CORPUS) + "/ai";
+  if (!std::filesystem::is_directory(ai)) GTEST_SKIP() << "corpus not found at " << ai;
+  TempTree home;
+  const std::string env = "VELMORA_CACHE_DIR=" + Quote(home.Path("cache"));
+  const Ran plain = Search("--no-cache " + Quote(ai) + " pdppdd");
+  // Four searches side by side, twice: the first fill the cache together, the next read it.
+  for (int round = 0; round < 2; ++round) {
+    TempTree io;
+    std::string command;
+    for (int i = 0; i < 4; ++i) {
+      command += env + " timeout 120 " + Quote(VELMORA_CLI) + " search --jobs 3 " + Quote(ai) +
+                 " pdppdd >" + io.Path("out" + std::to_string(i)) + " 2>&1 & ";
+    }
+    command += "wait";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    for (int i = 0; i < 4; ++i)
+      EXPECT_TRUE(Slurp(io.Path("out" + std::to_string(i))) == plain.Out) << "round " << round << ", search " << i;
   }
 }
 

@@ -43,12 +43,12 @@ TEST(SearchRun, FilesAreTestedOneAtATimeWithPauseAndResumption) {
   ASSERT_EQ(s.Walk.Files.size(), 5u);
 
   ASSERT_EQ(CheckAfterFile(s), RunState::Running);
-  FileStep step = TestNextFile(s, pattern);
+  FileStep step = TestNextFile(s);
   EXPECT_EQ(step.Index, 0u);
   ASSERT_EQ(step.Outcome.State, FileOutcome::Result::Hit);
   EXPECT_EQ(LongHitEntry(step.Hit), t.Path("1.sgf") + ",0,1,2,pddp");
   ASSERT_EQ(CheckAfterFile(s), RunState::Running);
-  step = TestNextFile(s, pattern);
+  step = TestNextFile(s);
   EXPECT_EQ(step.Outcome.State, FileOutcome::Result::NoHit);
   RequestPause(s);  // pressed while the second file was read: it finishes, then the run stops
   EXPECT_EQ(CheckAfterFile(s), RunState::Paused);
@@ -64,16 +64,16 @@ TEST(SearchRun, FilesAreTestedOneAtATimeWithPauseAndResumption) {
   EXPECT_EQ(s.HitCount, 0);
   EXPECT_FALSE(s.SearchPaused);
   ASSERT_EQ(CheckAfterFile(s), RunState::Running);
-  step = TestNextFile(s, pattern);
+  step = TestNextFile(s);
   EXPECT_EQ(step.Index, 2u);
   EXPECT_EQ(step.Outcome.State, FileOutcome::Result::CannotOpen);
   EXPECT_EQ(step.Outcome.Error.Reason, "No such file or directory");
   ASSERT_EQ(CheckAfterFile(s), RunState::Running);
-  step = TestNextFile(s, pattern);
+  step = TestNextFile(s);
   EXPECT_EQ(step.Outcome.State, FileOutcome::Result::NoHit) << "unparsable";
   EXPECT_FALSE(step.Outcome.EndedNormally) << "an SGF stream without its end";
   ASSERT_EQ(CheckAfterFile(s), RunState::Running);
-  step = TestNextFile(s, pattern);
+  step = TestNextFile(s);
   EXPECT_EQ(step.Outcome.State, FileOutcome::Result::Hit);
   EXPECT_TRUE(step.Outcome.EndedNormally);
   EXPECT_EQ(CheckAfterFile(s), RunState::Finished);
@@ -92,7 +92,7 @@ TEST(SearchRun, MirroredHitAndPauseAtTheLastFile) {
   SearchPattern pattern = Pattern("pddp");
   SearchSession s;
   ASSERT_FALSE(StartSearch(s, pattern, t.Root(), true));
-  const FileStep step = TestNextFile(s, pattern);
+  const FileStep step = TestNextFile(s);
   ASSERT_EQ(step.Outcome.State, FileOutcome::Result::Hit);
   EXPECT_EQ(ShortHitEntry(step.Hit), "a.sgf,2,3,4,");
   RequestPause(s);
@@ -112,65 +112,6 @@ TEST(SearchRun, EmptyOrUnreadableRootEndsAtOnce) {
   EXPECT_FALSE(s.SearchActive);
   EXPECT_TRUE(StartSearch(s, pattern, t.Path("missing"), true));
   EXPECT_EQ(CheckAfterFile(s), RunState::Finished);
-}
-
-// Each reader kept its buffer at the largest size it had read: 63 MB files took 519 MB with
-// eight readers and 2.1 GB with 32.
-TEST(SearchRun, ALargeFilesBufferIsGivenBackAndASmallOnesKept) {
-  TempTree t;
-  const std::string padding = "C[" + std::string(3u << 20, 'x') + "]";
-  t.File("large.sgf", "(;GM[1]" + padding + ";B[pd];W[dp])\n");
-  t.File("small.sgf", Hit);
-  t.File("huge.sgf");
-  std::filesystem::resize_file(t.Path("huge.sgf"), MaxRecordFileBytes + 1);
-  const SearchPattern pattern = [] {
-    SearchPattern p = Pattern("pddp");
-    RotKensaku(p);
-    return p;
-  }();
-  Record record;
-  std::string buffer;
-  ReadBudget budget(SearchReadBudgetBytes);
-  for (ReadBudget* b : {static_cast<ReadBudget*>(nullptr), &budget}) {
-    FileOutcome large = TestRecordFile(t.Path("large.sgf"), pattern, record, buffer, b);
-    EXPECT_EQ(large.State, FileOutcome::Result::Hit);
-    EXPECT_LE(buffer.capacity(), KeptReadBufferBytes);
-    const FileOutcome small = TestRecordFile(t.Path("small.sgf"), pattern, record, buffer, b);
-    EXPECT_EQ(small.State, FileOutcome::Result::Hit);
-    EXPECT_GE(buffer.capacity(), std::string_view(Hit).size()) << "kept for the next file";
-    const FileOutcome huge = TestRecordFile(t.Path("huge.sgf"), pattern, record, buffer, b);
-    EXPECT_EQ(huge.State, FileOutcome::Result::CannotOpen);
-    EXPECT_EQ(huge.Error.Reason, "larger than 64 MiB, not a record file");
-  }
-}
-
-TEST(SearchRun, TheReadBudgetHoldsItsBoundOrOneLargerRequest) {
-  constexpr std::size_t Bound = 100;
-  ReadBudget budget(Bound);
-  std::atomic<std::size_t> held{0};
-  std::atomic<std::size_t> most{0};
-  std::atomic<bool> overrun{false};
-  std::vector<std::thread> workers;
-  for (unsigned w = 0; w < 8; ++w) {
-    workers.emplace_back([&, w] {
-      std::mt19937 random(w);
-      for (int i = 0; i < 400; ++i) {
-        const std::size_t bytes = random() % 8 == 0 ? 250 : 1 + random() % 40;
-        budget.Acquire(bytes);
-        const std::size_t now = held += bytes;
-        if (now > Bound && now != bytes) overrun = true;  // more than the bound, not alone
-        std::size_t seen = most;
-        while (now > seen && !most.compare_exchange_weak(seen, now)) {
-        }
-        std::this_thread::yield();
-        held -= bytes;
-        budget.Release(bytes);
-      }
-    });
-  }
-  for (std::thread& t : workers) t.join();
-  EXPECT_FALSE(overrun);
-  EXPECT_GT(most, Bound / 2) << "requests were granted side by side";
 }
 
 TEST(SearchRun, GaugeBeforeEachFile) {

@@ -11,7 +11,10 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
+#include <cstdlib>
 #include <filesystem>
+
+#include <unistd.h>
 
 #include "base/paths.h"
 #include "platform/file_io.h"
@@ -307,23 +310,75 @@ TEST(SearchRun, AResultsFileOpenedDuringTheRunLeavesTheClearsOff) {
   }
 }
 
+// Sets an environment variable for the life of a test.
+class ScopedEnvironment {
+ public:
+  ScopedEnvironment(const char* name, const std::string& value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    had_ = std::getenv(name) != nullptr;
+    ::setenv(name, value.c_str(), 1);
+  }
+  ~ScopedEnvironment() {
+    if (had_) {
+      ::setenv(name_, old_.c_str(), 1);
+    } else {
+      ::unsetenv(name_);
+    }
+  }
+
+ private:
+  const char* name_;
+  std::string old_;
+  bool had_ = false;
+};
+
+TEST(SearchRun, TheCacheGivesTheSameHitsAndOneThatCannotBeUsedIsOneLine) {
+  SearchProgram s;
+  for (int i = 0; i < 40; ++i) s.Record("g" + std::to_string(i) + ".sgf", i % 3 == 0 ? Hit : Miss);
+  s.Record("sub/u.sgf", HitUnder5);
+  const ScopedEnvironment cache("VELMORA_CACHE_DIR", s.folder.PathOf("cache"));
+  ::usleep(100000);  // older than a tick of the file system's clock: their openings are kept
+  QString first;
+  for (int run = 0; run < 2; ++run) {
+    s.Button("cmdClear")->click();
+    s.EnterPattern(Pattern);
+    s.Button("cmdKensaku")->click();
+    EXPECT_EQ(s.Label("Label1")->text(), QStringLiteral("検索を終了しました"));
+    if (run == 0) first = s.HitTexts();
+  }
+  EXPECT_EQ(s.HitTexts(), first + QStringLiteral("\n") + first) << "the second run, from the cache";
+  EXPECT_TRUE(std::filesystem::is_directory(s.folder.PathOf("cache/openings")));
+
+  s.folder.Write("blocker", "not a folder");
+  const ScopedEnvironment blocked("VELMORA_CACHE_DIR", s.folder.PathOf("blocker/cache"));
+  s.Button("cmdClear")->click();
+  s.EnterPattern(Pattern);
+  s.Button("cmdKensaku")->click();
+  EXPECT_EQ(s.Label("Label1")->text(),
+            QStringLiteral("検索を終了しました\nキャッシュを使えません"));
+  EXPECT_TRUE(s.HitTexts().endsWith(first));
+  EXPECT_TRUE(s.Dialogs().Calls().empty()) << "no box for it";
+}
+
 TEST(SearchRun, AFileThatCannotBeOpenedIsReportedAndSkipped) {
   SearchProgram s;
   s.Record("a.sgf", Hit);
-  const std::string locked = s.Record("b.sgf", Hit);
+  // Listed by the walk, refused by the read (the reads run ahead of the window, so a file
+  // removed while the window shows an earlier one may already have been read).
+  const std::string huge = s.Record("b.sgf", "");
+  std::filesystem::resize_file(huge, MaxRecordFileBytes + 1);
   s.Record("c.sgf", Hit);
   s.EnterPattern(Pattern);
   RunObserver seen(s);
   QString reported;
   seen.Then = [&](std::size_t i) {
     if (i != 1) return;
-    std::filesystem::remove(locked);  // gone between the walk and its read
     // Label1 as the events after that file find it.
     QMetaObject::invokeMethod(
         &s.Search(), [&] { reported = s.Label("Label1")->text(); }, Qt::QueuedConnection);
   };
   s.Button("cmdKensaku")->click();
-  EXPECT_EQ(reported, FromUtf8(locked) + QStringLiteral(" を開けません: ファイルまたはフォルダが見つかりません。"));
+  EXPECT_EQ(reported, FromUtf8(huge) + QStringLiteral(" を開けません: 大きすぎて棋譜ファイルではありません。"));
   EXPECT_EQ(seen.Indexes.size(), 3u);
   EXPECT_EQ(s.HitList()->count(), 2);
   EXPECT_EQ(s.Label("Label1")->text(),

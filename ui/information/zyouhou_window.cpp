@@ -102,7 +102,9 @@ void TfrmZyouhou::SetMoveComment(const QString& text) {
 }
 
 void TfrmZyouhou::PlaceBeside(const QWidget& window) {
-  move(window.x() + window.frameGeometry().width(), window.y());
+  // A search run places it after every record: a move to where it stands is skipped.
+  const QPoint place(window.x() + window.frameGeometry().width(), window.y());
+  if (pos() != place) move(place);
 }
 
 void TfrmZyouhou::resizeEvent(QResizeEvent* event) {

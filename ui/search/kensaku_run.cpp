@@ -24,6 +24,15 @@ namespace {
 
 constexpr int HitItemHeight = 18;
 constexpr int HitListMilliseconds = 100;
+// Events of the window system are taken at least this often during a run; posted events
+// (a click that a button's handler queued, a deferred call) after every file.
+constexpr int WindowEventsMilliseconds = 1;
+
+// Whether path lies directly in folder (as FolderOf names it), without building its folder.
+bool LiesIn(std::string_view path, std::string_view folder) {
+  return path.size() > folder.size() + 1 && path.starts_with(folder) && path[folder.size()] == '/' &&
+         path.find('/', folder.size() + 1) == std::string_view::npos;
+}
 
 }  // namespace
 
@@ -73,31 +82,50 @@ void TfrmKensaku::cmdKensakuClick() {
   QElapsedTimer sinceHitsShown;
   sinceHitsShown.start();
   RunPacer pacer({Label1_, Gauge1_, lblKensu_, lstKensakuFile_}, frameMilliseconds_, [&] {
+    ShowPendingRunState();
     if (sinceHitsShown.elapsed() < HitListMilliseconds) return;
     FlushHitItems();
     sinceHitsShown.start();
   });
   pacer.Begin();
   runLoopActive_ = true;
+  // The pending events are processed after every file: those already posted at once, those the
+  // window system brings at least every millisecond (and after the first and the last file),
+  // which no user tells from every file and which costs more than the file itself.
+  QElapsedTimer sinceWindowEvents;
+  sinceWindowEvents.start();
   MarkPart(RunPart::Begin);
   RunState state;
   while ((state = CheckAfterFile(session_)) == RunState::Running) {
     const std::size_t i = session_.CurrentIndex;
     Gauge1_->setValue(GaugePercent(i, m));
-    Label1_->setText(FromUtf8(session_.Walk.Files[i]) + QStringLiteral("検索中"));
-    if (fileObserver_) fileObserver_(i);
+    // Label1 shows the file from the moment anyone can see it: its next paint, the window
+    // system's events, an observer.
+    labelFile_ = i;
+    if (fileObserver_) {
+      ShowPendingRunState();
+      fileObserver_(i);
+    }
     MarkPart(RunPart::Display);
     pacer.Tick();
     MarkPart(RunPart::Paint);
-    const FileStep step = TestNextFile(session_, state_.Pattern);
+    const FileStep step = TestNextFile(session_);
     MarkPart(RunPart::Engine);
     AfterFileRead(step);
     if (step.Outcome.State == FileOutcome::Result::Hit) RecordHit(step.Hit);
     MarkPart(RunPart::Display);
-    QCoreApplication::processEvents();
+    // All of them after the first and the last file, as after every file of a short run.
+    if (sinceWindowEvents.elapsed() >= WindowEventsMilliseconds || i == 0 || i + 1 == m) {
+      ShowPendingRunState();
+      QCoreApplication::processEvents();
+      sinceWindowEvents.start();
+    } else {
+      QCoreApplication::sendPostedEvents();
+    }
     MarkPart(RunPart::Events);
   }
   runLoopActive_ = false;
+  ShowPendingRunState();
   FinishRun(state);
   FlushHitItems();
   pacer.End();
@@ -110,6 +138,7 @@ void TfrmKensaku::AfterFileRead(const FileStep& step) {
   if (step.Outcome.State == FileOutcome::Result::CannotOpen) {
     // Reported and skipped: the run goes on with the next file.
     ++unreadableFiles_;
+    labelFile_ = NoFile;
     Label1_->setText(ShownName(path) + QStringLiteral(" を開けません: ") +
                      FileErrorReason(step.Outcome.Error));
     return;
@@ -119,8 +148,19 @@ void TfrmKensaku::AfterFileRead(const FileStep& step) {
   // the folder the board window's open dialog starts in.
   ClearInformationForRead();
   if (step.Outcome.EndedNormally) {
+    placeInformation_ = true;  // at the next moment anyone can see it
+    if (!LiesIn(path, program_.OpenDialogFolder)) program_.OpenDialogFolder = FolderOf(path);
+  }
+}
+
+void TfrmKensaku::ShowPendingRunState() {
+  if (labelFile_ != NoFile) {
+    Label1_->setText(FromUtf8(session_.Walk.Files[labelFile_]) + QStringLiteral("検索中"));
+    labelFile_ = NoFile;
+  }
+  if (placeInformation_) {
     information_.PlaceBeside(*this);
-    program_.OpenDialogFolder = FolderOf(path);
+    placeInformation_ = false;
   }
 }
 
@@ -161,6 +201,8 @@ void TfrmKensaku::FinishRun(RunState state) {
   QString text = state == RunState::Paused ? QStringLiteral("検索を中断しました")
                                            : QStringLiteral("検索を終了しました");
   if (unreadableFiles_ > 0) text += QStringLiteral("\n開けなかったファイル %1 件").arg(unreadableFiles_);
+  // The run went on without the opening cache, or without keeping what it read in it.
+  if (session_.CacheProblem) text += QStringLiteral("\nキャッシュを使えません");
   Label1_->setText(text);
   cmdKensaku_->setEnabled(state == RunState::Paused);  // its caption is then 再開
   btnAllClear_->setEnabled(true);

@@ -112,9 +112,14 @@ void TfrmKensaku::createControls() {
   Label1_ = new RunStatusLabel(client);
   Label1_->setObjectName(QStringLiteral("Label1"));
   Label1_->setText(QStringLiteral("検索ファイル名"));
+  // Its text changes with every file of a run: as plain text of a fixed size, a change asks
+  // for no layout.
+  Label1_->setTextFormat(Qt::PlainText);
   Label1_->setGeometry(332, 320, 189, 52);
+  Label1_->setFixedSize(189, 52);
   lblKensu_ = counter("lblKensu", QStringLiteral("ヒット件数"), {328, 400, 193, 20});
   lblKensu_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  lblKensu_->setTextFormat(Qt::PlainText);
 
   Gauge1_ = new QProgressBar(client);
   Gauge1_->setObjectName(QStringLiteral("Gauge1"));

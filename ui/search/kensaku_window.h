@@ -1,6 +1,7 @@
 // TfrmKensaku: the search window. The pattern is entered on its search board, a run walks the
-// chooser's folder and tests every record file with the engine's SearchSession, one file at a
-// time on this thread, and the hits go to the hit list, which can be shown, opened in the board
+// chooser's folder and takes the outcome of every record file from the engine's SearchSession,
+// one file at a time on this thread (the session reads and matches ahead on all cores, with the
+// opening cache), and the hits go to the hit list, which can be shown, opened in the board
 // window, deleted, and kept in results files. The window's own data is KensakuState; it shares
 // the program's state (recent results, open dialog folder, search-active flag, board colour)
 // and meets the board window only through HitViewer and the chooser through SearchFolderTarget.
@@ -107,6 +108,8 @@ class TfrmKensaku final : public QMainWindow, public SearchFolderTarget {
   int LastRunPaints() const { return lastRunPaints_; }
   // Frame interval of the progress paints; 0 paints before every file (for the benchmark).
   void SetProgressFrameInterval(int milliseconds) { frameMilliseconds_ = milliseconds; }
+  // Whether the runs use the opening cache (they do unless told; for the benchmark).
+  void SetUseCache(bool use) { session_.UseCache = use; }
   // Stops a run after the file in progress, as the pause button does (the program is closing).
   void StopRun();
 
@@ -140,6 +143,8 @@ class TfrmKensaku final : public QMainWindow, public SearchFolderTarget {
   int SelectedHit() const;
   bool ReadHitRecord(const std::string& path);
   void ClearInformationForRead();
+  // What a run left to show of its file: Label1's text, the information window's place.
+  void ShowPendingRunState();
   void SetResultsCaption(const std::string& name, bool modified);
   bool WriteResults(const std::string& name);
   bool AskToSaveResults(ResultsSaveTarget target, const QString& question);
@@ -161,6 +166,9 @@ class TfrmKensaku final : public QMainWindow, public SearchFolderTarget {
   int lastRunPaints_ = 0;
   int frameMilliseconds_ = 16;
   bool runLoopActive_ = false;
+  static constexpr std::size_t NoFile = static_cast<std::size_t>(-1);
+  std::size_t labelFile_ = NoFile;  // Label1 is to show this file of the run
+  bool placeInformation_ = false;   // the information window is to be placed beside
   std::size_t unreadableFiles_ = 0;
 
   BoardImage* imgKensakuGOBAN_ = nullptr;

@@ -1,0 +1,292 @@
+#include "search/opening_cache.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+namespace velmora {
+
+namespace {
+
+// A part: the header, the folder's path, then the entries in byte order of their names.
+//   "VELOPEN\n", u32 format, u32 reader version, u32 moves kept, u32 entries,
+//   u64 bytes after the header, u64 their checksum, u32 path bytes, u32 0
+// An entry:
+//   u32 entry bytes, u16 name bytes, name, u64 size, i64 mtime, i64 ctime, u64 inode,
+//   u64 device, u8 flags, u8 board size, i16 handicap count, u8 result, u8 moves,
+//   u16 handicap list bytes, the list, the moves packed in 9 bits each (x * 20 + y).
+// All numbers little-endian. A later format may add fields at the end of an entry.
+constexpr std::string_view Magic = "VELOPEN\n";
+constexpr std::size_t HeaderBytes = 48;
+constexpr std::size_t EntryFixedBytes = 4 + 2 + 40 + 8;
+constexpr std::uint8_t FailedFlag = 1;
+constexpr std::uint8_t EndedNormallyFlag = 2;
+
+void Put(std::string& out, std::uint64_t value, int bytes) {
+  for (int i = 0; i < bytes; ++i) out += static_cast<char>((value >> (8 * i)) & 0xff);
+}
+
+std::uint64_t Get(std::string_view in, std::size_t at, int bytes) {
+  std::uint64_t value = 0;
+  for (int i = 0; i < bytes; ++i)
+    value |= static_cast<std::uint64_t>(static_cast<unsigned char>(in[at + static_cast<std::size_t>(i)])) << (8 * i);
+  return value;
+}
+
+// A quick 64-bit checksum: enough to tell a damaged or cut part, not meant against forgery.
+std::uint64_t Checksum(std::string_view bytes) {
+  std::uint64_t h = 0x9E3779B97F4A7C15ull ^ bytes.size();
+  std::size_t i = 0;
+  for (; i + 8 <= bytes.size(); i += 8) {
+    std::uint64_t w;
+    std::memcpy(&w, bytes.data() + i, 8);
+    h = (h ^ w) * 0xBF58476D1CE4E5B9ull;
+    h ^= h >> 31;
+  }
+  for (; i < bytes.size(); ++i) h = (h ^ static_cast<unsigned char>(bytes[i])) * 0x94D049BB133111EBull;
+  return h ^ (h >> 29);
+}
+
+std::uint64_t NameHash(std::string_view text) {
+  std::uint64_t h = 14695981039346656037ull;  // FNV-1a
+  for (const char c : text) {
+    h ^= static_cast<unsigned char>(c);
+    h *= 1099511628211ull;
+  }
+  return h;
+}
+
+void PutIdentity(std::string& out, const FileIdentity& id) {
+  Put(out, id.Size, 8);
+  Put(out, static_cast<std::uint64_t>(id.ModifiedNs), 8);
+  Put(out, static_cast<std::uint64_t>(id.ChangedNs), 8);
+  Put(out, id.Inode, 8);
+  Put(out, id.Device, 8);
+}
+
+FileIdentity GetIdentity(std::string_view in, std::size_t at) {
+  FileIdentity id;
+  id.Size = Get(in, at, 8);
+  id.ModifiedNs = static_cast<std::int64_t>(Get(in, at + 8, 8));
+  id.ChangedNs = static_cast<std::int64_t>(Get(in, at + 16, 8));
+  id.Inode = Get(in, at + 24, 8);
+  id.Device = Get(in, at + 32, 8);
+  return id;
+}
+
+// A move's code (x * 20 + y): its point, and the least board size it lies on (0 for the pass,
+// more than any size for a code that names no point).
+struct CodedPoint {
+  Int16 X;
+  Int16 Y;
+  int LeastSize;
+};
+constexpr std::array<CodedPoint, 512> CodedPoints = [] {
+  std::array<CodedPoint, 512> points{};
+  for (int code = 0; code < 512; ++code) {
+    const int x = code / 20;
+    const int y = code % 20;
+    const bool pass = x == 1 && y == 0;
+    const bool point = x >= 1 && x <= MaxBoardSize && y >= 1 && y <= MaxBoardSize;
+    points[static_cast<std::size_t>(code)] = {static_cast<Int16>(x), static_cast<Int16>(y),
+                                              pass ? 0 : point ? std::max(x, y) : MaxBoardSize + 1};
+  }
+  return points;
+}();
+
+std::string_view EntryName(std::string_view entry) {
+  return entry.substr(6, static_cast<std::size_t>(Get(entry, 4, 2)));
+}
+
+}  // namespace
+
+bool MayKeepOpening(const FileIdentity& identity, std::int64_t runStartNs) {
+  const bool coarse = identity.ChangedNs % 1'000'000'000 == 0 && identity.ModifiedNs % 1'000'000'000 == 0;
+  return identity.ChangedNs <= runStartNs - (coarse ? CoarseFreshnessMarginNs : FreshnessMarginNs);
+}
+
+std::string EncodeOpeningEntry(std::string_view name, const FileIdentity& identity,
+                               const RecordOpening& opening) {
+  if (name.size() > 0xffff || opening.HandicapStones.size() > 0xffff) return {};
+  std::string out;
+  const std::size_t moves = static_cast<std::size_t>(std::clamp<int>(opening.MoveCount, 0, OpeningMoves));
+  out.reserve(EntryFixedBytes + name.size() + opening.HandicapStones.size() + (moves * 9 + 7) / 8);
+  Put(out, 0, 4);  // its length, below
+  Put(out, name.size(), 2);
+  out += name;
+  PutIdentity(out, identity);
+  Put(out, (opening.Failed ? FailedFlag : 0) | (opening.EndedNormally ? EndedNormallyFlag : 0), 1);
+  Put(out, static_cast<std::uint64_t>(opening.BoardSize), 1);
+  Put(out, static_cast<std::uint16_t>(opening.HandicapCount), 2);
+  Put(out, static_cast<std::uint64_t>(opening.Result), 1);
+  Put(out, moves, 1);
+  Put(out, opening.HandicapStones.size(), 2);
+  out += opening.HandicapStones;
+  std::uint32_t bits = 0;
+  int held = 0;
+  for (std::size_t k = 1; k <= moves; ++k) {
+    bits |= static_cast<std::uint32_t>(opening.MoveX[k] * 20 + opening.MoveY[k]) << held;
+    for (held += 9; held >= 8; held -= 8, bits >>= 8) out += static_cast<char>(bits & 0xff);
+  }
+  if (held > 0) out += static_cast<char>(bits & 0xff);
+  const std::size_t length = out.size();
+  for (int i = 0; i < 4; ++i) out[static_cast<std::size_t>(i)] = static_cast<char>((length >> (8 * i)) & 0xff);
+  return out;
+}
+
+bool DecodeOpeningEntry(std::string_view entry, RecordOpening& out, int keep) {
+  if (entry.size() < EntryFixedBytes) return false;
+  std::size_t at = 6 + static_cast<std::size_t>(Get(entry, 4, 2)) + 40;
+  if (at + 8 > entry.size()) return false;
+  const auto flags = static_cast<std::uint8_t>(Get(entry, at, 1));
+  out.BoardSize = static_cast<Int16>(Get(entry, at + 1, 1));
+  out.HandicapCount = static_cast<Int16>(static_cast<std::uint16_t>(Get(entry, at + 2, 2)));
+  const auto result = Get(entry, at + 4, 1);
+  const auto moves = static_cast<std::size_t>(Get(entry, at + 5, 1));
+  const auto stones = static_cast<std::size_t>(Get(entry, at + 6, 2));
+  at += 8;
+  if (flags > 3 || result > 2 || moves > OpeningMoves || out.BoardSize < MinBoardSize ||
+      out.BoardSize > MaxBoardSize || at + stones + (moves * 9 + 7) / 8 > entry.size())
+    return false;
+  out.Failed = (flags & FailedFlag) != 0;
+  out.EndedNormally = (flags & EndedNormallyFlag) != 0;
+  out.Result = static_cast<GameResult>(result);
+  out.HandicapStones.assign(entry.substr(at, stones));
+  at += stones;
+  const std::size_t decoded = std::min(moves, static_cast<std::size_t>(std::max(keep, 0)));
+  std::uint32_t bits = 0;
+  int held = 0;
+  for (std::size_t k = 1; k <= decoded; ++k) {
+    while (held < 9) {
+      bits |= static_cast<std::uint32_t>(static_cast<unsigned char>(entry[at++])) << held;
+      held += 8;
+    }
+    const CodedPoint& p = CodedPoints[bits & 0x1ff];
+    bits >>= 9;
+    held -= 9;
+    if (p.LeastSize > out.BoardSize) return false;
+    out.MoveX[k] = p.X;
+    out.MoveY[k] = p.Y;
+  }
+  out.MoveCount = static_cast<Int16>(decoded);
+  return true;
+}
+
+std::string OpeningCachePartName(std::string_view folder) {
+  char name[32];
+  std::snprintf(name, sizeof name, "%016llx.vop", static_cast<unsigned long long>(NameHash(folder)));
+  return name;
+}
+
+bool OpeningCachePart::Parse(std::string bytes, std::string_view folder) {
+  bytes_ = std::move(bytes);
+  entries_.clear();
+  found_ = false;
+  const std::string_view b = bytes_;
+  if (b.size() < HeaderBytes || b.substr(0, Magic.size()) != Magic ||
+      Get(b, 8, 4) != OpeningCacheFormat || Get(b, 12, 4) != OpeningReaderVersion ||
+      Get(b, 16, 4) != OpeningMoves || Get(b, 24, 8) != b.size() - HeaderBytes ||
+      Get(b, 32, 8) != Checksum(b.substr(HeaderBytes)))
+    return false;
+  const auto count = static_cast<std::size_t>(Get(b, 20, 4));
+  const auto pathBytes = static_cast<std::size_t>(Get(b, 40, 4));
+  if (pathBytes > b.size() - HeaderBytes || b.substr(HeaderBytes, pathBytes) != folder) return false;
+  std::size_t at = HeaderBytes + pathBytes;
+  entries_.reserve(std::min(count, b.size() / EntryFixedBytes));
+  for (std::size_t i = 0; i < count; ++i) {
+    if (b.size() - at < EntryFixedBytes) return false;
+    const auto length = static_cast<std::size_t>(Get(b, at, 4));
+    if (length < EntryFixedBytes || length > b.size() - at) return false;
+    const std::string_view entry = b.substr(at, length);
+    const auto nameBytes = static_cast<std::size_t>(Get(entry, 4, 2));
+    if (EntryFixedBytes + nameBytes > length) return false;
+    const std::string_view name = EntryName(entry);
+    // Strictly in byte order, so that Find can halve.
+    if (!entries_.empty() && !(entries_.back().Name < name)) return false;
+    entries_.push_back({name, GetIdentity(entry, 6 + nameBytes), entry});
+    at += length;
+  }
+  if (at != b.size()) {
+    entries_.clear();
+    return false;
+  }
+  found_ = true;
+  return true;
+}
+
+void OpeningCachePart::Load(const std::string& cacheFolder, const std::string& folder,
+                            std::string storage) {
+  std::string bytes = std::move(storage);
+  const std::string path =
+      cacheFolder + "/" + std::string(OpeningCacheSubfolder) + "/" + OpeningCachePartName(folder);
+  // Any reason not to read it (absent, unreadable, too large) leaves the part empty.
+  if (ReadWholeFile(path, bytes, MaxRecordFileBytes, "cache file")) {
+    bytes_ = std::move(bytes);
+    bytes_.clear();
+    entries_.clear();
+    found_ = false;
+    return;
+  }
+  if (!Parse(std::move(bytes), folder)) {
+    bytes_.clear();  // keeps its capacity for TakeStorage
+    entries_.clear();
+  }
+}
+
+std::string OpeningCachePart::TakeStorage() {
+  entries_.clear();
+  found_ = false;
+  std::string storage = std::move(bytes_);
+  bytes_.clear();
+  return storage;
+}
+
+int OpeningCachePart::Find(std::string_view name, int hint) const {
+  const auto next = static_cast<std::size_t>(hint + 1);
+  if (hint >= -1 && next < entries_.size() && entries_[next].Name == name) return hint + 1;
+  const auto it = std::lower_bound(entries_.begin(), entries_.end(), name,
+                                   [](const Ref& r, std::string_view n) { return r.Name < n; });
+  return it != entries_.end() && it->Name == name ? static_cast<int>(it - entries_.begin()) : -1;
+}
+
+std::string BuildOpeningCachePart(std::string_view folder, std::vector<std::string_view> entries) {
+  std::sort(entries.begin(), entries.end(),
+            [](std::string_view a, std::string_view b) { return EntryName(a) < EntryName(b); });
+  std::string body(folder);
+  for (const std::string_view e : entries) body += e;
+  std::string out(Magic);
+  Put(out, OpeningCacheFormat, 4);
+  Put(out, OpeningReaderVersion, 4);
+  Put(out, OpeningMoves, 4);
+  Put(out, entries.size(), 4);
+  Put(out, body.size(), 8);
+  Put(out, Checksum(body), 8);
+  Put(out, folder.size(), 4);
+  Put(out, 0, 4);
+  return out + body;
+}
+
+FileError PrepareOpeningCache(const std::string& cacheFolder) {
+  if (cacheFolder.empty()) return FileError{0, "there is no home folder"};
+  // Private: the parts name the user's files.
+  return MakeFolders(cacheFolder + "/" + std::string(OpeningCacheSubfolder), 0700);
+}
+
+FileError WriteOpeningCachePart(const std::string& cacheFolder, const std::string& folder,
+                                std::vector<std::string_view> entries) {
+  const std::string parts = cacheFolder + "/" + std::string(OpeningCacheSubfolder);
+  const std::string name = OpeningCachePartName(folder);
+  if (entries.empty()) {
+    const std::string path = parts + "/" + name;
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT) return SystemError(errno, "cannot remove " + path + ": ");
+    return {};
+  }
+  return ReplaceFileUnflushed(parts, name, BuildOpeningCachePart(folder, std::move(entries)));
+}
+
+}  // namespace velmora

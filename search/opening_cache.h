@@ -1,0 +1,88 @@
+// The opening cache: what a search read of each record file (its opening, RecordOpening), kept
+// per folder in one part file under the cache folder, so that a later search of any pattern
+// reads only the files whose identity changed. An entry is keyed by the file's name in its
+// folder and its identity (size, mtime and ctime in nanoseconds, inode, device); a part by the
+// folder's absolute path, the format and the reader's version. A part that is absent, cut
+// short, damaged, of another version or of another folder is empty; parts are replaced whole
+// (temporary file and rename), so a reader never sees half of one.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/file_io.h"
+#include "platform/folder_reads.h"
+#include "records/opening_reader.h"
+
+namespace velmora {
+
+// Bump whenever the layout of a part or of an entry changes.
+inline constexpr std::uint32_t OpeningCacheFormat = 1;
+
+// The folder of the parts inside the cache folder.
+inline constexpr std::string_view OpeningCacheSubfolder = "openings";
+
+// A file changed this shortly before a run may change again within the same tick of the file
+// system's clock without a new ctime: its opening is read, but not kept.
+inline constexpr std::int64_t FreshnessMarginNs = 50'000'000;
+// Files whose times have no nanoseconds come from file systems that count whole seconds (or
+// two of them).
+inline constexpr std::int64_t CoarseFreshnessMarginNs = 3'000'000'000;
+
+// Whether the opening of a file of this identity, read in a run that started at runStartNs
+// (nanoseconds since the epoch), may be kept.
+bool MayKeepOpening(const FileIdentity& identity, std::int64_t runStartNs);
+
+// The entry of a file: empty when the opening cannot be kept (a handicap list of more than
+// 64 KiB, which no real record has).
+std::string EncodeOpeningEntry(std::string_view name, const FileIdentity& identity,
+                               const RecordOpening& opening);
+// The opening an entry holds, its first keep moves at most; false (out half filled) when the
+// entry is not sound.
+bool DecodeOpeningEntry(std::string_view entry, RecordOpening& out, int keep = OpeningMoves);
+
+// Where the part of folder (an absolute path, as the walk names it) lies in cacheFolder.
+std::string OpeningCachePartName(std::string_view folder);
+
+// One folder's part, as read.
+class OpeningCachePart {
+ public:
+  // Reads the part of folder into storage (whose capacity is reused); whatever cannot be
+  // trusted leaves it empty.
+  void Load(const std::string& cacheFolder, const std::string& folder, std::string storage = {});
+  // Gives back the storage of the bytes, for the next Load.
+  std::string TakeStorage();
+  bool Found() const { return found_; }  // a sound part of this folder was read
+  std::size_t size() const { return entries_.size(); }
+  // The entry of name, or -1; hint is where the name before it was found (names asked for in
+  // order are found at once).
+  int Find(std::string_view name, int hint = -1) const;
+  std::string_view Name(int i) const { return entries_[static_cast<std::size_t>(i)].Name; }
+  const FileIdentity& Identity(int i) const { return entries_[static_cast<std::size_t>(i)].Key; }
+  std::string_view Entry(int i) const { return entries_[static_cast<std::size_t>(i)].Bytes; }
+  // Parses bytes as the part of folder (Load's work; the tests call it directly).
+  bool Parse(std::string bytes, std::string_view folder);
+
+ private:
+  struct Ref {
+    std::string_view Name;
+    FileIdentity Key;
+    std::string_view Bytes;
+  };
+  std::string bytes_;
+  std::vector<Ref> entries_;
+  bool found_ = false;
+};
+
+// The bytes of folder's part with these entries (in any order; one per name).
+std::string BuildOpeningCachePart(std::string_view folder, std::vector<std::string_view> entries);
+
+// Creates the cache folder and its parts' folder when missing; the reason when it cannot.
+FileError PrepareOpeningCache(const std::string& cacheFolder);
+// Replaces folder's part with one of these entries; removes it when there are none.
+FileError WriteOpeningCachePart(const std::string& cacheFolder, const std::string& folder,
+                                std::vector<std::string_view> entries);
+
+}  // namespace velmora

@@ -1,0 +1,576 @@
+#include "search/pipeline.h"
+
+#include <time.h>
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <queue>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+#include "base/paths.h"
+#include "search/matcher.h"
+#include "search/opening_cache.h"
+
+namespace velmora {
+
+FileOutcome MatchOpening(const SearchPattern& pattern, const RecordOpening& opening) {
+  FileOutcome o;
+  Int16 symmetry = 0;
+  Int16 last = 0;
+  o.FirstMove = Kensaku3(pattern, opening, symmetry, last);
+  o.SearchSymmetry = symmetry;
+  o.EndedNormally = opening.EndedNormally;
+  o.HasHandicap = opening.HasHandicap();
+  o.Result = opening.Result;
+  if (o.FirstMove != 0) {
+    o.State = FileOutcome::Result::Hit;
+    o.LastMove = last;
+    if (last < opening.MoveCount) {
+      o.NextX = opening.MoveX[static_cast<std::size_t>(last + 1)];
+      o.NextY = opening.MoveY[static_cast<std::size_t>(last + 1)];
+    }
+  }
+  return o;
+}
+
+namespace {
+
+// Files a worker takes at a time: small enough that the outcomes come out steadily in walk
+// order, large enough that taking them costs nothing.
+constexpr std::size_t ChunkFiles = 32;
+
+std::int64_t NowNs() {
+  struct timespec t;
+  ::clock_gettime(CLOCK_REALTIME, &t);
+  return static_cast<std::int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
+// A folder of the walk (or a run of files of one folder, for a list).
+struct Node {
+  std::string Path;                  // with its trailing "/"
+  std::vector<std::uint32_t> Order;  // sibling places from the root: the walk's order
+  bool Whole = true;                 // Names are the folder's whole listing, not part of a list
+  FileError OpenError;               // the folder could not be listed (a problem at its place)
+  std::vector<std::string> Names;    // its record files, in walk order
+  std::vector<WalkProblem> Problems; // delivered before its files
+  std::vector<std::unique_ptr<Node>> Children;
+  std::atomic<bool> Listed{false};
+
+  std::vector<FileOutcome> Outcomes;
+  std::unique_ptr<std::atomic<bool>[]> Ready;
+  std::atomic<std::size_t> ChunksLeft{0};
+
+  // The folder's reads, prepared before its first chunk and done with after its last.
+  FolderHandle Folder;
+  FileError FolderError;
+  bool CacheHere = false;
+  OpeningCachePart Part;
+  std::vector<int> OldEntry;           // per file: its entry in Part, when that still holds
+  std::vector<std::string> NewEntry;   // per file: the entry of its new read, when kept
+};
+
+struct Chunk {
+  Node* Folder;
+  std::size_t Begin;
+  std::size_t End;
+};
+
+// Earlier in walk order first: a folder's files before its subfolders.
+struct LaterInWalk {
+  bool operator()(const Chunk& a, const Chunk& b) const {
+    if (a.Folder != b.Folder) return b.Folder->Order < a.Folder->Order;
+    return b.Begin < a.Begin;
+  }
+  bool operator()(const Node* a, const Node* b) const { return b->Order < a->Order; }
+};
+
+// What one thread reuses from file to file.
+struct Worker {
+  explicit Worker(ReadBudget* budget) : Buffer(budget) {}
+  ReadBuffer Buffer;
+  RecordOpening Opening;
+  int Hint = -1;  // the cache entry of the file before, in the chunk in hand
+};
+
+// A read buffer of at most this many bytes is kept from file to file; what larger files take
+// together is bounded.
+constexpr std::size_t SearchReadBudgetBytes = 32u << 20;
+
+}  // namespace
+
+struct SearchPipeline::State {
+  SearchPattern Pattern;
+  PipelineOptions Options;
+  int Keep = OpeningMoves;  // moves read without the cache
+  bool Subfolders = true;
+  ReadBudget Budget{SearchReadBudgetBytes};
+
+  std::unique_ptr<Node> Root;
+  std::vector<std::unique_ptr<Node>> Runs;  // the nodes of a list
+
+  std::mutex Mutex;
+  std::condition_variable WorkAvailable;
+  std::condition_variable Progress;
+  std::deque<Node*> ToList;
+  // Folders to prepare (open, cache part read) in walk order: a few ahead of the chunks in
+  // hand, so that no chunk waits for its folder and only a few parts are held at a time.
+  std::priority_queue<Node*, std::vector<Node*>, LaterInWalk> ToPrepare;
+  std::size_t PreparedAhead = 0;  // prepared folders not finished yet
+  std::size_t PrepareLimit = 4;
+  std::size_t PreparesRunning = 0;  // taken, chunks not queued yet
+  std::priority_queue<Chunk, std::vector<Chunk>, LaterInWalk> ToTest;
+  std::atomic<std::size_t> ListingsLeft{0};  // nodes not listed yet; changed under Mutex
+  bool Stopping = false;
+  std::vector<std::thread> Threads;
+
+  // The consumer's place in the walk.
+  struct Place {
+    Node* Folder;
+    std::size_t Problem = 0;
+    std::size_t File = 0;
+    std::size_t Child = 0;
+  };
+  std::vector<Place> Cursor;
+
+  std::atomic<std::size_t> Found{0};
+  std::atomic<std::size_t> Read{0};
+  std::atomic<std::size_t> FromCache{0};
+  bool CacheOn = false;
+  std::atomic<bool> CacheWritable{true};
+  std::once_flag TemporariesSwept;
+  mutable std::mutex ProblemMutex;
+  FileError CacheProblem;
+
+  // The storage of parts done with, for the next parts: no fresh pages for every part.
+  std::mutex SpareMutex;
+  std::vector<std::string> Spare;
+  std::string SpareStorage() {
+    const std::lock_guard lock(SpareMutex);
+    if (Spare.empty()) return {};
+    std::string s = std::move(Spare.back());
+    Spare.pop_back();
+    return s;
+  }
+  void KeepStorage(std::string s) {
+    const std::lock_guard lock(SpareMutex);
+    if (s.capacity() > 0 && Spare.size() < 2 * PrepareLimit) Spare.push_back(std::move(s));
+  }
+
+  void NoteCacheProblem(const FileError& e) {
+    const std::lock_guard lock(ProblemMutex);
+    if (!CacheProblem) CacheProblem = e;
+  }
+
+  // Lists one folder and queues its files and subfolders (with the lock not held).
+  void List(Node& node) {
+    FolderListing listing;
+    node.OpenError = ListOneFolder(node.Path, Subfolders, listing);
+    if (node.OpenError) node.Problems.push_back({node.Path, node.OpenError});
+    for (WalkProblem& p : listing.Problems) node.Problems.push_back(std::move(p));
+    node.Names = std::move(listing.Files);
+    for (std::size_t i = 0; i < listing.Subfolders.size(); ++i) {
+      auto child = std::make_unique<Node>();
+      child->Path = node.Path + listing.Subfolders[i] + "/";
+      child->Order = node.Order;
+      child->Order.push_back(static_cast<std::uint32_t>(i + 1));
+      node.Children.push_back(std::move(child));
+    }
+    Queue(node, true);
+  }
+
+  // The node's files become chunks and its children listings; then it counts as listed.
+  void Queue(Node& node, bool listed) {
+    const std::size_t n = node.Names.size();
+    node.Outcomes.resize(n);
+    node.Ready = std::make_unique<std::atomic<bool>[]>(n);
+    node.ChunksLeft = (n + ChunkFiles - 1) / ChunkFiles;
+    Found += n;
+    {
+      const std::lock_guard lock(Mutex);
+      if (n > 0) ToPrepare.push(&node);
+      for (auto& child : node.Children) {
+        ToList.push_back(child.get());
+        ++ListingsLeft;
+      }
+      if (listed) --ListingsLeft;
+      node.Listed = true;
+    }
+    WorkAvailable.notify_all();
+    Progress.notify_all();
+  }
+
+  enum class Task { List, Prepare, Test };
+
+  // Takes the next task: a listing before anything, a folder to prepare while few are, then
+  // the earliest chunk. False when there is none left.
+  bool Take(Task& task, Node*& folder, Chunk& chunk, bool wait) {
+    std::unique_lock lock(Mutex);
+    for (;;) {
+      if (Stopping) return false;
+      if (!ToList.empty()) {
+        task = Task::List;
+        folder = ToList.front();
+        ToList.pop_front();
+        return true;
+      }
+      // Beyond the few ahead only when nothing else is left, or when the folder comes before
+      // every chunk queued (the run waits for it).
+      if (!ToPrepare.empty() && (PreparedAhead < PrepareLimit || ToTest.empty() ||
+                                 ToPrepare.top()->Order < ToTest.top().Folder->Order)) {
+        task = Task::Prepare;
+        folder = ToPrepare.top();
+        ToPrepare.pop();
+        ++PreparedAhead;
+        ++PreparesRunning;
+        return true;
+      }
+      if (!ToTest.empty()) {
+        task = Task::Test;
+        chunk = ToTest.top();
+        ToTest.pop();
+        return true;
+      }
+      if ((ListingsLeft == 0 && ToPrepare.empty() && PreparesRunning == 0) || !wait) return false;
+      WorkAvailable.wait(lock);
+    }
+  }
+
+  // Runs one task on this thread; false when there was none.
+  bool RunOne(Worker& worker, bool wait) {
+    Task task = Task::Test;
+    Node* folder = nullptr;
+    Chunk chunk{};
+    if (!Take(task, folder, chunk, wait)) return false;
+    switch (task) {
+      case Task::List:
+        List(*folder);
+        break;
+      case Task::Prepare:
+        Prepare(*folder);
+        break;
+      case Task::Test:
+        Test(chunk, worker);
+        break;
+    }
+    return true;
+  }
+
+  void Work() {
+    Worker worker(&Budget);
+    while (RunOne(worker, true)) {
+    }
+    WorkAvailable.notify_all();  // the others may be waiting for tasks that will never come
+  }
+
+  // Opens the folder and reads its part of the cache; then its files become chunks.
+  void Prepare(Node& node) {
+    node.FolderError = node.Folder.Open(node.Path);
+    const std::size_t n = node.Names.size();
+    if (!node.FolderError && CacheOn && KeepsChangeTimes(node.Folder.Fd())) {
+      node.CacheHere = true;
+      node.Part.Load(Options.CacheFolder, node.Path, SpareStorage());
+      node.OldEntry.assign(n, -1);
+      node.NewEntry.resize(n);
+    }
+    {
+      const std::lock_guard lock(Mutex);
+      for (std::size_t b = 0; b < n; b += ChunkFiles) ToTest.push({&node, b, std::min(n, b + ChunkFiles)});
+      --PreparesRunning;
+    }
+    WorkAvailable.notify_all();
+  }
+
+  void Test(const Chunk& chunk, Worker& worker) {
+    Node& node = *chunk.Folder;
+    worker.Hint = -1;
+    std::size_t i = chunk.Begin;
+    for (; i < chunk.End; ++i) {
+      if (Stopping) return;  // the chunk stays unfinished, and so its folder
+      TestFile(node, i, worker);
+      node.Ready[i].store(true, std::memory_order_release);
+    }
+    // Through the lock, so that a consumer about to wait sees the files or the notice.
+    { const std::lock_guard lock(Mutex); }
+    Progress.notify_all();
+    if (node.ChunksLeft.fetch_sub(1) == 1) Finish(node);
+  }
+
+  void TestFile(Node& node, std::size_t i, Worker& worker) {
+    FileOutcome& outcome = node.Outcomes[i];
+    if (node.FolderError) {
+      outcome.State = FileOutcome::Result::CannotOpen;
+      outcome.Error = node.FolderError;
+      return;
+    }
+    const char* name = node.Names[i].c_str();
+    const int fd = node.Folder.Fd();
+    FileIdentity identity;
+    std::size_t knownSize = SIZE_MAX;
+    if (node.CacheHere) {
+      if (FileError e = IdentifyFileAt(fd, name, identity)) {
+        outcome.State = FileOutcome::Result::CannotOpen;
+        outcome.Error = std::move(e);
+        return;
+      }
+      const int k = node.Part.Find(node.Names[i], worker.Hint);
+      worker.Hint = k;
+      if (k >= 0 && node.Part.Identity(k) == identity &&
+          DecodeOpeningEntry(node.Part.Entry(k), worker.Opening, Keep)) {
+        node.OldEntry[i] = k;
+        ++FromCache;
+        outcome = MatchOpening(Pattern, worker.Opening);
+        return;
+      }
+      knownSize = static_cast<std::size_t>(identity.Size);
+    }
+    std::string_view bytes;
+    if (FileError e = worker.Buffer.ReadFileAt(fd, name, bytes, MaxRecordFileBytes, knownSize)) {
+      outcome.State = FileOutcome::Result::CannotOpen;
+      outcome.Error = std::move(e);
+      return;
+    }
+    ++Read;
+    ReadRecordOpening(bytes, FormFromExtension(node.Names[i]), node.CacheHere ? OpeningMoves : Keep,
+                      worker.Opening);
+    worker.Buffer.Release();
+    if (node.CacheHere && MayKeepOpening(identity, Options.RunStartNs))
+      node.NewEntry[i] = EncodeOpeningEntry(node.Names[i], identity, worker.Opening);
+    outcome = MatchOpening(Pattern, worker.Opening);
+  }
+
+  // The folder's last chunk is done: its part gets the entries that hold (those of files gone
+  // are dropped when the listing was whole).
+  void Finish(Node& node) {
+    if (node.CacheHere && CacheWritable) {
+      std::vector<std::string_view> entries;
+      bool changed = false;
+      if (node.Whole) {
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < node.Names.size(); ++i) {
+          if (node.OldEntry[i] >= 0) {
+            entries.push_back(node.Part.Entry(node.OldEntry[i]));
+            ++kept;
+          } else if (!node.NewEntry[i].empty()) {
+            entries.push_back(node.NewEntry[i]);
+            changed = true;
+          }
+        }
+        changed = changed || kept != node.Part.size();
+      } else {
+        std::vector<bool> replaced(node.Part.size());
+        for (std::size_t i = 0; i < node.Names.size(); ++i) {
+          if (node.NewEntry[i].empty()) continue;
+          entries.push_back(node.NewEntry[i]);
+          changed = true;
+          if (const int k = node.Part.Find(node.Names[i]); k >= 0) replaced[static_cast<std::size_t>(k)] = true;
+        }
+        for (std::size_t k = 0; k < replaced.size(); ++k)
+          if (!replaced[k]) entries.push_back(node.Part.Entry(static_cast<int>(k)));
+      }
+      if (changed) Write(node, std::move(entries));
+    }
+    KeepStorage(node.Part.TakeStorage());
+    std::vector<int>().swap(node.OldEntry);
+    std::vector<std::string>().swap(node.NewEntry);
+    node.Folder.Close();
+    {
+      const std::lock_guard lock(Mutex);
+      --PreparedAhead;
+    }
+    WorkAvailable.notify_all();
+  }
+
+  void Write(Node& node, std::vector<std::string_view> entries) {
+    std::call_once(TemporariesSwept, [&] {
+      RemoveStaleTemporaries(Options.CacheFolder + "/" + std::string(OpeningCacheSubfolder), 3600);
+    });
+    if (FileError e = WriteOpeningCachePart(Options.CacheFolder, node.Path, std::move(entries))) {
+      CacheWritable = false;  // one warning, and no more attempts
+      NoteCacheProblem(e);
+    }
+  }
+
+  void StartThreads() {
+    for (unsigned j = 0; Options.Jobs > 1 && j < Options.Jobs; ++j) {
+      try {
+        Threads.emplace_back([this] { Work(); });
+      } catch (const std::system_error&) {
+        break;  // the system gives no more threads: go on with those there are
+      }
+    }
+  }
+
+  // Waits until pred holds; with no threads of its own (or none started) this thread works.
+  template <typename Pred>
+  bool WaitFor(Worker* here, Pred pred) {
+    for (;;) {
+      if (pred()) return true;
+      if (Threads.empty()) {
+        if (here == nullptr || !RunOne(*here, false)) return pred();
+        continue;
+      }
+      std::unique_lock lock(Mutex);
+      if (Stopping) return false;
+      Progress.wait(lock, [&] { return Stopping || pred(); });
+      if (Stopping) return false;
+    }
+  }
+
+  std::unique_ptr<Worker> Here;  // the consumer's own worker, when there are no threads
+};
+
+SearchPipeline::SearchPipeline(const SearchPattern& pattern, PipelineOptions options)
+    : state_(std::make_unique<State>()) {
+  State& s = *state_;
+  s.Pattern = pattern;
+  s.Options = std::move(options);
+  if (s.Options.RunStartNs == 0) s.Options.RunStartNs = NowNs();
+  s.PrepareLimit = std::max<std::size_t>(4, 2 * static_cast<std::size_t>(s.Options.Jobs));
+  s.Keep = std::min(MatcherReach(pattern) + 1, OpeningMoves);
+  if (!s.Options.CacheFolder.empty()) {
+    if (FileError e = PrepareOpeningCache(s.Options.CacheFolder)) {
+      s.NoteCacheProblem(e);
+    } else {
+      s.CacheOn = true;
+    }
+  }
+  s.Here = std::make_unique<Worker>(&s.Budget);
+}
+
+SearchPipeline::~SearchPipeline() { Stop(); }
+
+FileError SearchPipeline::StartWalk(const std::string& root, bool subfolders) {
+  State& s = *state_;
+  s.Subfolders = subfolders;
+  s.Root = std::make_unique<Node>();
+  s.Root->Path = GetDirectoryName(root);
+  FolderListing probe;
+  // The root is listed here: a root that cannot be listed ends the run before it starts.
+  s.Root->OpenError = ListOneFolder(s.Root->Path, subfolders, probe);
+  if (s.Root->OpenError) return s.Root->OpenError;
+  Node& root_ = *s.Root;
+  root_.Problems = std::move(probe.Problems);
+  root_.Names = std::move(probe.Files);
+  for (std::size_t i = 0; i < probe.Subfolders.size(); ++i) {
+    auto child = std::make_unique<Node>();
+    child->Path = root_.Path + probe.Subfolders[i] + "/";
+    child->Order.push_back(static_cast<std::uint32_t>(i + 1));
+    root_.Children.push_back(std::move(child));
+  }
+  // The threads start before there is work for them: started while others work, they wait for
+  // the memory map that the others' page faults hold. The root counts as a listing until then.
+  s.ListingsLeft = 1;
+  s.StartThreads();
+  s.Queue(root_, true);
+  s.Cursor.push_back({&root_});
+  return {};
+}
+
+void SearchPipeline::StartList(const FileList& files, std::size_t from) {
+  State& s = *state_;
+  s.Root = std::make_unique<Node>();
+  s.Root->Listed = true;
+  std::vector<Node*> runs;
+  for (std::size_t i = from; i < files.size(); ++i) {
+    const std::string_view path = files[i];
+    const std::size_t slash = path.rfind('/') + 1;
+    const std::string_view folder = path.substr(0, slash);
+    if (runs.empty() || runs.back()->Path != folder) {
+      auto run = std::make_unique<Node>();
+      run->Path = folder;
+      run->Whole = false;
+      run->Order.push_back(static_cast<std::uint32_t>(s.Root->Children.size() + 1));
+      runs.push_back(run.get());
+      s.Root->Children.push_back(std::move(run));
+    }
+    runs.back()->Names.emplace_back(path.substr(slash));
+  }
+  s.ListingsLeft = 1;
+  s.StartThreads();
+  for (Node* run : runs) s.Queue(*run, false);
+  {
+    const std::lock_guard lock(s.Mutex);
+    --s.ListingsLeft;  // the list is queued: nothing more will come
+  }
+  s.WorkAvailable.notify_all();
+  s.Cursor.push_back({s.Root.get()});
+}
+
+bool SearchPipeline::Next(Delivery& step) {
+  State& s = *state_;
+  while (!s.Cursor.empty()) {
+    State::Place& at = s.Cursor.back();
+    Node& node = *at.Folder;
+    if (!s.WaitFor(s.Here.get(), [&] { return node.Listed.load(); })) return false;
+    if (at.Problem < node.Problems.size()) {
+      step.IsProblem = true;
+      step.Problem = node.Problems[at.Problem++];
+      return true;
+    }
+    if (at.File < node.Names.size()) {
+      const std::size_t i = at.File;
+      if (!s.WaitFor(s.Here.get(), [&] { return node.Ready[i].load(std::memory_order_acquire); }))
+        return false;
+      step.IsProblem = false;
+      step.Folder = node.Path;
+      step.Name = node.Names[i];
+      step.Outcome = std::move(node.Outcomes[i]);
+      ++at.File;
+      return true;
+    }
+    if (at.Child < node.Children.size()) {
+      Node* child = node.Children[at.Child++].get();
+      s.Cursor.push_back({child});
+      continue;
+    }
+    std::vector<FileOutcome>().swap(node.Outcomes);
+    s.Cursor.pop_back();
+  }
+  return false;
+}
+
+void SearchPipeline::WaitForWalk(WalkResult& out) {
+  State& s = *state_;
+  s.WaitFor(s.Here.get(), [&] { return WalkDone(); });
+  out.Files.clear();
+  out.Problems.clear();
+  std::vector<Node*> stack{s.Root.get()};
+  while (!stack.empty()) {
+    Node* node = stack.back();
+    stack.pop_back();
+    for (const WalkProblem& p : node->Problems) out.Problems.push_back(p);
+    for (const std::string& name : node->Names) out.Files.push_back(node->Path + name);
+    for (auto c = node->Children.rbegin(); c != node->Children.rend(); ++c) stack.push_back(c->get());
+  }
+}
+
+std::size_t SearchPipeline::FilesFound() const { return state_->Found.load(); }
+
+bool SearchPipeline::WalkDone() const { return state_->ListingsLeft.load() == 0; }
+
+void SearchPipeline::Stop() {
+  State& s = *state_;
+  {
+    const std::lock_guard lock(s.Mutex);
+    s.Stopping = true;
+  }
+  s.WorkAvailable.notify_all();
+  s.Progress.notify_all();
+  for (std::thread& t : s.Threads) t.join();
+  s.Threads.clear();
+}
+
+FileError SearchPipeline::CacheProblem() const {
+  const std::lock_guard lock(state_->ProblemMutex);
+  return state_->CacheProblem;
+}
+
+std::size_t SearchPipeline::FilesRead() const { return state_->Read.load(); }
+std::size_t SearchPipeline::FilesFromCache() const { return state_->FromCache.load(); }
+
+}  // namespace velmora

@@ -1,0 +1,101 @@
+// A search over a folder tree on many threads, delivered in walk order. Folders are listed in
+// parallel as soon as their parent is (the walk's order and rules are those of walk.h), files
+// are read and matched in chunks, earliest in walk order first, each with as few system calls
+// as it allows (the opening cache's identity, or an open, one read and a close), and the
+// outcomes come out one at a time in walk order, whatever the number of threads, with the walk's
+// problems at their places. With the opening cache, a file whose identity is unchanged is not
+// read at all.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/file_io.h"
+#include "records/opening_reader.h"
+#include "search/pattern.h"
+#include "search/walk.h"
+
+namespace velmora {
+
+// What the test of one file found.
+struct FileOutcome {
+  enum class Result { NoHit, Hit, CannotOpen };
+  Result State = Result::NoHit;
+  Int16 SearchSymmetry = 0;  // for a hit: the matching variant
+  Int16 FirstMove = 0;       // for a hit: the first and the last matched move
+  Int16 LastMove = 0;
+  // For a hit: the record move after the last matched one, a point or (1, 0) for a pass; (0, 0)
+  // when the record ends with the match.
+  Int16 NextX = 0;
+  Int16 NextY = 0;
+  bool HasHandicap = false;
+  GameResult Result = GameResult::Unknown;
+  // The record ended as a record does (not a failed read, not an SGF stream without its ")"):
+  // a window then takes the read's closing steps (placement, dialog folder).
+  bool EndedNormally = false;
+  FileError Error;           // for CannotOpen: why
+};
+
+// The outcome of one record's opening under a pattern whose variants are built.
+FileOutcome MatchOpening(const SearchPattern& pattern, const RecordOpening& opening);
+
+struct PipelineOptions {
+  // Threads that list, read and match. 1: no thread of its own; the caller's Next does the work.
+  unsigned Jobs = 1;
+  // The cache folder (UserCacheFolder); empty: no cache, every file read.
+  std::string CacheFolder;
+  // When the run started, in nanoseconds since the epoch: only files changed well before it
+  // are kept in the cache (MayKeepOpening). 0: now.
+  std::int64_t RunStartNs = 0;
+};
+
+// One step of the walk's order: a problem of the walk, or a file and its outcome.
+struct Delivery {
+  bool IsProblem = false;
+  WalkProblem Problem;
+  std::string_view Folder;  // the file's folder with its "/"; Folder and Name are valid until
+  std::string_view Name;    // the next call of Next
+  FileOutcome Outcome;
+};
+
+class SearchPipeline {
+ public:
+  // pattern: its variants must be built (RotKensaku); it is copied.
+  SearchPipeline(const SearchPattern& pattern, PipelineOptions options);
+  ~SearchPipeline();  // stops
+  SearchPipeline(const SearchPipeline&) = delete;
+  SearchPipeline& operator=(const SearchPipeline&) = delete;
+
+  // Walks root (a folder path) and tests every record file found. Returns the reason when root
+  // itself cannot be listed; nothing is delivered then.
+  FileError StartWalk(const std::string& root, bool subfolders);
+  // Tests files[from..] of a list that an earlier walk made, in its order.
+  void StartList(const FileList& files, std::size_t from);
+
+  // The next step in walk order, waiting for it; false after the last.
+  bool Next(Delivery& step);
+  // Waits until every folder is listed and gives the walk's file list and problems.
+  void WaitForWalk(WalkResult& out);
+  // Files found so far, and whether every folder is listed.
+  std::size_t FilesFound() const;
+  bool WalkDone() const;
+
+  // Stops the threads after the file each one has in hand; nothing is delivered after that.
+  void Stop();
+
+  // The first reason why the cache could not be used or written (for one warning); empty when
+  // there was none.
+  FileError CacheProblem() const;
+  // Files read, and files whose opening came from the cache.
+  std::size_t FilesRead() const;
+  std::size_t FilesFromCache() const;
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
+
+}  // namespace velmora
