@@ -24,11 +24,17 @@ constexpr const char* Usage =
     "                        orientation: two letters a..s per stone (column, then row),\n"
     "                        TT per wildcard, at most 20 entries, the first a stone;\n"
     "                        prints one results-file line per hit\n"
+    "  position [--no-subfolders] [--jobs N] [--no-cache] [--swap] [--next] [-o FILE.vel]\n"
+    "           ROOT PATTERN\n"
+    "                        find the records on 19 lines under ROOT that reach the position\n"
+    "                        PATTERN (COLROW:ROW/ROW/..., X black, O white, . empty, * any)\n"
+    "                        in any orientation; prints PATH,ORIENTATION,MOVE,SWAP per hit,\n"
+    "                        or with --next the table of the continuations\n"
     "  --help                show this text\n"
     "\n"
     "Records are IG1, UGF or SGF files (MGT and any other extension are read as SGF).\n"
-    "Exit status: 0 success, 1 refused or failed, 2 usage error; search: 0 hits, 1 none,\n"
-    "2 usage error or unreadable ROOT.\n";
+    "Exit status: 0 success, 1 refused or failed, 2 usage error; search and position: 0 hits,\n"
+    "1 none, 2 usage error or unreadable ROOT.\n";
 
 }  // namespace
 
@@ -47,6 +53,7 @@ int main(int argc, char** argv) {
   if (command == "moves") return RunMovesCommand(argc - 1, argv + 1);
   if (command == "convert") return RunConvertCommand(argc - 1, argv + 1);
   if (command == "search") return RunSearchCommand(argc - 1, argv + 1);
+  if (command == "position") return RunPositionCommand(argc - 1, argv + 1);
   std::fprintf(stderr, "velmora-cli: unknown command '%s'\n\n%s",
                velmora::EscapedForMessage(command).c_str(), Usage);
   return ExitUsage;

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -18,6 +19,8 @@
 #include "search/hits.h"
 #include "search/pattern.h"
 #include "search/pipeline.h"
+#include "search/position_continuations.h"
+#include "search/position_matcher.h"
 #include "search/results_file.h"
 
 namespace velmora::cli {
@@ -27,9 +30,13 @@ constexpr int ExitHit = 0;
 constexpr int ExitNoHit = 1;
 constexpr int ExitTrouble = 2;
 
-constexpr const char* Usage =
-    "usage: velmora-cli search [--no-subfolders] [--jobs N] [--no-cache] [-o FILE.vel] ROOT PATTERN\n"
-    "\n"
+constexpr const char* SearchUsageLine =
+    "usage: velmora-cli search [--no-subfolders] [--jobs N] [--no-cache] [-o FILE.vel] ROOT PATTERN";
+constexpr const char* PositionUsageLine =
+    "usage: velmora-cli position [--no-subfolders] [--jobs N] [--no-cache] [--swap] [--next]\n"
+    "                            [-o FILE.vel] ROOT PATTERN";
+
+constexpr const char* SearchUsage =
     "Searches the record files under the folder ROOT (*.ig1, *.sgf, *.mgt, *.nkn, *.ugf, in\n"
     "either case) for PATTERN in any of the eight orientations of the board, and prints one\n"
     "line per hit: the file's absolute path, the orientation (0..7), the first and the last\n"
@@ -37,7 +44,26 @@ constexpr const char* Usage =
     "\n"
     "  PATTERN          the moves in the order of play, two letters a..s per stone (column,\n"
     "                   then row, \"a\" = line 1), TT per reply played elsewhere; at most 20\n"
-    "                   entries, the first a stone. Example: pdqcTTqd\n"
+    "                   entries, the first a stone. Example: pdqcTTqd\n";
+
+constexpr const char* PositionUsage =
+    "Searches the records on 19 lines under the folder ROOT (*.ig1, *.sgf, *.mgt, *.nkn, *.ugf,\n"
+    "in either case) for a position that holds PATTERN in any of the eight orientations of the\n"
+    "board, the start position and the position after every move, and prints one line per\n"
+    "hit, for its first such position: the file's absolute path, the orientation (0..7), the\n"
+    "move (0 for the start position) and 1 when black and white were exchanged, else 0.\n"
+    "\n"
+    "  PATTERN          a rectangle of the board: COLROW:ROW/ROW/..., COLROW its top-left\n"
+    "                   point (two letters a..s, column first), each ROW its points from left\n"
+    "                   to right, X black, O white, . empty, * any. Example, a 3-3 invasion\n"
+    "                   under a 4-4 stone: pa:..../..../.O../X...\n"
+    "  --swap           also find the pattern with black and white exchanged\n"
+    "  --next           print the continuations instead of the hits: for each hit the first\n"
+    "                   later move inside the rectangle, in the pattern's orientation and\n"
+    "                   colours, or end; one line KEY COUNT BLACK_WINS WHITE_WINS per key,\n"
+    "                   the wins of the pattern's black and white\n";
+
+constexpr const char* CommonUsage =
     "  --no-subfolders  search only the files directly in ROOT\n"
     "  --jobs N         read and match N files at a time (default: the number of cores)\n"
     "  --no-cache       read every file, and leave the opening cache alone\n"
@@ -50,6 +76,9 @@ constexpr const char* Usage =
     "Exit status: 0 a hit, 1 no hit, 2 usage error or unreadable ROOT.\n";
 
 struct Options {
+  bool Position = false;  // velmora-cli position
+  bool Swap = false;
+  bool Next = false;
   bool Subfolders = true;
   bool UseCache = true;
   unsigned Jobs = 0;  // 0: the number of cores
@@ -57,17 +86,21 @@ struct Options {
   std::string Root;
   std::string PatternText;
   bool Help = false;
+
+  const char* Command() const { return Position ? "position" : "search"; }
 };
 
 // what may quote the arguments: its control characters are shown escaped.
-int UsageError(const std::string& what) {
-  std::fprintf(stderr,
-               "velmora-cli search: %s\n"
-               "usage: velmora-cli search [--no-subfolders] [--jobs N] [--no-cache] [-o FILE.vel] ROOT "
-               "PATTERN\n"
-               "Try 'velmora-cli search --help' for more.\n",
-               EscapedForMessage(what).c_str());
+int UsageError(const Options& o, const std::string& what) {
+  std::fprintf(stderr, "velmora-cli %s: %s\n%s\nTry 'velmora-cli %s --help' for more.\n",
+               o.Command(), EscapedForMessage(what).c_str(),
+               o.Position ? PositionUsageLine : SearchUsageLine, o.Command());
   return ExitTrouble;
+}
+
+void PrintHelp(const Options& o) {
+  std::printf("%s\n\n%s%s", o.Position ? PositionUsageLine : SearchUsageLine,
+              o.Position ? PositionUsage : SearchUsage, CommonUsage);
 }
 
 constexpr unsigned MaxJobs = 256;
@@ -96,6 +129,10 @@ std::string ParseOptions(int argc, char** argv, Options& o) {
       o.Subfolders = false;
     } else if (a == "--no-cache") {
       o.UseCache = false;
+    } else if (o.Position && a == "--swap") {
+      o.Swap = true;
+    } else if (o.Position && a == "--next") {
+      o.Next = true;
     } else if (a == "--jobs" || a == "-j" || a.starts_with("--jobs=")) {
       std::string_view value;
       if (a.starts_with("--jobs=")) {
@@ -163,15 +200,19 @@ class Progress {
 
 class SearchCommand {
  public:
-  SearchCommand(const Options& o, SearchPattern& pattern) : options_(o), pattern_(pattern) {}
+  // test: the sequence or the position matcher; patternText goes with every hit.
+  SearchCommand(const Options& o, std::shared_ptr<const RecordTest> test, std::string patternText)
+      : options_(o), test_(std::move(test)), patternText_(std::move(patternText)) {}
   int Run();
 
  private:
   void Emit(const Delivery& step);
+  void EmitHit(const HitEntry& hit);
   // line names files: its control characters are shown escaped.
   void Warn(const std::string& line) {
     progress_.Wipe();
-    std::fprintf(stderr, "velmora-cli search: warning: %s\n", EscapedForMessage(line).c_str());
+    std::fprintf(stderr, "velmora-cli %s: warning: %s\n", options_.Command(),
+                 EscapedForMessage(line).c_str());
   }
   void WarnAboutCache(const FileError& error) {
     if (!error || cacheWarned_) return;
@@ -180,10 +221,11 @@ class SearchCommand {
   }
 
   const Options& options_;
-  SearchPattern& pattern_;
+  std::shared_ptr<const RecordTest> test_;
   std::string patternText_;
   Progress progress_;
   HitList hits_;  // kept only for -o
+  PositionContinuations continuations_;  // for position --next
   bool stdoutIsTerminal_ = ::isatty(STDOUT_FILENO) == 1;
   bool cacheWarned_ = false;
   int hitCount_ = 0;
@@ -201,20 +243,29 @@ void SearchCommand::Emit(const Delivery& step) {
          outcome.Error.Reason);
   } else if (outcome.State == FileOutcome::Result::Hit) {
     ++hitCount_;
-    const HitEntry hit{std::string(step.Folder) + std::string(step.Name), outcome.SearchSymmetry,
-                       outcome.FirstMove, outcome.LastMove, patternText_, {}};
+    HitEntry hit{std::string(step.Folder) + std::string(step.Name), outcome.SearchSymmetry,
+                 outcome.FirstMove, outcome.LastMove, patternText_, {}};
+    if (options_.Position) {
+      hit.Kind = HitKind::Position;
+      hit.Swapped = outcome.Swapped;
+      if (options_.Next) continuations_.Add(outcome);
+    }
     if (!options_.Output.empty()) {
-      hits_.push_back(hit);
-    } else {
-      progress_.WipeForOutput();
-      line_ = LongHitEntry(hit);
-      // On a terminal the line is read, not parsed: a name's escape sequences are shown
-      // escaped there, as in the messages. Redirected, the line is the results file's own.
-      if (stdoutIsTerminal_) line_ = EscapedForMessage(line_);
-      line_ += '\n';
-      std::fwrite(line_.data(), 1, line_.size(), stdout);
+      hits_.push_back(std::move(hit));
+    } else if (!options_.Next) {
+      EmitHit(hit);
     }
   }
+}
+
+void SearchCommand::EmitHit(const HitEntry& hit) {
+  progress_.WipeForOutput();
+  line_ = options_.Position ? PositionHitLine(hit) : LongHitEntry(hit);
+  // On a terminal the line is read, not parsed: a name's escape sequences are shown escaped
+  // there, as in the messages. Redirected, the line is the results file's own.
+  if (stdoutIsTerminal_) line_ = EscapedForMessage(line_);
+  line_ += '\n';
+  std::fwrite(line_.data(), 1, line_.size(), stdout);
 }
 
 int SearchCommand::Run() {
@@ -224,8 +275,6 @@ int SearchCommand::Run() {
   // that the read budget bounds the memory of the run.
   ::mallopt(M_MMAP_THRESHOLD, static_cast<int>(ReadBuffer::KeptBytes));
   const std::string root = AbsolutePath(options_.Root);
-  RotKensaku(pattern_);
-  patternText_ = KensakuTe(pattern_);
   PipelineOptions pipelineOptions;
   unsigned jobs = options_.Jobs != 0 ? options_.Jobs : std::thread::hardware_concurrency();
   pipelineOptions.Jobs = std::clamp(jobs, 1u, MaxJobs);
@@ -234,9 +283,9 @@ int SearchCommand::Run() {
     if (pipelineOptions.CacheFolder.empty())
       WarnAboutCache({0, "there is no home folder to keep it in"});
   }
-  SearchPipeline pipeline(pattern_, pipelineOptions);
+  SearchPipeline pipeline(test_, pipelineOptions);
   if (FileError error = pipeline.StartWalk(root, options_.Subfolders)) {
-    std::fprintf(stderr, "velmora-cli search: cannot read the folder %s: %s\n",
+    std::fprintf(stderr, "velmora-cli %s: cannot read the folder %s: %s\n", options_.Command(),
                  EscapedForMessage(root).c_str(), error.Reason.c_str());
     return ExitTrouble;
   }
@@ -254,38 +303,67 @@ int SearchCommand::Run() {
   progress_.Wipe();
   WarnAboutCache(pipeline.CacheProblem());
   if (files == 0)
-    std::fprintf(stderr, "velmora-cli search: no record files found in %s\n",
+    std::fprintf(stderr, "velmora-cli %s: no record files found in %s\n", options_.Command(),
                  EscapedForMessage(root).c_str());
 
+  if (options_.Next) {
+    const std::string table = ContinuationTableText(continuations_.Rows());
+    std::fwrite(table.data(), 1, table.size(), stdout);
+  }
   if (!options_.Output.empty()) {
-    if (FileError error = WriteResultsFile(options_.Output, hits_)) {
-      std::fprintf(stderr, "velmora-cli search: cannot write %s: %s\n",
+    const HitKind kind = options_.Position ? HitKind::Position : HitKind::Sequence;
+    if (FileError error = WriteResultsFile(options_.Output, hits_, kind)) {
+      std::fprintf(stderr, "velmora-cli %s: cannot write %s: %s\n", options_.Command(),
                    EscapedForMessage(options_.Output).c_str(), error.Reason.c_str());
       return ExitTrouble;
     }
   }
   if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-    std::fprintf(stderr, "velmora-cli search: cannot write the output\n");
+    std::fprintf(stderr, "velmora-cli %s: cannot write the output\n", options_.Command());
     return ExitTrouble;
   }
   return hitCount_ > 0 ? ExitHit : ExitNoHit;
+}
+
+// Both commands: the options, then the pattern, then the run.
+int RunCommand(int argc, char** argv, Options& options) {
+  const std::string error = ParseOptions(argc, argv, options);
+  if (!error.empty()) return UsageError(options, error);
+  if (options.Help) {
+    PrintHelp(options);
+    return ExitHit;
+  }
+  const auto patternError = [&](const std::string& what) {
+    return UsageError(options, "PATTERN '" + options.PatternText + "': " + what);
+  };
+  if (options.Position) {
+    PositionSearch search;
+    if (std::string what = ParsePositionPattern(options.PatternText, search.Pattern); !what.empty())
+      return patternError(what);
+    search.Swap = options.Swap;
+    PreparePositionSearch(search);
+    SearchCommand command(options, PositionTest(search), PositionPatternText(search.Pattern));
+    return command.Run();
+  }
+  SearchPattern pattern;
+  if (std::string what = ParsePatternText(options.PatternText, pattern); !what.empty())
+    return patternError(what);
+  RotKensaku(pattern);
+  SearchCommand command(options, SequenceTest(pattern), KensakuTe(pattern));
+  return command.Run();
 }
 
 }  // namespace
 
 int RunSearchCommand(int argc, char** argv) {
   Options options;
-  const std::string error = ParseOptions(argc, argv, options);
-  if (!error.empty()) return UsageError(error);
-  if (options.Help) {
-    std::fputs(Usage, stdout);
-    return ExitHit;
-  }
-  SearchPattern pattern;
-  const std::string patternError = ParsePatternText(options.PatternText, pattern);
-  if (!patternError.empty()) return UsageError("PATTERN '" + options.PatternText + "': " + patternError);
-  SearchCommand command(options, pattern);
-  return command.Run();
+  return RunCommand(argc, argv, options);
+}
+
+int RunPositionCommand(int argc, char** argv) {
+  Options options;
+  options.Position = true;
+  return RunCommand(argc, argv, options);
 }
 
 }  // namespace velmora::cli

@@ -7,8 +7,9 @@ namespace velmora {
 namespace {
 
 std::string Numbers(const HitEntry& hit) {
+  const int third = hit.Kind == HitKind::Position ? (hit.Swapped ? 1 : 0) : hit.LastMove;
   return std::to_string(hit.SearchSymmetry) + "," + std::to_string(hit.FirstMove) + "," +
-         std::to_string(hit.LastMove) + ",";
+         std::to_string(third) + ",";
 }
 
 // Takes the field after the last comma of rest off rest (the comma included). False when
@@ -23,18 +24,22 @@ bool TakeLastField(std::string_view& rest, std::string_view& field) {
 
 // Splits "head,a,b,c" + tail into head and the numbers a, b, c.
 std::string SplitNumbers(std::string_view rest, std::string_view& head, Int16& a, Int16& b,
-                         Int16& c) {
+                         Int16& c, HitKind kind) {
   std::string_view fields[3];
   for (int i = 2; i >= 0; --i) {
     if (!TakeLastField(rest, fields[i])) return "fewer than four comma-ended fields";
   }
-  static constexpr const char* names[3] = {"symmetry", "first move", "last move"};
+  static constexpr const char* sequenceNames[3] = {"symmetry", "first move", "last move"};
+  static constexpr const char* positionNames[3] = {"symmetry", "move", "swap"};
+  const char* const* names = kind == HitKind::Position ? positionNames : sequenceNames;
   Int16* values[3] = {&a, &b, &c};
   for (int i = 0; i < 3; ++i) {
     if (!ParseInt16(fields[i], *values[i]))
       return std::string("the ") + names[i] + " field \"" + std::string(fields[i]) +
              "\" is not a decimal integer";
   }
+  if (kind == HitKind::Position && c != 0 && c != 1)
+    return "the swap field \"" + std::string(fields[2]) + "\" is neither 0 nor 1";
   head = rest;
   return {};
 }
@@ -52,24 +57,34 @@ std::string LongHitEntry(const HitEntry& hit) {
   return hit.Path + "," + Numbers(hit) + hit.PatternText;
 }
 
-std::string ParseLongHitEntry(std::string_view entry, HitEntry& hit) {
+std::string PositionHitLine(const HitEntry& hit) {
+  return hit.Path + "," + std::to_string(hit.SearchSymmetry) + "," + std::to_string(hit.FirstMove) +
+         "," + (hit.Swapped ? "1" : "0");
+}
+
+std::string ParseLongHitEntry(std::string_view entry, HitEntry& hit, HitKind kind) {
   std::string_view rest = entry;
   std::string_view pattern;
   if (!TakeLastField(rest, pattern)) return "fewer than four comma-ended fields";
   std::string_view path;
   HitEntry parsed;
+  parsed.Kind = kind;
   std::string error =
-      SplitNumbers(rest, path, parsed.SearchSymmetry, parsed.FirstMove, parsed.LastMove);
+      SplitNumbers(rest, path, parsed.SearchSymmetry, parsed.FirstMove, parsed.LastMove, kind);
   if (!error.empty()) return error;
+  if (kind == HitKind::Position) {
+    parsed.Swapped = parsed.LastMove == 1;
+    parsed.LastMove = parsed.FirstMove;
+  }
   parsed.Path = std::string(path);
   parsed.PatternText = std::string(pattern);
   hit = std::move(parsed);
   return {};
 }
 
-std::string AppendHitLine(HitList& list, std::string_view line) {
+std::string AppendHitLine(HitList& list, std::string_view line, HitKind kind) {
   HitEntry hit;
-  std::string error = ParseLongHitEntry(line, hit);
+  std::string error = ParseLongHitEntry(line, hit, kind);
   if (!error.empty()) return error;
   hit.ResultsLine = std::string(line);
   list.push_back(std::move(hit));

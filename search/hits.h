@@ -4,10 +4,15 @@
 // path (lstKensakuFile2), and the long entry "path,sym,first,last,pattern" (lstKensakuFile3),
 // which is the line of the results file. Numbers are decimal without leading zeros.
 //
-// Paths may contain ",", the numbers and the pattern text never do: a long entry is split from
+// A hit of the position search has the same forms with other numbers: "name,sym,move,swap,",
+// and "path,sym,move,swap,pattern" with the position pattern's text; its first and last move
+// are both the move after which the position matched (0 for the start position).
+//
+// Paths may contain ",", the numbers and the pattern texts never do: a long entry is split from
 // the right, so every path reads back as it was written.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +20,8 @@
 #include "core/board.h"
 
 namespace velmora {
+
+enum class HitKind : std::uint8_t { Sequence, Position };
 
 struct HitEntry {
   std::string Path;         // full path of the record file
@@ -24,6 +31,8 @@ struct HitEntry {
   std::string PatternText;  // the pattern as KensakuTe wrote it
   std::string ResultsLine;  // the results-file line the hit was read from, which a save writes
                             // back unchanged; empty for a hit found by a run
+  HitKind Kind = HitKind::Sequence;
+  bool Swapped = false;     // a position hit with black and white exchanged
 };
 
 using HitList = std::vector<HitEntry>;
@@ -33,12 +42,17 @@ std::string ShortHitEntry(const HitEntry& hit);     // lstKensakuFile
 std::string FullPathHitEntry(const HitEntry& hit);  // lstKensakuFile2
 std::string LongHitEntry(const HitEntry& hit);      // lstKensakuFile3: ResultsLine if it has one
 
-// Splits "path,sym,first,last,pattern". Returns an empty string on success, else what is wrong
-// (fewer than four comma-ended fields, or a number field that is not a decimal integer).
-std::string ParseLongHitEntry(std::string_view entry, HitEntry& hit);
+// The line of a position hit that velmora-cli position prints: "path,sym,move,swap".
+std::string PositionHitLine(const HitEntry& hit);
+
+// Splits "path,sym,first,last,pattern" (for a position hit "path,sym,move,swap,pattern").
+// Returns an empty string on success, else what is wrong (fewer than four comma-ended fields, a
+// number field that is not a decimal integer, a swap field other than 0 or 1).
+std::string ParseLongHitEntry(std::string_view entry, HitEntry& hit,
+                              HitKind kind = HitKind::Sequence);
 
 // Appends the hit of a results-file line, the line kept as it is; returns the error of
 // ParseLongHitEntry and appends nothing when the line does not split.
-std::string AppendHitLine(HitList& list, std::string_view line);
+std::string AppendHitLine(HitList& list, std::string_view line, HitKind kind = HitKind::Sequence);
 
 }  // namespace velmora

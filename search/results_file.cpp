@@ -29,14 +29,24 @@ ResultsLoad ReadResultsBytes(std::string_view bytes, HitList& list) {
   ResultsLoad load;
   LineCursor lines(bytes);
   std::string_view line;
+  bool first = true;
   for (std::size_t lineNumber = 1; lines.Next(line); ++lineNumber) {
     if (IsBlank(line)) continue;
-    std::string error = AppendHitLine(list, line);
+    if (first && line == PositionResultsMarker) {
+      load.Kind = HitKind::Position;
+      first = false;
+      continue;
+    }
+    std::string error = AppendHitLine(list, line, load.Kind);
     if (!error.empty()) {
       load.BadLine = lineNumber;
+      // A first line of "#" is no sequence hit: a marker of a later kind, or a damaged one.
+      if (first && line.starts_with('#'))
+        error = "\"" + std::string(line.substr(0, 60)) + "\" is not a kind of results this program reads";
       load.BadLineReason = std::move(error);
       return load;
     }
+    first = false;
     ++load.HitsRead;
   }
   return load;
@@ -50,8 +60,12 @@ ResultsLoad ReadResultsFile(const std::string& path, HitList& list) {
   return ReadResultsBytes(bytes, list);
 }
 
-std::string ResultsFileBytes(const HitList& list) {
+std::string ResultsFileBytes(const HitList& list, HitKind kind) {
   std::string bytes;
+  if (kind == HitKind::Position) {
+    bytes += PositionResultsMarker;
+    bytes += "\r\n";
+  }
   for (const HitEntry& hit : list) {
     bytes += LongHitEntry(hit);
     bytes += "\r\n";
@@ -59,8 +73,8 @@ std::string ResultsFileBytes(const HitList& list) {
   return bytes;
 }
 
-FileError WriteResultsFile(const std::string& path, const HitList& list) {
-  return WriteFileAtomically(path, ResultsFileBytes(list));
+FileError WriteResultsFile(const std::string& path, const HitList& list, HitKind kind) {
+  return WriteFileAtomically(path, ResultsFileBytes(list, kind));
 }
 
 }  // namespace velmora
