@@ -25,14 +25,22 @@ namespace {
 
 bool IsLineLetter(char c) { return c >= 'a' && c <= 's'; }
 
-// A character of the text as a message quotes it: printable ASCII as it is, any other byte as
-// \xNN.
-std::string Quoted(char c) {
-  const auto b = static_cast<unsigned char>(c);
-  if (b >= 0x21 && b <= 0x7e) return std::string("'") + c + "'";
-  static const char* hex = "0123456789abcdef";
-  return std::string("'\\x") + hex[b >> 4] + hex[b & 15] + "'";
+// Bytes of the text as a message shows them: printable ASCII as it is, any other byte as \xNN.
+std::string Shown(std::string_view text) {
+  std::string out;
+  for (const char c : text) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b >= 0x21 && b <= 0x7e) {
+      out += c;
+    } else {
+      static const char* hex = "0123456789abcdef";
+      out += std::string("\\x") + hex[b >> 4] + hex[b & 15];
+    }
+  }
+  return out;
 }
+
+std::string Quoted(char c) { return "'" + Shown(std::string_view(&c, 1)) + "'"; }
 
 bool ContentOf(char c, PointContent& content) {
   switch (c) {
@@ -73,7 +81,7 @@ std::string ParsePositionPattern(std::string_view text, PositionPattern& pattern
     return "the pattern needs its top-left point, a colon and its rows, as in pa:..../.O../X...";
   const std::string_view corner = text.substr(0, colon);
   if (corner.size() != 2 || !IsLineLetter(corner[0]) || !IsLineLetter(corner[1]))
-    return "the top-left point \"" + std::string(corner) +
+    return "the top-left point \"" + Shown(corner) +
            "\" is not two letters a to s (column, then row)";
   const std::string_view body = text.substr(colon + 1);
   if (body.empty()) return "the pattern has no rows after the colon";

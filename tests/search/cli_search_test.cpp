@@ -10,48 +10,21 @@
 #include <sstream>
 #include <string>
 
+#include "cli_run.h"
 #include "search/results_file.h"
 #include "temp_tree.h"
 
 namespace velmora {
 namespace {
 
+using testing::Quote;
+using testing::Ran;
+using testing::RunCli;
+using testing::Slurp;
 using testing::TempTree;
 
-struct Ran {
-  int Exit = -1;
-  std::string Out;
-  std::string Err;
-};
-
-std::string Slurp(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-std::string Quote(const std::string& s) {
-  std::string q = "'";
-  for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return q + "'";
-}
-
-// Runs velmora-cli search with args (already quoted) in folder cwd, stdin empty, with a time
-// limit so that a blocking read fails the test instead of hanging it.
-// env: assignments put before the command; without them the search has a cache of its own.
-Ran Search(const std::string& args, const std::string& cwd = "/", std::string env = "") {
-  TempTree io;
-  if (env.empty()) env = "VELMORA_CACHE_DIR=" + Quote(io.Path("cache"));
-  const std::string command = "cd " + Quote(cwd) + " && " + env + " timeout 120 " + Quote(VELMORA_CLI) +
-                              " search " + args + " </dev/null >" + io.Path("out") + " 2>" +
-                              io.Path("err");
-  const int status = std::system(command.c_str());
-  Ran r;
-  r.Exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  r.Out = Slurp(io.Path("out"));
-  r.Err = Slurp(io.Path("err"));
-  return r;
+Ran Search(const std::string& args, const std::string& cwd = "/", const std::string& env = "") {
+  return RunCli("search", args, cwd, env);
 }
 
 TEST(CliSearch, UsageErrorsSayWhatIsWrong) {
@@ -73,6 +46,7 @@ TEST(CliSearch, UsageErrorsSayWhatIsWrong) {
       {"-o hits.txt /tmp pd", "the results file 'hits.txt' must end in .vel or .VEL"},
       {"-o hits.Vel /tmp pd", "must end in .vel or .VEL"},
       {"--subfolders /tmp pd", "unknown option '--subfolders'"},
+      {"--swap /tmp pd", "unknown option '--swap'"},
   };
   for (const auto& c : cases) {
     const Ran r = Search(c.args);
