@@ -103,7 +103,7 @@ void MakeTree(const TempTree& t) {
   t.File("a.ig1", "INT 19 0\r\nMOV\r\n Q16 D04 -\r\n");  // pp dd: variant 1 of pd dp
   t.File("miss.sgf", "(;B[pd];W[dd])");
   t.File("sub,1/\xe9\xaa\x8a c.sgf", "(;B[pd];W[dp])");
-  t.File("OLD.KIF/skipped.sgf", "(;B[pd];W[dp])");
+  t.File(".hidden/skipped.sgf", "(;B[pd];W[dp])");
   t.Fifo("pipe.sgf");
   t.Link("loop", ".");
 }
@@ -212,7 +212,7 @@ TEST(CliSearch, KnownOpeningFindsKnownCorpusFilesAndJobsDoNotChangeTheOutput) {
   ASSERT_EQ(one.Exit, 0) << one.Err;
   EXPECT_NE(one.Out.find(known), std::string::npos);
   EXPECT_GT(std::count(one.Out.begin(), one.Out.end(), '\n'), 100);
-  EXPECT_EQ(one.Out.find("/AI/AlphaGo 2.0/"), std::string::npos) << "a folder with a dot";
+  EXPECT_NE(one.Out.find("/AI/AlphaGo 2.0/"), std::string::npos) << "a folder with a dot";
   for (const char* jobs : {"2", "8"}) {
     const Ran many = Search(std::string("--jobs ") + jobs + " " + Quote(ai) + " pdppdd");
     EXPECT_EQ(many.Exit, 0);
