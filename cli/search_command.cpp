@@ -8,14 +8,15 @@
 #include <chrono>
 #include <cstdio>
 #include <string>
-#include <string_view>
 #include <memory>
+#include <string_view>
 #include <thread>
 #include <vector>
 
 #include "platform/folder_reads.h"
 #include "platform/folders.h"
 #include "records/message_text.h"
+#include "search/continuations.h"
 #include "search/hits.h"
 #include "search/pattern.h"
 #include "search/pipeline.h"
@@ -30,40 +31,17 @@ constexpr int ExitHit = 0;
 constexpr int ExitNoHit = 1;
 constexpr int ExitTrouble = 2;
 
-constexpr const char* SearchUsageLine =
-    "usage: velmora-cli search [--no-subfolders] [--jobs N] [--no-cache] [-o FILE.vel] ROOT PATTERN";
-constexpr const char* PositionUsageLine =
-    "usage: velmora-cli position [--no-subfolders] [--jobs N] [--no-cache] [--swap] [--next]\n"
-    "                            [-o FILE.vel] ROOT PATTERN";
-
 constexpr const char* SearchUsage =
+    "usage: velmora-cli search [--no-subfolders] [--jobs N] [--no-cache] [-o FILE.vel] ROOT PATTERN\n"
+    "\n"
     "Searches the record files under the folder ROOT (*.ig1, *.sgf, *.mgt, *.nkn, *.ugf, in\n"
-    "either case) for PATTERN in any of the eight orientations of the board, and prints one\n"
-    "line per hit: the file's absolute path, the orientation (0..7), the first and the last\n"
-    "matched move, and the pattern.\n"
+    "either case; folders whose names begin with \".\" are left out) for PATTERN in any of the\n"
+    "eight orientations of the board, and prints one line per hit: the file's absolute path,\n"
+    "the orientation (0..7), the first and the last matched move, and the pattern.\n"
     "\n"
     "  PATTERN          the moves in the order of play, two letters a..s per stone (column,\n"
     "                   then row, \"a\" = line 1), TT per reply played elsewhere; at most 20\n"
-    "                   entries, the first a stone. Example: pdqcTTqd\n";
-
-constexpr const char* PositionUsage =
-    "Searches the records on 19 lines under the folder ROOT (*.ig1, *.sgf, *.mgt, *.nkn, *.ugf,\n"
-    "in either case) for a position that holds PATTERN in any of the eight orientations of the\n"
-    "board, the start position and the position after every move, and prints one line per\n"
-    "hit, for its first such position: the file's absolute path, the orientation (0..7), the\n"
-    "move (0 for the start position) and 1 when black and white were exchanged, else 0.\n"
-    "\n"
-    "  PATTERN          a rectangle of the board: COLROW:ROW/ROW/..., COLROW its top-left\n"
-    "                   point (two letters a..s, column first), each ROW its points from left\n"
-    "                   to right, X black, O white, . empty, * any. Example, a 3-3 invasion\n"
-    "                   under a 4-4 stone: pa:..../..../.O../X...\n"
-    "  --swap           also find the pattern with black and white exchanged\n"
-    "  --next           print the continuations instead of the hits: for each hit the first\n"
-    "                   later move inside the rectangle, in the pattern's orientation and\n"
-    "                   colours, or end; one line KEY COUNT BLACK_WINS WHITE_WINS per key,\n"
-    "                   the wins of the pattern's black and white\n";
-
-constexpr const char* CommonUsage =
+    "                   entries, the first a stone. Example: pdqcTTqd\n"
     "  --no-subfolders  search only the files directly in ROOT\n"
     "  --jobs N         read and match N files at a time (default: the number of cores)\n"
     "  --no-cache       read every file, and leave the opening cache alone\n"
@@ -75,10 +53,82 @@ constexpr const char* CommonUsage =
     "\n"
     "Exit status: 0 a hit, 1 no hit, 2 usage error or unreadable ROOT.\n";
 
+constexpr const char* NextUsage =
+    "usage: velmora-cli next [--no-subfolders] [--jobs N] [--no-cache] ROOT PATTERN\n"
+    "\n"
+    "Searches ROOT for PATTERN as 'velmora-cli search' does and prints what was played next in\n"
+    "the games found, one line per continuation, most frequent first:\n"
+    "\n"
+    "  POINT COUNT BLACK_WINS WHITE_WINS     for example: dp 880 378 502\n"
+    "\n"
+    "  POINT       the record move after the last matched one, seen as the pattern was entered:\n"
+    "              two letters a..s (column, then row), \"pass\", or \"end\" when the record\n"
+    "              ends there. Replies that the pattern's own symmetry makes equivalent count\n"
+    "              as one, under the one first in (column, row) order.\n"
+    "  COUNT       the games that went on so\n"
+    "  BLACK_WINS  of them, those won by the side that played the pattern's first move (Black\n"
+    "  WHITE_WINS  on the search board), and those won by the other side, from the record's\n"
+    "              result (RE); the rest have no known result.\n"
+    "\n"
+    "Equal counts come in the byte order of POINT. The options are those of search (without -o):\n"
+    "  --no-subfolders  search only the files directly in ROOT\n"
+    "  --jobs N         read and match N files at a time (default: the number of cores)\n"
+    "  --no-cache       read every file, and leave the opening cache alone\n"
+    "\n"
+    "Exit status: 0 a hit, 1 no hit, 2 usage error or unreadable ROOT.\n";
+
+constexpr const char* PositionUsage =
+    "usage: velmora-cli position [--no-subfolders] [--jobs N] [--no-cache] [--swap] [--next]\n"
+    "                            [-o FILE.vel] ROOT PATTERN\n"
+    "\n"
+    "Searches the records on 19 lines under the folder ROOT (*.ig1, *.sgf, *.mgt, *.nkn, *.ugf,\n"
+    "in either case; folders whose names begin with \".\" are left out) for a position that\n"
+    "holds PATTERN in any of the eight orientations of the board, the start position and the\n"
+    "position after every move, and prints one line per hit, for its first such position:\n"
+    "PATH,ORIENTATION,MOVE,SWAP: the file's absolute path, the orientation (0..7), the move (0\n"
+    "for the start position) and 1 when black and white were exchanged, else 0.\n"
+    "\n"
+    "  PATTERN          a rectangle of the board: COLROW:ROW/ROW/..., COLROW its top-left\n"
+    "                   point (two letters a..s, column first), each ROW its points from left\n"
+    "                   to right, X black, O white, . empty, * any. Example, a 3-3 invasion\n"
+    "                   under a 4-4 stone: pa:..../..../.O../X...\n"
+    "  --swap           also find the pattern with black and white exchanged\n"
+    "  --next           print the continuations instead of the hits: for each hit the first\n"
+    "                   later move inside the rectangle, in the pattern's orientation and\n"
+    "                   colours and folded under its own symmetries (\"Bpc\"), or \"end\"; one\n"
+    "                   line KEY COUNT BLACK_WINS WHITE_WINS per key, most frequent first, the\n"
+    "                   wins of the pattern's black and white from the record's result (RE)\n"
+    "  --no-subfolders  search only the files directly in ROOT\n"
+    "  --jobs N         read and match N files at a time (default: the number of cores)\n"
+    "  --no-cache       read every file, and leave the opening cache alone\n"
+    "  -o FILE.vel      write the hits to the results file FILE.vel instead of printing them\n"
+    "\n"
+    "The opening cache of search keeps every record's whole move list, so that it serves this\n"
+    "search too.\n"
+    "\n"
+    "Exit status: 0 a hit, 1 no hit, 2 usage error or unreadable ROOT.\n";
+
+// search prints the hits, next the continuation table of the same walk; position searches for
+// a position instead, and prints its hits or (--next) their continuations.
+struct CommandKind {
+  const char* Name;
+  const char* Synopsis;
+  const char* Usage;
+  bool Continuations;
+  bool Position;
+};
+constexpr CommandKind Search{
+    "search", "[--no-subfolders] [--jobs N] [--no-cache] [-o FILE.vel] ROOT PATTERN", SearchUsage,
+    false, false};
+constexpr CommandKind Next{"next", "[--no-subfolders] [--jobs N] [--no-cache] ROOT PATTERN",
+                           NextUsage, true, false};
+constexpr CommandKind Position{
+    "position", "[--no-subfolders] [--jobs N] [--no-cache] [--swap] [--next] [-o FILE.vel] ROOT PATTERN",
+    PositionUsage, false, true};
+
 struct Options {
-  bool Position = false;  // velmora-cli position
-  bool Swap = false;
-  bool Next = false;
+  bool Swap = false;  // position: also with the colours exchanged
+  bool Next = false;  // position: the continuations instead of the hits
   bool Subfolders = true;
   bool UseCache = true;
   unsigned Jobs = 0;  // 0: the number of cores
@@ -86,21 +136,16 @@ struct Options {
   std::string Root;
   std::string PatternText;
   bool Help = false;
-
-  const char* Command() const { return Position ? "position" : "search"; }
 };
 
 // what may quote the arguments: its control characters are shown escaped.
-int UsageError(const Options& o, const std::string& what) {
-  std::fprintf(stderr, "velmora-cli %s: %s\n%s\nTry 'velmora-cli %s --help' for more.\n",
-               o.Command(), EscapedForMessage(what).c_str(),
-               o.Position ? PositionUsageLine : SearchUsageLine, o.Command());
+int UsageError(const CommandKind& kind, const std::string& what) {
+  std::fprintf(stderr,
+               "velmora-cli %s: %s\n"
+               "usage: velmora-cli %s %s\n"
+               "Try 'velmora-cli %s --help' for more.\n",
+               kind.Name, EscapedForMessage(what).c_str(), kind.Name, kind.Synopsis, kind.Name);
   return ExitTrouble;
-}
-
-void PrintHelp(const Options& o) {
-  std::printf("%s\n\n%s%s", o.Position ? PositionUsageLine : SearchUsageLine,
-              o.Position ? PositionUsage : SearchUsage, CommonUsage);
 }
 
 constexpr unsigned MaxJobs = 256;
@@ -114,7 +159,7 @@ bool ParseJobs(std::string_view text, unsigned& jobs) {
 }
 
 // Returns an empty string or what is wrong with the arguments.
-std::string ParseOptions(int argc, char** argv, Options& o) {
+std::string ParseOptions(const CommandKind& kind, int argc, char** argv, Options& o) {
   std::vector<std::string_view> operands;
   bool optionsEnded = false;
   for (int i = 1; i < argc; ++i) {
@@ -129,9 +174,9 @@ std::string ParseOptions(int argc, char** argv, Options& o) {
       o.Subfolders = false;
     } else if (a == "--no-cache") {
       o.UseCache = false;
-    } else if (o.Position && a == "--swap") {
+    } else if (kind.Position && a == "--swap") {
       o.Swap = true;
-    } else if (o.Position && a == "--next") {
+    } else if (kind.Position && a == "--next") {
       o.Next = true;
     } else if (a == "--jobs" || a == "-j" || a.starts_with("--jobs=")) {
       std::string_view value;
@@ -144,7 +189,7 @@ std::string ParseOptions(int argc, char** argv, Options& o) {
       }
       if (!ParseJobs(value, o.Jobs))
         return "--jobs needs a whole number of at least 1, not '" + std::string(value) + "'";
-    } else if (a == "-o" || a == "--output") {
+    } else if ((a == "-o" || a == "--output") && !kind.Continuations) {
       if (i + 1 >= argc) return std::string(a) + " needs a file name";
       o.Output = argv[++i];
       if (!IsResultsFileName(o.Output))
@@ -201,18 +246,23 @@ class Progress {
 class SearchCommand {
  public:
   // test: the sequence or the position matcher; patternText goes with every hit.
-  SearchCommand(const Options& o, std::shared_ptr<const RecordTest> test, std::string patternText)
-      : options_(o), test_(std::move(test)), patternText_(std::move(patternText)) {}
+  SearchCommand(const CommandKind& kind, const Options& o, std::shared_ptr<const RecordTest> test,
+                std::string patternText)
+      : kind_(kind), options_(o), test_(std::move(test)), patternText_(std::move(patternText)) {}
+  // next counts under the sequence pattern's symmetries.
+  void StartContinuations(const SearchPattern& pattern) {
+    velmora::StartContinuations(continuations_, pattern);
+  }
   int Run();
 
  private:
   void Emit(const Delivery& step);
-  void EmitHit(const HitEntry& hit);
+  void EmitHit(const Delivery& step);
+  void PrintContinuations();
   // line names files: its control characters are shown escaped.
   void Warn(const std::string& line) {
     progress_.Wipe();
-    std::fprintf(stderr, "velmora-cli %s: warning: %s\n", options_.Command(),
-                 EscapedForMessage(line).c_str());
+    std::fprintf(stderr, "velmora-cli %s: warning: %s\n", kind_.Name, EscapedForMessage(line).c_str());
   }
   void WarnAboutCache(const FileError& error) {
     if (!error || cacheWarned_) return;
@@ -220,12 +270,14 @@ class SearchCommand {
     Warn("the opening cache cannot be used (" + error.Reason + "); the search goes on without it");
   }
 
+  const CommandKind& kind_;
   const Options& options_;
   std::shared_ptr<const RecordTest> test_;
+  ContinuationTable continuations_;             // next's table
+  PositionContinuations positionContinuations_;  // position --next's
   std::string patternText_;
   Progress progress_;
   HitList hits_;  // kept only for -o
-  PositionContinuations continuations_;  // for position --next
   bool stdoutIsTerminal_ = ::isatty(STDOUT_FILENO) == 1;
   bool cacheWarned_ = false;
   int hitCount_ = 0;
@@ -243,29 +295,47 @@ void SearchCommand::Emit(const Delivery& step) {
          outcome.Error.Reason);
   } else if (outcome.State == FileOutcome::Result::Hit) {
     ++hitCount_;
-    HitEntry hit{std::string(step.Folder) + std::string(step.Name), outcome.SearchSymmetry,
-                 outcome.FirstMove, outcome.LastMove, patternText_, {}};
-    if (options_.Position) {
-      hit.Kind = HitKind::Position;
-      hit.Swapped = outcome.Swapped;
-      if (options_.Next) continuations_.Add(outcome);
-    }
-    if (!options_.Output.empty()) {
-      hits_.push_back(std::move(hit));
-    } else if (!options_.Next) {
-      EmitHit(hit);
+    if (kind_.Continuations) {
+      AddContinuation(continuations_, outcome);
+    } else {
+      if (options_.Next) positionContinuations_.Add(outcome);
+      EmitHit(step);
     }
   }
 }
 
-void SearchCommand::EmitHit(const HitEntry& hit) {
+void SearchCommand::EmitHit(const Delivery& step) {
+  const FileOutcome& outcome = step.Outcome;
+  HitEntry hit{std::string(step.Folder) + std::string(step.Name), outcome.SearchSymmetry,
+               outcome.FirstMove, outcome.LastMove, patternText_, {}};
+  if (kind_.Position) {
+    hit.Kind = HitKind::Position;
+    hit.Swapped = outcome.Swapped;
+  }
+  if (!options_.Output.empty()) {
+    hits_.push_back(std::move(hit));
+    return;
+  }
+  if (options_.Next) return;
   progress_.WipeForOutput();
-  line_ = options_.Position ? PositionHitLine(hit) : LongHitEntry(hit);
+  line_ = kind_.Position ? PositionHitLine(hit) : LongHitEntry(hit);
   // On a terminal the line is read, not parsed: a name's escape sequences are shown escaped
   // there, as in the messages. Redirected, the line is the results file's own.
   if (stdoutIsTerminal_) line_ = EscapedForMessage(line_);
   line_ += '\n';
   std::fwrite(line_.data(), 1, line_.size(), stdout);
+}
+
+void SearchCommand::PrintContinuations() {
+  if (kind_.Position) {
+    const std::string table = ContinuationTableText(positionContinuations_.Rows());
+    std::fwrite(table.data(), 1, table.size(), stdout);
+    return;
+  }
+  for (const ContinuationCount& row : ContinuationRows(continuations_)) {
+    std::fprintf(stdout, "%s %d %d %d\n", ContinuationText(row.Move).c_str(), row.Count,
+                 row.BlackWins, row.WhiteWins);
+  }
 }
 
 int SearchCommand::Run() {
@@ -285,7 +355,7 @@ int SearchCommand::Run() {
   }
   SearchPipeline pipeline(test_, pipelineOptions);
   if (FileError error = pipeline.StartWalk(root, options_.Subfolders)) {
-    std::fprintf(stderr, "velmora-cli %s: cannot read the folder %s: %s\n", options_.Command(),
+    std::fprintf(stderr, "velmora-cli %s: cannot read the folder %s: %s\n", kind_.Name,
                  EscapedForMessage(root).c_str(), error.Reason.c_str());
     return ExitTrouble;
   }
@@ -303,67 +373,61 @@ int SearchCommand::Run() {
   progress_.Wipe();
   WarnAboutCache(pipeline.CacheProblem());
   if (files == 0)
-    std::fprintf(stderr, "velmora-cli %s: no record files found in %s\n", options_.Command(),
+    std::fprintf(stderr, "velmora-cli %s: no record files found in %s\n", kind_.Name,
                  EscapedForMessage(root).c_str());
+  if (kind_.Continuations || options_.Next) PrintContinuations();
 
-  if (options_.Next) {
-    const std::string table = ContinuationTableText(continuations_.Rows());
-    std::fwrite(table.data(), 1, table.size(), stdout);
-  }
   if (!options_.Output.empty()) {
-    const HitKind kind = options_.Position ? HitKind::Position : HitKind::Sequence;
-    if (FileError error = WriteResultsFile(options_.Output, hits_, kind)) {
-      std::fprintf(stderr, "velmora-cli %s: cannot write %s: %s\n", options_.Command(),
+    const HitKind hitKind = kind_.Position ? HitKind::Position : HitKind::Sequence;
+    if (FileError error = WriteResultsFile(options_.Output, hits_, hitKind)) {
+      std::fprintf(stderr, "velmora-cli %s: cannot write %s: %s\n", kind_.Name,
                    EscapedForMessage(options_.Output).c_str(), error.Reason.c_str());
       return ExitTrouble;
     }
   }
   if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-    std::fprintf(stderr, "velmora-cli %s: cannot write the output\n", options_.Command());
+    std::fprintf(stderr, "velmora-cli %s: cannot write the output\n", kind_.Name);
     return ExitTrouble;
   }
   return hitCount_ > 0 ? ExitHit : ExitNoHit;
 }
 
-// Both commands: the options, then the pattern, then the run.
-int RunCommand(int argc, char** argv, Options& options) {
-  const std::string error = ParseOptions(argc, argv, options);
-  if (!error.empty()) return UsageError(options, error);
+// The options, then the pattern, then the run.
+int RunCommand(const CommandKind& kind, int argc, char** argv) {
+  Options options;
+  const std::string error = ParseOptions(kind, argc, argv, options);
+  if (!error.empty()) return UsageError(kind, error);
   if (options.Help) {
-    PrintHelp(options);
+    std::fputs(kind.Usage, stdout);
     return ExitHit;
   }
   const auto patternError = [&](const std::string& what) {
-    return UsageError(options, "PATTERN '" + options.PatternText + "': " + what);
+    return UsageError(kind, "PATTERN '" + options.PatternText + "': " + what);
   };
-  if (options.Position) {
+  if (kind.Position) {
     PositionSearch search;
     if (std::string what = ParsePositionPattern(options.PatternText, search.Pattern); !what.empty())
       return patternError(what);
     search.Swap = options.Swap;
     PreparePositionSearch(search);
-    SearchCommand command(options, PositionTest(search), PositionPatternText(search.Pattern));
+    SearchCommand command(kind, options, PositionTest(search), PositionPatternText(search.Pattern));
     return command.Run();
   }
   SearchPattern pattern;
   if (std::string what = ParsePatternText(options.PatternText, pattern); !what.empty())
     return patternError(what);
   RotKensaku(pattern);
-  SearchCommand command(options, SequenceTest(pattern), KensakuTe(pattern));
+  SearchCommand command(kind, options, SequenceTest(pattern), KensakuTe(pattern));
+  if (kind.Continuations) command.StartContinuations(pattern);
   return command.Run();
 }
 
 }  // namespace
 
-int RunSearchCommand(int argc, char** argv) {
-  Options options;
-  return RunCommand(argc, argv, options);
-}
+int RunSearchCommand(int argc, char** argv) { return RunCommand(Search, argc, argv); }
 
-int RunPositionCommand(int argc, char** argv) {
-  Options options;
-  options.Position = true;
-  return RunCommand(argc, argv, options);
-}
+int RunNextCommand(int argc, char** argv) { return RunCommand(Next, argc, argv); }
+
+int RunPositionCommand(int argc, char** argv) { return RunCommand(Position, argc, argv); }
 
 }  // namespace velmora::cli

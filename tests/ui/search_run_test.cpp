@@ -126,7 +126,8 @@ TEST(SearchRun, ThreeFilesShowTheGaugeThePathAndTheCounter) {
 TEST(SearchRun, TheWalkTakesTheChoosersFolderAndItsSubfolderOption) {
   SearchProgram s;
   s.Record("top.sgf", Hit);
-  s.Record("OLD.KIF/dotted.sgf", Hit);
+  s.Record("AlphaGo 2.0/dotted.sgf", Hit);  // walked: only hidden folders are left out
+  s.Record(".hidden/skipped.sgf", Hit);
   s.Record("deep/er/x.SGF", Hit);
   s.Record("deep/a.ig1", "INT 19 0\r\nMOV\r\n Q04 D04 Q16 -\r\n");
   s.EnterPattern(Pattern);
@@ -138,8 +139,9 @@ TEST(SearchRun, TheWalkTakesTheChoosersFolderAndItsSubfolderOption) {
   s.EnterPattern(Pattern);
   s.Button("cmdKensaku")->click();
   // The IG1 record holds the pattern too: Q04 D04 Q16 are pd dd pp.
-  EXPECT_EQ(s.Search().Session().Walk.Files.size(), 3u);
-  EXPECT_EQ(s.HitTexts(), QStringLiteral("top.sgf,0,1,3,\ntop.sgf,0,1,3,\na.ig1,0,1,3,\nx.SGF,0,1,3,"));
+  EXPECT_EQ(s.Search().Session().Walk.Files.size(), 4u);
+  EXPECT_EQ(s.HitTexts(), QStringLiteral("top.sgf,0,1,3,\ntop.sgf,0,1,3,\ndotted.sgf,0,1,3,\n"
+                                         "a.ig1,0,1,3,\nx.SGF,0,1,3,"));
 }
 
 TEST(SearchRun, AFolderWithoutRecordsSaysNoFilesFound) {
