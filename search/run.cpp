@@ -16,20 +16,16 @@ void EndReads(SearchSession& session) {
   session.Pipeline.reset();
 }
 
-}  // namespace
-
-FileError StartSearch(SearchSession& session, SearchPattern& pattern, const std::string& root,
-                      bool subfolders) {
-  session.SearchBusy = true;
-  session.PatternText = KensakuTe(pattern);
-  RotKensaku(pattern);
+// Starts or resumes the run of test.
+FileError StartRun(SearchSession& session, std::shared_ptr<const RecordTest> test,
+                   const std::string& root, bool subfolders) {
   session.SearchActive = true;
   EndReads(session);
   session.CacheProblem = {};
   PipelineOptions options;
   options.Jobs = session.Jobs != 0 ? session.Jobs : std::max(1u, std::thread::hardware_concurrency());
   if (session.UseCache) options.CacheFolder = UserCacheFolder();
-  auto pipeline = std::make_unique<SearchPipeline>(pattern, options);
+  auto pipeline = std::make_unique<SearchPipeline>(std::move(test), options);
   FileError error;
   if (session.SearchPaused) {
     session.CurrentIndex = session.ResumeIndex;
@@ -51,6 +47,26 @@ FileError StartSearch(SearchSession& session, SearchPattern& pattern, const std:
   return error;
 }
 
+}  // namespace
+
+FileError StartSearch(SearchSession& session, SearchPattern& pattern, const std::string& root,
+                      bool subfolders) {
+  session.SearchBusy = true;
+  session.Kind = HitKind::Sequence;
+  session.PatternText = KensakuTe(pattern);
+  RotKensaku(pattern);
+  return StartRun(session, SequenceTest(pattern), root, subfolders);
+}
+
+FileError StartPositionSearch(SearchSession& session, PositionSearch& search,
+                              const std::string& root, bool subfolders) {
+  session.SearchBusy = true;
+  session.Kind = HitKind::Position;
+  session.PatternText = PositionPatternText(search.Pattern);
+  PreparePositionSearch(search);
+  return StartRun(session, PositionTest(search), root, subfolders);
+}
+
 FileStep TestNextFile(SearchSession& session) {
   FileStep step;
   step.Index = session.CurrentIndex++;
@@ -70,6 +86,8 @@ FileStep TestNextFile(SearchSession& session) {
     step.Hit.FirstMove = step.Outcome.FirstMove;
     step.Hit.LastMove = step.Outcome.LastMove;
     step.Hit.PatternText = session.PatternText;
+    step.Hit.Kind = session.Kind;
+    step.Hit.Swapped = step.Outcome.Swapped;
     ++session.HitCount;
   }
   return step;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QColor>
+#include <QString>
 
 #include "core/board.h"
 #include "core/symmetry.h"
@@ -32,5 +33,12 @@ void DrawEmptySearchBoard(BoardImage& image, const QColor& boardColour);
 // there) and its star point. Points off the 19 lines are not drawn.
 void DrawSearchPoint(BoardImage& image, const QColor& boardColour, int p, int q, Int16 mode,
                      Int16 colour);
+
+// The position pattern's marks, at screen points of the 19 lines: the frame around the points
+// (p1..p2, q1..q2), the small cross of an "any" point, and the mark of a continuation: a small
+// disc of the colour that played it with its letter.
+void DrawSearchFrame(BoardImage& image, int p1, int q1, int p2, int q2);
+void DrawSearchCross(BoardImage& image, int p, int q);
+void DrawSearchMark(BoardImage& image, int p, int q, Int16 colour, const QString& letter);
 
 }  // namespace velmora

@@ -71,6 +71,10 @@ void TfrmKensaku::lstKensakuFileClick() {
   state_.HitFirstMove = hit.FirstMove;
   if (!ReadHitRecord(hit.Path)) return;
   Timer1Timer();
+  if (hit.Kind == HitKind::Position) {
+    ShowPositionHit(hit);
+    return;
+  }
   const Record& r = state_.HitRecord;
   state_.SearchColor = r.HandicapCount != 0 ? White : Black;
   // Moves up to the last matched one, each drawn as a stone (captures are not played); a

@@ -45,6 +45,10 @@ void TfrmKensaku::StornSetKensaku(Int16 x, Int16 y, Int16 mode) {
 }
 
 void TfrmKensaku::imgKensakuGOBANMouseDown(Qt::MouseButton button, int x, int y) {
+  if (state_.PositionMode) {
+    PositionMouseDown(button, x, y);
+    return;
+  }
   if (session_.SearchBusy) return;
   SearchPattern& pattern = state_.Pattern;
   if (button == Qt::LeftButton) {
@@ -92,7 +96,11 @@ void TfrmKensaku::cmdAnyClick() {
     state_.SearchSymmetry = 0;
     state_.SearchColor = Black;
     const int k = SelectedHit();
-    if (k >= 0) {
+    if (k >= 0 && hits_[static_cast<std::size_t>(k)].Kind == HitKind::Position) {
+      PositionPattern pattern;
+      if (ParsePositionPattern(hits_[static_cast<std::size_t>(k)].PatternText, pattern).empty())
+        DrawPositionPattern(pattern, false);
+    } else if (k >= 0) {
       const std::string& text = hits_[static_cast<std::size_t>(k)].PatternText;
       for (std::size_t j = 0; j + 1 < text.size(); j += 2) {
         const BoardPoint p = PointOfLetters(text[j], text[j + 1]);
@@ -104,8 +112,8 @@ void TfrmKensaku::cmdAnyClick() {
     imgKensakuGOBAN_->RepaintNow();
     return;
   }
-  // A wildcard; the pattern is frozen while a run has it.
-  if (session_.SearchBusy || RefuseEntryBeyondLimit()) return;
+  // A wildcard; the pattern is frozen while a run has it. A position has none.
+  if (state_.PositionMode || session_.SearchBusy || RefuseEntryBeyondLimit()) return;
   SearchPattern& pattern = state_.Pattern;
   state_.SearchColor = static_cast<Int16>(-state_.SearchColor);
   ++pattern.PatternEntryCount;
@@ -130,6 +138,10 @@ void TfrmKensaku::cmdClearClick() {
   SetAnyButtonRole(false);
   Timer1_->start();
   lblKensu_->setText(QStringLiteral("ヒット件数"));
+  if (state_.PositionMode) {
+    ClearPositionPattern();
+    ShowPositionPatternState();
+  }
 }
 
 }  // namespace velmora

@@ -51,7 +51,8 @@ bool TfrmKensaku::RefuseResultsName(const std::string& name) {
 
 bool TfrmKensaku::WriteResults(const std::string& name) {
   // Crash-safe: the old file stays whole until the new one is complete.
-  if (const FileError error = WriteResultsFile(name, hits_)) {
+  const HitKind kind = state_.PositionMode ? HitKind::Position : HitKind::Sequence;
+  if (const FileError error = WriteResultsFile(name, hits_, kind)) {
     dialogs_.Error(this, CannotSaveMessage(name, error));
     return false;
   }
@@ -118,6 +119,26 @@ void TfrmKensaku::ListMake(const std::string& fileName, ResultsOpen how) {
     return;
   }
   const bool inPlace = how != ResultsOpen::InAddition;
+  // The hit list holds one kind of hits: a file of the other kind goes in place of them, or in
+  // addition to none.
+  const bool otherKind = (load.Kind == HitKind::Position) != state_.PositionMode;
+  if (otherKind && !inPlace && !hits_.empty()) {
+    state_.ResultsFileName = before;
+    dialogs_.Error(this, (load.Kind == HitKind::Position
+                              ? tr("検索結果ファイル「%1」は局面検索の結果です。手順検索の結果には追加できません。")
+                              : tr("検索結果ファイル「%1」は手順検索の結果です。局面検索の結果には追加できません。"))
+                             .arg(ShownName(fileName)));
+    return;
+  }
+  if (otherKind && !runLoopActive_ && !session_.SearchBusy) {
+    SetPositionMode(load.Kind == HitKind::Position);
+  } else if (otherKind) {
+    // A run of the other kind holds the window: its hits stay apart from the file's.
+    state_.ResultsFileName = before;
+    dialogs_.Error(this, tr("検索結果ファイル「%1」は別の種類の検索の結果です。検索を終えてから開いてください。")
+                             .arg(ShownName(fileName)));
+    return;
+  }
   if (inPlace) {
     hits_.clear();
     // A file read only up to a malformed line is not the window's file: saving the hits under
