@@ -15,6 +15,7 @@
 #include "search/position_board.h"
 #include "ui/common/board_image.h"
 #include "ui/common/program_state.h"
+#include "ui/information/zyouhou_window.h"
 #include "ui/search/kensaku_board.h"
 #include "ui/search/kensaku_window.h"
 
@@ -74,6 +75,7 @@ void TfrmKensaku::SetPositionMode(bool on) {
   chkSwap_->setVisible(on);
   tblPositionNext_->setVisible(on);
   setFixedSize(SearchWindowWidth + (on ? PositionPanelWidth : 0), SearchWindowHeight);
+  information_.PlaceBeside(*this);
   cmdClearClick();
 }
 

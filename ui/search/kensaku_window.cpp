@@ -163,7 +163,11 @@ void TfrmKensaku::createControls() {
   tblPositionNext_->setHorizontalHeaderLabels(
       {QString(), tr("次の手"), tr("局数"), tr("黒勝"), tr("白勝")});
   tblPositionNext_->verticalHeader()->hide();
+  tblPositionNext_->verticalHeader()->setDefaultSectionSize(18);
   tblPositionNext_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  tblPositionNext_->horizontalHeader()->setMinimumSectionSize(16);
+  tblPositionNext_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  tblPositionNext_->setWordWrap(false);
   tblPositionNext_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   tblPositionNext_->setSelectionBehavior(QAbstractItemView::SelectRows);
   tblPositionNext_->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -42,7 +42,7 @@ struct ProgramState;
 
 inline constexpr int SearchWindowWidth = 541;
 // The position mode's panel (the swap and the continuation table) widens the window by this.
-inline constexpr int PositionPanelWidth = 200;
+inline constexpr int PositionPanelWidth = 220;
 inline constexpr int SearchWindowHeight = 460;
 
 class TfrmKensaku final : public QMainWindow, public SearchFolderTarget {
