@@ -26,10 +26,7 @@ Ran Position(const std::string& args, const std::string& env = "") {
 constexpr const char* Invasion = "pa:..../..../.O../X...";
 
 TEST(CliPosition, UsageErrorsSayWhatIsWrong) {
-  const struct {
-    const char* args;
-    const char* says;
-  } cases[] = {
+  testing::ExpectUsageErrors("position", {
       {"", "ROOT and PATTERN are missing"},
       {"/tmp", "PATTERN is missing"},
       {"/tmp pd", "PATTERN 'pd': the pattern needs its top-left point, a colon and its rows"},
@@ -40,14 +37,7 @@ TEST(CliPosition, UsageErrorsSayWhatIsWrong) {
       {"--jobs 0 /tmp pa:X", "--jobs needs a whole number of at least 1"},
       {"--next --sawp /tmp pa:X", "unknown option '--sawp'"},
       {"-o hits.txt /tmp pa:X", "must end in .vel or .VEL"},
-  };
-  for (const auto& c : cases) {
-    const Ran r = Position(c.args);
-    EXPECT_EQ(r.Exit, 2) << c.args;
-    EXPECT_NE(r.Err.find(c.says), std::string::npos) << c.args << "\n" << r.Err;
-    EXPECT_NE(r.Err.find("usage: velmora-cli position"), std::string::npos) << c.args;
-    EXPECT_EQ(r.Out, "") << c.args;
-  }
+  });
   const Ran help = Position("--help");
   EXPECT_EQ(help.Exit, 0);
   EXPECT_NE(help.Out.find("--swap"), std::string::npos);

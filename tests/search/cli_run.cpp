@@ -6,6 +6,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <gtest/gtest.h>
+
 #include "temp_tree.h"
 
 namespace velmora::testing {
@@ -35,6 +37,16 @@ Ran RunCli(const std::string& command, const std::string& args, const std::strin
   r.Out = Slurp(io.Path("out"));
   r.Err = Slurp(io.Path("err"));
   return r;
+}
+
+void ExpectUsageErrors(const std::string& command, std::initializer_list<UsageCase> cases) {
+  for (const UsageCase& c : cases) {
+    const Ran r = RunCli(command, c.Args);
+    EXPECT_EQ(r.Exit, 2) << c.Args;
+    EXPECT_NE(r.Err.find(c.Says), std::string::npos) << c.Args << "\n" << r.Err;
+    EXPECT_NE(r.Err.find("usage: velmora-cli " + command), std::string::npos) << c.Args;
+    EXPECT_EQ(r.Out, "") << c.Args;
+  }
 }
 
 }  // namespace velmora::testing

@@ -31,10 +31,7 @@ Ran Search(const std::string& args, const std::string& cwd = "/", const std::str
 Ran Next(const std::string& args) { return Search(args, "/", "", "next"); }
 
 TEST(CliSearch, UsageErrorsSayWhatIsWrong) {
-  const struct {
-    const char* args;
-    const char* says;
-  } cases[] = {
+  testing::ExpectUsageErrors("search", {
       {"", "ROOT and PATTERN are missing"},
       {"/tmp", "PATTERN is missing"},
       {"/tmp pd extra", "too many arguments: 'extra'"},
@@ -50,14 +47,7 @@ TEST(CliSearch, UsageErrorsSayWhatIsWrong) {
       {"-o hits.Vel /tmp pd", "must end in .vel or .VEL"},
       {"--subfolders /tmp pd", "unknown option '--subfolders'"},
       {"--swap /tmp pd", "unknown option '--swap'"},
-  };
-  for (const auto& c : cases) {
-    const Ran r = Search(c.args);
-    EXPECT_EQ(r.Exit, 2) << c.args;
-    EXPECT_NE(r.Err.find(c.says), std::string::npos) << c.args << "\n" << r.Err;
-    EXPECT_NE(r.Err.find("usage: velmora-cli search"), std::string::npos) << c.args;
-    EXPECT_EQ(r.Out, "") << c.args;
-  }
+  });
   const Ran help = Search("--help");
   EXPECT_EQ(help.Exit, 0);
   EXPECT_NE(help.Out.find("PATTERN"), std::string::npos);
