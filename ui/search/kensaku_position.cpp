@@ -80,6 +80,7 @@ void TfrmKensaku::SetPositionMode(bool on) {
 }
 
 void TfrmKensaku::ClearPositionPattern() {
+  chkSwap_->setEnabled(true);
   state_.PositionQuery.Pattern = PositionPattern{};
   state_.PositionNext.Clear();
   state_.PositionRows.clear();
@@ -200,6 +201,7 @@ void TfrmKensaku::PlayPositionContinuation(int row) {
       r.Colour == Black ? PointContent::BlackPoint : PointContent::WhitePoint;
   // A new search of the new pattern; the hits found so far stay in the list.
   ClearSearch(session_);
+  chkSwap_->setEnabled(true);
   state_.PositionRows.clear();
   tblPositionNext_->setRowCount(0);
   cmdKensakuClick();

@@ -210,8 +210,9 @@ void TfrmKensaku::FinishRun(RunState state) {
   btnAllClear_->setEnabled(true);
   program_.SearchActive = false;
   setCursor(Qt::ArrowCursor);
+  // The swap stays as the run has it until the clear: a resumption goes on with it.
   for (QWidget* w : std::initializer_list<QWidget*>{cmdClear_, cmdRet_, CheckBox1_, btnDir_,
-                                                    chkPosition_, chkSwap_})
+                                                    chkPosition_})
     w->setEnabled(true);
   cmdCyudan_->setEnabled(false);
   if (state_.PositionMode) ShowPositionContinuations();
