@@ -14,7 +14,7 @@ inline constexpr int BoardBitWords = 6;
 struct BoardBits {
   std::array<std::uint64_t, BoardBitWords> Words{};
 
-  static int Bit(int x, int y) { return (x - 1) * MaxBoardSize + (y - 1); }
+  static constexpr int Bit(int x, int y) { return (x - 1) * MaxBoardSize + (y - 1); }
   void Set(int x, int y) {
     const int b = Bit(x, y);
     Words[static_cast<std::size_t>(b >> 6)] |= std::uint64_t{1} << (b & 63);

@@ -8,6 +8,29 @@ namespace {
 
 constexpr int Steps[4] = {1, -1, GridSpan, -GridSpan};
 
+// The colours of an empty board, and the bit of every point of the board in BoardBits.
+constexpr std::array<std::int8_t, GridSpan * GridSpan> EmptyColours = [] {
+  std::array<std::int8_t, GridSpan * GridSpan> c{};
+  for (int x = 0; x < GridSpan; ++x)
+    for (int y = 0; y < GridSpan; ++y)
+      c[static_cast<std::size_t>(BoardIndex(x, y))] = static_cast<std::int8_t>(x >= 1 && x <= MaxBoardSize && y >= 1 && y <= MaxBoardSize ? Empty : OffBoard);
+  return c;
+}();
+constexpr std::array<Int16, GridSpan * GridSpan> Bits = [] {
+  std::array<Int16, GridSpan * GridSpan> b{};
+  for (int x = 1; x <= MaxBoardSize; ++x)
+    for (int y = 1; y <= MaxBoardSize; ++y)
+      b[static_cast<std::size_t>(BoardIndex(x, y))] = static_cast<Int16>(BoardBits::Bit(x, y));
+  return b;
+}();
+
+void SetBit(BoardBits& bits, int b) {
+  bits.Words[static_cast<std::size_t>(b >> 6)] |= std::uint64_t{1} << (b & 63);
+}
+void ClearBit(BoardBits& bits, int b) {
+  bits.Words[static_cast<std::size_t>(b >> 6)] &= ~(std::uint64_t{1} << (b & 63));
+}
+
 void NextMark(PositionBoard& b) {
   if (++b.SeenMark == 0) {  // wrapped: the old marks must not match any more
     b.Seen.fill(0);
@@ -16,14 +39,13 @@ void NextMark(PositionBoard& b) {
 }
 
 void Put(PositionBoard& b, int at, int colour) {
-  const int x = at / GridSpan;
-  const int y = at % GridSpan;
+  const int bit = Bits[static_cast<std::size_t>(at)];
   const int old = b.Colour[static_cast<std::size_t>(at)];
-  if (old == Black) b.BlackStones.Clear(x, y);
-  if (old == White) b.WhiteStones.Clear(x, y);
+  if (old == Black) ClearBit(b.BlackStones, bit);
+  if (old == White) ClearBit(b.WhiteStones, bit);
   b.Colour[static_cast<std::size_t>(at)] = static_cast<std::int8_t>(colour);
-  if (colour == Black) b.BlackStones.Set(x, y);
-  if (colour == White) b.WhiteStones.Set(x, y);
+  if (colour == Black) SetBit(b.BlackStones, bit);
+  if (colour == White) SetBit(b.WhiteStones, bit);
 }
 
 // Whether the chain at `at` has a liberty; it stops at the first one found. The chain's stones
@@ -53,10 +75,7 @@ bool HasLiberty(PositionBoard& b, int at, int& count) {
 }  // namespace
 
 void ClearPositionBoard(PositionBoard& b) {
-  for (int x = 0; x < GridSpan; ++x)
-    for (int y = 0; y < GridSpan; ++y)
-      b.Colour[static_cast<std::size_t>(BoardIndex(x, y))] =
-          OnBoard(MaxBoardSize, x, y) ? static_cast<std::int8_t>(Empty) : static_cast<std::int8_t>(OffBoard);
+  b.Colour = EmptyColours;
   b.BlackStones = {};
   b.WhiteStones = {};
   b.ChangedCount = 0;

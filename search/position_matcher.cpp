@@ -1,6 +1,8 @@
 #include "search/position_matcher.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 
 #include "core/notation.h"
 #include "core/symmetry.h"
@@ -26,10 +28,20 @@ bool Holds(const PositionVariant& v, const BoardBits& black, const BoardBits& wh
   return true;
 }
 
-// The variants that can match at all: bit t unswapped, bit 8 + t swapped. A stone stands on a
-// point only after its colour played there (or, for Black, after a handicap stone), so a
-// variant whose stones were never all played by their colours never matches.
-unsigned PossibleVariants(const PositionSearch& search, const RecordOpening& r, int n) {
+// What one pass over a record's moves tells before its replay.
+struct MoveSurvey {
+  // The variants that can match at all: bit t unswapped, bit 8 + t swapped. A stone stands on
+  // a point only after its colour played there (or, for Black, after a handicap stone), so a
+  // variant whose stones were never all played by their colours never matches.
+  unsigned Possible = 0;
+  // The last move onto a black, white or empty point of variant t (0: none). After it those
+  // points only lose stones to captures, so a variant whose stones are not all in place then
+  // never matches later.
+  std::array<int, 8> LastTouch{};
+};
+
+MoveSurvey SurveyMoves(const PositionSearch& search, const RecordOpening& r, int n) {
+  MoveSurvey survey;
   BoardBits black;
   BoardBits white;
   const std::string& stones = r.HandicapStones;
@@ -43,15 +55,38 @@ unsigned PossibleVariants(const PositionSearch& search, const RecordOpening& r, 
     const Int16 y = r.MoveY[static_cast<std::size_t>(k)];
     if (!IsPlayed(x, y)) continue;
     (MoverColour(handicap, k) == Black ? black : white).Set(x, y);
+    for (unsigned w = search.Variants.Watched[static_cast<std::size_t>(BoardIndex(x, y))]; w != 0; w &= w - 1)
+      survey.LastTouch[static_cast<std::size_t>(std::countr_zero(w))] = k;
   }
-  unsigned possible = 0;
   for (int t = 0; t < 8; ++t) {
     const PositionVariant& v = search.Variants.Variants[static_cast<std::size_t>(t)];
-    if (v.BlackPoints.Within(black) && v.WhitePoints.Within(white)) possible |= 1u << t;
+    if (v.BlackPoints.Within(black) && v.WhitePoints.Within(white)) survey.Possible |= 1u << t;
     if (search.Swap && v.BlackPoints.Within(white) && v.WhitePoints.Within(black))
-      possible |= 1u << (8 + t);
+      survey.Possible |= 1u << (8 + t);
   }
-  return possible;
+  return survey;
+}
+
+// At move k, the last to touch the points of the variants in `due`: drops those whose stones
+// are not all in place from live (the others stay: captures may still empty their points).
+// Returns the next move that is the last touch of a live variant.
+int RetireVariants(const PositionSearch& search, const MoveSurvey& survey, const PositionBoard& b,
+                   int k, unsigned& live) {
+  int next = MaxMoves + 1;
+  for (int t = 0; t < 8; ++t) {
+    if ((live & ((1u << t) | (1u << (8 + t)))) == 0) continue;
+    const int last = survey.LastTouch[static_cast<std::size_t>(t)];
+    if (last > k) {
+      next = std::min(next, last);
+    } else if (last == k) {
+      const PositionVariant& v = search.Variants.Variants[static_cast<std::size_t>(t)];
+      if (!v.BlackPoints.Within(b.BlackStones) || !v.WhitePoints.Within(b.WhiteStones))
+        live &= ~(1u << t);
+      if (!v.BlackPoints.Within(b.WhiteStones) || !v.WhitePoints.Within(b.BlackStones))
+        live &= ~(1u << (8 + t));
+    }
+  }
+  return next;
 }
 
 // The first of the variants in `variants` (plain and swapped bits) that the board holds:
@@ -72,7 +107,7 @@ void FindContinuation(const PositionSearch& search, const RecordOpening& r, int 
     const Int16 x = r.MoveX[static_cast<std::size_t>(k)];
     const Int16 y = r.MoveY[static_cast<std::size_t>(k)];
     if (!IsPlayed(x, y) ||
-        (search.Variants.InRegion[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] >> t & 1) == 0)
+        (search.Variants.InRegion[static_cast<std::size_t>(BoardIndex(x, y))] >> t & 1) == 0)
       continue;
     // Back into the pattern's orientation: V_t undoes T_t.
     const BoardPoint p = FoldPatternPoint(search.Variants, ViewMap(t, MaxBoardSize, x, y));
@@ -97,30 +132,32 @@ FileOutcome MatchPosition(const PositionSearch& search, const RecordOpening& r) 
   o.Result = r.Result;
   if (r.Failed || r.BoardSize != MaxBoardSize) return o;
   const int n = std::clamp<int>(r.MoveCount, 0, MaxMoves);
-  const unsigned possible = PossibleVariants(search, r, n);
-  if (possible == 0) return o;
-  const unsigned watched = (possible | possible >> 8) & 0xff;
+  const MoveSurvey survey = SurveyMoves(search, r, n);
+  unsigned live = survey.Possible;
+  if (live == 0) return o;
   const bool handicap = !r.HandicapStones.empty();
-  PositionBoard board;
+  // One board a thread, from record to record: no fresh pages for each.
+  thread_local PositionBoard board;
   ClearPositionBoard(board);
   PlaceStartStones(board, r.HandicapStones);
-  int held = FirstHeld(search, board, possible);
+  int held = FirstHeld(search, board, live);
   int move = 0;
-  for (int k = 1; k <= n && held < 0; ++k) {
+  int retireAt = held < 0 ? RetireVariants(search, survey, board, 0, live) : 0;
+  for (int k = 1; k <= n && held < 0 && live != 0; ++k) {
     const Int16 x = r.MoveX[static_cast<std::size_t>(k)];
     const Int16 y = r.MoveY[static_cast<std::size_t>(k)];
     if (!IsPlayed(x, y)) continue;  // a pass changes nothing
     PlayPositionMove(board, MoverColour(handicap, k), x, y);
     unsigned touched = 0;
     for (int i = 0; i < board.ChangedCount; ++i) {
-      const int at = board.Changed[static_cast<std::size_t>(i)];
-      touched |= search.Variants.Watched[static_cast<std::size_t>(at / GridSpan)]
-                                        [static_cast<std::size_t>(at % GridSpan)];
+      touched |= search.Variants.Watched[static_cast<std::size_t>(board.Changed[static_cast<std::size_t>(i)])];
     }
-    touched &= watched;
-    if (touched == 0) continue;
-    held = FirstHeld(search, board, possible & (touched | touched << 8));
-    move = k;
+    touched &= (live | live >> 8) & 0xff;
+    if (touched != 0) {
+      held = FirstHeld(search, board, live & (touched | touched << 8));
+      move = k;
+    }
+    if (held < 0 && k == retireAt) retireAt = RetireVariants(search, survey, board, k, live);
   }
   if (held < 0) return o;
   o.State = FileOutcome::Result::Hit;

@@ -147,9 +147,10 @@ void BuildPositionVariants(const PositionPattern& p, PositionVariants& out) {
         const PointContent c = p.Points[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)];
         const auto bit = static_cast<std::uint8_t>(1u << t);
         v.Region.Set(q.x, q.y);
-        out.InRegion[static_cast<std::size_t>(q.x)][static_cast<std::size_t>(q.y)] |= bit;
+        const auto at = static_cast<std::size_t>(q.x * GridSpan + q.y);
+        out.InRegion[at] |= bit;
         if (c != PointContent::AnyPoint)
-          out.Watched[static_cast<std::size_t>(q.x)][static_cast<std::size_t>(q.y)] |= bit;
+          out.Watched[at] |= bit;
         if (c == PointContent::BlackPoint) v.BlackPoints.Set(q.x, q.y);
         if (c == PointContent::WhitePoint) v.WhitePoints.Set(q.x, q.y);
         if (c == PointContent::EmptyPoint) v.EmptyPoints.Set(q.x, q.y);

@@ -49,10 +49,10 @@ struct PositionVariant {
 
 struct PositionVariants {
   std::array<PositionVariant, 8> Variants;
-  // Bit t of Watched[x][y]: (x, y) is a black, white or empty point of variant t; of
-  // InRegion[x][y]: it lies in variant t's region.
-  std::array<std::array<std::uint8_t, GridSpan>, GridSpan> Watched{};
-  std::array<std::array<std::uint8_t, GridSpan>, GridSpan> InRegion{};
+  // Bit t of Watched[x * GridSpan + y]: (x, y) is a black, white or empty point of variant t;
+  // of InRegion[x * GridSpan + y]: it lies in variant t's region.
+  std::array<std::uint8_t, GridSpan * GridSpan> Watched{};
+  std::array<std::uint8_t, GridSpan * GridSpan> InRegion{};
   // Bit s: variant s maps the rectangle and the content of every point onto itself (bit 0 is
   // always set).
   std::uint8_t Symmetries = 1;
