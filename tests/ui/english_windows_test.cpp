@@ -169,7 +169,22 @@ TEST(EnglishWindows, NoJapaneseTextOutsideRecordData) {
 
   // The search window: a pattern, a run with its hits, a hit shown, its deletion asked about,
   // a results file refused for its name.
+  // The run is paused at its first file and resumed.
   s.EnterPattern("pdqc");
+  QString running;
+  s.Search().SetFileObserver([&](std::size_t i) {
+    if (i != 0) return;
+    running = s.Label("Label1")->text();
+    finder.Walk(s.Search());
+    QMetaObject::invokeMethod(
+        &s.Search(), [&] { s.Button("cmdCyudan")->click(); }, Qt::QueuedConnection);
+  });
+  s.Button("cmdKensaku")->click();
+  EXPECT_TRUE(running.startsWith(QStringLiteral("Searching ")));
+  EXPECT_TRUE(s.Label("Label1")->text().startsWith(QStringLiteral("Search paused")));
+  EXPECT_EQ(s.Button("cmdKensaku")->text(), QStringLiteral("Resume"));
+  finder.Walk(s.Search());
+  s.Search().SetFileObserver({});
   s.Button("cmdKensaku")->click();
   ASSERT_EQ(s.Search().Hits().size(), 1u);
   EXPECT_TRUE(s.Label("Label1")->text().startsWith(QStringLiteral("Search finished")));

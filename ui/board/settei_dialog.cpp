@@ -128,8 +128,6 @@ TBtnBottomDlg::TBtnBottomDlg(NewGameTarget& target, Dialogs& dialogs, HelpViewer
   handicapLabel->setObjectName(QStringLiteral("Label2"));
   handicapLabel->setGeometry(89, 192, 32, 20);
   ComboBox2_ = Combo(this, "ComboBox2", 184, NineHandicaps());
-  KeepRightEdge(sizeLabel);
-  KeepRightEdge(handicapLabel);
 
   OKBtn_ = Button(this, "OKBtn", QStringLiteral("OK"), 22, 87);
   OKBtn_->setDefault(true);
@@ -242,6 +240,9 @@ void TBtnBottomDlg::showEvent(QShowEvent* event) {
   if (engine_) engine_->EnsureStarted();
   RefreshComputerBoxes();
   OKBtn_->setFocus();
+  // In the font the dialog has now: the program's font reaches it after its creation.
+  for (const char* name : {"Label1", "Label2"})
+    if (auto* label = findChild<QLabel*>(QString::fromLatin1(name))) KeepRightEdge(label);
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     move(screen->availableGeometry().center() - rect().center());
 }

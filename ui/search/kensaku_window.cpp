@@ -14,6 +14,7 @@
 #include <QTimer>
 
 #include "ui/common/board_image.h"
+#include "ui/common/fitted_button.h"
 #include "ui/common/fitted_label.h"
 #include "ui/common/companion_activation.h"
 #include "ui/common/dialogs.h"
@@ -68,7 +69,7 @@ TfrmKensaku::TfrmKensaku(ProgramState& program, HitViewer& board, TfrmZyouhou& i
 TfrmKensaku::~TfrmKensaku() = default;
 
 QPushButton* TfrmKensaku::Button(const char* name, const QString& caption, QRect place) {
-  auto* button = new QPushButton(caption, centralWidget());
+  auto* button = new FittedButton(caption, centralWidget());
   button->setObjectName(QString::fromLatin1(name));
   button->setGeometry(place);
   button->setAutoDefault(false);
