@@ -364,12 +364,12 @@ Looked for in:
     <name>velmora::TBtnBottomDlg</name>
     <message>
         <location filename="../ui/board/settei_dialog.cpp" line="+24"/>
-        <location line="+130"/>
+        <location line="+128"/>
         <source>0子</source>
         <translation>0 stones</translation>
     </message>
     <message>
-        <location line="-130"/>
+        <location line="-128"/>
         <source>2子</source>
         <translation>2 stones</translation>
     </message>
@@ -450,12 +450,12 @@ On %2×%2 the handicap is 0 stones, or 2 to %3 stones.</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+26"/>
+        <location line="+24"/>
         <source>19路盤</source>
         <translation>19×19</translation>
     </message>
     <message>
-        <location line="-26"/>
+        <location line="-24"/>
         <source>13路盤</source>
         <translation>13×13</translation>
     </message>
@@ -470,7 +470,7 @@ On %2×%2 the handicap is 0 stones, or 2 to %3 stones.</translation>
         <translation>Handicap</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+7"/>
         <source>キャンセル</source>
         <translation>Cancel</translation>
     </message>
@@ -943,7 +943,7 @@ This run uses the command of the environment variable %1: %2</translation>
         <location line="+35"/>
         <location line="+19"/>
         <location filename="../ui/search/kensaku_run.cpp" line="+65"/>
-        <location filename="../ui/search/kensaku_window.cpp" line="+154"/>
+        <location filename="../ui/search/kensaku_window.cpp" line="+155"/>
         <source>検索</source>
         <translation>Search</translation>
     </message>

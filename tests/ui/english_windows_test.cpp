@@ -10,6 +10,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
+#include <functional>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -142,30 +143,28 @@ TEST(EnglishWindows, NoJapaneseTextOutsideRecordData) {
 
   // The dialogs, each walked while it is shown: a new game with a handicap it cannot have, the
   // engine's settings with a command it cannot read, the folder chooser, the version box.
-  s.Dialogs().ThenExec([&](QDialog& d) {
-    d.findChild<QComboBox*>(QStringLiteral("ComboBox2"))->setEditText(QStringLiteral("1"));
-    d.findChild<QAbstractButton*>(QStringLiteral("OKBtn"))->click();
-    finder.Walk(d);
-    return 0;
-  });
-  board.K3Click();
-  s.Dialogs().ThenExec([&](QDialog& d) {
-    d.findChild<QLineEdit*>(QStringLiteral("EditEngine"))->setText(QStringLiteral("gnugo \"--mode"));
-    d.findChild<QAbstractButton*>(QStringLiteral("OKBtn"))->click();
-    finder.Walk(d);
-    return 0;
-  });
-  board.mnuEngineClick();
-  s.Dialogs().ThenExec([&](QDialog& d) {
-    finder.Walk(d);
-    return 0;
-  });
-  s.Button("btnDir")->click();
-  s.Dialogs().ThenExec([&](QDialog& d) {
-    finder.Walk(d);
-    return 0;
-  });
-  board.N2Click();
+  auto walkShown = [&](const std::function<void(QDialog&)>& act, const std::function<void()>& open) {
+    s.Dialogs().ThenExec([&](QDialog& d) {
+      act(d);
+      finder.Walk(d);
+      return 0;
+    });
+    open();
+  };
+  walkShown(
+      [](QDialog& d) {
+        d.findChild<QComboBox*>(QStringLiteral("ComboBox2"))->setEditText(QStringLiteral("1"));
+        d.findChild<QAbstractButton*>(QStringLiteral("OKBtn"))->click();
+      },
+      [&] { board.K3Click(); });
+  walkShown(
+      [](QDialog& d) {
+        d.findChild<QLineEdit*>(QStringLiteral("EditEngine"))->setText(QStringLiteral("gnugo \"--mode"));
+        d.findChild<QAbstractButton*>(QStringLiteral("OKBtn"))->click();
+      },
+      [&] { board.mnuEngineClick(); });
+  walkShown([](QDialog&) {}, [&] { s.Button("btnDir")->click(); });
+  walkShown([](QDialog&) {}, [&] { board.N2Click(); });
 
   // The search window: a pattern, a run with its hits, a hit shown, its deletion asked about,
   // a results file refused for its name.

@@ -1,30 +1,21 @@
 #include "ui/common/fitted_button.h"
 
-#include <QFontInfo>
-#include <QFontMetricsF>
 #include <QStyleOptionButton>
 #include <QStylePainter>
-#include <algorithm>
+
+#include "ui/common/fitted_label.h"
 
 namespace velmora {
 
 FittedButton::FittedButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {}
 
 QFont FittedButton::ShownFont() const {
-  QFont shown = font();
   QStyleOptionButton option;
   initStyleOption(&option);
-  // The room the style leaves for the caption: the button less its frame and margins.
+  // The room the style leaves for the caption: the button less its frame and margin.
   const QRect contents = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
-  const double room = contents.width() - 2 * style()->pixelMetric(QStyle::PM_ButtonMargin, &option, this) / 2.0;
-  const QString caption = text();
-  const double wide = QFontMetricsF(shown).horizontalAdvance(caption);
-  if (wide <= room || room <= 0) return shown;
-  shown.setPointSizeF(std::max(1.0, QFontInfo(shown).pointSizeF() * room / wide * 0.98));
-  // Sizes come in steps: a size still too wide is taken down until it fits.
-  while (shown.pointSizeF() > 1.0 && QFontMetricsF(shown).horizontalAdvance(caption) > room)
-    shown.setPointSizeF(std::max(1.0, shown.pointSizeF() - 0.5));
-  return shown;
+  const int margin = style()->pixelMetric(QStyle::PM_ButtonMargin, &option, this);
+  return FontToFit(font(), text(), contents.width() - margin);
 }
 
 void FittedButton::paintEvent(QPaintEvent*) {
