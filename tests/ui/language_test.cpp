@@ -4,14 +4,19 @@
 
 #include <QAction>
 #include <QCommandLineParser>
+#include <QDialogButtonBox>
+#include <QPushButton>
 
 #include "core/replay.h"
 #include "core/scoring.h"
 #include "settings/more_settings.h"
+#include "tests/ui/search_support.h"
 #include "tests/ui/ui_support.h"
+#include "ui/board/settei_dialog.h"
 #include "ui/board/game_texts.h"
 #include "ui/common/language.h"
 #include "ui/common/text_codec.h"
+#include "ui/search/kensaku_window.h"
 
 namespace velmora {
 namespace {
@@ -82,6 +87,27 @@ TEST(Language, TheLangOptionTakesJaOrEn) {
   EXPECT_EQ(ReadStartOptions(withFile).RecordFile, "/tmp/game.sgf");
 }
 
+// The program's texts come from its own translation, the standard buttons from the toolkit's.
+TEST(Language, EachLanguageBringsTheToolkitsTextsToo) {
+  const struct {
+    Language Shown;
+    const char* Cancel;
+    const char* Caption;
+  } cases[] = {{Language::English, "Cancel", "Search board"},
+               {Language::Japanese, "キャンセル", "検索碁盤"}};
+  for (const auto& c : cases) {
+    const WindowLanguage shown(c.Shown);
+    EXPECT_EQ(ProgramLanguage(), c.Shown);
+    EXPECT_TRUE(InstallLanguage(c.Shown));
+    QDialogButtonBox buttons(QDialogButtonBox::Cancel);
+    EXPECT_EQ(buttons.button(QDialogButtonBox::Cancel)->text(), QString::fromUtf8(c.Cancel));
+    ProgramFolder folder;
+    StartedProgram program(folder);
+    EXPECT_EQ(program.Windows->frmKensaku->windowTitle(), QString::fromUtf8(c.Caption));
+  }
+  EXPECT_EQ(ProgramLanguage(), Language::Japanese);
+}
+
 // The menu's choice goes to Velmora.conf when the program closes and is checked at the next
 // start; the windows keep their language until then, and say so.
 TEST(Language, TheMenusChoiceIsKeptInTheSecondSettingsFile) {
@@ -113,6 +139,25 @@ TEST(Language, TheMenusChoiceIsKeptInTheSecondSettingsFile) {
     program.Board().close();
   }
   EXPECT_EQ(FileText(conf).find("ui.language"), std::string::npos);
+}
+
+// A name or a typed text that holds "%2" is shown as it is: the numbers of a message go into
+// their own places, whatever the text put before them holds.
+TEST(Language, APercentSignInANameStaysInTheMessage) {
+  QString message;
+  EXPECT_FALSE(ParseNewGameChoice(QStringLiteral("19路盤"), QStringLiteral("%2子"), message));
+  EXPECT_EQ(message, QStringLiteral("置石「%2子」は選べません。\n19路盤の置石は 0子 か 2子 から 9子 までです。"));
+
+  const WindowLanguage english(Language::English);
+  SearchProgram s;
+  const std::string broken = s.folder.Write("hits %2 %3.vel", "/k/A.SGF,2,10,14,pdqc\r\n/k/B.SGF,x\r\n");
+  s.Dialogs().ThenOpen(FromUtf8(broken));
+  s.Search().nmuOpen1Click(ResultsOpen::InPlace);
+  ASSERT_EQ(s.Dialogs().Trace(), QStringLiteral("Open Error"));
+  EXPECT_TRUE(s.Dialogs().Calls()[1].Text.startsWith(
+      QStringLiteral("Line 2 of the search results file \"%1\" cannot be read: the reading stopped "
+                     "there (hits read: 1).")
+          .arg(FromUtf8(broken))));
 }
 
 // What the board window writes about the game: in Japanese exactly the game core's texts, in
