@@ -72,12 +72,13 @@ bool InstallLanguage(Language language) {
   Remove(toolkitTexts);
   Remove(programTexts);
   installed = language;
-  const QString toolkitFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
   const bool english = language == Language::English;
-  bool complete = Install(toolkitTexts, english ? QStringLiteral("qtbase_en") : QStringLiteral("qtbase_ja"),
-                          toolkitFolder);
-  // The Japanese texts are the sources themselves.
-  if (english) complete = Install(programTexts, QStringLiteral("velmora_en"), QStringLiteral(":/i18n")) && complete;
+  const QString toolkit = english ? QStringLiteral("qtbase_en") : QStringLiteral("qtbase_ja");
+  bool complete =
+      Install(toolkitTexts, toolkit, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+  // The Japanese texts are the sources themselves; the English come built into the program.
+  if (english)
+    complete = Install(programTexts, QStringLiteral("velmora_en"), QStringLiteral(":/i18n")) && complete;
   return complete;
 }
 
