@@ -232,14 +232,19 @@ std::vector<std::string> Outputs(Language language) {
     s.Button("cmdKensaku")->click();
     s.Dialogs().ThenSave(FromUtf8(s.folder.PathOf("hits.vel")));
     s.Item("nmuSave2")->trigger();
-    // The hits name the records by their paths, which differ from program to program.
-    std::string hits = FileText(s.folder.PathOf("hits.vel"));
-    for (std::size_t at; (at = hits.find(s.folder.Path())) != std::string::npos;)
-      hits.replace(at, s.folder.Path().size(), "FOLDER");
-    out.push_back(hits);
+    out.push_back(FileText(s.folder.PathOf("hits.vel")));
     EXPECT_TRUE(s.Dialogs().Unexpected().isEmpty()) << s.Dialogs().Unexpected().join(u'\n').toStdString();
     board.close();
     out.push_back(FileText(MoreSettingsFilePath(s.folder.Path())));
+    // Of Velmo348.ini all but the board window's place: the window fits its board and its menu
+    // bar, whose height follows the font of the menus' texts.
+    const std::string settings = FileText(SettingsFilePath(s.folder.Path()));
+    out.push_back(settings.substr(settings.find("\r\n")));
+    // The hits (and any setting that names a folder) hold the program's folder, which differs
+    // from program to program.
+    for (std::string& text : out)
+      for (std::size_t at; (at = text.find(s.folder.Path())) != std::string::npos;)
+        text.replace(at, s.folder.Path().size(), "FOLDER");
   }
   return out;
 }
@@ -247,7 +252,7 @@ std::vector<std::string> Outputs(Language language) {
 TEST(EnglishWindows, TheClipboardAndTheFilesAreTheSameInBothLanguages) {
   const std::vector<std::string> japanese = Outputs(Language::Japanese);
   const std::vector<std::string> english = Outputs(Language::English);
-  ASSERT_EQ(japanese.size(), 6u);
+  ASSERT_EQ(japanese.size(), 7u);
   EXPECT_EQ(japanese, english);
   EXPECT_EQ(japanese[1].rfind("白6手", 0), 0u);
   EXPECT_NE(japanese[2].find("PB[本因坊秀策]"), std::string::npos);
