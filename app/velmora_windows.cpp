@@ -71,7 +71,8 @@ std::unique_ptr<VelmoraWindows> CreateVelmoraWindows(const std::string& programD
 
 namespace {
 const QString EngineOptionName = QStringLiteral("engine");
-}
+const QString LanguageOptionName = QStringLiteral("lang");
+}  // namespace
 
 void AddStartOptions(QCommandLineParser& parser) {
   parser.addOption(QCommandLineOption(
@@ -79,6 +80,11 @@ void AddStartOptions(QCommandLineParser& parser) {
       QStringLiteral("The Go Text Protocol engine of the computer player for this run "
                      "(over VELMORA_GTP_ENGINE and the settings)."),
       QStringLiteral("COMMAND")));
+  parser.addOption(QCommandLineOption(
+      LanguageOptionName,
+      QStringLiteral("The language of the windows for this run: ja (Japanese) or en (English); "
+                     "over the choice of the Help menu and the desktop's language."),
+      QStringLiteral("ja|en")));
   parser.addPositionalArgument(
       QStringLiteral("file"), QStringLiteral("A game record to open (IG1, SGF, MGT, UGF)."),
       QStringLiteral("[FILE]"));
@@ -93,6 +99,14 @@ StartOptions ReadStartOptions(const QCommandLineParser& parser) {
   if (!files.isEmpty())
     options.RecordFile = AbsolutePath(QFile::encodeName(files.front()).toStdString());
   return options;
+}
+
+std::optional<Language> ReadLanguageOption(const QCommandLineParser& parser, QString& problem) {
+  if (!parser.isSet(LanguageOptionName)) return std::nullopt;
+  const QString name = parser.value(LanguageOptionName);
+  const std::optional<Language> language = LanguageNamed(name.toStdString());
+  if (!language) problem = QStringLiteral("--lang takes ja or en, not \"%1\"").arg(name);
+  return language;
 }
 
 }  // namespace velmora

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "ui/common/language.h"
 #include "ui/common/program_state.h"
 
 class QCommandLineParser;
@@ -59,5 +60,9 @@ std::unique_ptr<VelmoraWindows> CreateVelmoraWindows(const std::string& programD
 // The program's options on a parser of its arguments, and what the parsed arguments ask for.
 void AddStartOptions(QCommandLineParser& parser);
 StartOptions ReadStartOptions(const QCommandLineParser& parser);
+// --lang ja|en: the language of the windows for this run, over the menu's choice and the
+// desktop's; nothing when it is not given. A name that is no language gives nothing and the
+// message the program ends with, in problem.
+std::optional<Language> ReadLanguageOption(const QCommandLineParser& parser, QString& problem);
 
 }  // namespace velmora

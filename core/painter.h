@@ -21,6 +21,9 @@ class BoardPainter {
                          Int16 mode, Int16 mark) = 0;
   // Rewrites the status line (UTF-8); the line shows the new text at once.
   virtual void WriteStatusLine(const std::string& text) = 0;
+  // Rewrites the status line for the move the position shows; a window words it in its own
+  // language, the others write StatusLineText.
+  virtual void WriteMoveStatus(const Record& record, const Position& position);
 };
 
 // A painter that draws nothing, for replays without a window.
@@ -28,6 +31,7 @@ class NullPainter final : public BoardPainter {
  public:
   void DrawPoint(const Record&, const Position&, Int16, Int16, Int16, Int16) override {}
   void WriteStatusLine(const std::string&) override {}
+  void WriteMoveStatus(const Record&, const Position&) override {}
 };
 
 // Draws every stone of Board, column by column: DrawPoint(x, y, 1, 0).

@@ -37,6 +37,10 @@ void SetStartPosition(const Record& r, Position& p, BoardPainter& painter) {
   DrawStones(r, p, painter);
 }
 
+void BoardPainter::WriteMoveStatus(const Record& r, const Position& p) {
+  WriteStatusLine(StatusLineText(r, p));
+}
+
 std::string StatusLineText(const Record& r, const Position& p) {
   std::string text = p.LastColor == Black ? "黒" : "白";
   text += std::to_string(p.CurrentMove);
@@ -78,7 +82,7 @@ void Advance(const Record& r, Position& p, BoardPainter& painter, bool skipDrawi
     p.CaptureCount[k] = 0;
     if (skipDrawing) return;
   }
-  painter.WriteStatusLine(StatusLineText(r, p));
+  painter.WriteMoveStatus(r, p);
 }
 
 }  // namespace
@@ -110,7 +114,7 @@ void StepBack(const Record& r, Position& p, BoardPainter& painter) {
       painter.DrawPoint(r, p, static_cast<Int16>(px), static_cast<Int16>(py), StoneMode, 1);
   }
   p.LastColor = static_cast<Int16>(-p.LastColor);
-  painter.WriteStatusLine(StatusLineText(r, p));
+  painter.WriteMoveStatus(r, p);
 }
 
 void StepForwardTen(const Record& r, Position& p, BoardPainter& painter) {

@@ -171,9 +171,6 @@ std::vector<std::string> ScoreResultLines(const Scoring& s) {
           ScoreResultLine(s)};
 }
 
-namespace {
-
-// Hundredths as a decimal number without trailing zeros: 650 is "6.5", -550 "-5.5", 0 "0".
 std::string PointsText(int hundredths) {
   const int whole = std::abs(hundredths) / 100;
   const int part = std::abs(hundredths) % 100;
@@ -185,6 +182,8 @@ std::string PointsText(int hundredths) {
   }
   return text;
 }
+
+namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -218,9 +217,13 @@ std::optional<Komi> ParseKomi(std::string_view text, int boardSize) {
   return Komi{negative ? -hundredths : hundredths};
 }
 
-std::string KomiResultLine(const Scoring& s, Komi komi) {
+int WhiteLeadWithKomi(const Scoring& s, Komi komi) {
   const ScoreTotals t = TotalsOf(s);
-  const int margin = (t.White - t.Black) * 100 + komi.Hundredths;  // White's lead
+  return (t.White - t.Black) * 100 + komi.Hundredths;
+}
+
+std::string KomiResultLine(const Scoring& s, Komi komi) {
+  const int margin = WhiteLeadWithKomi(s, komi);
   const std::string komiText = "（コミ" + PointsText(komi.Hundredths) + "）";
   if (margin == 0) return "持碁" + komiText;
   if (margin > 0) return "白 " + PointsText(margin) + " 目勝ち" + komiText;

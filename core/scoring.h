@@ -112,6 +112,10 @@ struct Komi {
 // boardSize lines has: some servers write hundredths (KM[750] for 7.5), which no plain reading
 // can tell from points.
 std::optional<Komi> ParseKomi(std::string_view text, int boardSize);
+// White's lead with komi, in hundredths of a point; Black leads when it is negative.
+int WhiteLeadWithKomi(const Scoring& s, Komi komi);
+// Hundredths as a decimal number without trailing zeros: 650 is "6.5", -550 "-5.5", 0 "0".
+std::string PointsText(int hundredths);
 // The result with komi, after the seven lines: "白 3.5 目勝ち（コミ6.5）", "黒 0.5 目勝ち（コミ6.5）"
 // or "持碁（コミ0）".
 std::string KomiResultLine(const Scoring& s, Komi komi);

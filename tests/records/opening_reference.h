@@ -14,6 +14,20 @@
 
 namespace velmora::testing {
 
+// The result as the whole reader's views give it: the first RE value that is not empty once
+// its spaces are dropped.
+inline GameResult ReferenceResult(const RecordViews& views) {
+  for (const InformationLine& line : views.InformationList) {
+    if (line.Kind != InformationKind::RE) continue;
+    std::string value;
+    for (char c : line.Value) {
+      if (c != ' ') value += c;
+    }
+    if (!value.empty()) return ClassifyResult(value, views.Charset.Kind);
+  }
+  return GameResult::Unknown;
+}
+
 inline RecordOpening ReferenceOpening(std::string_view bytes, RecordForm form, int keep) {
   Record record;
   RecordViews views;
@@ -25,19 +39,7 @@ inline RecordOpening ReferenceOpening(std::string_view bytes, RecordForm form, i
   Henkan(record);
   RecordOpening opening;
   OpeningOfRecord(record, result, keep, opening);
-  if (form == RecordForm::SGF) {
-    for (const InformationLine& line : views.InformationList) {
-      if (line.Kind != InformationKind::RE) continue;
-      // The result is read with its spaces dropped.
-      std::string value;
-      for (char c : line.Value) {
-        if (c != ' ') value += c;
-      }
-      if (value.empty()) continue;
-      opening.Result = ClassifyResult(value, views.Charset.Kind);
-      break;
-    }
-  }
+  if (form == RecordForm::SGF) opening.Result = ReferenceResult(views);
   return opening;
 }
 

@@ -18,6 +18,7 @@
 #include "search/matcher.h"
 #include "search/opening_cache.h"
 #include "search/pipeline.h"
+#include "tests/records/opening_reference.h"
 #include "temp_tree.h"
 
 namespace velmora {
@@ -92,17 +93,7 @@ Ran PlainRoad(const std::string& root, const SearchPattern& pattern) {
       o.FirstMove = Kensaku3(pattern, record, symmetry, last);
       o.EndedNormally = load.State == LoadResult::Status::Read && !load.StreamRanOut;
       o.HasHandicap = record.HandicapCount != 0 || !record.HandicapStones.empty();
-      for (const InformationLine& line : views.InformationList) {
-        if (form != RecordForm::SGF || line.Kind != InformationKind::RE) continue;
-        // The result is read with its spaces dropped.
-        std::string value;
-        for (char c : line.Value) {
-          if (c != ' ') value += c;
-        }
-        if (value.empty()) continue;
-        o.Result = ClassifyResult(value, views.Charset.Kind);
-        break;
-      }
+      if (form == RecordForm::SGF) o.Result = testing::ReferenceResult(views);
       if (o.FirstMove != 0) {
         o.State = FileOutcome::Result::Hit;
         o.SearchSymmetry = symmetry;

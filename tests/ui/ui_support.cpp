@@ -11,13 +11,14 @@
 
 #include "platform/file_io.h"
 #include "ui/common/board_image.h"
-#include "ui/common/japanese.h"
+#include "ui/common/language.h"
 #include "ui/common/text_codec.h"
 
 namespace velmora {
 namespace {
 
-// One application object for all tests of a program, with the Japanese standard texts.
+// One application object for all tests of a program, in Japanese whatever the desktop's language
+// (the tests that look at the English windows ask for them).
 class QtApplication final : public ::testing::Environment {
  public:
   void SetUp() override {
@@ -26,7 +27,7 @@ class QtApplication final : public ::testing::Environment {
     static char* argv[] = {name, nullptr};
     app_ = std::make_unique<QApplication>(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Velmora"));
-    InstallJapaneseTranslations(*app_);
+    InstallLanguage(Language::Japanese);
   }
   void TearDown() override { app_.reset(); }
 

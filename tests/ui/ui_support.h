@@ -9,11 +9,13 @@
 #include <QTemporaryDir>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "app/velmora_windows.h"
 #include "ui/board/goban_window.h"
+#include "ui/common/language.h"
 #include "ui/common/scripted_dialogs.h"
 
 // Waits (processing events, up to five seconds) until cond holds, and fails the test when it
@@ -22,6 +24,9 @@
   ASSERT_TRUE(QTest::qWaitFor([&] { return static_cast<bool>(cond); }, 5000)) << "never: " #cond
 
 class QAction;
+
+// Failures show texts as text.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace velmora {
 
@@ -49,6 +54,16 @@ class ProgramFolder {
 
  private:
   QTemporaryDir dir_;
+};
+
+// The windows created while it lives speak language; those created after it Japanese again, as
+// every test's windows do unless they ask.
+class WindowLanguage {
+ public:
+  explicit WindowLanguage(Language language) { InstallLanguage(language); }
+  ~WindowLanguage() { InstallLanguage(Language::Japanese); }
+  WindowLanguage(const WindowLanguage&) = delete;
+  WindowLanguage& operator=(const WindowLanguage&) = delete;
 };
 
 // An engine command that names no program: the computer player is not available, quietly.

@@ -30,7 +30,7 @@ QString VersionText() {
 
 TAboutBox::TAboutBox() {
   setObjectName(QStringLiteral("AboutBox"));
-  setWindowTitle(QStringLiteral("バージョン情報"));
+  setWindowTitle(tr("バージョン情報"));
   setWindowIcon(ProgramIcon());
   setFixedSize(413, 259);
   setModal(true);
@@ -51,14 +51,14 @@ TAboutBox::TAboutBox() {
   Text(panel, "Label1", 214, 14, QStringLiteral("Velmora"));
   Text(panel, "lblVersion", 87, 39, QStringLiteral("Version"));
   Text(panel, "Label2", 222, 39, QString());
-  Text(panel, "Label10", 87, 63, QStringLiteral("作者"));
-  Text(panel, "Label3", 184, 65, QStringLiteral("Velmora 開発チーム"));
+  Text(panel, "Label10", 87, 63, tr("作者"));
+  Text(panel, "Label3", 184, 65, tr("Velmora 開発チーム"));
   Text(panel, "Label4", 33, 105, QStringLiteral("Copyright (C)"));
-  Text(panel, "Label8", 142, 103, QStringLiteral("2025 Velmora 開発チーム"));
+  Text(panel, "Label8", 142, 103, tr("2025 Velmora 開発チーム"));
   Text(panel, "Comments", 33, 133, QStringLiteral("Comments"));
-  Text(panel, "Label5", 144, 133, QStringLiteral("フラッシュ機能付きです"));
-  Text(panel, "Label6", 144, 155, QStringLiteral("SGFフォーマット簡易対応版"));
-  Text(panel, "Label7", 144, 179, QStringLiteral("階層下まで検索可能です。"));
+  Text(panel, "Label5", 144, 133, tr("フラッシュ機能付きです"));
+  Text(panel, "Label6", 144, 155, tr("SGFフォーマット簡易対応版"));
+  Text(panel, "Label7", 144, 179, tr("階層下まで検索可能です。"));
 
   auto* ok = new QPushButton(QStringLiteral("OK"), this);
   ok->setObjectName(QStringLiteral("OKButton"));

@@ -5,6 +5,7 @@
 
 #include "core/symmetry.h"
 #include "ui/board/board_geometry.h"
+#include "ui/board/game_texts.h"
 #include "ui/common/board_image.h"
 #include "ui/common/point_drawing.h"
 #include "ui/common/text_codec.h"
@@ -229,6 +230,10 @@ void BoardCanvas::PaintMoveNumber(QPainter& p, QPoint centre, int number, Int16 
 
 void BoardCanvas::WriteStatusLine(const std::string& text) {
   if (statusLine_) statusLine_(text);
+}
+
+void BoardCanvas::WriteMoveStatus(const Record& record, const Position& position) {
+  if (statusLine_) statusLine_(ToUtf8(MoveStatusText(record, position)));
 }
 
 }  // namespace velmora

@@ -57,6 +57,8 @@ class BoardCanvas final : public BoardPainter {
   void DrawPoint(const Record& record, const Position& position, Int16 x, Int16 y, Int16 mode,
                  Int16 mark) override;
   void WriteStatusLine(const std::string& text) override;
+  // The status line in the language of the windows (MoveStatusText).
+  void WriteMoveStatus(const Record& record, const Position& position) override;
 
   // The pixel centre of record point (x, y) of a board of boardSize lines in the current view.
   QPoint PointCentre(int boardSize, int x, int y) const;

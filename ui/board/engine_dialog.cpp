@@ -29,7 +29,7 @@ TEngineDlg::TEngineDlg(const EngineHost& engine, MoreSettings& settings, Dialogs
                        QWidget* parent)
     : QDialog(parent), settings_(settings), dialogs_(dialogs) {
   setObjectName(QStringLiteral("EngineDlg"));
-  setWindowTitle(QStringLiteral("囲碁エンジンの設定"));
+  setWindowTitle(tr("囲碁エンジンの設定"));
   setModal(true);
 
   EditEngine_ = new QLineEdit(this);
@@ -40,7 +40,7 @@ TEngineDlg::TEngineDlg(const EngineHost& engine, MoreSettings& settings, Dialogs
   SpinTimeLimit_ = new QSpinBox(this);
   SpinTimeLimit_->setObjectName(QStringLiteral("SpinTimeLimit"));
   SpinTimeLimit_->setRange(MinEngineSeconds, MaxEngineSeconds);
-  SpinTimeLimit_->setSuffix(QStringLiteral(" 秒"));
+  SpinTimeLimit_->setSuffix(tr(" 秒"));
   SpinTimeLimit_->setValue(static_cast<int>(
       std::chrono::duration_cast<std::chrono::seconds>(EngineTimeLimit(settings)).count()));
   LabelEngineState_ = new QLabel(StateText(engine), this);
@@ -48,10 +48,10 @@ TEngineDlg::TEngineDlg(const EngineHost& engine, MoreSettings& settings, Dialogs
   LabelEngineState_->setWordWrap(true);
 
   auto* form = new QFormLayout;
-  form->addRow(QStringLiteral("コマンド"), EditEngine_);
-  form->addRow(QStringLiteral("一手の制限時間"), SpinTimeLimit_);
+  form->addRow(tr("コマンド"), EditEngine_);
+  form->addRow(tr("一手の制限時間"), SpinTimeLimit_);
   auto* hint = new QLabel(
-      QStringLiteral("Go Text Protocol で対局するプログラムと、その引数を書きます。"
+      tr("Go Text Protocol で対局するプログラムと、その引数を書きます。"
                      "例: gnugo --mode gtp --level 10"),
       this);
   hint->setWordWrap(true);
@@ -60,9 +60,9 @@ TEngineDlg::TEngineDlg(const EngineHost& engine, MoreSettings& settings, Dialogs
   QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
   ok->setObjectName(QStringLiteral("OKBtn"));
   ok->setDefault(true);
-  QPushButton* cancel = buttons->addButton(QStringLiteral("キャンセル"), QDialogButtonBox::RejectRole);
+  QPushButton* cancel = buttons->addButton(tr("キャンセル"), QDialogButtonBox::RejectRole);
   cancel->setObjectName(QStringLiteral("CancelBtn"));
-  QPushButton* defaults = buttons->addButton(QStringLiteral("既定値に戻す"), QDialogButtonBox::ResetRole);
+  QPushButton* defaults = buttons->addButton(tr("既定値に戻す"), QDialogButtonBox::ResetRole);
   defaults->setObjectName(QStringLiteral("DefaultBtn"));
   connect(ok, &QPushButton::clicked, this, &TEngineDlg::OKBtnClick);
   connect(cancel, &QPushButton::clicked, this, &TEngineDlg::reject);
@@ -79,22 +79,22 @@ QString TEngineDlg::StateText(const EngineHost& engine) const {
   QString text;
   switch (engine.State()) {
     case EngineHost::Status::Ready:
-      text = QStringLiteral("使用中: %1（%2）")
+      text = tr("使用中: %1（%2）")
                  .arg(EngineCaption(engine.Identity()), FromUtf8(engine.CommandInUse()));
       break;
     case EngineHost::Status::Starting:
-      text = QStringLiteral("起動しています: %1").arg(FromUtf8(engine.CommandInUse()));
+      text = tr("起動しています: %1").arg(FromUtf8(engine.CommandInUse()));
       break;
     case EngineHost::Status::Off:
-      text = engine.Problem() ? QStringLiteral("止まっています: %1").arg(FromUtf8(engine.Problem().Detail))
-                              : QStringLiteral("まだ起動していません。");
+      text = engine.Problem() ? tr("止まっています: %1").arg(FromUtf8(engine.Problem().Detail))
+                              : tr("まだ起動していません。");
       break;
   }
   const QString chosen = FromUtf8(engine.ChosenCommand());
   if (engine.ChosenSource() == EngineCommandSource::Option)
-    text += QStringLiteral("\nこの実行では起動オプション --engine のコマンドを使います: %1").arg(chosen);
+    text += tr("\nこの実行では起動オプション --engine のコマンドを使います: %1").arg(chosen);
   if (engine.ChosenSource() == EngineCommandSource::Environment)
-    text += QStringLiteral("\nこの実行では環境変数 %1 のコマンドを使います: %2")
+    text += tr("\nこの実行では環境変数 %1 のコマンドを使います: %2")
                 .arg(QString::fromLatin1(gtp::EngineCommandVariable), chosen);
   return text;
 }
@@ -107,7 +107,7 @@ void TEngineDlg::DefaultBtnClick() {
 void TEngineDlg::OKBtnClick() {
   const std::string command = ToUtf8(EditEngine_->text().trimmed());
   if (!command.empty() && !gtp::SplitCommandLine(command)) {
-    dialogs_.Information(this, QStringLiteral("コマンドが読めません。引用符が閉じていないか、改行があります。"));
+    dialogs_.Information(this, tr("コマンドが読めません。引用符が閉じていないか、改行があります。"));
     return;
   }
   // The defaults are not written, so that a later version's defaults reach this user too.

@@ -13,10 +13,12 @@
 #include "ui/board/engine_dialog.h"
 #include "ui/board/engine_host.h"
 #include "ui/board/engine_messages.h"
+#include "ui/board/game_texts.h"
 #include "ui/board/goban_window.h"
 #include "ui/common/board_image.h"
 #include "ui/common/dialogs.h"
 #include "ui/common/program_state.h"
+#include "ui/common/text_codec.h"
 
 namespace velmora {
 
@@ -109,9 +111,11 @@ void TfrmGOBAN::StopComputerThinking() {
 
 void TfrmGOBAN::RestoreStatusLine() {
   if (modes_.ScoringMode)
-    canvas_.WriteStatusLine(ScoreResultLine(scoring_));
+    canvas_.WriteStatusLine(ToUtf8(BoardResultText(scoring_)));
+  else if (position_.CurrentMove > 0)
+    canvas_.WriteMoveStatus(record_, position_);
   else
-    canvas_.WriteStatusLine(position_.CurrentMove > 0 ? StatusLineText(record_, position_) : "");
+    canvas_.WriteStatusLine("");
 }
 
 void TfrmGOBAN::RefreshComputerItems() {

@@ -25,15 +25,11 @@
 namespace velmora {
 namespace {
 
-const QString OpenTitle = QStringLiteral("囲碁ファイルを開く");
-const QString SaveTitle = QStringLiteral("名前をつけて保存");
-const QString ModifiedQuestion = QStringLiteral("手順が変更されています。保存しますか?");
-
 // The question names the record about to be replaced; one without a file is the new record.
 QString NamedModifiedQuestion(std::string_view fileName) {
   const QString name =
-      fileName.empty() ? QStringLiteral("「新規の棋譜」") : ShownName(FileNamePart(fileName));
-  return name + QStringLiteral(" は手順が変更されています。保存しますか?");
+      fileName.empty() ? TfrmGOBAN::tr("「新規の棋譜」") : ShownName(FileNamePart(fileName));
+  return TfrmGOBAN::tr("%1 は手順が変更されています。保存しますか?").arg(name);
 }
 
 // Lets the window system report that window is active, so that the redraw of its activation
@@ -48,7 +44,7 @@ void WaitUntilActive(const QWidget& window) {
 }  // namespace
 
 void TfrmGOBAN::SetRecordCaption(const std::string& fileName) {
-  setWindowTitle(QStringLiteral("Velmora（") + FromUtf8(fileName) + QStringLiteral("）"));
+  setWindowTitle(tr("Velmora（%1）").arg(FromUtf8(fileName)));
 }
 
 void TfrmGOBAN::CheckRotationItem(int tag) {
@@ -142,9 +138,9 @@ void TfrmGOBAN::OpenChosenRecord(const std::string& fileName) {
 void TfrmGOBAN::K2Click() {
   currentFileName_ = recordFileName_;
   FileDialogRequest request;
-  request.Title = OpenTitle;
+  request.Title = tr("囲碁ファイルを開く");
   request.Folder = FromUtf8(program_.OpenDialogFolder);
-  request.Filter = ToolkitFilter(QStringLiteral("igo File|*.IG1;*.SGF;*.MGT;*.UGF"));
+  request.Filter = ToolkitFilter(tr("igo File") + QStringLiteral("|*.IG1;*.SGF;*.MGT;*.UGF"));
   const std::optional<QString> chosen = dialogs_.OpenFileName(this, request);
   if (!chosen) {
     recordFileName_ = currentFileName_;
@@ -175,7 +171,8 @@ bool TfrmGOBAN::WriteRecord(const std::string& target) {
   record_.HandicapCount = result.HandicapCount;  // the save's count is the record's from now on
   // The tree written is the record's from now on: a later save grafts onto it.
   if (result.Tree) views_.Tree = std::move(result.Tree);
-  if (result.HandicapMessage) dialogs_.Information(this, FromUtf8(Ig1HandicapMessage));
+  // Ig1HandicapMessage, as the window says it.
+  if (result.HandicapMessage) dialogs_.Information(this, tr("この置き碁はIG1形式には変換できません"));
   if (result.Error) {
     dialogs_.Error(this, CannotSaveMessage(target, result.Error));
     return false;
@@ -205,10 +202,10 @@ bool TfrmGOBAN::K4Click(SaveTarget saveTarget) {
 
 bool TfrmGOBAN::K5Click() {
   FileDialogRequest request;
-  request.Title = SaveTitle;
+  request.Title = tr("名前をつけて保存");
   request.Folder =
       FromUtf8(recordFileName_.empty() ? program_.OpenDialogFolder : FolderOf(recordFileName_));
-  request.Filter = ToolkitFilter(QStringLiteral("igo File|*.SGF"));
+  request.Filter = ToolkitFilter(tr("igo File") + QStringLiteral("|*.SGF"));
   const std::optional<QString> chosen = dialogs_.SaveFileName(this, request);
   if (!chosen) return false;
   const std::string name = ToUtf8(*chosen);
@@ -222,7 +219,7 @@ bool TfrmGOBAN::K5Click() {
 
 void TfrmGOBAN::K3Click() {
   if (modes_.RecordModified) {
-    const Answer answer = dialogs_.AskYesNoCancel(this, ModifiedQuestion);
+    const Answer answer = dialogs_.AskYesNoCancel(this, tr("手順が変更されています。保存しますか?"));
     if (answer == Answer::Cancel) return;
     if (answer == Answer::Yes) {
       currentFileName_ = recordFileName_;

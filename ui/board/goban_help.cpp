@@ -1,8 +1,12 @@
-// Help, the version box and the search window.
+// Help, the version box, the language of the windows and the search window.
+#include <QAction>
+#include <QLocale>
+
 #include "ui/board/about_box.h"
 #include "ui/board/goban_window.h"
 #include "ui/common/dialogs.h"
 #include "ui/common/help_viewer.h"
+#include "ui/common/program_state.h"
 
 namespace velmora {
 
@@ -14,6 +18,28 @@ void TfrmGOBAN::mnuAnkeClick() { ShowHelp(HelpQuestionnaire); }
 
 void TfrmGOBAN::N2Click() {
   if (AboutBox_) dialogs_.Exec(*AboutBox_);
+}
+
+// The windows take their texts once, when they are created: a new language shows from the next
+// start. The check marks the choice kept, which --lang overrides for a run.
+void TfrmGOBAN::mnuLanguageClick(std::optional<Language> choice) {
+  if (choice)
+    program_.More.SetText(LanguageKey, LanguageCode(*choice));
+  else
+    program_.More.Remove(LanguageKey);
+  ShowLanguageChoice();
+  const Language next = StartLanguage(std::nullopt, program_.More, QLocale::system().uiLanguages());
+  if (next != ProgramLanguage())
+    dialogs_.Information(this, next == Language::English
+                                   ? tr("次に起動したときから英語で表示します。")
+                                   : tr("次に起動したときから日本語で表示します。"));
+}
+
+void TfrmGOBAN::ShowLanguageChoice() {
+  const std::optional<Language> chosen = ChosenLanguage(program_.More);
+  languageItems_[0]->setChecked(!chosen);
+  languageItems_[1]->setChecked(chosen == Language::Japanese);
+  languageItems_[2]->setChecked(chosen == Language::English);
 }
 
 // The search window is not modal: it is shown and brought to the front.

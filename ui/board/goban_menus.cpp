@@ -43,23 +43,23 @@ void TfrmGOBAN::createMenus() {
   // Menus keep the desktop's font whatever font the board window is given.
   bar->setFont(SystemFont(DefaultFontSize));
 
-  QMenu* k1 = Menu(bar, "K1", QStringLiteral("ﾌｧｲﾙ"));
-  connect(Item(this, k1, "K3", QStringLiteral("新規")), &QAction::triggered, this,
+  QMenu* k1 = Menu(bar, "K1", tr("ﾌｧｲﾙ"));
+  connect(Item(this, k1, "K3", tr("新規")), &QAction::triggered, this,
           &TfrmGOBAN::K3Click);
-  connect(Item(this, k1, "K2", QStringLiteral("開く"), Ctrl(Qt::Key_O)), &QAction::triggered,
+  connect(Item(this, k1, "K2", tr("開く"), Ctrl(Qt::Key_O)), &QAction::triggered,
           this, &TfrmGOBAN::K2Click);
-  K4_ = Item(this, k1, "K4", QStringLiteral("上書き保存"), Ctrl(Qt::Key_S));
+  K4_ = Item(this, k1, "K4", tr("上書き保存"), Ctrl(Qt::Key_S));
   K4_->setEnabled(false);
   connect(K4_, &QAction::triggered, this, [this] { K4Click(); });
-  connect(Item(this, k1, "K5", QStringLiteral("名前をつけて保存")), &QAction::triggered, this,
+  connect(Item(this, k1, "K5", tr("名前をつけて保存")), &QAction::triggered, this,
           [this] { K5Click(); });
   k1->addSeparator();
-  connect(Item(this, k1, "K20", QStringLiteral("フォント")), &QAction::triggered, this,
+  connect(Item(this, k1, "K20", tr("フォント")), &QAction::triggered, this,
           &TfrmGOBAN::K20Click);
-  connect(Item(this, k1, "K21", QStringLiteral("碁盤の色")), &QAction::triggered, this,
+  connect(Item(this, k1, "K21", tr("碁盤の色")), &QAction::triggered, this,
           &TfrmGOBAN::K21Click);
   k1->addSeparator();
-  connect(Item(this, k1, "K6", QStringLiteral("終了"), Ctrl(Qt::Key_Q)), &QAction::triggered,
+  connect(Item(this, k1, "K6", tr("終了"), Ctrl(Qt::Key_Q)), &QAction::triggered,
           this, &TfrmGOBAN::K6Click);
   k1->addSeparator();
   for (int i = 0; i < RecentFileCount; ++i) {
@@ -70,55 +70,55 @@ void TfrmGOBAN::createMenus() {
     mnuFile_[static_cast<std::size_t>(i)] = item;
   }
 
-  QMenu* k7 = Menu(bar, "K7", QStringLiteral("対局"));
-  connect(Item(this, k7, "K18", QStringLiteral("設定")), &QAction::triggered, this,
+  QMenu* k7 = Menu(bar, "K7", tr("対局"));
+  connect(Item(this, k7, "K18", tr("設定")), &QAction::triggered, this,
           &TfrmGOBAN::K3Click);
-  K19_ = Item(this, k7, "K19", QStringLiteral("開始"));
+  K19_ = Item(this, k7, "K19", tr("開始"));
   K19_->setEnabled(false);  // enabled while the computer has the move
   connect(K19_, &QAction::triggered, this, &TfrmGOBAN::K19Click);
   k7->addSeparator();
-  mnuSyukyoku_ = Item(this, k7, "mnuSyukyoku", QStringLiteral("終局処理"));
+  mnuSyukyoku_ = Item(this, k7, "mnuSyukyoku", tr("終局処理"));
   connect(mnuSyukyoku_, &QAction::triggered, this, &TfrmGOBAN::mnuSyukyokuClick);
-  mnuTaikyokuGamen_ = Item(this, k7, "mnuTaikyokuGamen", QStringLiteral("対局画面に戻る"));
+  mnuTaikyokuGamen_ = Item(this, k7, "mnuTaikyokuGamen", tr("対局画面に戻る"));
   connect(mnuTaikyokuGamen_, &QAction::triggered, this, &TfrmGOBAN::mnuTaikyokuGamenClick);
   k7->addSeparator();
-  K22_ = Item(this, k7, "K22", QStringLiteral("パス"));
+  K22_ = Item(this, k7, "K22", tr("パス"));
   connect(K22_, &QAction::triggered, this, &TfrmGOBAN::K22Click);
   k7->addSeparator();
-  connect(Item(this, k7, "mnuEngine", QStringLiteral("囲碁エンジンの設定...")), &QAction::triggered,
+  connect(Item(this, k7, "mnuEngine", tr("囲碁エンジンの設定...")), &QAction::triggered,
           this, &TfrmGOBAN::mnuEngineClick);
   // Whether the computer has the move changes with every step through the record.
   connect(k7, &QMenu::aboutToShow, this, &TfrmGOBAN::RefreshComputerItems);
 
-  K8_ = Item(this, nullptr, "K8", QStringLiteral("検索"));
+  K8_ = Item(this, nullptr, "K8", tr("検索", "menu bar"));
   bar->addAction(K8_);
   connect(K8_, &QAction::triggered, this, &TfrmGOBAN::K8Click);
 
-  K9_ = Menu(bar, "K9", QStringLiteral("鑑賞"));
-  connect(Item(this, K9_, "K15", QStringLiteral("次の手"), Ctrl(Qt::Key_N)), &QAction::triggered,
+  K9_ = Menu(bar, "K9", tr("鑑賞"));
+  connect(Item(this, K9_, "K15", tr("次の手"), Ctrl(Qt::Key_N)), &QAction::triggered,
           this, &TfrmGOBAN::K15Click);
-  connect(Item(this, K9_, "K16", QStringLiteral("前の手"), Ctrl(Qt::Key_P)), &QAction::triggered,
+  connect(Item(this, K9_, "K16", tr("前の手"), Ctrl(Qt::Key_P)), &QAction::triggered,
           this, &TfrmGOBAN::K16Click);
-  connect(Item(this, K9_, "K17", QStringLiteral("第１手目"), Ctrl(Qt::Key_F)),
+  connect(Item(this, K9_, "K17", tr("第１手目"), Ctrl(Qt::Key_F)),
           &QAction::triggered, this, &TfrmGOBAN::K17Click);
-  connect(Item(this, K9_, "K11", QStringLiteral("最後の手"), Ctrl(Qt::Key_L)),
+  connect(Item(this, K9_, "K11", tr("最後の手"), Ctrl(Qt::Key_L)),
           &QAction::triggered, this, &TfrmGOBAN::K11Click);
   K9_->addSeparator();
-  mnuTesuu_ = Item(this, K9_, "mnuTesuu", QStringLiteral("手数表示"));
+  mnuTesuu_ = Item(this, K9_, "mnuTesuu", tr("手数表示"));
   mnuTesuu_->setCheckable(true);
   connect(mnuTesuu_, &QAction::triggered, this, &TfrmGOBAN::mnuTesuuClick);
-  connect(Item(this, K9_, "mnuZyouhou", QStringLiteral("情報window")), &QAction::triggered, this,
+  connect(Item(this, K9_, "mnuZyouhou", tr("情報window")), &QAction::triggered, this,
           &TfrmGOBAN::ShowInformationWindow);
 
-  K10_ = Menu(bar, "K10", QStringLiteral("回転"));
+  K10_ = Menu(bar, "K10", tr("回転"));
   rotationGroup_ = new QActionGroup(this);
   rotationGroup_->setExclusive(true);
   static constexpr const char* RotationNames[8] = {"K12",   "K13",  "K14",  "N1801",
                                                    "Ky1x1", "K901", "K902", "Kyx1"};
-  const QString captions[8] = {QStringLiteral("正立"),          QStringLiteral("上下反転"),
-                               QStringLiteral("左右反転"),      QStringLiteral("180度反転"),
-                               QStringLiteral("y=1-xにて反転"), QStringLiteral("左90度回転"),
-                               QStringLiteral("右90度回転"),    QStringLiteral("y=xにて反転")};
+  const QString captions[8] = {tr("正立"),          tr("上下反転"),
+                               tr("左右反転"),      tr("180度反転"),
+                               tr("y=1-xにて反転"), tr("左90度回転"),
+                               tr("右90度回転"),    tr("y=xにて反転")};
   static constexpr Qt::Key Keys[8] = {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3, Qt::Key_F4,
                                       Qt::Key_F5, Qt::Key_F6, Qt::Key_F7, Qt::Key_F8};
   for (int k = 0; k < 8; ++k) {
@@ -130,24 +130,50 @@ void TfrmGOBAN::createMenus() {
     rotationItems_[static_cast<std::size_t>(k)] = item;
   }
 
-  N1_ = Menu(bar, "N1", QStringLiteral("ｸﾘｯﾌﾟﾎﾞｰﾄﾞ"));
-  connect(Item(this, N1_, "K25", QStringLiteral("棋譜コピー")), &QAction::triggered, this,
+  N1_ = Menu(bar, "N1", tr("ｸﾘｯﾌﾟﾎﾞｰﾄﾞ"));
+  connect(Item(this, N1_, "K25", tr("棋譜コピー")), &QAction::triggered, this,
           &TfrmGOBAN::K25Click);
-  connect(Item(this, N1_, "K27", QStringLiteral("　盤コピー(Text)"), Ctrl(Qt::Key_C)),
+  connect(Item(this, N1_, "K27", tr("　盤コピー(Text)"), Ctrl(Qt::Key_C)),
           &QAction::triggered, this, &TfrmGOBAN::K27Click);
 
-  QMenu* k24 = Menu(bar, "K24", QStringLiteral("ヘルプ"));
-  connect(Item(this, k24, "K29", QStringLiteral("ヘルプ")), &QAction::triggered, this,
+  QMenu* k24 = Menu(bar, "K24", tr("ヘルプ", "menu bar"));
+  connect(Item(this, k24, "K29", tr("ヘルプ")), &QAction::triggered, this,
           &TfrmGOBAN::K29Click);
-  connect(Item(this, k24, "mnuQUENTA", QStringLiteral("作者紹介")), &QAction::triggered, this,
+  connect(Item(this, k24, "mnuQUENTA", tr("作者紹介")), &QAction::triggered, this,
           &TfrmGOBAN::mnuQUENTAClick);
-  connect(Item(this, k24, "mnuAnke", QStringLiteral("アンケート用紙")), &QAction::triggered,
+  connect(Item(this, k24, "mnuAnke", tr("アンケート用紙")), &QAction::triggered,
           this, &TfrmGOBAN::mnuAnkeClick);
-  connect(Item(this, k24, "N2", QStringLiteral("ﾊﾞｰｼﾞｮﾝ")), &QAction::triggered, this,
+  connect(Item(this, k24, "N2", tr("ﾊﾞｰｼﾞｮﾝ")), &QAction::triggered, this,
           &TfrmGOBAN::N2Click);
+  k24->addSeparator();
+  createLanguageMenu(k24);
 
   resetEnabledActions_ = {mnuSyukyoku_, K8_, K22_, K9_->menuAction(), K10_->menuAction(),
                           N1_->menuAction()};
+}
+
+// ヘルプ → 表示言語: the language of the next start, or the desktop's. Each language is named
+// in itself, so that a user finds it whatever language the menus show.
+void TfrmGOBAN::createLanguageMenu(QMenu* help) {
+  QMenu* menu = help->addMenu(tr("表示言語"));
+  menu->setObjectName(QStringLiteral("mnuLanguage"));
+  auto* group = new QActionGroup(this);
+  group->setExclusive(true);
+  const struct {
+    const char* Name;
+    QString Caption;
+    std::optional<Language> Choice;
+  } items[] = {{"mnuLanguageDesktop", tr("デスクトップの言語"), std::nullopt},
+               {"mnuLanguageJa", QStringLiteral("日本語"), Language::Japanese},
+               {"mnuLanguageEn", QStringLiteral("English"), Language::English}};
+  for (std::size_t i = 0; i < languageItems_.size(); ++i) {
+    QAction* item = Item(this, menu, items[i].Name, items[i].Caption);
+    item->setCheckable(true);
+    group->addAction(item);
+    connect(item, &QAction::triggered, this,
+            [this, choice = items[i].Choice] { mnuLanguageClick(choice); });
+    languageItems_[i] = item;
+  }
 }
 
 void TfrmGOBAN::createToolBar() {
@@ -168,24 +194,24 @@ void TfrmGOBAN::createToolBar() {
     void (TfrmGOBAN::*Command)();
   };
   const ToolButtonDesign buttons[] = {
-      {8, "SpeedButton9", "新規ﾌｧｲﾙ", ToolPicture::NewGame, &TfrmGOBAN::K3Click},
-      {32, "SpeedButton2", "ﾌｧｲﾙ開く", ToolPicture::Open, &TfrmGOBAN::K2Click},
-      {56, "SpeedButton3", "上書き保存", ToolPicture::Save, nullptr},
-      {88, "SpeedButton13", "検索", ToolPicture::Search, &TfrmGOBAN::K8Click},
-      {120, "SpeedButton11", "最初の手へ", ToolPicture::First, &TfrmGOBAN::K17Click},
-      {144, "SpeedButton5", "10手戻る", ToolPicture::TenBack, &TfrmGOBAN::SpeedButton5Click},
-      {168, "SpeedButton6", "１手戻る", ToolPicture::Back, &TfrmGOBAN::K16Click},
-      {192, "SpeedButton7", "１手進む", ToolPicture::Forward, &TfrmGOBAN::K15Click},
-      {216, "SpeedButton8", "10手進む", ToolPicture::TenForward, &TfrmGOBAN::SpeedButton8Click},
-      {240, "SpeedButton12", "最終手へ", ToolPicture::Last, &TfrmGOBAN::K11Click},
-      {272, "SpeedButton10", "ｸﾘｯﾌﾟﾎﾞｰﾄﾞへ盤ｺﾋﾟｰ", ToolPicture::Clipboard, &TfrmGOBAN::K27Click},
-      {304, "SpeedButton1", "help", ToolPicture::Help, &TfrmGOBAN::K29Click},
+      {8, "SpeedButton9", QT_TR_NOOP("新規ﾌｧｲﾙ"), ToolPicture::NewGame, &TfrmGOBAN::K3Click},
+      {32, "SpeedButton2", QT_TR_NOOP("ﾌｧｲﾙ開く"), ToolPicture::Open, &TfrmGOBAN::K2Click},
+      {56, "SpeedButton3", QT_TR_NOOP("上書き保存"), ToolPicture::Save, nullptr},
+      {88, "SpeedButton13", QT_TR_NOOP("検索"), ToolPicture::Search, &TfrmGOBAN::K8Click},
+      {120, "SpeedButton11", QT_TR_NOOP("最初の手へ"), ToolPicture::First, &TfrmGOBAN::K17Click},
+      {144, "SpeedButton5", QT_TR_NOOP("10手戻る"), ToolPicture::TenBack, &TfrmGOBAN::SpeedButton5Click},
+      {168, "SpeedButton6", QT_TR_NOOP("１手戻る"), ToolPicture::Back, &TfrmGOBAN::K16Click},
+      {192, "SpeedButton7", QT_TR_NOOP("１手進む"), ToolPicture::Forward, &TfrmGOBAN::K15Click},
+      {216, "SpeedButton8", QT_TR_NOOP("10手進む"), ToolPicture::TenForward, &TfrmGOBAN::SpeedButton8Click},
+      {240, "SpeedButton12", QT_TR_NOOP("最終手へ"), ToolPicture::Last, &TfrmGOBAN::K11Click},
+      {272, "SpeedButton10", QT_TR_NOOP("ｸﾘｯﾌﾟﾎﾞｰﾄﾞへ盤ｺﾋﾟｰ"), ToolPicture::Clipboard, &TfrmGOBAN::K27Click},
+      {304, "SpeedButton1", QT_TR_NOOP("help"), ToolPicture::Help, &TfrmGOBAN::K29Click},
   };
   for (const ToolButtonDesign& design : buttons) {
     auto* button = new QToolButton(Panel2_);
     button->setObjectName(QString::fromLatin1(design.Name));
     button->setGeometry(design.Left, 8, 25, 25);
-    button->setToolTip(QString::fromUtf8(design.Hint));
+    button->setToolTip(tr(design.Hint));
     button->setIcon(ToolIcon(design.Picture));
     button->setIconSize(QSize(20, 20));
     if (design.Command) connect(button, &QToolButton::clicked, this, design.Command);
@@ -194,7 +220,7 @@ void TfrmGOBAN::createToolBar() {
   connect(Panel2_->findChild<QToolButton*>(QStringLiteral("SpeedButton3")), &QToolButton::clicked,
           this, [this] { K4Click(); });
 
-  Button1_ = new QPushButton(QStringLiteral("対局画面に戻る"), Panel2_);
+  Button1_ = new QPushButton(tr("対局画面に戻る"), Panel2_);
   Button1_->setObjectName(QStringLiteral("Button1"));
   Button1_->setGeometry(8, 40, 321, 25);
   Button1_->hide();

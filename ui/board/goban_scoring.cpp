@@ -14,6 +14,7 @@
 #include "records/record_texts.h"
 #include "ui/board/engine_host.h"
 #include "ui/board/goban_window.h"
+#include "ui/board/game_texts.h"
 #include "ui/board/score_canvas.h"
 #include "ui/common/board_image.h"
 #include "ui/common/text_codec.h"
@@ -118,20 +119,20 @@ void TfrmGOBAN::DrawScoredPosition() {
 }
 
 void TfrmGOBAN::ShowScoreResult() {
-  std::vector<std::string> lines = ScoreResultLines(scoring_);
-  const std::string boardResult = lines.back();
+  QStringList lines = ScoreLinesText(scoring_);
+  const QString boardResult = lines.back();
   // A record that gives its komi gets the result with komi after the board's.
   if (const std::optional<Komi> komi = ParseKomi(KomiText(views_), record_.BoardSize))
-    lines.push_back(KomiResultLine(scoring_, *komi));
+    lines.push_back(KomiResultText(scoring_, *komi));
   if (frmZyouhou_) {
     frmZyouhou_->ShowSecondList();
     QListWidget* list = frmZyouhou_->ListBox2();
     list->clear();
-    for (const std::string& line : lines) list->addItem(FromUtf8(line));
+    list->addItems(lines);
     frmZyouhou_->PlaceBeside(*this);
   }
   mnuTaikyokuGamen_->setEnabled(true);
-  canvas_.WriteStatusLine(boardResult);
+  canvas_.WriteStatusLine(ToUtf8(boardResult));
 }
 
 void TfrmGOBAN::RestoreScoringPicture() {
@@ -139,7 +140,7 @@ void TfrmGOBAN::RestoreScoringPicture() {
   DrawScoredPosition();
   ScoreCanvas marks(canvas_, *imgGOBAN_);
   DrawTerritoryMarks(record_, position_, scoring_, marks);
-  canvas_.WriteStatusLine(ScoreResultLine(scoring_));
+  canvas_.WriteStatusLine(ToUtf8(BoardResultText(scoring_)));
   imgGOBAN_->RepaintNow();
 }
 

@@ -21,6 +21,7 @@ void TfrmGOBAN::LoadSettingsFile() {
   const bool numbers = program_.More.Flag(MoveNumbersKey, false);
   mnuTesuu_->setChecked(numbers);
   canvas_.SetMoveNumbers(numbers);
+  ShowLanguageChoice();
   ApplyPlace(*this, settings.FileExisted ? VisiblePlace(settings.Board, DefaultBoardPlace)
                                          : DefaultBoardPlace);
   fontDialogName_ = DecodeCp932(settings.FontName);

@@ -249,7 +249,7 @@ void TfrmGOBAN::closeEvent(QCloseEvent* event) {
   boardReady_ = false;
   if (modes_.RecordModified) {
     const Answer answer =
-        dialogs_.AskYesNoCancel(this, QStringLiteral("手順が変更されています。保存しますか?"));
+        dialogs_.AskYesNoCancel(this, tr("手順が変更されています。保存しますか?"));
     // A save that did not happen (its dialog cancelled, the file not written) keeps the
     // program open, so the record is not lost.
     if (answer == Answer::Cancel || (answer == Answer::Yes && !K4Click())) {

@@ -2,8 +2,8 @@
 // the position reached in it (Position), its modes (BoardModes) and, in its canvas, the view
 // (BoardView); the state it shares with the other windows is the program's (ProgramState). Its
 // menus and tool bar are built in goban_menus.cpp; the file commands live in goban_files.cpp,
-// replay, rotation, font and colour in goban_view.cpp, help, version and search in
-// goban_help.cpp, the settings file in goban_settings.cpp, play on the board in goban_play.cpp,
+// replay, rotation, font and colour in goban_view.cpp, help, version, the language and search
+// in goban_help.cpp, the settings file in goban_settings.cpp, play on the board in goban_play.cpp,
 // the computer player in goban_computer.cpp, end-of-game scoring in goban_scoring.cpp, the
 // clipboard exports in goban_clipboard.cpp and the records from outside (command line, drops)
 // in goban_outside.cpp.
@@ -12,6 +12,7 @@
 #include <QMainWindow>
 #include <array>
 #include <chrono>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,7 @@
 #include "ui/board/board_modes.h"
 #include "ui/board/new_game_target.h"
 #include "ui/common/hit_viewer.h"
+#include "ui/common/language.h"
 #include "ui/common/window_reader_hooks.h"
 
 class QAction;
@@ -121,6 +123,9 @@ class TfrmGOBAN final : public QMainWindow, public NewGameTarget, public HitView
   void mnuQUENTAClick();
   void mnuAnkeClick();
   void N2Click();
+  // ヘルプ → 表示言語: the language of the windows from the next start on, kept in the second
+  // settings file; nothing follows the desktop's language.
+  void mnuLanguageClick(std::optional<Language> choice);
   // Replay and rotation.
   void K15Click();
   void K16Click();
@@ -197,6 +202,8 @@ class TfrmGOBAN final : public QMainWindow, public NewGameTarget, public HitView
 
  private:
   void createMenus();
+  void createLanguageMenu(QMenu* help);
+  void ShowLanguageChoice();
   void createToolBar();
   void createStatusLine();
   void createKeys();
@@ -314,6 +321,7 @@ class TfrmGOBAN final : public QMainWindow, public NewGameTarget, public HitView
   QAction* mnuTesuu_ = nullptr;
   std::array<QAction*, RecentFileCount> mnuFile_{};
   std::array<QAction*, 8> rotationItems_{};
+  std::array<QAction*, 3> languageItems_{};  // the desktop's language, 日本語, English
   QActionGroup* rotationGroup_ = nullptr;
   QList<QAction*> resetEnabledActions_;
 };

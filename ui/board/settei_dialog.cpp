@@ -18,9 +18,13 @@
 namespace velmora {
 namespace {
 
-const QStringList NineHandicaps{QStringLiteral("0子"), QStringLiteral("2子"), QStringLiteral("3子"),
-                                QStringLiteral("4子"), QStringLiteral("5子"), QStringLiteral("6子"),
-                                QStringLiteral("7子"), QStringLiteral("8子"), QStringLiteral("9子")};
+// The handicaps of a 19-line board; the smaller boards take the first four. Each begins with its
+// number, which is what the dialog reads.
+QStringList NineHandicaps() {
+  return {TBtnBottomDlg::tr("0子"), TBtnBottomDlg::tr("2子"), TBtnBottomDlg::tr("3子"),
+          TBtnBottomDlg::tr("4子"), TBtnBottomDlg::tr("5子"), TBtnBottomDlg::tr("6子"),
+          TBtnBottomDlg::tr("7子"), TBtnBottomDlg::tr("8子"), TBtnBottomDlg::tr("9子")};
+}
 
 QCheckBox* Box(QWidget* parent, const char* name, int left, const QString& caption, bool ticked,
                bool enabled) {
@@ -41,6 +45,15 @@ QComboBox* Combo(QWidget* parent, const char* name, int top, const QStringList& 
   combo->addItems(items);
   combo->setEditText(items.front());
   return combo;
+}
+
+// A label of the designed place whose text may be wider (a translation): it grows to the left,
+// so that it still ends where the box it names begins.
+void KeepRightEdge(QLabel* label) {
+  const int needed = label->sizeHint().width();
+  if (needed <= label->width()) return;
+  const QRect place = label->geometry();
+  label->setGeometry(place.right() + 1 - needed, place.y(), needed, place.height());
 }
 
 QPushButton* Button(QWidget* parent, const char* name, const QString& caption, int left,
@@ -73,17 +86,16 @@ std::optional<NewGameChoice> ParseNewGameChoice(const QString& sizeText,
                                                 const QString& handicapText, QString& message) {
   const std::optional<int> size = LeadingNumber(sizeText, 3);
   if (!size || (*size != 19 && *size != 13 && *size != 9)) {
-    message = QStringLiteral("盤の大きさ「%1」は選べません。\n19路盤、13路盤、9路盤から選んでください。")
+    message = TBtnBottomDlg::tr("盤の大きさ「%1」は選べません。\n19路盤、13路盤、9路盤から選んでください。")
                   .arg(sizeText);
     return std::nullopt;
   }
   const std::optional<int> handicap = LeadingNumber(handicapText, 2);
   const int most = *size == 19 ? 9 : 4;
   if (!handicap || *handicap == 1 || *handicap > most) {
-    message = QStringLiteral("置石「%1」は選べません。\n%2路盤の置石は 0子 か 2子 から %3子 までです。")
-                  .arg(handicapText)
-                  .arg(*size)
-                  .arg(most);
+    // One pass over the text: what the user typed may hold a "%2" of its own.
+    message = TBtnBottomDlg::tr("置石「%1」は選べません。\n%2路盤の置石は 0子 か 2子 から %3子 までです。")
+                  .arg(handicapText, QString::number(*size), QString::number(most));
     return std::nullopt;
   }
   return NewGameChoice{static_cast<Int16>(*size), static_cast<Int16>(*handicap)};
@@ -92,35 +104,35 @@ std::optional<NewGameChoice> ParseNewGameChoice(const QString& sizeText,
 TBtnBottomDlg::TBtnBottomDlg(NewGameTarget& target, Dialogs& dialogs, HelpViewer& help)
     : target_(target), dialogs_(dialogs), help_(help) {
   setObjectName(QStringLiteral("BtnBottomDlg"));
-  setWindowTitle(QStringLiteral("対局の設定"));
+  setWindowTitle(tr("対局の設定"));
   setFixedSize(317, 288);
   setModal(true);
 
-  auto* black = new QGroupBox(QStringLiteral("黒番"), this);
+  auto* black = new QGroupBox(tr("黒番"), this);
   black->setObjectName(QStringLiteral("GroupBox1"));
   black->setGeometry(32, 24, 249, 49);
-  CheckBox1_ = Box(black, "CheckBox1", 17, QStringLiteral("あなた"), true, true);
+  CheckBox1_ = Box(black, "CheckBox1", 17, tr("あなた"), true, true);
   CheckBox2_ = Box(black, "CheckBox2", 136, QStringLiteral("Lunetta"), false, false);
-  auto* white = new QGroupBox(QStringLiteral("白番"), this);
+  auto* white = new QGroupBox(tr("白番"), this);
   white->setObjectName(QStringLiteral("GroupBox2"));
   white->setGeometry(32, 89, 249, 48);
-  CheckBox3_ = Box(white, "CheckBox3", 17, QStringLiteral("あなた"), true, true);
+  CheckBox3_ = Box(white, "CheckBox3", 17, tr("あなた"), true, true);
   CheckBox4_ = Box(white, "CheckBox4", 136, QStringLiteral("Lunetta"), false, false);
 
-  auto* sizeLabel = new QLabel(QStringLiteral("盤の大きさ"), this);
+  auto* sizeLabel = new QLabel(tr("盤の大きさ"), this);
   sizeLabel->setObjectName(QStringLiteral("Label1"));
   sizeLabel->setGeometry(40, 161, 80, 20);
   ComboBox1_ = Combo(this, "ComboBox1", 152,
-                     {QStringLiteral("19路盤"), QStringLiteral("13路盤"), QStringLiteral(" 9路盤")});
-  auto* handicapLabel = new QLabel(QStringLiteral("置石"), this);
+                     {tr("19路盤"), tr("13路盤"), tr(" 9路盤")});
+  auto* handicapLabel = new QLabel(tr("置石"), this);
   handicapLabel->setObjectName(QStringLiteral("Label2"));
   handicapLabel->setGeometry(89, 192, 32, 20);
-  ComboBox2_ = Combo(this, "ComboBox2", 184, NineHandicaps);
+  ComboBox2_ = Combo(this, "ComboBox2", 184, NineHandicaps());
 
   OKBtn_ = Button(this, "OKBtn", QStringLiteral("OK"), 22, 87);
   OKBtn_->setDefault(true);
-  QPushButton* cancel = Button(this, "CancelBtn", QStringLiteral("キャンセル"), 116, 85);
-  QPushButton* helpButton = Button(this, "HelpBtn", QStringLiteral("ヘルプ"), 210, 90);
+  QPushButton* cancel = Button(this, "CancelBtn", tr("キャンセル"), 116, 85);
+  QPushButton* helpButton = Button(this, "HelpBtn", tr("ヘルプ"), 210, 90);
 
   connect(ComboBox1_, &QComboBox::currentTextChanged, this, &TBtnBottomDlg::ComboBox1Change);
   connect(CheckBox1_, &QCheckBox::toggled, this, &TBtnBottomDlg::CheckBox1Click);
@@ -135,10 +147,9 @@ TBtnBottomDlg::TBtnBottomDlg(NewGameTarget& target, Dialogs& dialogs, HelpViewer
 void TBtnBottomDlg::ComboBox1Change() {
   ComboBox2_->clear();
   ComboBox2_->clearEditText();
-  ComboBox2_->addItems(ComboBox1_->currentText() == QStringLiteral("19路盤")
-                           ? NineHandicaps
-                           : NineHandicaps.mid(0, 4));
-  ComboBox2_->setEditText(QStringLiteral("0子"));
+  ComboBox2_->addItems(ComboBox1_->currentText() == tr("19路盤") ? NineHandicaps()
+                                                                   : NineHandicaps().mid(0, 4));
+  ComboBox2_->setEditText(tr("0子"));
 }
 
 // The person boxes cannot be cleared by hand.
@@ -201,10 +212,10 @@ void TBtnBottomDlg::RefreshComputerBoxes() {
     caption = EngineCaption(engine_->Identity());
     hint = FromUtf8(engine_->CommandInUse());
   } else if (state == EngineHost::Status::Starting) {
-    hint = QStringLiteral("囲碁エンジンを起動しています: ") + FromUtf8(engine_->CommandInUse());
+    hint = tr("囲碁エンジンを起動しています: %1").arg(FromUtf8(engine_->CommandInUse()));
   } else if (engine_ && engine_->Problem()) {
-    hint = QStringLiteral("囲碁エンジンを起動できません（対局 → 囲碁エンジンの設定）:\n") +
-           FromUtf8(engine_->Problem().Detail);
+    hint = tr("囲碁エンジンを起動できません（対局 → 囲碁エンジンの設定）:\n%1")
+               .arg(FromUtf8(engine_->Problem().Detail));
   }
   for (QCheckBox* box : {CheckBox2_, CheckBox4_}) {
     box->setEnabled(ready);
@@ -229,6 +240,9 @@ void TBtnBottomDlg::showEvent(QShowEvent* event) {
   if (engine_) engine_->EnsureStarted();
   RefreshComputerBoxes();
   OKBtn_->setFocus();
+  // In the font the dialog has now: the program's font reaches it after its creation.
+  for (const char* name : {"Label1", "Label2"})
+    if (auto* label = findChild<QLabel*>(QString::fromLatin1(name))) KeepRightEdge(label);
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     move(screen->availableGeometry().center() - rect().center());
 }

@@ -1,5 +1,6 @@
 #include "ui/common/file_messages.h"
 
+#include <QCoreApplication>
 #include <cerrno>
 
 #include "base/paths.h"
@@ -7,54 +8,61 @@
 #include "ui/common/text_codec.h"
 
 namespace velmora {
+namespace {
+
+struct FileMessages {
+  Q_DECLARE_TR_FUNCTIONS(FileMessages)
+};
+
+}  // namespace
 
 QString ShownName(std::string_view name) { return FromUtf8(EscapedForMessage(name)); }
 
 QString FileErrorReason(const FileError& error) {
   switch (error.Errno) {
-    case ENOENT: return QStringLiteral("ファイルまたはフォルダが見つかりません。");
+    case ENOENT: return FileMessages::tr("ファイルまたはフォルダが見つかりません。");
     case EACCES:
-    case EPERM: return QStringLiteral("アクセスが許可されていません。");
-    case EISDIR: return QStringLiteral("フォルダです。ファイルを選んでください。");
-    case ENOSPC: return QStringLiteral("ディスクに空きがありません。");
-    case EROFS: return QStringLiteral("書き込みのできない場所です。");
-    case ENAMETOOLONG: return QStringLiteral("ファイル名が長すぎます。");
-    case EFBIG: return QStringLiteral("ファイルが大きすぎます。");
+    case EPERM: return FileMessages::tr("アクセスが許可されていません。");
+    case EISDIR: return FileMessages::tr("フォルダです。ファイルを選んでください。");
+    case ENOSPC: return FileMessages::tr("ディスクに空きがありません。");
+    case EROFS: return FileMessages::tr("書き込みのできない場所です。");
+    case ENAMETOOLONG: return FileMessages::tr("ファイル名が長すぎます。");
+    case EFBIG: return FileMessages::tr("ファイルが大きすぎます。");
     default: break;
   }
   // Refusals of our own carry no error number, only their reason.
   const std::string_view reason = error.Reason;
   if (reason == PlantedLinkReason)
-    return QStringLiteral("共有フォルダに他のユーザーが置いたシンボリックリンクです。リンク先には保存しません。");
-  if (reason.starts_with("is a folder")) return QStringLiteral("フォルダです。ファイルを選んでください。");
+    return FileMessages::tr("共有フォルダに他のユーザーが置いたシンボリックリンクです。リンク先には保存しません。");
+  if (reason.starts_with("is a folder")) return FileMessages::tr("フォルダです。ファイルを選んでください。");
   if (reason.starts_with("is a ") || reason.starts_with("not a regular"))
-    return QStringLiteral("通常のファイルではありません。");
+    return FileMessages::tr("通常のファイルではありません。");
   if (reason.starts_with("would be larger than"))
-    return QStringLiteral("64 MiB を超え、棋譜ファイルとして読み込めない大きさになるため、保存しませんでした。");
+    return FileMessages::tr("64 MiB を超え、棋譜ファイルとして読み込めない大きさになるため、保存しませんでした。");
   if (reason.starts_with("larger than"))
-    return reason.ends_with("not a results file") ? QStringLiteral("大きすぎて検索結果ファイルではありません。")
-                                                  : QStringLiteral("大きすぎて棋譜ファイルではありません。");
+    return reason.ends_with("not a results file") ? FileMessages::tr("大きすぎて検索結果ファイルではありません。")
+                                                  : FileMessages::tr("大きすぎて棋譜ファイルではありません。");
   return FromUtf8(error.Reason);
 }
 
 QString CannotOpenMessage(std::string_view fileName, const FileError& error) {
-  return QStringLiteral("ファイル「%1」を開けません。\n%2").arg(ShownName(fileName), FileErrorReason(error));
+  return FileMessages::tr("ファイル「%1」を開けません。\n%2").arg(ShownName(fileName), FileErrorReason(error));
 }
 
 QString CannotSaveMessage(std::string_view fileName, const FileError& error) {
-  return QStringLiteral("ファイル「%1」に保存できません。\n%2")
+  return FileMessages::tr("ファイル「%1」に保存できません。\n%2")
       .arg(ShownName(fileName), FileErrorReason(error));
 }
 
 QString CannotHoldMessage(std::string_view fileName, Unusable why) {
-  QString reason = QStringLiteral("棋譜ではありません");
-  if (why == Unusable::TooManyMoves) reason = QStringLiteral("手数が500手を超えています");
-  if (why == Unusable::BoardSize) reason = QStringLiteral("盤の大きさが使えません");
-  return QStringLiteral("「%1」は開けません: %2").arg(ShownName(FileNamePart(fileName)), reason);
+  QString reason = FileMessages::tr("棋譜ではありません");
+  if (why == Unusable::TooManyMoves) reason = FileMessages::tr("手数が500手を超えています");
+  if (why == Unusable::BoardSize) reason = FileMessages::tr("盤の大きさが使えません");
+  return FileMessages::tr("「%1」は開けません: %2").arg(ShownName(FileNamePart(fileName)), reason);
 }
 
 QString PartlyReadMessage(std::string_view fileName, int moves) {
-  return QStringLiteral("「%1」は途中で終わっています: 読めた%2手を表示します。このファイルには上書きしません")
+  return FileMessages::tr("「%1」は途中で終わっています: 読めた%2手を表示します。このファイルには上書きしません")
       .arg(ShownName(FileNamePart(fileName)))
       .arg(moves);
 }

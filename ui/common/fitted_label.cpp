@@ -9,19 +9,20 @@
 
 namespace velmora {
 
-FittedLabel::FittedLabel(QWidget* parent) : QLabel(parent) {}
-
-QFont FittedLabel::ShownFont() const {
-  QFont shown = font();
-  const double room = contentsRect().width();
-  const double wide = QFontMetricsF(shown).horizontalAdvance(text());
+QFont FontToFit(const QFont& font, const QString& text, double room) {
+  QFont shown = font;
+  const double wide = QFontMetricsF(shown).horizontalAdvance(text);
   if (wide <= room || room <= 0) return shown;
   shown.setPointSizeF(std::max(1.0, QFontInfo(shown).pointSizeF() * room / wide * 0.98));
   // Sizes come in steps: a size still too wide is taken down until it fits.
-  while (shown.pointSizeF() > 1.0 && QFontMetricsF(shown).horizontalAdvance(text()) > room)
+  while (shown.pointSizeF() > 1.0 && QFontMetricsF(shown).horizontalAdvance(text) > room)
     shown.setPointSizeF(std::max(1.0, shown.pointSizeF() - 0.5));
   return shown;
 }
+
+FittedLabel::FittedLabel(QWidget* parent) : QLabel(parent) {}
+
+QFont FittedLabel::ShownFont() const { return FontToFit(font(), text(), contentsRect().width()); }
 
 void FittedLabel::paintEvent(QPaintEvent*) {
   QPainter painter(this);

@@ -9,6 +9,9 @@
 
 namespace velmora {
 
+// font, or a smaller size of it in which text is at most room pixels wide.
+QFont FontToFit(const QFont& font, const QString& text, double room);
+
 class FittedLabel final : public QLabel {
   Q_OBJECT
  public:

@@ -10,18 +10,23 @@
 #include "settings/settings_file.h"
 #include "ui/common/dialogs.h"
 #include "ui/common/file_messages.h"
+#include "ui/common/language.h"
 #include "ui/common/text_codec.h"
 
 namespace velmora {
 
-QString HelpFileName() { return QStringLiteral("VEL") + FromUtf8(VersionDigits) + ".html"; }
+QString HelpFileName(Language language) {
+  const QString base = QStringLiteral("VEL") + FromUtf8(VersionDigits);
+  return language == Language::English ? base + QStringLiteral("_en.html") : base + ".html";
+}
 
-QStringList HelpFileCandidates() {
+QStringList HelpFileCandidates(Language language) {
+  const QString name = HelpFileName(language);
   const QString installed = QDir(QCoreApplication::applicationDirPath())
-                                .filePath(QStringLiteral("../share/velmora/") + HelpFileName());
+                                .filePath(QStringLiteral("../share/velmora/") + name);
   QStringList list{QDir::cleanPath(installed)};
 #ifdef VELMORA_SOURCE_HELP_DIR
-  list << QDir(QStringLiteral(VELMORA_SOURCE_HELP_DIR)).filePath(HelpFileName());
+  list << QDir(QStringLiteral(VELMORA_SOURCE_HELP_DIR)).filePath(name);
 #endif
   return list;
 }
@@ -38,7 +43,7 @@ HelpViewer::HelpViewer(QStringList candidates, QWidget* owner)
     : QWidget(owner, Qt::Window), candidates_(std::move(candidates)),
       browser_(new QTextBrowser(this)) {
   setObjectName(QStringLiteral("frmHelp"));
-  setWindowTitle(QStringLiteral("Velmora ヘルプ"));
+  setWindowTitle(tr("Velmora ヘルプ"));
   browser_->setObjectName(QStringLiteral("HelpBrowser"));
   browser_->setOpenExternalLinks(false);
   auto* layout = new QVBoxLayout(this);
@@ -52,7 +57,7 @@ bool HelpViewer::ShowTopic(int context, Dialogs& dialogs, QWidget* from) {
   if (file.isEmpty()) {
     QStringList places;
     for (const QString& path : candidates_) places << ShownName(ToUtf8(path));
-    dialogs.Error(from, QStringLiteral("ヘルプファイル %1 が見つかりません。\n探した場所:\n%2")
+    dialogs.Error(from, tr("ヘルプファイル %1 が見つかりません。\n探した場所:\n%2")
                             .arg(HelpFileName(), places.join(u'\n')));
     return false;
   }

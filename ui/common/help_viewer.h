@@ -1,10 +1,13 @@
 // The help window: the program's HTML help file, opened at the topic of a context number. The
 // file lies in share/velmora beside the installed program, or in the source tree when the
-// program runs from its build folder.
+// program runs from its build folder; the English help, VEL348_en.html, lies beside the
+// Japanese one and has the same anchors.
 #pragma once
 
 #include <QStringList>
 #include <QWidget>
+
+#include "ui/common/language.h"
 
 class QTextBrowser;
 
@@ -20,10 +23,10 @@ enum HelpContext {
   HelpQuestionnaire = 1026,
 };
 
-// "VEL348.html".
-QString HelpFileName();
-// Where the help file is looked for, in this order.
-QStringList HelpFileCandidates();
+// "VEL348.html", or "VEL348_en.html" in English.
+QString HelpFileName(Language language = ProgramLanguage());
+// Where the help file of language is looked for, in this order.
+QStringList HelpFileCandidates(Language language = ProgramLanguage());
 // The first candidate that exists; empty when none does.
 QString FindHelpFile(const QStringList& candidates);
 // The anchor of a context number in the help file: "ctx1000".

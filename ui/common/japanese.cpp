@@ -1,22 +1,8 @@
 #include "ui/common/japanese.h"
 
-#include <QCoreApplication>
 #include <QFontDatabase>
-#include <QLibraryInfo>
-#include <QTranslator>
 
 namespace velmora {
-
-bool InstallJapaneseTranslations(QCoreApplication& app) {
-  auto* translator = new QTranslator(&app);
-  const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-  if (!translator->load(QStringLiteral("qtbase_ja"), folder)) {
-    delete translator;
-    return false;
-  }
-  QCoreApplication::installTranslator(translator);
-  return true;
-}
 
 QFont SystemFont(int pointSize) {
   QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);

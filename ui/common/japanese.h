@@ -1,17 +1,10 @@
-// The Japanese face of the program: the toolkit's own texts (standard buttons, file dialogs)
-// in Japanese, and the two fonts the windows name.
+// The fonts the windows name: the desktop's own, and a monospaced Japanese font.
 #pragma once
 
 #include <QFont>
 #include <QString>
 
-class QCoreApplication;
-
 namespace velmora {
-
-// Loads the toolkit's Japanese translations into the application; false when they are not
-// installed (the standard buttons then keep the toolkit's English texts).
-bool InstallJapaneseTranslations(QCoreApplication& app);
 
 // "System": the desktop's default user-interface font at the given size in points.
 QFont SystemFont(int pointSize);

@@ -58,7 +58,7 @@ TfrmZyouhou::TfrmZyouhou(const SettingsData& settings)
       listBox2_(MakeList(this, "ListBox2")), memo2_(new QPlainTextEdit(this)),
       memComment_(new QPlainTextEdit(this)) {
   setObjectName(QStringLiteral("frmZyouhou"));
-  setWindowTitle(QStringLiteral("情報window"));
+  setWindowTitle(tr("情報window"));
   setWindowIcon(InformationIcon());
   resize(540, 418);
   listBox2_->hide();

@@ -106,7 +106,7 @@ void TfrmKensaku::RebuildHitItems() {
 
 void TfrmKensaku::lstKensakuFileKeyDown(int key) {
   if (key != Qt::Key_Delete) return;
-  if (!dialogs_.AskYesNo(this, QStringLiteral("削除します ＯＫ？"))) return;
+  if (!dialogs_.AskYesNo(this, tr("削除します ＯＫ？"))) return;
   const int k = SelectedHit();
   if (k < 0) return;
   hits_.erase(hits_.begin() + k);

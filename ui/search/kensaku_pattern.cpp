@@ -18,16 +18,16 @@ namespace velmora {
 
 void TfrmKensaku::SetAnyButtonRole(bool showsHitPattern) {
   state_.AnyShowsHitPattern = showsHitPattern;
-  cmdAny_->setText(showsHitPattern ? QStringLiteral("検索手順") : QStringLiteral("Any"));
+  cmdAny_->setText(showsHitPattern ? tr("検索手順") : QStringLiteral("Any"));
 }
 
 void TfrmKensaku::ShowPatternCount() {
-  lblTesu_->setText(QStringLiteral("検索手数 %1手").arg(state_.Pattern.PatternEntryCount));
+  lblTesu_->setText(tr("検索手数 %1手").arg(state_.Pattern.PatternEntryCount));
 }
 
 bool TfrmKensaku::RefuseEntryBeyondLimit() {
   if (state_.Pattern.PatternEntryCount < MaxPatternEntries) return false;
-  lblTesu_->setText(QStringLiteral("検索手数は%1手までです").arg(MaxPatternEntries));
+  lblTesu_->setText(tr("検索手数は%1手までです").arg(MaxPatternEntries));
   return true;
 }
 
@@ -66,7 +66,7 @@ void TfrmKensaku::imgKensakuGOBANMouseDown(Qt::MouseButton button, int x, int y)
     ShowPatternCount();
     pattern.PatternLength = pattern.PatternEntryCount;
     cmdKensaku_->setEnabled(true);
-    cmdKensaku_->setText(QStringLiteral("検索"));
+    cmdKensaku_->setText(tr("検索"));
     cmdClear_->setEnabled(true);
   } else if (button == Qt::RightButton) {
     if (pattern.PatternEntryCount == 0) return;
@@ -85,7 +85,7 @@ void TfrmKensaku::imgKensakuGOBANMouseDown(Qt::MouseButton button, int x, int y)
     cmdKensaku_->setEnabled(any);
     cmdClear_->setEnabled(any);
     cmdAny_->setEnabled(any);
-    cmdKensaku_->setText(QStringLiteral("検索"));
+    cmdKensaku_->setText(tr("検索"));
   }
 }
 
@@ -137,7 +137,7 @@ void TfrmKensaku::cmdClearClick() {
   state_.SearchSymmetry = 0;
   SetAnyButtonRole(false);
   Timer1_->start();
-  lblKensu_->setText(QStringLiteral("ヒット件数"));
+  lblKensu_->setText(tr("ヒット件数"));
   if (state_.PositionMode) {
     ClearPositionPattern();
     ShowPositionPatternState();

@@ -17,9 +17,9 @@
 namespace velmora {
 namespace {
 
-const QString ResultsFilter = QStringLiteral("検索結果|*.vel");
-const QString ChangedQuestion = QStringLiteral(" は検索結果が変更されています。保存しますか?");
-const QString ResultsChangedQuestion = QStringLiteral(" は結果が変更されています。保存しますか?");
+const char* const ResultsFilter = QT_TRANSLATE_NOOP("velmora::TfrmKensaku", "検索結果|*.vel");
+const char* const ChangedQuestion = QT_TRANSLATE_NOOP("velmora::TfrmKensaku", "%1 は検索結果が変更されています。保存しますか?");
+const char* const ResultsChangedQuestion = QT_TRANSLATE_NOOP("velmora::TfrmKensaku", "%1 は結果が変更されています。保存しますか?");
 
 QString NamePart(const std::string& name) { return ShownName(FileNamePart(name)); }
 
@@ -35,15 +35,15 @@ void TfrmKensaku::AddRecentResultFile(const std::string& name) {
 }
 
 void TfrmKensaku::SetResultsCaption(const std::string& name, bool modified) {
-  QString caption = QStringLiteral("検索碁盤");
-  if (!name.empty()) caption += QStringLiteral("（") + FromUtf8(name) + QStringLiteral("）");
+  QString caption = tr("検索碁盤");
+  if (!name.empty()) caption += tr("（%1）").arg(FromUtf8(name));
   if (modified) caption += u'*';
   setWindowTitle(caption);
 }
 
 bool TfrmKensaku::RefuseResultsName(const std::string& name) {
   if (IsResultsFileName(name)) return false;
-  dialogs_.Information(this, QStringLiteral("「%1」は検索結果ファイルではありません。\n"
+  dialogs_.Information(this, tr("「%1」は検索結果ファイルではありません。\n"
                                             "検索結果ファイルの拡張子は .vel または .VEL です。")
                                  .arg(NamePart(name)));
   return true;
@@ -63,7 +63,7 @@ bool TfrmKensaku::AskToSaveResults(ResultsSaveTarget target, const QString& ques
   // Yes saves, and a save that did not happen stops the command, so the hits are not lost.
   const std::string& name = target == ResultsSaveTarget::PreviousName ? state_.PreviousResultsName
                                                                       : state_.ResultsFileName;
-  const Answer answer = dialogs_.AskYesNoCancel(this, NamePart(name) + question);
+  const Answer answer = dialogs_.AskYesNoCancel(this, question.arg(NamePart(name)));
   if (answer == Answer::No) return true;
   if (answer == Answer::Cancel) return false;
   return nmuSave1Click(target);
@@ -72,9 +72,9 @@ bool TfrmKensaku::AskToSaveResults(ResultsSaveTarget target, const QString& ques
 void TfrmKensaku::nmuOpen1Click(ResultsOpen how) {
   state_.PreviousResultsName = std::exchange(state_.ResultsFileName, {});
   FileDialogRequest request;
-  request.Title = QStringLiteral("検索結果ファイルを開く");
+  request.Title = tr("検索結果ファイルを開く");
   request.Folder = FromUtf8(FolderOf(state_.PreviousResultsName));
-  request.Filter = ToolkitFilter(ResultsFilter);
+  request.Filter = ToolkitFilter(tr(ResultsFilter));
   const std::optional<QString> chosen = dialogs_.OpenFileName(this, request);
   if (!chosen) {
     state_.ResultsFileName = state_.PreviousResultsName;
@@ -82,7 +82,7 @@ void TfrmKensaku::nmuOpen1Click(ResultsOpen how) {
   }
   state_.NextResultsName = ToUtf8(*chosen);
   if (state_.ResultsModified && how != ResultsOpen::InAddition &&
-      !AskToSaveResults(ResultsSaveTarget::PreviousName, ChangedQuestion)) {
+      !AskToSaveResults(ResultsSaveTarget::PreviousName, tr(ChangedQuestion))) {
     if (state_.ResultsFileName.empty()) state_.ResultsFileName = state_.PreviousResultsName;
     state_.PreviousResultsName.clear();
     return;
@@ -96,7 +96,7 @@ void TfrmKensaku::mnuFile0Click(int tag) {
   if (state_.NextResultsName.empty() || !RegularFileExists(state_.NextResultsName)) return;
   state_.PreviousResultsName = state_.ResultsFileName;
   if (state_.ResultsModified) {
-    if (!AskToSaveResults(ResultsSaveTarget::PreviousName, ResultsChangedQuestion)) return;
+    if (!AskToSaveResults(ResultsSaveTarget::PreviousName, tr(ResultsChangedQuestion))) return;
     state_.PreviousResultsName.clear();
   }
   ListMake(state_.NextResultsName, ResultsOpen::InPlace);  // a recent item's tag is 0..4
@@ -161,12 +161,10 @@ void TfrmKensaku::ListMake(const std::string& fileName, ResultsOpen how) {
     btnAllClear_->setEnabled(true);
   }
   if (load.BadLine != 0)
-    dialogs_.Error(this, QStringLiteral("検索結果ファイル「%1」の %2 行目が読めないため、"
+    dialogs_.Error(this, tr("検索結果ファイル「%1」の %2 行目が読めないため、"
                                         "読み込みをそこで止めました（%3 件を読みました）。\n%4")
-                             .arg(ShownName(fileName))
-                             .arg(load.BadLine)
-                             .arg(load.HitsRead)
-                             .arg(ShownName(load.BadLineReason)));
+                             .arg(ShownName(fileName), QString::number(load.BadLine),
+                                  QString::number(load.HitsRead), ShownName(load.BadLineReason)));
 }
 
 bool TfrmKensaku::nmuSave1Click(ResultsSaveTarget target) {
@@ -184,16 +182,16 @@ bool TfrmKensaku::nmuSave1Click(ResultsSaveTarget target) {
 
 bool TfrmKensaku::nmuSave2Click() {
   FileDialogRequest request;
-  request.Title = QStringLiteral("名前を変えて保存");
+  request.Title = tr("名前を変えて保存");
   request.Folder = FromUtf8(FolderOf(state_.ResultsFileName));
-  request.Filter = ToolkitFilter(ResultsFilter);
+  request.Filter = ToolkitFilter(tr(ResultsFilter));
   request.ConfirmOverwrite = false;  // the question below asks
   const std::optional<QString> chosen = dialogs_.SaveFileName(this, request);
   if (!chosen) return false;
   const std::string name = ToUtf8(*chosen);
   if (RefuseResultsName(name)) return false;
   if (RegularFileExists(name) &&
-      dialogs_.AskYesNoCancel(this, QStringLiteral("ファイルが存在します。上書きしますか?")) !=
+      dialogs_.AskYesNoCancel(this, tr("ファイルが存在します。上書きしますか?")) !=
           Answer::Yes)
     return false;
   if (!WriteResults(name)) return false;
@@ -207,7 +205,7 @@ bool TfrmKensaku::nmuSave2Click() {
 
 void TfrmKensaku::btnAllClearClick() {
   if (state_.ResultsModified &&
-      !AskToSaveResults(ResultsSaveTarget::CurrentName, ResultsChangedQuestion))
+      !AskToSaveResults(ResultsSaveTarget::CurrentName, tr(ResultsChangedQuestion)))
     return;
   state_.ResultsModified = false;
   nmuSave1_->setEnabled(false);

@@ -37,7 +37,7 @@ bool LiesIn(std::string_view path, std::string_view folder) {
 }  // namespace
 
 void TfrmKensaku::ShowCounter(int hits, std::size_t files) {
-  lblKensu_->setText(QStringLiteral("ヒット件数 %1 / %2").arg(hits).arg(files));
+  lblKensu_->setText(tr("ヒット件数 %1 / %2").arg(hits).arg(files));
 }
 
 bool TfrmKensaku::WalkForRun() {
@@ -48,7 +48,7 @@ bool TfrmKensaku::WalkForRun() {
   btnDir_->setEnabled(true);  // the chooser can be opened while the files are read
   QGuiApplication::restoreOverrideCursor();
   if (error) {
-    dialogs_.Error(this, QStringLiteral("フォルダ「%1」を読めません。\n%2")
+    dialogs_.Error(this, tr("フォルダ「%1」を読めません。\n%2")
                              .arg(ShownName(root), FileErrorReason(error)));
   } else if (session_.Walk.Files.empty()) {
     dialogs_.Information(this, QStringLiteral("No Files Found"));
@@ -61,7 +61,7 @@ void TfrmKensaku::cmdKensakuClick() {
   if (runLoopActive_) return;
   btnAllClear_->setEnabled(false);
   setCursor(Qt::WaitCursor);
-  cmdKensaku_->setText(QStringLiteral("検索"));
+  cmdKensaku_->setText(tr("検索"));
   for (QWidget* w : std::initializer_list<QWidget*>{cmdAny_, cmdKensaku_, cmdRet_, cmdClear_,
                                                     CheckBox1_, btnDir_, chkPosition_, chkSwap_})
     w->setEnabled(false);
@@ -141,8 +141,8 @@ void TfrmKensaku::AfterFileRead(const FileStep& step) {
     // Reported and skipped: the run goes on with the next file.
     ++unreadableFiles_;
     labelFile_ = NoFile;
-    Label1_->setText(ShownName(path) + QStringLiteral(" を開けません: ") +
-                     FileErrorReason(step.Outcome.Error));
+    Label1_->setText(tr("%1 を開けません: %2").arg(ShownName(path),
+                     FileErrorReason(step.Outcome.Error)));
     return;
   }
   // The reader's effects on the windows: the information window shows its first list, empty
@@ -157,7 +157,7 @@ void TfrmKensaku::AfterFileRead(const FileStep& step) {
 
 void TfrmKensaku::ShowPendingRunState() {
   if (labelFile_ != NoFile) {
-    Label1_->setText(FromUtf8(session_.Walk.Files[labelFile_]) + QStringLiteral("検索中"));
+    Label1_->setText(tr("%1検索中").arg(FromUtf8(session_.Walk.Files[labelFile_])));
     labelFile_ = NoFile;
   }
   if (placeInformation_) {
@@ -200,11 +200,11 @@ void TfrmKensaku::RecordHit(const HitEntry& hit) {
 }
 
 void TfrmKensaku::FinishRun(RunState state) {
-  QString text = state == RunState::Paused ? QStringLiteral("検索を中断しました")
-                                           : QStringLiteral("検索を終了しました");
-  if (unreadableFiles_ > 0) text += QStringLiteral("\n開けなかったファイル %1 件").arg(unreadableFiles_);
+  QString text = state == RunState::Paused ? tr("検索を中断しました")
+                                           : tr("検索を終了しました");
+  if (unreadableFiles_ > 0) text += tr("\n開けなかったファイル %1 件").arg(unreadableFiles_);
   // The run went on without the opening cache, or without keeping what it read in it.
-  if (session_.CacheProblem) text += QStringLiteral("\nキャッシュを使えません");
+  if (session_.CacheProblem) text += tr("\nキャッシュを使えません");
   Label1_->setText(text);
   cmdKensaku_->setEnabled(state == RunState::Paused);  // its caption is then 再開
   btnAllClear_->setEnabled(true);
@@ -224,7 +224,7 @@ void TfrmKensaku::cmdCyudanClick() {
   RequestPause(session_);
   cmdCyudan_->setEnabled(false);
   cmdKensaku_->setEnabled(true);
-  cmdKensaku_->setText(QStringLiteral("再開"));
+  cmdKensaku_->setText(tr("再開"));
   cmdClear_->setEnabled(true);
 }
 

@@ -16,6 +16,7 @@
 #include <QTimer>
 
 #include "ui/common/board_image.h"
+#include "ui/common/fitted_button.h"
 #include "ui/common/fitted_label.h"
 #include "ui/common/companion_activation.h"
 #include "ui/common/dialogs.h"
@@ -37,7 +38,7 @@ TfrmKensaku::TfrmKensaku(ProgramState& program, HitViewer& board, TfrmZyouhou& i
     : program_(program), board_(board), information_(information), dialogs_(dialogs),
       help_(help) {
   setObjectName(QStringLiteral("frmKensaku"));
-  setWindowTitle(QStringLiteral("検索碁盤"));
+  setWindowTitle(tr("検索碁盤"));
   createControls();
   createMenus();
 
@@ -70,7 +71,7 @@ TfrmKensaku::TfrmKensaku(ProgramState& program, HitViewer& board, TfrmZyouhou& i
 TfrmKensaku::~TfrmKensaku() = default;
 
 QPushButton* TfrmKensaku::Button(const char* name, const QString& caption, QRect place) {
-  auto* button = new QPushButton(caption, centralWidget());
+  auto* button = new FittedButton(caption, centralWidget());
   button->setObjectName(QString::fromLatin1(name));
   button->setGeometry(place);
   button->setAutoDefault(false);
@@ -117,13 +118,13 @@ void TfrmKensaku::createControls() {
   lblTesu_ = counter("lblTesu", QString(), {325, 285, 196, 20});
   Label1_ = new RunStatusLabel(client);
   Label1_->setObjectName(QStringLiteral("Label1"));
-  Label1_->setText(QStringLiteral("検索ファイル名"));
+  Label1_->setText(tr("検索ファイル名"));
   // Its text changes with every file of a run: as plain text of a fixed size, a change asks
   // for no layout.
   Label1_->setTextFormat(Qt::PlainText);
   Label1_->setGeometry(332, 320, 189, 52);
   Label1_->setFixedSize(189, 52);
-  lblKensu_ = counter("lblKensu", QStringLiteral("ヒット件数"), {328, 400, 193, 20});
+  lblKensu_ = counter("lblKensu", tr("ヒット件数"), {328, 400, 193, 20});
   lblKensu_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   lblKensu_->setTextFormat(Qt::PlainText);
 
@@ -139,11 +140,11 @@ void TfrmKensaku::createControls() {
   Label2_ = new PathLabel(client);
   Label2_->setObjectName(QStringLiteral("Label2"));
   Label2_->setGeometry(8, 320, 153, 25);
-  Label2_->SetPath(QStringLiteral("ﾃﾞｨﾚｸﾄﾘ名称"));
+  Label2_->SetPath(tr("ﾃﾞｨﾚｸﾄﾘ名称"));
 
-  btnDir_ = Button("btnDir", QStringLiteral("ﾃﾞｨﾚｸﾄﾘの選択"), {8, 352, 153, 30});
+  btnDir_ = Button("btnDir", tr("ﾃﾞｨﾚｸﾄﾘの選択"), {8, 352, 153, 30});
   connect(btnDir_, &QPushButton::clicked, this, &TfrmKensaku::btnDirClick);
-  CheckBox1_ = new QCheckBox(QStringLiteral("階層下も検索"), client);
+  CheckBox1_ = new QCheckBox(tr("階層下も検索"), client);
   CheckBox1_->setObjectName(QStringLiteral("CheckBox1"));
   CheckBox1_->setGeometry(16, 392, 137, 25);
   CheckBox1_->setChecked(true);
@@ -177,16 +178,16 @@ void TfrmKensaku::createControls() {
 
   cmdAny_ = Button("cmdAny", QStringLiteral("Any"), {168, 320, 73, 30});
   connect(cmdAny_, &QPushButton::clicked, this, &TfrmKensaku::cmdAnyClick);
-  cmdCyudan_ = Button("cmdCyudan", QStringLiteral("中断"), {247, 320, 74, 30});
+  cmdCyudan_ = Button("cmdCyudan", tr("中断"), {247, 320, 74, 30});
   connect(cmdCyudan_, &QPushButton::clicked, this, &TfrmKensaku::cmdCyudanClick);
-  cmdClear_ = Button("cmdClear", QStringLiteral("手順ｸﾘｱ"), {168, 352, 73, 30});
+  cmdClear_ = Button("cmdClear", tr("手順ｸﾘｱ"), {168, 352, 73, 30});
   connect(cmdClear_, &QPushButton::clicked, this, &TfrmKensaku::cmdClearClick);
-  btnAllClear_ = Button("btnAllClear", QStringLiteral("ｵｰﾙｸﾘｱ"), {248, 352, 73, 30});
+  btnAllClear_ = Button("btnAllClear", tr("ｵｰﾙｸﾘｱ"), {248, 352, 73, 30});
   btnAllClear_->setEnabled(false);
   connect(btnAllClear_, &QPushButton::clicked, this, &TfrmKensaku::btnAllClearClick);
-  cmdKensaku_ = Button("cmdKensaku", QStringLiteral("検索"), {168, 384, 73, 30});
+  cmdKensaku_ = Button("cmdKensaku", tr("検索"), {168, 384, 73, 30});
   connect(cmdKensaku_, &QPushButton::clicked, this, &TfrmKensaku::cmdKensakuClick);
-  cmdRet_ = Button("cmdRet", QStringLiteral("盤に戻る"), {247, 384, 74, 30});
+  cmdRet_ = Button("cmdRet", tr("盤に戻る"), {247, 384, 74, 30});
   connect(cmdRet_, &QPushButton::clicked, this, &TfrmKensaku::cmdRetClick);
 
   Timer1_ = new QTimer(this);
@@ -200,7 +201,7 @@ void TfrmKensaku::createMenus() {
   QMenuBar* bar = menuBar();
   bar->setObjectName(QStringLiteral("MainMenu1"));
   bar->setFont(SystemFont(DefaultFontSize));  // menus keep the desktop's font
-  QMenu* file = bar->addMenu(QStringLiteral("検索結果ファイル"));
+  QMenu* file = bar->addMenu(tr("検索結果ファイル"));
   file->setObjectName(QStringLiteral("nmuFile"));
   auto item = [this, file](const char* name, const QString& caption, int tag) {
     auto* action = new QAction(caption, this);
@@ -209,17 +210,17 @@ void TfrmKensaku::createMenus() {
     file->addAction(action);
     return action;
   };
-  connect(item("nmuOpen1", QStringLiteral("開く"), static_cast<int>(ResultsOpen::InPlace)),
+  connect(item("nmuOpen1", tr("開く"), static_cast<int>(ResultsOpen::InPlace)),
           &QAction::triggered, this, [this] { nmuOpen1Click(ResultsOpen::InPlace); });
-  connect(item("nmuOpen2", QStringLiteral("開く（追加）"), static_cast<int>(ResultsOpen::InAddition)),
+  connect(item("nmuOpen2", tr("開く（追加）"), static_cast<int>(ResultsOpen::InAddition)),
           &QAction::triggered, this, [this] { nmuOpen1Click(ResultsOpen::InAddition); });
-  nmuSave1_ = item("nmuSave1", QStringLiteral("上書き保存"), 0);
+  nmuSave1_ = item("nmuSave1", tr("上書き保存"), 0);
   nmuSave1_->setEnabled(false);
   connect(nmuSave1_, &QAction::triggered, this, [this] { nmuSave1Click(); });
-  connect(item("nmuSave2", QStringLiteral("名前を変えて保存"), 0), &QAction::triggered, this,
+  connect(item("nmuSave2", tr("名前を変えて保存"), 0), &QAction::triggered, this,
           [this] { nmuSave2Click(); });
   file->addSeparator();
-  connect(item("mnuModoru", QStringLiteral("碁盤に戻る"), 0), &QAction::triggered, this,
+  connect(item("mnuModoru", tr("碁盤に戻る"), 0), &QAction::triggered, this,
           &TfrmKensaku::cmdRetClick);
   file->addSeparator();
   for (int i = 0; i < RecentFileCount; ++i) {
@@ -229,7 +230,7 @@ void TfrmKensaku::createMenus() {
     connect(recent, &QAction::triggered, this, [this, i] { mnuFile0Click(i); });
     mnuFile_[static_cast<std::size_t>(i)] = recent;
   }
-  connect(item("mnuHelp", QStringLiteral("ヘルプ"), 0), &QAction::triggered, this,
+  connect(item("mnuHelp", tr("ヘルプ"), 0), &QAction::triggered, this,
           &TfrmKensaku::imgHelpClick);
 }
 

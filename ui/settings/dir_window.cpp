@@ -46,7 +46,7 @@ std::vector<std::pair<QString, std::string>> ChooserPlaces() {
   std::vector<std::pair<QString, std::string>> places;
   places.emplace_back(QStringLiteral("/"), "/");
   const QString home = QDir::homePath();
-  places.emplace_back(QStringLiteral("ホーム %1").arg(home), Clean(home));
+  places.emplace_back(TfrmDir::tr("ホーム %1").arg(home), Clean(home));
   const QString user = QDir(home).dirName();
   for (const QString& parent : {QStringLiteral("/media"), QStringLiteral("/mnt")}) {
     for (const QString& name : Subfolders(parent)) {
@@ -65,7 +65,7 @@ std::vector<std::pair<QString, std::string>> ChooserPlaces() {
 TfrmDir::TfrmDir(ProgramState& program)
     : QDialog(nullptr), program_(program), places_(ChooserPlaces()) {
   setObjectName(QStringLiteral("frmDir"));
-  setWindowTitle(QStringLiteral("frmDir"));
+  setWindowTitle(tr("frmDir"));
   setModal(true);
 
   Panel1_ = new QFrame(this);
@@ -73,7 +73,7 @@ TfrmDir::TfrmDir(ProgramState& program)
   panel1->setObjectName(QStringLiteral("Panel1"));
   panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
   panel1->setLineWidth(4);
-  auto* panel2 = new QLabel(QStringLiteral("検索ディレクトリの設定"), panel1);
+  auto* panel2 = new QLabel(tr("検索ディレクトリの設定"), panel1);
   panel2->setObjectName(QStringLiteral("Panel2"));
   panel2->setGeometry(64, 16, 297, 33);
   panel2->setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -111,12 +111,12 @@ TfrmDir::TfrmDir(ProgramState& program)
   for (const auto& [caption, folder] : places_) DriveComboBox1_->addItem(caption);
   connect(DriveComboBox1_, &QComboBox::activated, this, &TfrmDir::PlaceChosen);
 
-  CheckBox1_ = new QCheckBox(QStringLiteral("階層下も検索する"), panel1);
+  CheckBox1_ = new QCheckBox(tr("階層下も検索する"), panel1);
   CheckBox1_->setObjectName(QStringLiteral("CheckBox1"));
   CheckBox1_->setGeometry(224, 136, 169, 25);
   CheckBox1_->setChecked(true);
 
-  Button1_ = new QPushButton(QStringLiteral("設定"), panel1);
+  Button1_ = new QPushButton(tr("設定"), panel1);
   Button1_->setObjectName(QStringLiteral("Button1"));
   Button1_->setGeometry(240, 184, 137, 33);
   Button1_->setAutoDefault(false);

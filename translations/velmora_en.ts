@@ -1,0 +1,1142 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="ja">
+<context>
+    <name>EngineMessages</name>
+    <message>
+        <location filename="../ui/board/engine_messages.cpp" line="+16"/>
+        <source>黒</source>
+        <translation>Black</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>白</source>
+        <translation>White</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>コンピュータ（%1）の番です。対局 → 開始 で打ちます。</source>
+        <translation>The computer (%1) is to move: choose Play → Start.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>コンピュータ（%1）が考えています…（右クリックで待った）</source>
+        <translation>The computer (%1) is thinking… (a right click takes your move back)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>コンピュータが死に石を調べています…（右クリックで中止）</source>
+        <translation>The computer is looking for dead stones… (a right click cancels)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1が投了しました。</source>
+        <translation>%1 resigned.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1がパスしました。</source>
+        <translation>%1 passed.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1もパスしました。対局の終局処理で地を数えられます。</source>
+        <translation>%1 passed too. Play → Score the game counts the territory.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>棋譜は500手までです。コンピュータはこれ以上打てません。</source>
+        <translation>A record holds at most 500 moves: the computer cannot play on.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>囲碁エンジン「%1」と対局できます。</source>
+        <translation>You can play against the Go engine &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>囲碁エンジンを起動できません。
+コマンド: %1</source>
+        <translation>The Go engine cannot be started.
+Command: %1</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>この囲碁エンジンは対局に必要な命令を知りません。
+コマンド: %1</source>
+        <translation>This Go engine does not know the commands a game needs.
+Command: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>この局面は囲碁エンジンに渡せません。</source>
+        <translation>This position cannot be given to the Go engine.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>囲碁エンジンが命令を受け付けませんでした。</source>
+        <translation>The Go engine refused a command.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>囲碁エンジンの答えが読めません。</source>
+        <translation>The answer of the Go engine cannot be read.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>囲碁エンジンの答えが長すぎます。</source>
+        <translation>The answer of the Go engine is too long.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>囲碁エンジンが盤の外の点に打とうとしました。</source>
+        <translation>The Go engine tried to play off the board.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>囲碁エンジンが石のある点に打とうとしました。</source>
+        <translation>The Go engine tried to play on an occupied point.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>囲碁エンジンが途中で終了しました。
+コマンド: %1</source>
+        <translation>The Go engine ended unexpectedly.
+Command: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>囲碁エンジンが %1 秒以内に答えませんでした。</source>
+        <translation>The Go engine did not answer within %1 seconds.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>囲碁エンジンは止まっています。</source>
+        <translation>The Go engine has stopped.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>
+（%1）</source>
+        <translation>
+(%1)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>
+コンピュータの対局者を外しました。棋譜はそのままです。</source>
+        <translation>
+The computer no longer plays. The record is as it was.</translation>
+    </message>
+</context>
+<context>
+    <name>FileMessages</name>
+    <message>
+        <location filename="../ui/common/file_messages.cpp" line="+23"/>
+        <source>ファイルまたはフォルダが見つかりません。</source>
+        <translation>No such file or folder.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>アクセスが許可されていません。</source>
+        <translation>Permission denied.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+11"/>
+        <source>フォルダです。ファイルを選んでください。</source>
+        <translation>This is a folder. Please choose a file.</translation>
+    </message>
+    <message>
+        <location line="-10"/>
+        <source>ディスクに空きがありません。</source>
+        <translation>The disk is full.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>書き込みのできない場所です。</source>
+        <translation>Nothing can be written here.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ファイル名が長すぎます。</source>
+        <translation>The file name is too long.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ファイルが大きすぎます。</source>
+        <translation>The file is too large.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>共有フォルダに他のユーザーが置いたシンボリックリンクです。リンク先には保存しません。</source>
+        <translation>This is a symbolic link that another user put in a shared folder. Velmora does not save where it points.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>通常のファイルではありません。</source>
+        <translation>This is not a regular file.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>64 MiB を超え、棋譜ファイルとして読み込めない大きさになるため、保存しませんでした。</source>
+        <translation>Not saved: the file would be larger than 64 MiB, too large to be read as a game record.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>大きすぎて検索結果ファイルではありません。</source>
+        <translation>Too large to be a search results file.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>大きすぎて棋譜ファイルではありません。</source>
+        <translation>Too large to be a game record.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>ファイル「%1」を開けません。
+%2</source>
+        <translation>Cannot open the file &quot;%1&quot;.
+%2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>ファイル「%1」に保存できません。
+%2</source>
+        <translation>Cannot save to the file &quot;%1&quot;.
+%2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>棋譜ではありません</source>
+        <translation>it is not a game record</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>手数が500手を超えています</source>
+        <translation>it has more than 500 moves</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>盤の大きさが使えません</source>
+        <translation>its board size cannot be used</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>「%1」は開けません: %2</source>
+        <translation>Cannot open &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>「%1」は途中で終わっています: 読めた%2手を表示します。このファイルには上書きしません</source>
+        <translation>&quot;%1&quot; ends early: shown as far as it was read (moves: %2). Velmora will not save over this file.</translation>
+    </message>
+</context>
+<context>
+    <name>GameTexts</name>
+    <message>
+        <location filename="../ui/board/game_texts.cpp" line="+22"/>
+        <source>黒%1手目  %2     ハマ黒%3子：白%4子</source>
+        <translation>Move %1 %2  Captures B %3 : W %4</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>白%1手目  %2     ハマ黒%3子：白%4子</source>
+        <translation>Move %1 %2  Captures B %3 : W %4</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>盤面持碁</source>
+        <translation>Draw without komi</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>盤面白 %1 目勝ち</source>
+        <translation>W+%1 without komi</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>盤面黒 %1 目勝ち</source>
+        <translation>B+%1 without komi</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>黒地 %1</source>
+        <translation>Black territory %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>黒ﾊﾏ %1</source>
+        <translation>Black captures %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>黒   %1</source>
+        <translation>Black total %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>白地 %1</source>
+        <translation>White territory %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>白ﾊﾏ %1</source>
+        <translation>White captures %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>白   %1</source>
+        <translation>White total %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>持碁（コミ%1）</source>
+        <translation>Draw (komi %1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>白 %1 目勝ち（コミ%2）</source>
+        <translation>W+%1 (komi %2)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>黒 %1 目勝ち（コミ%2）</source>
+        <translation>B+%1 (komi %2)</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::HelpViewer</name>
+    <message>
+        <location filename="../ui/common/help_viewer.cpp" line="+46"/>
+        <source>Velmora ヘルプ</source>
+        <translation>Velmora Help</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>ヘルプファイル %1 が見つかりません。
+探した場所:
+%2</source>
+        <translation>Cannot find the help file %1.
+Looked for in:
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::TAboutBox</name>
+    <message>
+        <location filename="../ui/board/about_box.cpp" line="+33"/>
+        <source>バージョン情報</source>
+        <translation>About Velmora</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>作者</source>
+        <translation>Author</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Velmora 開発チーム</source>
+        <translation>The Velmora team</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>2025 Velmora 開発チーム</source>
+        <translation>2025 The Velmora team</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>フラッシュ機能付きです</source>
+        <translation>With the flash feature</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SGFフォーマット簡易対応版</source>
+        <translation>Basic support of the SGF format</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>階層下まで検索可能です。</source>
+        <translation>Searches subfolders too.</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::TBtnBottomDlg</name>
+    <message>
+        <location filename="../ui/board/settei_dialog.cpp" line="+24"/>
+        <location line="+128"/>
+        <source>0子</source>
+        <translation>0 stones</translation>
+    </message>
+    <message>
+        <location line="-128"/>
+        <source>2子</source>
+        <translation>2 stones</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>3子</source>
+        <translation>3 stones</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>4子</source>
+        <translation>4 stones</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>5子</source>
+        <translation>5 stones</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>6子</source>
+        <translation>6 stones</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>7子</source>
+        <translation>7 stones</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>8子</source>
+        <translation>8 stones</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>9子</source>
+        <translation>9 stones</translation>
+    </message>
+    <message>
+        <location line="+63"/>
+        <source>盤の大きさ「%1」は選べません。
+19路盤、13路盤、9路盤から選んでください。</source>
+        <translation>The board size &quot;%1&quot; cannot be chosen.
+Please choose 19×19, 13×13 or 9×9.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>置石「%1」は選べません。
+%2路盤の置石は 0子 か 2子 から %3子 までです。</source>
+        <translation>The handicap &quot;%1&quot; cannot be chosen.
+On %2×%2 the handicap is 0 stones, or 2 to %3 stones.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>対局の設定</source>
+        <translation>Game settings</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>黒番</source>
+        <translation>Black</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+5"/>
+        <source>あなた</source>
+        <translation>You</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <source>白番</source>
+        <translation>White</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>盤の大きさ</source>
+        <translation>Board size</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+24"/>
+        <source>19路盤</source>
+        <translation>19×19</translation>
+    </message>
+    <message>
+        <location line="-24"/>
+        <source>13路盤</source>
+        <translation>13×13</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source> 9路盤</source>
+        <translation> 9×9</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>置石</source>
+        <translation>Handicap</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ヘルプ</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <location line="+80"/>
+        <source>囲碁エンジンを起動しています: %1</source>
+        <translation>Starting the Go engine: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>囲碁エンジンを起動できません（対局 → 囲碁エンジンの設定）:
+%1</source>
+        <translation>The Go engine cannot be started (Play → Go engine settings):
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::TEngineDlg</name>
+    <message>
+        <location filename="../ui/board/engine_dialog.cpp" line="+32"/>
+        <source>囲碁エンジンの設定</source>
+        <translation>Go engine settings</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source> 秒</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>コマンド</source>
+        <translation>Command</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>一手の制限時間</source>
+        <translation>Time for one move</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Go Text Protocol で対局するプログラムと、その引数を書きます。例: gnugo --mode gtp --level 10</source>
+        <translation>The program that plays by the Go Text Protocol, with its arguments. Example: gnugo --mode gtp --level 10</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>既定値に戻す</source>
+        <translation>Restore defaults</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>使用中: %1（%2）</source>
+        <translation>In use: %1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>起動しています: %1</source>
+        <translation>Starting: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>止まっています: %1</source>
+        <translation>Stopped: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>まだ起動していません。</source>
+        <translation>Not started yet.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>
+この実行では起動オプション --engine のコマンドを使います: %1</source>
+        <translation>
+This run uses the command of the option --engine: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>
+この実行では環境変数 %1 のコマンドを使います: %2</source>
+        <translation>
+This run uses the command of the environment variable %1: %2</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>コマンドが読めません。引用符が閉じていないか、改行があります。</source>
+        <translation>The command cannot be read: a quote is not closed, or it holds a line break.</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::TfrmDir</name>
+    <message>
+        <location filename="../ui/settings/dir_window.cpp" line="+49"/>
+        <source>ホーム %1</source>
+        <translation>Home %1</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>frmDir</source>
+        <translation>Search folder</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>検索ディレクトリの設定</source>
+        <translation>The folder to search</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>階層下も検索する</source>
+        <translation>Search subfolders too</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>設定</source>
+        <translation>Use this folder</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::TfrmGOBAN</name>
+    <message>
+        <location filename="../ui/board/goban_files.cpp" line="+31"/>
+        <source>「新規の棋譜」</source>
+        <translation>The new record</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 は手順が変更されています。保存しますか?</source>
+        <translation>%1 has changed. Save it?</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Velmora（%1）</source>
+        <translation>Velmora (%1)</translation>
+    </message>
+    <message>
+        <location line="+94"/>
+        <source>囲碁ファイルを開く</source>
+        <translation>Open a Go record</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+65"/>
+        <source>igo File</source>
+        <translation>Go records</translation>
+    </message>
+    <message>
+        <location line="-33"/>
+        <source>この置き碁はIG1形式には変換できません</source>
+        <translation>This handicap game cannot be written in the IG1 format.</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <location filename="../ui/board/goban_menus.cpp" line="+54"/>
+        <source>名前をつけて保存</source>
+        <translation>Save as</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <location filename="../ui/board/goban_window.cpp" line="+252"/>
+        <source>手順が変更されています。保存しますか?</source>
+        <translation>The moves have changed. Save the record?</translation>
+    </message>
+    <message>
+        <location filename="../ui/board/goban_help.cpp" line="+34"/>
+        <source>次に起動したときから英語で表示します。</source>
+        <translation>Velmora shows its windows in English from the next start.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>次に起動したときから日本語で表示します。</source>
+        <translation>Velmora shows its windows in Japanese from the next start.</translation>
+    </message>
+    <message>
+        <location filename="../ui/board/goban_menus.cpp" line="-8"/>
+        <source>ﾌｧｲﾙ</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>新規</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>開く</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+148"/>
+        <source>上書き保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <location line="-142"/>
+        <source>フォント</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>碁盤の色</source>
+        <translation>Board colour</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>終了</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>対局</source>
+        <translation>&amp;Play</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>設定</source>
+        <translation>Game settings</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>開始</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>終局処理</source>
+        <translation>Score the game</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+141"/>
+        <source>対局画面に戻る</source>
+        <translation>Back to the game</translation>
+    </message>
+    <message>
+        <location line="-138"/>
+        <source>パス</source>
+        <translation>Pass</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>囲碁エンジンの設定...</source>
+        <translation>Go engine settings...</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>検索</source>
+        <comment>menu bar</comment>
+        <translation>&amp;Search</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>鑑賞</source>
+        <translation>&amp;Replay</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>次の手</source>
+        <translation>Next move</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>前の手</source>
+        <translation>Previous move</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>第１手目</source>
+        <translation>To the start</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>最後の手</source>
+        <translation>Last move</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>手数表示</source>
+        <translation>Move numbers</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>情報window</source>
+        <translation>Information window</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>回転</source>
+        <translation>R&amp;otate</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>正立</source>
+        <translation>Upright</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>上下反転</source>
+        <translation>Flip top to bottom</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>左右反転</source>
+        <translation>Flip left to right</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>180度反転</source>
+        <translation>Rotate 180°</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>y=1-xにて反転</source>
+        <translation>Mirror on y=1-x</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>左90度回転</source>
+        <translation>Rotate 90° left</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>右90度回転</source>
+        <translation>Rotate 90° right</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>y=xにて反転</source>
+        <translation>Mirror on y=x</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>ｸﾘｯﾌﾟﾎﾞｰﾄﾞ</source>
+        <translation>&amp;Clipboard</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>棋譜コピー</source>
+        <translation>Copy the moves</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&#x3000;盤コピー(Text)</source>
+        <translation>Copy the board (text)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>ヘルプ</source>
+        <comment>menu bar</comment>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ヘルプ</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>作者紹介</source>
+        <translation>About the authors</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>アンケート用紙</source>
+        <translation>Questionnaire</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>ﾊﾞｰｼﾞｮﾝ</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>表示言語</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>デスクトップの言語</source>
+        <translation>The desktop&apos;s language</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>新規ﾌｧｲﾙ</source>
+        <translation>New game</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ﾌｧｲﾙ開く</source>
+        <translation>Open a record</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>検索</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>最初の手へ</source>
+        <translation>To the start</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>10手戻る</source>
+        <translation>Back 10 moves</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>１手戻る</source>
+        <translation>Back one move</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>１手進む</source>
+        <translation>Forward one move</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>10手進む</source>
+        <translation>Forward 10 moves</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>最終手へ</source>
+        <translation>To the last move</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ｸﾘｯﾌﾟﾎﾞｰﾄﾞへ盤ｺﾋﾟｰ</source>
+        <translation>Copy the board to the clipboard</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>help</source>
+        <translation>Help</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::TfrmKensaku</name>
+    <message>
+        <location filename="../ui/search/kensaku_hits.cpp" line="+105"/>
+        <source>削除します ＯＫ？</source>
+        <translation>Delete this hit?</translation>
+    </message>
+    <message>
+        <location filename="../ui/search/kensaku_pattern.cpp" line="+21"/>
+        <source>検索手順</source>
+        <translation>Pattern</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>検索手数 %1手</source>
+        <translation>Pattern moves: %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>検索手数は%1手までです</source>
+        <translation>A pattern holds at most %1 moves</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <location line="+19"/>
+        <location filename="../ui/search/kensaku_run.cpp" line="+65"/>
+        <location filename="../ui/search/kensaku_window.cpp" line="+155"/>
+        <source>検索</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <location filename="../ui/search/kensaku_window.cpp" line="-34"/>
+        <source>ヒット件数</source>
+        <translation>Hits</translation>
+    </message>
+    <message>
+        <location filename="../ui/search/kensaku_results.cpp" line="+20"/>
+        <source>検索結果|*.vel</source>
+        <translation>Search results|*.vel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 は検索結果が変更されています。保存しますか?</source>
+        <translation>The search results %1 have changed. Save them?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 は結果が変更されています。保存しますか?</source>
+        <translation>The search results %1 have changed. Save them?</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <location filename="../ui/search/kensaku_window.cpp" line="-82"/>
+        <source>検索碁盤</source>
+        <translation>Search board</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>（%1）</source>
+        <translation> (%1)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>「%1」は検索結果ファイルではありません。
+検索結果ファイルの拡張子は .vel または .VEL です。</source>
+        <translation>&quot;%1&quot; is not a search results file.
+The names of search results files end in .vel or .VEL.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>検索結果ファイルを開く</source>
+        <translation>Open a search results file</translation>
+    </message>
+    <message>
+        <location line="+69"/>
+        <source>検索結果ファイル「%1」の %2 行目が読めないため、読み込みをそこで止めました（%3 件を読みました）。
+%4</source>
+        <translation>Line %2 of the search results file &quot;%1&quot; cannot be read: the reading stopped there (hits read: %3).
+%4</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <location filename="../ui/search/kensaku_window.cpp" line="+148"/>
+        <source>名前を変えて保存</source>
+        <translation>Save as</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>ファイルが存在します。上書きしますか?</source>
+        <translation>The file exists. Replace it?</translation>
+    </message>
+    <message>
+        <location filename="../ui/search/kensaku_run.cpp" line="-25"/>
+        <source>ヒット件数 %1 / %2</source>
+        <translation>Hits %1 / %2</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>フォルダ「%1」を読めません。
+%2</source>
+        <translation>Cannot read the folder &quot;%1&quot;.
+%2</translation>
+    </message>
+    <message>
+        <location line="+90"/>
+        <source>%1 を開けません: %2</source>
+        <translation>Cannot open %1: %2</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>%1検索中</source>
+        <translation>Searching %1</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>検索を中断しました</source>
+        <translation>Search paused</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>検索を終了しました</source>
+        <translation>Search finished</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>
+開けなかったファイル %1 件</source>
+        <translation>
+Files not opened: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>
+キャッシュを使えません</source>
+        <translation>
+The cache cannot be used</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>再開</source>
+        <translation>Resume</translation>
+    </message>
+    <message>
+        <location filename="../ui/search/kensaku_window.cpp" line="-72"/>
+        <source>検索ファイル名</source>
+        <translation>File searched</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>ﾃﾞｨﾚｸﾄﾘ名称</source>
+        <translation>Folder name</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>ﾃﾞｨﾚｸﾄﾘの選択</source>
+        <translation>Choose folder</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>階層下も検索</source>
+        <translation>Subfolders too</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>中断</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>手順ｸﾘｱ</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>ｵｰﾙｸﾘｱ</source>
+        <translation>Clear all</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>盤に戻る</source>
+        <translation>Back to board</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>検索結果ファイル</source>
+        <translation>&amp;Results</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>開く</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>開く（追加）</source>
+        <translation>Open and add</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>上書き保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>碁盤に戻る</source>
+        <translation>Back to board</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>ヘルプ</source>
+        <translation>Help</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::TfrmZyouhou</name>
+    <message>
+        <location filename="../ui/information/zyouhou_window.cpp" line="+61"/>
+        <source>情報window</source>
+        <translation>Information</translation>
+    </message>
+</context>
+</TS>
