@@ -920,7 +920,7 @@ This run uses the command of the environment variable %1: %2</translation>
 <context>
     <name>velmora::TfrmKensaku</name>
     <message>
-        <location filename="../ui/search/kensaku_hits.cpp" line="+105"/>
+        <location filename="../ui/search/kensaku_hits.cpp" line="+109"/>
         <source>削除します ＯＫ？</source>
         <translation>Delete this hit?</translation>
     </message>
@@ -940,16 +940,17 @@ This run uses the command of the environment variable %1: %2</translation>
         <translation>A pattern holds at most %1 moves</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+39"/>
         <location line="+19"/>
-        <location filename="../ui/search/kensaku_run.cpp" line="+65"/>
-        <location filename="../ui/search/kensaku_window.cpp" line="+155"/>
+        <location filename="../ui/search/kensaku_position.cpp" line="+173"/>
+        <location filename="../ui/search/kensaku_run.cpp" line="+64"/>
+        <location filename="../ui/search/kensaku_window.cpp" line="+188"/>
         <source>検索</source>
         <translation>Search</translation>
     </message>
     <message>
-        <location line="+48"/>
-        <location filename="../ui/search/kensaku_window.cpp" line="-34"/>
+        <location line="+52"/>
+        <location filename="../ui/search/kensaku_window.cpp" line="-61"/>
         <source>ヒット件数</source>
         <translation>Hits</translation>
     </message>
@@ -970,7 +971,7 @@ This run uses the command of the environment variable %1: %2</translation>
     </message>
     <message>
         <location line="+16"/>
-        <location filename="../ui/search/kensaku_window.cpp" line="-82"/>
+        <location filename="../ui/search/kensaku_window.cpp" line="-86"/>
         <source>検索碁盤</source>
         <translation>Search board</translation>
     </message>
@@ -987,12 +988,27 @@ This run uses the command of the environment variable %1: %2</translation>
 The names of search results files end in .vel or .VEL.</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+29"/>
         <source>検索結果ファイルを開く</source>
         <translation>Open a search results file</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+53"/>
+        <source>検索結果ファイル「%1」は局面検索の結果です。手順検索の結果には追加できません。</source>
+        <translation>The results file &quot;%1&quot; holds the hits of a position search. They cannot be added to the hits of a move-sequence search.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>検索結果ファイル「%1」は手順検索の結果です。局面検索の結果には追加できません。</source>
+        <translation>The results file &quot;%1&quot; holds the hits of a move-sequence search. They cannot be added to the hits of a position search.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>検索結果ファイル「%1」は別の種類の検索の結果です。検索を終えてから開いてください。</source>
+        <translation>The results file &quot;%1&quot; holds the hits of the other kind of search. Open it when the search has finished.</translation>
+    </message>
+    <message>
+        <location line="+26"/>
         <source>検索結果ファイル「%1」の %2 行目が読めないため、読み込みをそこで止めました（%3 件を読みました）。
 %4</source>
         <translation>Line %2 of the search results file &quot;%1&quot; cannot be read: the reading stopped there (hits read: %3).
@@ -1000,7 +1016,7 @@ The names of search results files end in .vel or .VEL.</translation>
     </message>
     <message>
         <location line="+21"/>
-        <location filename="../ui/search/kensaku_window.cpp" line="+148"/>
+        <location filename="../ui/search/kensaku_window.cpp" line="+179"/>
         <source>名前を変えて保存</source>
         <translation>Save as</translation>
     </message>
@@ -1010,19 +1026,19 @@ The names of search results files end in .vel or .VEL.</translation>
         <translation>The file exists. Replace it?</translation>
     </message>
     <message>
-        <location filename="../ui/search/kensaku_run.cpp" line="-25"/>
+        <location filename="../ui/search/kensaku_run.cpp" line="-24"/>
         <source>ヒット件数 %1 / %2</source>
         <translation>Hits %1 / %2</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
         <source>フォルダ「%1」を読めません。
 %2</source>
         <translation>Cannot read the folder &quot;%1&quot;.
 %2</translation>
     </message>
     <message>
-        <location line="+90"/>
+        <location line="+93"/>
         <source>%1 を開けません: %2</source>
         <translation>Cannot open %1: %2</translation>
     </message>
@@ -1056,12 +1072,12 @@ Files not opened: %1</translation>
 The cache cannot be used</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+20"/>
         <source>再開</source>
         <translation>Resume</translation>
     </message>
     <message>
-        <location filename="../ui/search/kensaku_window.cpp" line="-72"/>
+        <location filename="../ui/search/kensaku_window.cpp" line="-99"/>
         <source>検索ファイル名</source>
         <translation>File searched</translation>
     </message>
@@ -1081,7 +1097,37 @@ The cache cannot be used</translation>
         <translation>Subfolders too</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
+        <source>局面検索</source>
+        <translation>Position search</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>白黒反転も検索</source>
+        <translation>Also with colours swapped</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>次の手</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>局数</source>
+        <translation>Games</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>黒勝</source>
+        <translation>B wins</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>白勝</source>
+        <translation>W wins</translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>中断</source>
         <translation>Pause</translation>
     </message>
@@ -1129,6 +1175,16 @@ The cache cannot be used</translation>
         <location line="+10"/>
         <source>ヘルプ</source>
         <translation>Help</translation>
+    </message>
+    <message>
+        <location filename="../ui/search/kensaku_position.cpp" line="-79"/>
+        <source>ドラッグで範囲を指定</source>
+        <translation>Drag to mark the region</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>範囲 %1×%2</source>
+        <translation>Region %1×%2</translation>
     </message>
 </context>
 <context>
