@@ -1,6 +1,7 @@
 #include "ui/search/kensaku_board.h"
 
 #include <QPainter>
+#include <QPainterPath>
 #include <algorithm>
 
 #include "ui/common/board_image.h"
@@ -56,6 +57,31 @@ void DrawSearchPoint(BoardImage& image, const QColor& boardColour, int p, int q,
     Disc(painter, {cx, cy}, r, colour == -1 ? Qt::white : Qt::black, Qt::black);
   } else {
     EraseIntersection(painter, {cx, cy}, r, p, q, SearchBoardLines, boardColour);
+  }
+  image.Damage(QRect(cx - r - 2, cy - r - 2, 2 * r + 5, 2 * r + 5));
+}
+
+void DrawSearchMark(BoardImage& image, const QColor& boardColour, int p, int q, QChar letter,
+                    Int16 colour) {
+  if (p < 1 || p > SearchBoardLines || q < 1 || q > SearchBoardLines) return;
+  const int cx = SearchLinePixel(p);
+  const int cy = SearchLinePixel(q);
+  const int r = SearchStoneRadius;
+  QPainter painter(&image.Canvas());
+  Disc(painter, {cx, cy}, r, boardColour, boardColour);
+  painter.setRenderHint(QPainter::Antialiasing);
+  QFont font = painter.font();
+  font.setBold(true);
+  font.setPixelSize(2 * r - 1);
+  QPainterPath path;
+  path.addText(0, 0, font, QString(letter));
+  const QRectF box = path.boundingRect();
+  path.translate(cx - box.center().x(), cy - box.center().y());
+  if (colour == -1) {
+    painter.strokePath(path, QPen(Qt::black, 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.fillPath(path, Qt::white);
+  } else {
+    painter.fillPath(path, Qt::black);
   }
   image.Damage(QRect(cx - r - 2, cy - r - 2, 2 * r + 5, 2 * r + 5));
 }
