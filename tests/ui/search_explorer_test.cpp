@@ -133,6 +133,17 @@ TEST(Explorer, ClicksOnMarksAndRowsGoDeeperAndTheRightClickComesBack) {
   EXPECT_EQ(s.HitList()->count(), 5 + 2 + 1 + 2 + 5);
 }
 
+TEST(Explorer, TheListShowsTheGamesOfTheNewPosition) {
+  SearchProgram s;
+  for (int i = 0; i < 40; ++i) s.Record("g" + std::to_string(i) + ".sgf", Sgf("pdddpp"));
+  s.EnterPattern("pddd");
+  s.Button("cmdKensaku")->click();
+  ASSERT_EQ(s.HitList()->itemAt(4, 4), s.HitList()->item(0));
+  s.Click(16, 16);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return s.HitList()->count() == 80; }));
+  EXPECT_EQ(s.HitList()->itemAt(4, 4), s.HitList()->item(40));
+}
+
 TEST(Explorer, OtherClicksStayIgnoredAsThePartSays) {
   Explorer s;
   // A point without a mark.

@@ -16,6 +16,19 @@ constexpr int SquareEnd = LastLine + SearchMargin;            // 297: the board'
 constexpr int ClickLow = 2 * SearchMargin - SearchStoneRadius;  // 23
 constexpr int ClickHigh = 18 * SearchCellSize + 2 * SearchMargin + SearchStoneRadius - 1;  // 288
 
+// The centre of the screen point (p, q); false for a point off the 19 lines.
+bool PointCentre(int p, int q, QPoint& centre) {
+  if (p < 1 || p > SearchBoardLines || q < 1 || q > SearchBoardLines) return false;
+  centre = {SearchLinePixel(p), SearchLinePixel(q)};
+  return true;
+}
+
+// What drawing at centre changes: the stone's square with its outline.
+QRect PointDamage(QPoint centre) {
+  const int r = SearchStoneRadius;
+  return {centre.x() - r - 2, centre.y() - r - 2, 2 * r + 5, 2 * r + 5};
+}
+
 }  // namespace
 
 BoardPoint SearchPointAtPixel(int x, int y) {
@@ -48,27 +61,25 @@ void DrawEmptySearchBoard(BoardImage& image, const QColor& boardColour) {
 
 void DrawSearchPoint(BoardImage& image, const QColor& boardColour, int p, int q, Int16 mode,
                      Int16 colour) {
-  if (p < 1 || p > SearchBoardLines || q < 1 || q > SearchBoardLines) return;
-  const int cx = SearchLinePixel(p);
-  const int cy = SearchLinePixel(q);
+  QPoint centre;
+  if (!PointCentre(p, q, centre)) return;
   const int r = SearchStoneRadius;
   QPainter painter(&image.Canvas());
   if (mode == 1) {
-    Disc(painter, {cx, cy}, r, colour == -1 ? Qt::white : Qt::black, Qt::black);
+    Disc(painter, centre, r, colour == -1 ? Qt::white : Qt::black, Qt::black);
   } else {
-    EraseIntersection(painter, {cx, cy}, r, p, q, SearchBoardLines, boardColour);
+    EraseIntersection(painter, centre, r, p, q, SearchBoardLines, boardColour);
   }
-  image.Damage(QRect(cx - r - 2, cy - r - 2, 2 * r + 5, 2 * r + 5));
+  image.Damage(PointDamage(centre));
 }
 
 void DrawSearchMark(BoardImage& image, const QColor& boardColour, int p, int q, QChar letter,
                     Int16 colour) {
-  if (p < 1 || p > SearchBoardLines || q < 1 || q > SearchBoardLines) return;
-  const int cx = SearchLinePixel(p);
-  const int cy = SearchLinePixel(q);
+  QPoint centre;
+  if (!PointCentre(p, q, centre)) return;
   const int r = SearchStoneRadius;
   QPainter painter(&image.Canvas());
-  Disc(painter, {cx, cy}, r, boardColour, boardColour);
+  Disc(painter, centre, r, boardColour, boardColour);
   painter.setRenderHint(QPainter::Antialiasing);
   QFont font = painter.font();
   font.setBold(true);
@@ -76,14 +87,14 @@ void DrawSearchMark(BoardImage& image, const QColor& boardColour, int p, int q, 
   QPainterPath path;
   path.addText(0, 0, font, QString(letter));
   const QRectF box = path.boundingRect();
-  path.translate(cx - box.center().x(), cy - box.center().y());
+  path.translate(centre.x() - box.center().x(), centre.y() - box.center().y());
   if (colour == -1) {
     painter.strokePath(path, QPen(Qt::black, 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.fillPath(path, Qt::white);
   } else {
     painter.fillPath(path, Qt::black);
   }
-  image.Damage(QRect(cx - r - 2, cy - r - 2, 2 * r + 5, 2 * r + 5));
+  image.Damage(PointDamage(centre));
 }
 
 }  // namespace velmora

@@ -34,7 +34,7 @@ constexpr int TableLeft = 322;
 constexpr int TableHeight = 281;
 constexpr int ColumnGap = 8;
 constexpr int Margin = 4;
-constexpr int DetailsHeight = 112;
+constexpr int DetailsHeight = 132;  // seven lines
 constexpr int MinimumListWidth = 120;
 
 }  // namespace
@@ -139,7 +139,13 @@ void TfrmKensaku::QueueExplorerRun() {
       this,
       [this] {
         runQueued_ = false;
-        if (!session_.SearchBusy && cmdKensaku_->isEnabled()) cmdKensakuClick();
+        if (session_.SearchBusy || !cmdKensaku_->isEnabled()) return;
+        const int before = static_cast<int>(hits_.size());
+        cmdKensakuClick();
+        // The games of the new position come after those of the earlier ones: the list shows
+        // them.
+        if (QListWidgetItem* first = lstKensakuFile_->item(before))
+          lstKensakuFile_->scrollToItem(first, QAbstractItemView::PositionAtTop);
       },
       Qt::QueuedConnection);
 }

@@ -87,8 +87,11 @@ QString NextMovesModel::Cell(const ContinuationCount& row, int column, QChar mar
 
 QVariant NextMovesModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= static_cast<int>(rows_.size())) return {};
-  if (role == Qt::TextAlignmentRole)
-    return index.column() <= PointColumn ? int(Qt::AlignCenter) : int(Qt::AlignRight | Qt::AlignVCenter);
+  if (role == Qt::TextAlignmentRole) {
+    const Qt::Alignment align = index.column() <= PointColumn ? Qt::AlignCenter
+                                                               : Qt::AlignRight | Qt::AlignVCenter;
+    return static_cast<int>(align);
+  }
   if (role != Qt::DisplayRole) return {};
   const auto r = static_cast<std::size_t>(index.row());
   return Cell(rows_[r], index.column(), marks_[r]);
