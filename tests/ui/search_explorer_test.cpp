@@ -186,6 +186,8 @@ TEST(Explorer, TheGameOfTheHitShownStandsBesideTheList) {
   s.Record("pro/b.sgf", Sgf("pddd", "CA[Shift_JIS]PB[\x96\x7b\x88\xf6\x96\x56\x8f\x47\x8d\xf4]"
                                     "RE[\x8d\x95\x92\x86\x89\x9f\x82\xb5]"));
   s.Record("pro/c.sgf", Sgf("pddd"));
+  // A UGF record tells its players in its header.
+  s.Record("pro/d.ugf", "[Header]\r\nPlayerB=Kim,3d\r\nPlayerW=Lee,2d\r\n[Data]\r\npd\r\ndd\r\n");
   s.EnterPattern("pddd");
   s.Button("cmdKensaku")->click();
   auto* details = s.Search().findChild<QPlainTextEdit*>(QStringLiteral("memHitInfo"));
@@ -201,6 +203,10 @@ TEST(Explorer, TheGameOfTheHitShownStandsBesideTheList) {
   s.ClickHit(2);
   EXPECT_EQ(details->toPlainText(),
             QStringLiteral("黒：\n白：\n日付：\n結果：\n棋戦：\nフォルダ：") + folder);
+  ASSERT_EQ(s.HitList()->count(), 4);
+  s.ClickHit(3);
+  EXPECT_EQ(details->toPlainText().toStdString(),
+            "[Header]\nPlayerB=Kim,3d\nPlayerW=Lee,2d\nフォルダ：" + folder.toStdString());
 }
 
 }  // namespace
