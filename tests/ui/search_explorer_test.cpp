@@ -133,6 +133,15 @@ TEST(Explorer, ClicksOnMarksAndRowsGoDeeperAndTheRightClickComesBack) {
   EXPECT_EQ(s.HitList()->count(), 5 + 2 + 1 + 2 + 5);
 }
 
+TEST(Explorer, ARunAskedForAsTheProgramClosesDoesNotStart) {
+  Explorer s;
+  s.Click(16, 16);
+  s.Search().StopRun();  // the board window closed
+  QTest::qWait(50);
+  EXPECT_FALSE(s.Search().Session().SearchBusy);
+  EXPECT_EQ(s.HitList()->count(), 5);
+}
+
 TEST(Explorer, TheListShowsTheGamesOfTheNewPosition) {
   SearchProgram s;
   for (int i = 0; i < 40; ++i) s.Record("g" + std::to_string(i) + ".sgf", Sgf("pdddpp"));

@@ -138,6 +138,7 @@ void TfrmKensaku::QueueExplorerRun() {
   QMetaObject::invokeMethod(
       this,
       [this] {
+        if (!runQueued_) return;  // the program is closing
         runQueued_ = false;
         if (session_.SearchBusy || !cmdKensaku_->isEnabled()) return;
         const int before = static_cast<int>(hits_.size());
@@ -152,12 +153,9 @@ void TfrmKensaku::QueueExplorerRun() {
 
 void TfrmKensaku::ExploreMove(Continuation move) {
   if (!IsPointContinuation(move)) return;
-  SearchPattern& pattern = state_.Pattern;
   if (state_.SearchBoard.Board[move.X][move.Y] != Empty) return;
-  if (pattern.PatternLength >= MaxPatternEntries) {
-    lblTesu_->setText(tr("検索手数は%1手までです").arg(MaxPatternEntries));
-    return;
-  }
+  // The entries after the last click go when the run is left: the move comes after the others.
+  if (RefuseEntryBeyondLimit(state_.Pattern.PatternLength)) return;
   LeaveRunForExplorer();
   EnterStone({move.X, move.Y});
   DrawPatternBoard(false);

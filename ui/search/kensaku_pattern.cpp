@@ -26,8 +26,8 @@ void TfrmKensaku::ShowPatternCount() {
   lblTesu_->setText(QStringLiteral("検索手数 %1手").arg(state_.Pattern.PatternEntryCount));
 }
 
-bool TfrmKensaku::RefuseEntryBeyondLimit() {
-  if (state_.Pattern.PatternEntryCount < MaxPatternEntries) return false;
+bool TfrmKensaku::RefuseEntryBeyondLimit(int entries) {
+  if (entries < MaxPatternEntries) return false;
   lblTesu_->setText(QStringLiteral("検索手数は%1手までです").arg(MaxPatternEntries));
   return true;
 }
@@ -93,7 +93,7 @@ void TfrmKensaku::imgKensakuGOBANMouseDown(Qt::MouseButton button, int x, int y)
   if (button == Qt::LeftButton) {
     const BoardPoint point = SearchPointAtPixel(x, y);
     if (state_.SearchBoard.Board[point.x][point.y] != Empty) return;
-    if (RefuseEntryBeyondLimit()) return;
+    if (RefuseEntryBeyondLimit(state_.Pattern.PatternEntryCount)) return;
     EnterStone(point);
   } else if (button == Qt::RightButton) {
     TakeBackEntry();
@@ -125,7 +125,7 @@ void TfrmKensaku::cmdAnyClick() {
     return;
   }
   // A wildcard; the pattern is frozen while a run has it.
-  if (session_.SearchBusy || RefuseEntryBeyondLimit()) return;
+  if (session_.SearchBusy || RefuseEntryBeyondLimit(state_.Pattern.PatternEntryCount)) return;
   SearchPattern& pattern = state_.Pattern;
   state_.SearchColor = static_cast<Int16>(-state_.SearchColor);
   ++pattern.PatternEntryCount;

@@ -272,6 +272,7 @@ void TfrmKensaku::closeEvent(QCloseEvent* event) {
 
 void TfrmKensaku::StopRun() {
   if (runLoopActive_) RequestPause(session_);
+  runQueued_ = false;  // nor does a run that the explorer asked for start
 }
 
 bool TfrmKensaku::eventFilter(QObject* watched, QEvent* event) {

@@ -129,7 +129,8 @@ class TfrmKensaku final : public QMainWindow, public SearchFolderTarget {
   void SetProgressFrameInterval(int milliseconds) { frameMilliseconds_ = milliseconds; }
   // Whether the runs use the opening cache (they do unless told; for the benchmark).
   void SetUseCache(bool use) { session_.UseCache = use; }
-  // Stops a run after the file in progress, as the pause button does (the program is closing).
+  // Stops a run after the file in progress, as the pause button does, and drops a run that the
+  // explorer asked for (the program is closing).
   void StopRun();
 
  protected:
@@ -149,7 +150,8 @@ class TfrmKensaku final : public QMainWindow, public SearchFolderTarget {
   }
   void SetAnyButtonRole(bool showsHitPattern);
   void ShowPatternCount();
-  bool RefuseEntryBeyondLimit();
+  // True, with a word in lblTesu, when the pattern holds entries entries already (the most).
+  bool RefuseEntryBeyondLimit(int entries);
   void EnterStone(BoardPoint point);
   void TakeBackEntry();
   // The explorer's steps (kensaku_explorer.cpp).
