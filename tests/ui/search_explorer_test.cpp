@@ -153,7 +153,7 @@ TEST(Explorer, TheListShowsTheGamesOfTheNewPosition) {
   EXPECT_EQ(s.HitList()->itemAt(4, 4), s.HitList()->item(40));
 }
 
-TEST(Explorer, OtherClicksStayIgnoredAsThePartSays) {
+TEST(Explorer, OtherClicksStayIgnoredAsBefore) {
   Explorer s;
   // A point without a mark.
   s.Click(10, 10);

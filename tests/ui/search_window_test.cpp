@@ -108,7 +108,7 @@ TEST(SearchWindow, TheTableStandsBesideTheBoardAndTheHitListGrowsWithTheWindow) 
   QListWidget* list = s.HitList();
   EXPECT_EQ(table->geometry().topLeft(), QPoint(322, 0));
   EXPECT_EQ(table->height(), 281);
-  // Every column whole, as the Part's controls below it keep their places.
+  // Every column whole, while the controls below it keep their places.
   EXPECT_LE(table->horizontalHeader()->length(), table->viewport()->width());
   EXPECT_GT(list->x(), table->geometry().right());
   EXPECT_GT(details->y(), list->geometry().bottom());

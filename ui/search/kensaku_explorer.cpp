@@ -27,9 +27,9 @@ namespace velmora {
 namespace {
 
 constexpr int NextRefreshMilliseconds = 250;
-// The places of what the window has beside the Part of it that keeps its places: the table
-// where the hit list stood, under it the run's labels and gauge as before; the hit list beyond
-// it, with the game of the hit shown below it.
+// The places of what came with the explorer, beside the controls that keep the places they have
+// always had: the table where the hit list stood, under it the run's labels and gauge as
+// before; the hit list beyond it, with the game of the hit shown below it.
 constexpr int TableLeft = 322;
 constexpr int TableHeight = 281;
 constexpr int ColumnGap = 8;

@@ -55,8 +55,8 @@ TfrmKensaku::TfrmKensaku(ProgramState& program, HitViewer& board, TfrmZyouhou& i
   setMinimumSize(SearchWindowLeastWidth, SearchWindowHeight);
   const WindowPlace fallback{DefaultSearchPlace.Top, DefaultSearchPlace.Left, SearchWindowWidth,
                             SearchWindowHeight};
-  // Wider than the Part of it that keeps its places, the window is fitted to a small screen even
-  // without a settings file.
+  // Wider than it was before the explorer, the window is fitted to a small screen even without a
+  // settings file.
   ApplyPlace(*this, VisiblePlace(place, fallback));
   CheckBox1_->setChecked(program_.More.Flag(SearchSubfoldersKey, true));
   connect(CheckBox1_, &QCheckBox::toggled, this, [this] { RememberSearchFolder(); });
