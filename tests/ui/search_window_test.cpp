@@ -144,6 +144,12 @@ TEST(SearchWindow, StartUpCreatesTheWindowsInOrderAndTheFontReachesTheSearchWind
   program.Board().K20Click();
   EXPECT_EQ(program.Windows->frmKensaku->font().pointSize(), 14);
   EXPECT_EQ(program.Windows->frmDir->font().pointSize(), 14);
+  // The continuation table keeps its columns whole; the hit list makes room.
+  auto* table = program.Windows->frmKensaku->findChild<QTableView*>(QStringLiteral("tblNext"));
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] { return table->horizontalHeader()->length() <= table->viewport()->width(); }));
+  auto* list = program.Windows->frmKensaku->findChild<QListWidget*>(QStringLiteral("lstKensakuFile"));
+  EXPECT_GT(list->x(), table->geometry().right());
   // The search window's menus keep the desktop's font.
   EXPECT_NE(program.Windows->frmKensaku->menuBar()->font().pointSize(), 14);
 }

@@ -43,6 +43,7 @@ void TfrmKensaku::createExplorer(QWidget* client) {
   tblNext_ = new NextMovesTable(client);
   tblNext_->setObjectName(QStringLiteral("tblNext"));
   connect(tblNext_, &NextMovesTable::RowChosen, this, &TfrmKensaku::tblNextClick);
+  connect(tblNext_, &NextMovesTable::ColumnsFitted, this, &TfrmKensaku::LayOutControls);
 
   memHitInfo_ = new QPlainTextEdit(client);
   memHitInfo_->setObjectName(QStringLiteral("memHitInfo"));

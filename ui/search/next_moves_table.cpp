@@ -180,7 +180,9 @@ void NextMovesTable::FitColumns() {
 
 void NextMovesTable::changeEvent(QEvent* event) {
   QTableView::changeEvent(event);
-  if (event->type() == QEvent::FontChange) FitColumns();
+  if (event->type() != QEvent::FontChange) return;
+  FitColumns();
+  emit ColumnsFitted();
 }
 
 int NextMovesTable::FullWidth() const {

@@ -39,6 +39,8 @@ class NextMovesTable final : public QTableView {
  signals:
   // A click on row r.
   void RowChosen(int row);
+  // The columns took new widths (the font changed): FullWidth changed with them.
+  void ColumnsFitted();
 
  private:
   void FitColumns();
