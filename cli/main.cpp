@@ -24,11 +24,14 @@ constexpr const char* Usage =
     "                        orientation: two letters a..s per stone (column, then row),\n"
     "                        TT per wildcard, at most 20 entries, the first a stone;\n"
     "                        prints one results-file line per hit\n"
+    "  next [--no-subfolders] [--jobs N] [--no-cache] ROOT PATTERN\n"
+    "                        the same search; prints what was played after PATTERN, one line\n"
+    "                        per move: POINT COUNT BLACK_WINS WHITE_WINS, most frequent first\n"
     "  --help                show this text\n"
     "\n"
     "Records are IG1, UGF or SGF files (MGT and any other extension are read as SGF).\n"
-    "Exit status: 0 success, 1 refused or failed, 2 usage error; search: 0 hits, 1 none,\n"
-    "2 usage error or unreadable ROOT.\n";
+    "Exit status: 0 success, 1 refused or failed, 2 usage error; search and next: 0 hits,\n"
+    "1 none, 2 usage error or unreadable ROOT.\n";
 
 }  // namespace
 
@@ -47,6 +50,7 @@ int main(int argc, char** argv) {
   if (command == "moves") return RunMovesCommand(argc - 1, argv + 1);
   if (command == "convert") return RunConvertCommand(argc - 1, argv + 1);
   if (command == "search") return RunSearchCommand(argc - 1, argv + 1);
+  if (command == "next") return RunNextCommand(argc - 1, argv + 1);
   std::fprintf(stderr, "velmora-cli: unknown command '%s'\n\n%s",
                velmora::EscapedForMessage(command).c_str(), Usage);
   return ExitUsage;

@@ -15,6 +15,7 @@
 #include "platform/folder_reads.h"
 #include "platform/folders.h"
 #include "records/message_text.h"
+#include "search/continuations.h"
 #include "search/hits.h"
 #include "search/pattern.h"
 #include "search/pipeline.h"
@@ -27,13 +28,13 @@ constexpr int ExitHit = 0;
 constexpr int ExitNoHit = 1;
 constexpr int ExitTrouble = 2;
 
-constexpr const char* Usage =
+constexpr const char* SearchUsage =
     "usage: velmora-cli search [--no-subfolders] [--jobs N] [--no-cache] [-o FILE.vel] ROOT PATTERN\n"
     "\n"
     "Searches the record files under the folder ROOT (*.ig1, *.sgf, *.mgt, *.nkn, *.ugf, in\n"
-    "either case) for PATTERN in any of the eight orientations of the board, and prints one\n"
-    "line per hit: the file's absolute path, the orientation (0..7), the first and the last\n"
-    "matched move, and the pattern.\n"
+    "either case; folders whose names begin with \".\" are left out) for PATTERN in any of the\n"
+    "eight orientations of the board, and prints one line per hit: the file's absolute path,\n"
+    "the orientation (0..7), the first and the last matched move, and the pattern.\n"
     "\n"
     "  PATTERN          the moves in the order of play, two letters a..s per stone (column,\n"
     "                   then row, \"a\" = line 1), TT per reply played elsewhere; at most 20\n"
@@ -49,6 +50,43 @@ constexpr const char* Usage =
     "\n"
     "Exit status: 0 a hit, 1 no hit, 2 usage error or unreadable ROOT.\n";
 
+constexpr const char* NextUsage =
+    "usage: velmora-cli next [--no-subfolders] [--jobs N] [--no-cache] ROOT PATTERN\n"
+    "\n"
+    "Searches ROOT for PATTERN as 'velmora-cli search' does and prints what was played next in\n"
+    "the games found, one line per continuation, most frequent first:\n"
+    "\n"
+    "  POINT COUNT BLACK_WINS WHITE_WINS     for example: dp 880 378 502\n"
+    "\n"
+    "  POINT       the record move after the last matched one, seen as the pattern was entered:\n"
+    "              two letters a..s (column, then row), \"pass\", or \"end\" when the record\n"
+    "              ends there. Replies that the pattern's own symmetry makes equivalent count\n"
+    "              as one, under the one first in (column, row) order.\n"
+    "  COUNT       the games that went on so\n"
+    "  BLACK_WINS  of them, those won by the side that played the pattern's first move (Black\n"
+    "  WHITE_WINS  on the search board), and those won by the other side, from the record's\n"
+    "              result (RE); the rest have no known result.\n"
+    "\n"
+    "Equal counts come in the byte order of POINT. The options are those of search (without -o):\n"
+    "  --no-subfolders  search only the files directly in ROOT\n"
+    "  --jobs N         read and match N files at a time (default: the number of cores)\n"
+    "  --no-cache       read every file, and leave the opening cache alone\n"
+    "\n"
+    "Exit status: 0 a hit, 1 no hit, 2 usage error or unreadable ROOT.\n";
+
+// search prints the hits, next the continuation table of the same walk.
+struct CommandKind {
+  const char* Name;
+  const char* Synopsis;
+  const char* Usage;
+  bool Continuations;
+};
+constexpr CommandKind Search{
+    "search", "[--no-subfolders] [--jobs N] [--no-cache] [-o FILE.vel] ROOT PATTERN", SearchUsage,
+    false};
+constexpr CommandKind Next{"next", "[--no-subfolders] [--jobs N] [--no-cache] ROOT PATTERN",
+                           NextUsage, true};
+
 struct Options {
   bool Subfolders = true;
   bool UseCache = true;
@@ -60,13 +98,12 @@ struct Options {
 };
 
 // what may quote the arguments: its control characters are shown escaped.
-int UsageError(const std::string& what) {
+int UsageError(const CommandKind& kind, const std::string& what) {
   std::fprintf(stderr,
-               "velmora-cli search: %s\n"
-               "usage: velmora-cli search [--no-subfolders] [--jobs N] [--no-cache] [-o FILE.vel] ROOT "
-               "PATTERN\n"
-               "Try 'velmora-cli search --help' for more.\n",
-               EscapedForMessage(what).c_str());
+               "velmora-cli %s: %s\n"
+               "usage: velmora-cli %s %s\n"
+               "Try 'velmora-cli %s --help' for more.\n",
+               kind.Name, EscapedForMessage(what).c_str(), kind.Name, kind.Synopsis, kind.Name);
   return ExitTrouble;
 }
 
@@ -81,7 +118,7 @@ bool ParseJobs(std::string_view text, unsigned& jobs) {
 }
 
 // Returns an empty string or what is wrong with the arguments.
-std::string ParseOptions(int argc, char** argv, Options& o) {
+std::string ParseOptions(const CommandKind& kind, int argc, char** argv, Options& o) {
   std::vector<std::string_view> operands;
   bool optionsEnded = false;
   for (int i = 1; i < argc; ++i) {
@@ -107,7 +144,7 @@ std::string ParseOptions(int argc, char** argv, Options& o) {
       }
       if (!ParseJobs(value, o.Jobs))
         return "--jobs needs a whole number of at least 1, not '" + std::string(value) + "'";
-    } else if (a == "-o" || a == "--output") {
+    } else if ((a == "-o" || a == "--output") && !kind.Continuations) {
       if (i + 1 >= argc) return std::string(a) + " needs a file name";
       o.Output = argv[++i];
       if (!IsResultsFileName(o.Output))
@@ -163,15 +200,19 @@ class Progress {
 
 class SearchCommand {
  public:
-  SearchCommand(const Options& o, SearchPattern& pattern) : options_(o), pattern_(pattern) {}
+  SearchCommand(const CommandKind& kind, const Options& o, SearchPattern& pattern)
+      : kind_(kind), options_(o), pattern_(pattern) {}
   int Run();
 
  private:
   void Emit(const Delivery& step);
+  void EmitHit(const Delivery& step);
+  void PrintContinuations();
   // line names files: its control characters are shown escaped.
   void Warn(const std::string& line) {
     progress_.Wipe();
-    std::fprintf(stderr, "velmora-cli search: warning: %s\n", EscapedForMessage(line).c_str());
+    std::fprintf(stderr, "velmora-cli %s: warning: %s\n", kind_.Name,
+                 EscapedForMessage(line).c_str());
   }
   void WarnAboutCache(const FileError& error) {
     if (!error || cacheWarned_) return;
@@ -179,8 +220,10 @@ class SearchCommand {
     Warn("the opening cache cannot be used (" + error.Reason + "); the search goes on without it");
   }
 
+  const CommandKind& kind_;
   const Options& options_;
   SearchPattern& pattern_;
+  ContinuationTable continuations_;  // next's table
   std::string patternText_;
   Progress progress_;
   HitList hits_;  // kept only for -o
@@ -201,19 +244,35 @@ void SearchCommand::Emit(const Delivery& step) {
          outcome.Error.Reason);
   } else if (outcome.State == FileOutcome::Result::Hit) {
     ++hitCount_;
-    const HitEntry hit{std::string(step.Folder) + std::string(step.Name), outcome.SearchSymmetry,
-                       outcome.FirstMove, outcome.LastMove, patternText_, {}};
-    if (!options_.Output.empty()) {
-      hits_.push_back(hit);
+    if (kind_.Continuations) {
+      AddContinuation(continuations_, outcome);
     } else {
-      progress_.WipeForOutput();
-      line_ = LongHitEntry(hit);
-      // On a terminal the line is read, not parsed: a name's escape sequences are shown
-      // escaped there, as in the messages. Redirected, the line is the results file's own.
-      if (stdoutIsTerminal_) line_ = EscapedForMessage(line_);
-      line_ += '\n';
-      std::fwrite(line_.data(), 1, line_.size(), stdout);
+      EmitHit(step);
     }
+  }
+}
+
+void SearchCommand::EmitHit(const Delivery& step) {
+  const FileOutcome& outcome = step.Outcome;
+  const HitEntry hit{std::string(step.Folder) + std::string(step.Name), outcome.SearchSymmetry,
+                     outcome.FirstMove, outcome.LastMove, patternText_, {}};
+  if (!options_.Output.empty()) {
+    hits_.push_back(hit);
+    return;
+  }
+  progress_.WipeForOutput();
+  line_ = LongHitEntry(hit);
+  // On a terminal the line is read, not parsed: a name's escape sequences are shown escaped
+  // there, as in the messages. Redirected, the line is the results file's own.
+  if (stdoutIsTerminal_) line_ = EscapedForMessage(line_);
+  line_ += '\n';
+  std::fwrite(line_.data(), 1, line_.size(), stdout);
+}
+
+void SearchCommand::PrintContinuations() {
+  for (const ContinuationCount& row : ContinuationRows(continuations_)) {
+    std::fprintf(stdout, "%s %d %d %d\n", ContinuationText(row.Move).c_str(), row.Count,
+                 row.BlackWins, row.WhiteWins);
   }
 }
 
@@ -226,6 +285,7 @@ int SearchCommand::Run() {
   const std::string root = AbsolutePath(options_.Root);
   RotKensaku(pattern_);
   patternText_ = KensakuTe(pattern_);
+  StartContinuations(continuations_, pattern_);
   PipelineOptions pipelineOptions;
   unsigned jobs = options_.Jobs != 0 ? options_.Jobs : std::thread::hardware_concurrency();
   pipelineOptions.Jobs = std::clamp(jobs, 1u, MaxJobs);
@@ -236,7 +296,7 @@ int SearchCommand::Run() {
   }
   SearchPipeline pipeline(pattern_, pipelineOptions);
   if (FileError error = pipeline.StartWalk(root, options_.Subfolders)) {
-    std::fprintf(stderr, "velmora-cli search: cannot read the folder %s: %s\n",
+    std::fprintf(stderr, "velmora-cli %s: cannot read the folder %s: %s\n", kind_.Name,
                  EscapedForMessage(root).c_str(), error.Reason.c_str());
     return ExitTrouble;
   }
@@ -254,38 +314,44 @@ int SearchCommand::Run() {
   progress_.Wipe();
   WarnAboutCache(pipeline.CacheProblem());
   if (files == 0)
-    std::fprintf(stderr, "velmora-cli search: no record files found in %s\n",
+    std::fprintf(stderr, "velmora-cli %s: no record files found in %s\n", kind_.Name,
                  EscapedForMessage(root).c_str());
+  if (kind_.Continuations) PrintContinuations();
 
   if (!options_.Output.empty()) {
     if (FileError error = WriteResultsFile(options_.Output, hits_)) {
-      std::fprintf(stderr, "velmora-cli search: cannot write %s: %s\n",
+      std::fprintf(stderr, "velmora-cli %s: cannot write %s: %s\n", kind_.Name,
                    EscapedForMessage(options_.Output).c_str(), error.Reason.c_str());
       return ExitTrouble;
     }
   }
   if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-    std::fprintf(stderr, "velmora-cli search: cannot write the output\n");
+    std::fprintf(stderr, "velmora-cli %s: cannot write the output\n", kind_.Name);
     return ExitTrouble;
   }
   return hitCount_ > 0 ? ExitHit : ExitNoHit;
 }
 
-}  // namespace
-
-int RunSearchCommand(int argc, char** argv) {
+int RunCommand(const CommandKind& kind, int argc, char** argv) {
   Options options;
-  const std::string error = ParseOptions(argc, argv, options);
-  if (!error.empty()) return UsageError(error);
+  const std::string error = ParseOptions(kind, argc, argv, options);
+  if (!error.empty()) return UsageError(kind, error);
   if (options.Help) {
-    std::fputs(Usage, stdout);
+    std::fputs(kind.Usage, stdout);
     return ExitHit;
   }
   SearchPattern pattern;
   const std::string patternError = ParsePatternText(options.PatternText, pattern);
-  if (!patternError.empty()) return UsageError("PATTERN '" + options.PatternText + "': " + patternError);
-  SearchCommand command(options, pattern);
+  if (!patternError.empty())
+    return UsageError(kind, "PATTERN '" + options.PatternText + "': " + patternError);
+  SearchCommand command(kind, options, pattern);
   return command.Run();
 }
+
+}  // namespace
+
+int RunSearchCommand(int argc, char** argv) { return RunCommand(Search, argc, argv); }
+
+int RunNextCommand(int argc, char** argv) { return RunCommand(Next, argc, argv); }
 
 }  // namespace velmora::cli

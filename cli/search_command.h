@@ -1,4 +1,5 @@
-// velmora-cli search: the pattern search over a folder tree, one results-file line per hit.
+// velmora-cli search: the pattern search over a folder tree, one results-file line per hit; and
+// velmora-cli next: the same walk and match, and what was played after the pattern.
 #pragma once
 
 namespace velmora::cli {
@@ -6,5 +7,7 @@ namespace velmora::cli {
 // argv[0] is "search". Exit status: 0 a hit, 1 no hit, 2 a usage error, an unreadable ROOT or
 // an output that could not be written.
 int RunSearchCommand(int argc, char** argv);
+// argv[0] is "next"; the same exit status.
+int RunNextCommand(int argc, char** argv);
 
 }  // namespace velmora::cli

@@ -21,19 +21,19 @@ bool TakeLastField(std::string_view& rest, std::string_view& field) {
   return true;
 }
 
+HitLineProblem MissingFields() { return {HitLineProblem::Kind::MissingFields, 0, {}}; }
+
 // Splits "head,a,b,c" + tail into head and the numbers a, b, c.
-std::string SplitNumbers(std::string_view rest, std::string_view& head, Int16& a, Int16& b,
-                         Int16& c) {
+HitLineProblem SplitNumbers(std::string_view rest, std::string_view& head, Int16& a, Int16& b,
+                            Int16& c) {
   std::string_view fields[3];
   for (int i = 2; i >= 0; --i) {
-    if (!TakeLastField(rest, fields[i])) return "fewer than four comma-ended fields";
+    if (!TakeLastField(rest, fields[i])) return MissingFields();
   }
-  static constexpr const char* names[3] = {"symmetry", "first move", "last move"};
   Int16* values[3] = {&a, &b, &c};
   for (int i = 0; i < 3; ++i) {
     if (!ParseInt16(fields[i], *values[i]))
-      return std::string("the ") + names[i] + " field \"" + std::string(fields[i]) +
-             "\" is not a decimal integer";
+      return {HitLineProblem::Kind::NotDecimal, i, std::string(fields[i])};
   }
   head = rest;
   return {};
@@ -52,25 +52,43 @@ std::string LongHitEntry(const HitEntry& hit) {
   return hit.Path + "," + Numbers(hit) + hit.PatternText;
 }
 
-std::string ParseLongHitEntry(std::string_view entry, HitEntry& hit) {
+std::string HitLineProblem::Reason() const {
+  static constexpr const char* names[3] = {"symmetry", "first move", "last move"};
+  switch (What) {
+    case Kind::None:
+      return {};
+    case Kind::MissingFields:
+      return "fewer than four comma-ended fields";
+    case Kind::NotDecimal:
+      return std::string("the ") + names[Field >= 0 && Field < 3 ? Field : 0] + " field \"" +
+             FieldText + "\" is not a decimal integer";
+  }
+  return {};
+}
+
+HitLineProblem SplitLongHitEntry(std::string_view entry, HitEntry& hit) {
   std::string_view rest = entry;
   std::string_view pattern;
-  if (!TakeLastField(rest, pattern)) return "fewer than four comma-ended fields";
+  if (!TakeLastField(rest, pattern)) return MissingFields();
   std::string_view path;
   HitEntry parsed;
-  std::string error =
+  HitLineProblem problem =
       SplitNumbers(rest, path, parsed.SearchSymmetry, parsed.FirstMove, parsed.LastMove);
-  if (!error.empty()) return error;
+  if (problem) return problem;
   parsed.Path = std::string(path);
   parsed.PatternText = std::string(pattern);
   hit = std::move(parsed);
   return {};
 }
 
-std::string AppendHitLine(HitList& list, std::string_view line) {
+std::string ParseLongHitEntry(std::string_view entry, HitEntry& hit) {
+  return SplitLongHitEntry(entry, hit).Reason();
+}
+
+HitLineProblem AppendHitLine(HitList& list, std::string_view line) {
   HitEntry hit;
-  std::string error = ParseLongHitEntry(line, hit);
-  if (!error.empty()) return error;
+  HitLineProblem problem = SplitLongHitEntry(line, hit);
+  if (problem) return problem;
   hit.ResultsLine = std::string(line);
   list.push_back(std::move(hit));
   return {};

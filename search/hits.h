@@ -8,6 +8,7 @@
 // the right, so every path reads back as it was written.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,12 +34,24 @@ std::string ShortHitEntry(const HitEntry& hit);     // lstKensakuFile
 std::string FullPathHitEntry(const HitEntry& hit);  // lstKensakuFile2
 std::string LongHitEntry(const HitEntry& hit);      // lstKensakuFile3: ResultsLine if it has one
 
-// Splits "path,sym,first,last,pattern". Returns an empty string on success, else what is wrong
-// (fewer than four comma-ended fields, or a number field that is not a decimal integer).
+// What is wrong with a long entry that does not split, for a window to say in its own words.
+struct HitLineProblem {
+  enum class Kind : std::uint8_t { None, MissingFields, NotDecimal };
+  Kind What = Kind::None;   // MissingFields: fewer than four comma-ended fields
+  int Field = 0;            // NotDecimal: 0 the symmetry, 1 the first move, 2 the last move
+  std::string FieldText;    // NotDecimal: the field as it stands
+  explicit operator bool() const { return What != Kind::None; }
+  // In English: "the first move field "x" is not a decimal integer".
+  std::string Reason() const;
+};
+
+// Splits "path,sym,first,last,pattern"; hit is left alone when it does not split.
+HitLineProblem SplitLongHitEntry(std::string_view entry, HitEntry& hit);
+// The same with the problem's Reason, empty on success.
 std::string ParseLongHitEntry(std::string_view entry, HitEntry& hit);
 
-// Appends the hit of a results-file line, the line kept as it is; returns the error of
-// ParseLongHitEntry and appends nothing when the line does not split.
-std::string AppendHitLine(HitList& list, std::string_view line);
+// Appends the hit of a results-file line, the line kept as it is; appends nothing when the line
+// does not split.
+HitLineProblem AppendHitLine(HitList& list, std::string_view line);
 
 }  // namespace velmora

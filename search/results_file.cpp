@@ -31,10 +31,11 @@ ResultsLoad ReadResultsBytes(std::string_view bytes, HitList& list) {
   std::string_view line;
   for (std::size_t lineNumber = 1; lines.Next(line); ++lineNumber) {
     if (IsBlank(line)) continue;
-    std::string error = AppendHitLine(list, line);
-    if (!error.empty()) {
+    HitLineProblem problem = AppendHitLine(list, line);
+    if (problem) {
       load.BadLine = lineNumber;
-      load.BadLineReason = std::move(error);
+      load.BadLineReason = problem.Reason();
+      load.BadLineProblem = std::move(problem);
       return load;
     }
     ++load.HitsRead;

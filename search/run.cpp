@@ -32,10 +32,13 @@ FileError StartSearch(SearchSession& session, SearchPattern& pattern, const std:
   auto pipeline = std::make_unique<SearchPipeline>(pattern, options);
   FileError error;
   if (session.SearchPaused) {
+    // A resumption goes on with the hits and continuations found before the pause.
     session.CurrentIndex = session.ResumeIndex;
     pipeline->StartList(session.Walk.Files, session.ResumeIndex);
   } else {
     session.CurrentIndex = 0;
+    session.HitCount = 0;
+    StartContinuations(session.Continuations, pattern);
     error = pipeline->StartWalk(root, subfolders);
     if (error) {
       session.Walk.Files.clear();
@@ -47,7 +50,6 @@ FileError StartSearch(SearchSession& session, SearchPattern& pattern, const std:
   }
   if (!error) session.Pipeline = std::move(pipeline);
   session.SearchPaused = false;
-  session.HitCount = 0;
   return error;
 }
 
@@ -71,6 +73,7 @@ FileStep TestNextFile(SearchSession& session) {
     step.Hit.LastMove = step.Outcome.LastMove;
     step.Hit.PatternText = session.PatternText;
     ++session.HitCount;
+    AddContinuation(session.Continuations, step.Outcome);
   }
   return step;
 }
@@ -102,6 +105,7 @@ void ClearSearch(SearchSession& session) {
   session.ResumeIndex = 0;
   session.CurrentIndex = 0;
   session.HitCount = 0;
+  session.Continuations = ContinuationTable{};
 }
 
 int GaugePercent(std::size_t index, std::size_t count) {

@@ -10,6 +10,9 @@ namespace {
 
 char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
+// ".", ".." and the hidden folders.
+bool IsHidden(std::string_view name) { return name.starts_with('.'); }
+
 struct ListedFile {
   int Mask;
   std::string Name;
@@ -37,7 +40,7 @@ FileError ListOneFolder(const std::string& folder, bool subfolders, FolderListin
   std::vector<ListedFile> files;
   const auto wanted = [&](std::string_view name) {
     const EntryWanted want{FileMaskIndex(name) >= 0,
-                           subfolders && name.find('.') == std::string_view::npos};
+                           subfolders && !IsHidden(name)};
     if ((want.File || want.Folder) && name.find_first_of("\r\n") != std::string_view::npos) {
       // A results file holds one hit a line: a path with a line break cannot be kept there.
       out.Problems.push_back({folder + std::string(name), {0, "its name holds a line break"}});

@@ -1,7 +1,8 @@
 // The walk of a search run: the record files of a folder tree, in a fixed order. Per folder:
 // the files of each mask in turn (*.ig1, *.sgf, *.mgt, *.nkn, *.ugf, letters matched in either
 // case), names in byte order within one mask; then, on request, each subfolder in byte order,
-// depth first. Folders whose names contain "." are skipped, links to folders are never entered
+// depth first. Only hidden folders (names that begin with ".", as the file managers of this
+// platform hide them) are skipped: "AlphaGo 2.0" is walked. Links to folders are never entered
 // (a link cycle cannot hang the walk), and only regular files or links to them are listed (a
 // FIFO named like a record would block the reader). No path is ever cut.
 #pragma once

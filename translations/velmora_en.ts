@@ -323,6 +323,79 @@ Looked for in:
     </message>
 </context>
 <context>
+    <name>velmora::NextMovesModel</name>
+    <message>
+        <location filename="../ui/search/next_moves_table.cpp" line="+72"/>
+        <source>終わり</source>
+        <translation>end</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>検索碁盤の上の記号</source>
+        <translation>The letter on the search board</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>この手に進んだ局数</source>
+        <translation>Games that went on with this move</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>検索で見つかった局のうちの割合</source>
+        <translation>Share of the games found</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>勝敗の分かっている局のうち、手順の黒（最初の手を打った側）が勝った割合</source>
+        <translation>Of the games with a known result, the share won by the pattern&apos;s Black (the side that played its first move)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>勝敗の分かっている局のうち、手順の白が勝った割合</source>
+        <translation>Of the games with a known result, the share won by the pattern&apos;s White</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>勝敗の分かっている局数</source>
+        <translation>Games with a known result</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>記号</source>
+        <translation>Mark</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>着手</source>
+        <translation>Move</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>局数</source>
+        <translation>Games</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>比率</source>
+        <translation>Share</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>黒勝率</source>
+        <translation>B wins</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>白勝率</source>
+        <translation>W wins</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>判明</source>
+        <translation>Known</translation>
+    </message>
+</context>
+<context>
     <name>velmora::TAboutBox</name>
     <message>
         <location filename="../ui/board/about_box.cpp" line="+33"/>
@@ -920,12 +993,12 @@ This run uses the command of the environment variable %1: %2</translation>
 <context>
     <name>velmora::TfrmKensaku</name>
     <message>
-        <location filename="../ui/search/kensaku_hits.cpp" line="+105"/>
+        <location filename="../ui/search/kensaku_hits.cpp" line="+112"/>
         <source>削除します ＯＫ？</source>
         <translation>Delete this hit?</translation>
     </message>
     <message>
-        <location filename="../ui/search/kensaku_pattern.cpp" line="+21"/>
+        <location filename="../ui/search/kensaku_pattern.cpp" line="+22"/>
         <source>検索手順</source>
         <translation>Pattern</translation>
     </message>
@@ -940,21 +1013,21 @@ This run uses the command of the environment variable %1: %2</translation>
         <translation>A pattern holds at most %1 moves</translation>
     </message>
     <message>
-        <location line="+35"/>
-        <location line="+19"/>
-        <location filename="../ui/search/kensaku_run.cpp" line="+65"/>
-        <location filename="../ui/search/kensaku_window.cpp" line="+155"/>
+        <location line="+30"/>
+        <location line="+22"/>
+        <location filename="../ui/search/kensaku_run.cpp" line="+67"/>
+        <location filename="../ui/search/kensaku_window.cpp" line="+161"/>
         <source>検索</source>
         <translation>Search</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+72"/>
         <location filename="../ui/search/kensaku_window.cpp" line="-34"/>
         <source>ヒット件数</source>
         <translation>Hits</translation>
     </message>
     <message>
-        <location filename="../ui/search/kensaku_results.cpp" line="+20"/>
+        <location filename="../ui/search/kensaku_results.cpp" line="+22"/>
         <source>検索結果|*.vel</source>
         <translation>Search results|*.vel</translation>
     </message>
@@ -969,8 +1042,33 @@ This run uses the command of the environment variable %1: %2</translation>
         <translation>The search results %1 have changed. Save them?</translation>
     </message>
     <message>
-        <location line="+16"/>
-        <location filename="../ui/search/kensaku_window.cpp" line="-82"/>
+        <location line="+8"/>
+        <source>カンマで区切られた欄が4つありません</source>
+        <translation>The line does not hold four fields separated by commas.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>向き</source>
+        <translation>orientation</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>最初の一致手</source>
+        <translation>first matched move</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>最後の一致手</source>
+        <translation>last matched move</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1の欄「%2」が整数ではありません</source>
+        <translation>The %1 field &quot;%2&quot; is not a whole number.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <location filename="../ui/search/kensaku_window.cpp" line="-88"/>
         <source>検索碁盤</source>
         <translation>Search board</translation>
     </message>
@@ -992,15 +1090,20 @@ The names of search results files end in .vel or .VEL.</translation>
         <translation>Open a search results file</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+63"/>
+        <source>ヒット件数 %1</source>
+        <translation>Hits %1</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>検索結果ファイル「%1」の %2 行目が読めないため、読み込みをそこで止めました（%3 件を読みました）。
 %4</source>
         <translation>Line %2 of the search results file &quot;%1&quot; cannot be read: the reading stopped there (hits read: %3).
 %4</translation>
     </message>
     <message>
-        <location line="+21"/>
-        <location filename="../ui/search/kensaku_window.cpp" line="+148"/>
+        <location line="+22"/>
+        <location filename="../ui/search/kensaku_window.cpp" line="+157"/>
         <source>名前を変えて保存</source>
         <translation>Save as</translation>
     </message>
@@ -1022,7 +1125,12 @@ The names of search results files end in .vel or .VEL.</translation>
 %2</translation>
     </message>
     <message>
-        <location line="+90"/>
+        <location line="+3"/>
+        <source>検索する棋譜ファイルがありません</source>
+        <translation>No record files to search</translation>
+    </message>
+    <message>
+        <location line="+95"/>
         <source>%1 を開けません: %2</source>
         <translation>Cannot open %1: %2</translation>
     </message>
@@ -1061,7 +1169,7 @@ The cache cannot be used</translation>
         <translation>Resume</translation>
     </message>
     <message>
-        <location filename="../ui/search/kensaku_window.cpp" line="-72"/>
+        <location filename="../ui/search/kensaku_window.cpp" line="-75"/>
         <source>検索ファイル名</source>
         <translation>File searched</translation>
     </message>
@@ -1101,7 +1209,7 @@ The cache cannot be used</translation>
         <translation>Back to board</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+17"/>
         <source>検索結果ファイル</source>
         <translation>&amp;Results</translation>
     </message>
@@ -1129,6 +1237,36 @@ The cache cannot be used</translation>
         <location line="+10"/>
         <source>ヘルプ</source>
         <translation>Help</translation>
+    </message>
+    <message>
+        <location filename="../ui/search/kensaku_explorer.cpp" line="+195"/>
+        <source>黒：%1</source>
+        <translation>Black: %1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>白：%1</source>
+        <translation>White: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>日付：%1</source>
+        <translation>Date: %1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>結果：%1</source>
+        <translation>Result: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>棋戦：%1</source>
+        <translation>Event: %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>フォルダ：%1</source>
+        <translation>Folder: %1</translation>
     </message>
 </context>
 <context>

@@ -37,15 +37,16 @@ std::string Quote(const std::string& s) {
   return q + "'";
 }
 
-// Runs velmora-cli search with args (already quoted) in folder cwd, stdin empty, with a time
-// limit so that a blocking read fails the test instead of hanging it.
+// Runs velmora-cli search (or another command) with args (already quoted) in folder cwd, stdin
+// empty, with a time limit so that a blocking read fails the test instead of hanging it.
 // env: assignments put before the command; without them the search has a cache of its own.
-Ran Search(const std::string& args, const std::string& cwd = "/", std::string env = "") {
+Ran Search(const std::string& args, const std::string& cwd = "/", std::string env = "",
+           const std::string& subcommand = "search") {
   TempTree io;
   if (env.empty()) env = "VELMORA_CACHE_DIR=" + Quote(io.Path("cache"));
   const std::string command = "cd " + Quote(cwd) + " && " + env + " timeout 120 " + Quote(VELMORA_CLI) +
-                              " search " + args + " </dev/null >" + io.Path("out") + " 2>" +
-                              io.Path("err");
+                              " " + subcommand + " " + args + " </dev/null >" + io.Path("out") +
+                              " 2>" + io.Path("err");
   const int status = std::system(command.c_str());
   Ran r;
   r.Exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -53,6 +54,8 @@ Ran Search(const std::string& args, const std::string& cwd = "/", std::string en
   r.Err = Slurp(io.Path("err"));
   return r;
 }
+
+Ran Next(const std::string& args) { return Search(args, "/", "", "next"); }
 
 TEST(CliSearch, UsageErrorsSayWhatIsWrong) {
   const struct {
@@ -103,7 +106,7 @@ void MakeTree(const TempTree& t) {
   t.File("a.ig1", "INT 19 0\r\nMOV\r\n Q16 D04 -\r\n");  // pp dd: variant 1 of pd dp
   t.File("miss.sgf", "(;B[pd];W[dd])");
   t.File("sub,1/\xe9\xaa\x8a c.sgf", "(;B[pd];W[dp])");
-  t.File("OLD.KIF/skipped.sgf", "(;B[pd];W[dp])");
+  t.File(".hidden/skipped.sgf", "(;B[pd];W[dp])");
   t.Fifo("pipe.sgf");
   t.Link("loop", ".");
 }
@@ -212,7 +215,7 @@ TEST(CliSearch, KnownOpeningFindsKnownCorpusFilesAndJobsDoNotChangeTheOutput) {
   ASSERT_EQ(one.Exit, 0) << one.Err;
   EXPECT_NE(one.Out.find(known), std::string::npos);
   EXPECT_GT(std::count(one.Out.begin(), one.Out.end(), '\n'), 100);
-  EXPECT_EQ(one.Out.find("/AI/AlphaGo 2.0/"), std::string::npos) << "a folder with a dot";
+  EXPECT_NE(one.Out.find("/AI/AlphaGo 2.0/"), std::string::npos) << "a folder with a dot";
   for (const char* jobs : {"2", "8"}) {
     const Ran many = Search(std::string("--jobs ") + jobs + " " + Quote(ai) + " pdppdd");
     EXPECT_EQ(many.Exit, 0);
@@ -274,6 +277,78 @@ TEST(CliSearch, SearchesAtTheSameTimeShareTheCache) {
     ASSERT_EQ(std::system(command.c_str()), 0);
     for (int i = 0; i < 4; ++i)
       EXPECT_TRUE(Slurp(io.Path("out" + std::to_string(i))) == plain.Out) << "round " << round << ", search " << i;
+  }
+}
+
+// Pattern pd, dp: the diagonal opening, its own image in the other diagonal (variant 7).
+void MakeNextTree(const TempTree& t) {
+  t.File("a.sgf", "(;RE[B+R];B[pd];W[dp];B[dd])");
+  t.File("b.sgf", "(;RE[W+R];B[pd];W[dp];B[pp])");  // pp is dd seen in that diagonal
+  t.File("c.sgf", "(;B[pd];W[dp])");
+  t.File("e.ig1", "INT 19 0\r\nMOV\r\n Q16 D04 -\r\n");  // pp dd: variant 1, then the end
+  // White played the pattern's first move: Black's win is a win for the pattern's White.
+  t.File("sub/d.sgf", "(;RE[B+3.5];B[aa];W[pd];B[dp];W[qf])");
+  t.File("AlphaGo 2.0/g.sgf", "(;B[pd];W[dp];B[tt])");
+  t.File(".hidden/f.sgf", "(;B[pd];W[dp];B[dd])");
+}
+
+TEST(CliNext, OneLinePerContinuationMostFrequentFirst) {
+  TempTree t;
+  MakeNextTree(t);
+  const Ran r = Next(Quote(t.Root()) + " pddp");
+  EXPECT_EQ(r.Exit, 0) << r.Err;
+  EXPECT_EQ(r.Out, "dd 2 1 1\nend 2 0 0\nnc 1 0 1\npass 1 0 0\n");
+  EXPECT_EQ(r.Err, "");
+  const Ran flat = Next("--no-subfolders --jobs 3 --no-cache " + Quote(t.Root()) + " pddp");
+  EXPECT_EQ(flat.Exit, 0);
+  EXPECT_EQ(flat.Out, "dd 2 1 1\nend 2 0 0\n");
+
+  const Ran none = Next(Quote(t.Root()) + " aass");
+  EXPECT_EQ(none.Exit, 1);
+  EXPECT_EQ(none.Out, "");
+  const Ran missing = Next(Quote(t.Path("missing")) + " pd");
+  EXPECT_EQ(missing.Exit, 2);
+  EXPECT_NE(missing.Err.find("velmora-cli next: cannot read the folder"), std::string::npos);
+  for (const char* args : {"-o a.vel /tmp pd", "/tmp", "/tmp pdd"}) {
+    const Ran usage = Next(args);
+    EXPECT_EQ(usage.Exit, 2) << args;
+    EXPECT_NE(usage.Err.find("usage: velmora-cli next [--no-subfolders]"), std::string::npos)
+        << usage.Err;
+    EXPECT_EQ(usage.Out, "");
+  }
+  const Ran help = Next("--help");
+  EXPECT_EQ(help.Exit, 0);
+  EXPECT_NE(help.Out.find("POINT COUNT BLACK_WINS WHITE_WINS"), std::string::npos);
+}
+
+TEST(CliNext, TheCorpusGivesTheSameTableWhateverTheJobsAndCountsEveryHit) {
+  const std::string corpus = VELMORA_CORPUS;
+  if (!std::filesystem::is_directory(corpus + "/ai")) GTEST_SKIP() << "corpus not found";
+  for (const char* pattern : {"pd", "pdpp", "pdppdd"}) {
+    const Ran one = Next("--jobs 1 " + Quote(corpus) + " " + pattern);
+    ASSERT_EQ(one.Exit, 0) << one.Err;
+    const Ran many = Next("--jobs 8 --no-cache " + Quote(corpus) + " " + pattern);
+    EXPECT_TRUE(many.Out == one.Out) << pattern << ": --jobs 8 differs from --jobs 1";
+    EXPECT_EQ(many.Err, one.Err);
+    // The counts add up to the hits of search, and each line is "POINT COUNT BLACK WHITE" with
+    // the wins within the count.
+    std::istringstream lines(one.Out);
+    std::string point;
+    long count = 0, black = 0, white = 0, total = 0, previous = -1;
+    while (lines >> point >> count >> black >> white) {
+      EXPECT_TRUE(point == "pass" || point == "end" ||
+                  (point.size() == 2 && point[0] >= 'a' && point[0] <= 's' && point[1] >= 'a' &&
+                   point[1] <= 's'))
+          << point;
+      EXPECT_LE(black + white, count) << point;
+      if (previous >= 0) {
+        EXPECT_LE(count, previous) << point << ": most frequent first";
+      }
+      previous = count;
+      total += count;
+    }
+    const Ran hits = Search(Quote(corpus) + " " + pattern);
+    EXPECT_EQ(total, std::count(hits.Out.begin(), hits.Out.end(), '\n')) << pattern;
   }
 }
 

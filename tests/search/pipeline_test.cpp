@@ -172,6 +172,7 @@ void MakeTree(const TempTree& t) {
   fs::resize_file(t.Path("a/huge.sgf"), MaxRecordFileBytes + 1);
   t.File("b/line\nbreak.sgf", "(;B[pd])");
   t.File("b/OLD.KIF/x.sgf", "(;B[pd])");
+  t.File("b/.hidden/x.sgf", "(;B[pd])");
 }
 
 TEST(SearchPipeline, TheSameStepsAsThePlainRoadWithAnyThreadsAndTheCache) {
@@ -193,7 +194,7 @@ TEST(SearchPipeline, TheSameStepsAsThePlainRoadWithAnyThreadsAndTheCache) {
   }
   const Ran again = Pipeline(t.Root(), Pattern("qq"), 4, cache.Root());
   EXPECT_EQ(again.Read, 0u) << "every readable file is in the cache";
-  EXPECT_EQ(again.FromCache, 70u + 9u + 1u);
+  EXPECT_EQ(again.FromCache, 70u + 9u + 1u + 1u) << "many/, a/, a/deeper/ and b/OLD.KIF/";
 }
 
 TEST(SearchPipeline, TheCorpusGivesThePlainRoadsStepsWithAndWithoutTheCache) {

@@ -38,9 +38,11 @@ void MakeMixedTree(const TempTree& t) {
   t.File("Sub1/y.ugf");
   t.File("Sub1/x.sgf");
   t.File("sub2/x.sgf");
-  t.File("OLD.KIF/skipped.sgf");
-  t.File(".git/skipped.sgf");
-  t.File("folder.sgf/skipped.sgf");  // a folder named like a record is neither file nor entered
+  t.File("OLD.KIF/x.sgf");           // a dot inside a folder's name does not hide it
+  t.File("AlphaGo 2.0/x.sgf");
+  t.File(".git/skipped.sgf");        // a leading one does
+  t.File("..skipped/x.sgf");
+  t.File("folder.sgf/x.sgf");        // a folder named like a record is no file, but is walked
   t.Link("ln.sgf", "a.sgf");         // a link to a file is listed
   t.Link("dead.sgf", "missing.sgf"); // a link to nothing is not
   t.Link("linkdir", "sub2");         // a link to a folder is not entered
@@ -57,7 +59,8 @@ TEST(Walk, MasksInOrderNamesInByteOrderThenSubfolders) {
             (std::vector<std::string>{"Z.IG1", "b.ig1", ".hidden.sgf", "B.sgf", "GAME.SGF",
                                       "a.sgf", "c.Sgf", "ln.sgf",
                                       "\xe9\xaa\x8a\xe9\xbe\x99 vs x.sgf", "d.mgt", "e.nkn",
-                                      "f.ugf", "Sub1/x.sgf", "Sub1/y.ugf", "sub2/x.sgf"}));
+                                      "f.ugf", "AlphaGo 2.0/x.sgf", "OLD.KIF/x.sgf", "Sub1/x.sgf",
+                                      "Sub1/y.ugf", "folder.sgf/x.sgf", "sub2/x.sgf"}));
   for (const WalkProblem& p : result.Problems) ADD_FAILURE() << p.Path << ": " << p.Error.Reason;
 }
 

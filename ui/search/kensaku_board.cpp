@@ -1,6 +1,7 @@
 #include "ui/search/kensaku_board.h"
 
 #include <QPainter>
+#include <QPainterPath>
 #include <algorithm>
 
 #include "ui/common/board_image.h"
@@ -14,6 +15,19 @@ constexpr int LastLine = SearchLinePixel(19);                 // 282
 constexpr int SquareEnd = LastLine + SearchMargin;            // 297: the board's square ends here
 constexpr int ClickLow = 2 * SearchMargin - SearchStoneRadius;  // 23
 constexpr int ClickHigh = 18 * SearchCellSize + 2 * SearchMargin + SearchStoneRadius - 1;  // 288
+
+// The centre of the screen point (p, q); false for a point off the 19 lines.
+bool PointCentre(int p, int q, QPoint& centre) {
+  if (p < 1 || p > SearchBoardLines || q < 1 || q > SearchBoardLines) return false;
+  centre = {SearchLinePixel(p), SearchLinePixel(q)};
+  return true;
+}
+
+// What drawing at centre changes: the stone's square with its outline.
+QRect PointDamage(QPoint centre) {
+  const int r = SearchStoneRadius;
+  return {centre.x() - r - 2, centre.y() - r - 2, 2 * r + 5, 2 * r + 5};
+}
 
 }  // namespace
 
@@ -47,17 +61,40 @@ void DrawEmptySearchBoard(BoardImage& image, const QColor& boardColour) {
 
 void DrawSearchPoint(BoardImage& image, const QColor& boardColour, int p, int q, Int16 mode,
                      Int16 colour) {
-  if (p < 1 || p > SearchBoardLines || q < 1 || q > SearchBoardLines) return;
-  const int cx = SearchLinePixel(p);
-  const int cy = SearchLinePixel(q);
+  QPoint centre;
+  if (!PointCentre(p, q, centre)) return;
   const int r = SearchStoneRadius;
   QPainter painter(&image.Canvas());
   if (mode == 1) {
-    Disc(painter, {cx, cy}, r, colour == -1 ? Qt::white : Qt::black, Qt::black);
+    Disc(painter, centre, r, colour == -1 ? Qt::white : Qt::black, Qt::black);
   } else {
-    EraseIntersection(painter, {cx, cy}, r, p, q, SearchBoardLines, boardColour);
+    EraseIntersection(painter, centre, r, p, q, SearchBoardLines, boardColour);
   }
-  image.Damage(QRect(cx - r - 2, cy - r - 2, 2 * r + 5, 2 * r + 5));
+  image.Damage(PointDamage(centre));
+}
+
+void DrawSearchMark(BoardImage& image, const QColor& boardColour, int p, int q, QChar letter,
+                    Int16 colour) {
+  QPoint centre;
+  if (!PointCentre(p, q, centre)) return;
+  const int r = SearchStoneRadius;
+  QPainter painter(&image.Canvas());
+  Disc(painter, centre, r, boardColour, boardColour);
+  painter.setRenderHint(QPainter::Antialiasing);
+  QFont font = painter.font();
+  font.setBold(true);
+  font.setPixelSize(2 * r - 1);
+  QPainterPath path;
+  path.addText(0, 0, font, QString(letter));
+  const QRectF box = path.boundingRect();
+  path.translate(centre.x() - box.center().x(), centre.y() - box.center().y());
+  if (colour == -1) {
+    painter.strokePath(path, QPen(Qt::black, 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.fillPath(path, Qt::white);
+  } else {
+    painter.fillPath(path, Qt::black);
+  }
+  image.Damage(PointDamage(centre));
 }
 
 }  // namespace velmora

@@ -2,6 +2,7 @@
 // each point owns the 14 x 14 pixels centred on its crossing; stones have a radius of 7.
 #pragma once
 
+#include <QChar>
 #include <QColor>
 
 #include "core/board.h"
@@ -32,5 +33,11 @@ void DrawEmptySearchBoard(BoardImage& image, const QColor& boardColour);
 // there) and its star point. Points off the 19 lines are not drawn.
 void DrawSearchPoint(BoardImage& image, const QColor& boardColour, int p, int q, Int16 mode,
                      Int16 colour);
+
+// A continuation's letter on the empty screen point (p, q), in the colour of the side to play
+// (1 Black, -1 White): the grid under it gives way to the board colour, and a white letter has
+// a black edge, so that either reads on any board colour.
+void DrawSearchMark(BoardImage& image, const QColor& boardColour, int p, int q, QChar letter,
+                    Int16 colour);
 
 }  // namespace velmora
