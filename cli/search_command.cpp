@@ -262,7 +262,8 @@ class SearchCommand {
   // line names files: its control characters are shown escaped.
   void Warn(const std::string& line) {
     progress_.Wipe();
-    std::fprintf(stderr, "velmora-cli %s: warning: %s\n", kind_.Name, EscapedForMessage(line).c_str());
+    std::fprintf(stderr, "velmora-cli %s: warning: %s\n", kind_.Name,
+                 EscapedForMessage(line).c_str());
   }
   void WarnAboutCache(const FileError& error) {
     if (!error || cacheWarned_) return;

@@ -65,7 +65,8 @@ PatternWinner WinnerOf(const FileOutcome& hit) {
   // Move 1 is Black's, or White's after handicap stones; the colours alternate from there.
   const bool recordBlackPlayedFirst = (hit.FirstMove % 2 == 1) != hit.HasHandicap;
   const bool recordBlackWon = hit.Result == GameResult::BlackWins;
-  return recordBlackWon == recordBlackPlayedFirst ? PatternWinner::PatternBlack : PatternWinner::PatternWhite;
+  return recordBlackWon == recordBlackPlayedFirst ? PatternWinner::PatternBlack
+                                                  : PatternWinner::PatternWhite;
 }
 
 void StartContinuations(ContinuationTable& table, const SearchPattern& pattern) {

@@ -22,24 +22,22 @@ bool TakeLastField(std::string_view& rest, std::string_view& field) {
   return true;
 }
 
+HitLineProblem MissingFields() { return {HitLineProblem::Kind::MissingFields, 0, {}, HitKind::Sequence}; }
+
 // Splits "head,a,b,c" + tail into head and the numbers a, b, c.
-std::string SplitNumbers(std::string_view rest, std::string_view& head, Int16& a, Int16& b,
-                         Int16& c, HitKind kind) {
+HitLineProblem SplitNumbers(std::string_view rest, std::string_view& head, Int16& a, Int16& b,
+                            Int16& c, HitKind kind) {
   std::string_view fields[3];
   for (int i = 2; i >= 0; --i) {
-    if (!TakeLastField(rest, fields[i])) return "fewer than four comma-ended fields";
+    if (!TakeLastField(rest, fields[i])) return MissingFields();
   }
-  static constexpr const char* sequenceNames[3] = {"symmetry", "first move", "last move"};
-  static constexpr const char* positionNames[3] = {"symmetry", "move", "swap"};
-  const char* const* names = kind == HitKind::Position ? positionNames : sequenceNames;
   Int16* values[3] = {&a, &b, &c};
   for (int i = 0; i < 3; ++i) {
     if (!ParseInt16(fields[i], *values[i]))
-      return std::string("the ") + names[i] + " field \"" + std::string(fields[i]) +
-             "\" is not a decimal integer";
+      return {HitLineProblem::Kind::NotDecimal, i, std::string(fields[i]), kind};
   }
   if (kind == HitKind::Position && c != 0 && c != 1)
-    return "the swap field \"" + std::string(fields[2]) + "\" is neither 0 nor 1";
+    return {HitLineProblem::Kind::NotSwapFlag, 2, std::string(fields[2]), kind};
   head = rest;
   return {};
 }
@@ -62,16 +60,36 @@ std::string PositionHitLine(const HitEntry& hit) {
          "," + (hit.Swapped ? "1" : "0");
 }
 
-std::string ParseLongHitEntry(std::string_view entry, HitEntry& hit, HitKind kind) {
+std::string HitLineProblem::Reason() const {
+  static constexpr const char* sequenceNames[3] = {"symmetry", "first move", "last move"};
+  static constexpr const char* positionNames[3] = {"symmetry", "move", "swap"};
+  const char* const* names = Of == HitKind::Position ? positionNames : sequenceNames;
+  switch (What) {
+    case Kind::None:
+      return {};
+    case Kind::MissingFields:
+      return "fewer than four comma-ended fields";
+    case Kind::NotDecimal:
+      return std::string("the ") + names[Field >= 0 && Field < 3 ? Field : 0] + " field \"" +
+             FieldText + "\" is not a decimal integer";
+    case Kind::NotSwapFlag:
+      return "the swap field \"" + FieldText + "\" is neither 0 nor 1";
+    case Kind::UnknownKind:
+      return "\"" + FieldText + "\" is not a kind of results this program reads";
+  }
+  return {};
+}
+
+HitLineProblem SplitLongHitEntry(std::string_view entry, HitEntry& hit, HitKind kind) {
   std::string_view rest = entry;
   std::string_view pattern;
-  if (!TakeLastField(rest, pattern)) return "fewer than four comma-ended fields";
+  if (!TakeLastField(rest, pattern)) return MissingFields();
   std::string_view path;
   HitEntry parsed;
   parsed.Kind = kind;
-  std::string error =
+  HitLineProblem problem =
       SplitNumbers(rest, path, parsed.SearchSymmetry, parsed.FirstMove, parsed.LastMove, kind);
-  if (!error.empty()) return error;
+  if (problem) return problem;
   if (kind == HitKind::Position) {
     parsed.Swapped = parsed.LastMove == 1;
     parsed.LastMove = parsed.FirstMove;
@@ -82,10 +100,14 @@ std::string ParseLongHitEntry(std::string_view entry, HitEntry& hit, HitKind kin
   return {};
 }
 
-std::string AppendHitLine(HitList& list, std::string_view line, HitKind kind) {
+std::string ParseLongHitEntry(std::string_view entry, HitEntry& hit, HitKind kind) {
+  return SplitLongHitEntry(entry, hit, kind).Reason();
+}
+
+HitLineProblem AppendHitLine(HitList& list, std::string_view line, HitKind kind) {
   HitEntry hit;
-  std::string error = ParseLongHitEntry(line, hit, kind);
-  if (!error.empty()) return error;
+  HitLineProblem problem = SplitLongHitEntry(line, hit, kind);
+  if (problem) return problem;
   hit.ResultsLine = std::string(line);
   list.push_back(std::move(hit));
   return {};

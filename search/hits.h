@@ -45,14 +45,31 @@ std::string LongHitEntry(const HitEntry& hit);      // lstKensakuFile3: ResultsL
 // The line of a position hit that velmora-cli position prints: "path,sym,move,swap".
 std::string PositionHitLine(const HitEntry& hit);
 
-// Splits "path,sym,first,last,pattern" (for a position hit "path,sym,move,swap,pattern").
-// Returns an empty string on success, else what is wrong (fewer than four comma-ended fields, a
-// number field that is not a decimal integer, a swap field other than 0 or 1).
+// What is wrong with a long entry that does not split, for a window to say in its own words.
+struct HitLineProblem {
+  enum class Kind : std::uint8_t { None, MissingFields, NotDecimal, NotSwapFlag, UnknownKind };
+  Kind What = Kind::None;   // MissingFields: fewer than four comma-ended fields
+  int Field = 0;            // NotDecimal: 0 the symmetry, 1 the first move (a position hit's
+                            // move), 2 the last move (a position hit's swap)
+  std::string FieldText;    // NotDecimal, NotSwapFlag: the field as it stands; UnknownKind: the
+                            // first line, which names a kind of results not read here
+  HitKind Of = HitKind::Sequence;  // the kind of hit the line was read as
+  explicit operator bool() const { return What != Kind::None; }
+  // In English: "the first move field "x" is not a decimal integer".
+  std::string Reason() const;
+};
+
+// Splits "path,sym,first,last,pattern" (for a position hit "path,sym,move,swap,pattern"); hit
+// is left alone when it does not split.
+HitLineProblem SplitLongHitEntry(std::string_view entry, HitEntry& hit,
+                                 HitKind kind = HitKind::Sequence);
+// The same with the problem's Reason, empty on success.
 std::string ParseLongHitEntry(std::string_view entry, HitEntry& hit,
                               HitKind kind = HitKind::Sequence);
 
-// Appends the hit of a results-file line, the line kept as it is; returns the error of
-// ParseLongHitEntry and appends nothing when the line does not split.
-std::string AppendHitLine(HitList& list, std::string_view line, HitKind kind = HitKind::Sequence);
+// Appends the hit of a results-file line, the line kept as it is; appends nothing when the line
+// does not split.
+HitLineProblem AppendHitLine(HitList& list, std::string_view line,
+                             HitKind kind = HitKind::Sequence);
 
 }  // namespace velmora

@@ -37,13 +37,14 @@ ResultsLoad ReadResultsBytes(std::string_view bytes, HitList& list) {
       first = false;
       continue;
     }
-    std::string error = AppendHitLine(list, line, load.Kind);
-    if (!error.empty()) {
+    HitLineProblem problem = AppendHitLine(list, line, load.Kind);
+    if (problem) {
       load.BadLine = lineNumber;
       // A first line of "#" is no sequence hit: a marker of a later kind, or a damaged one.
       if (first && line.starts_with('#'))
-        error = "\"" + std::string(line.substr(0, 60)) + "\" is not a kind of results this program reads";
-      load.BadLineReason = std::move(error);
+        problem = {HitLineProblem::Kind::UnknownKind, 0, std::string(line.substr(0, 60)), load.Kind};
+      load.BadLineReason = problem.Reason();
+      load.BadLineProblem = std::move(problem);
       return load;
     }
     first = false;

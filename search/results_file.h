@@ -28,6 +28,7 @@ struct ResultsLoad {
   FileError Io;                 // the file could not be read at all
   std::size_t BadLine = 0;      // 1-based number of the line that stopped the load, 0 if none
   std::string BadLineReason;    // what is wrong with that line
+  HitLineProblem BadLineProblem;  // the same, for a window's own words
   std::size_t HitsRead = 0;     // hits appended, the ones before a bad line included
   HitKind Kind = HitKind::Sequence;  // the kind of the file's hits
 

@@ -28,10 +28,12 @@ FileError StartRun(SearchSession& session, std::shared_ptr<const RecordTest> tes
   auto pipeline = std::make_unique<SearchPipeline>(std::move(test), options);
   FileError error;
   if (session.SearchPaused) {
+    // A resumption goes on with the hits and continuations found before the pause.
     session.CurrentIndex = session.ResumeIndex;
     pipeline->StartList(session.Walk.Files, session.ResumeIndex);
   } else {
     session.CurrentIndex = 0;
+    session.HitCount = 0;
     error = pipeline->StartWalk(root, subfolders);
     if (error) {
       session.Walk.Files.clear();
@@ -43,7 +45,6 @@ FileError StartRun(SearchSession& session, std::shared_ptr<const RecordTest> tes
   }
   if (!error) session.Pipeline = std::move(pipeline);
   session.SearchPaused = false;
-  session.HitCount = 0;
   return error;
 }
 
@@ -55,6 +56,8 @@ FileError StartSearch(SearchSession& session, SearchPattern& pattern, const std:
   session.Kind = HitKind::Sequence;
   session.PatternText = KensakuTe(pattern);
   RotKensaku(pattern);
+  // A resumption goes on counting the continuations of the hits before the pause.
+  if (!session.SearchPaused) StartContinuations(session.Continuations, pattern);
   return StartRun(session, SequenceTest(pattern), root, subfolders);
 }
 
@@ -89,6 +92,7 @@ FileStep TestNextFile(SearchSession& session) {
     step.Hit.Kind = session.Kind;
     step.Hit.Swapped = step.Outcome.Swapped;
     ++session.HitCount;
+    if (session.Kind == HitKind::Sequence) AddContinuation(session.Continuations, step.Outcome);
   }
   return step;
 }
@@ -120,6 +124,7 @@ void ClearSearch(SearchSession& session) {
   session.ResumeIndex = 0;
   session.CurrentIndex = 0;
   session.HitCount = 0;
+  session.Continuations = ContinuationTable{};
 }
 
 int GaugePercent(std::size_t index, std::size_t count) {

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/file_io.h"
+#include "search/continuations.h"
 #include "search/hits.h"
 #include "search/matcher.h"
 #include "search/pattern.h"
@@ -30,7 +31,8 @@ struct SearchSession {
   std::string PatternText;     // KensakuTe (or the position pattern's text) at the start,
                                // stored with every hit
   HitKind Kind = HitKind::Sequence;  // the search of the run: a sequence or a position
-  int HitCount = 0;            // hits of this start or resumption
+  int HitCount = 0;            // hits of the run, those before a pause included
+  ContinuationTable Continuations;  // what the run's hits went on with, so far
   bool UseCache = true;        // the runs use the opening cache (UserCacheFolder)
   unsigned Jobs = 0;           // threads that read ahead; 0: one per core
   FileError CacheProblem;      // why the last run could not use or write the cache
@@ -38,8 +40,9 @@ struct SearchSession {
 };
 
 // Starts a run, or resumes a paused one at ResumeIndex (without walking again). Both build the
-// variants from the pattern and reset the hit counter. Returns the reason when root cannot be
-// listed; the run is then over at once, as with an empty file list.
+// variants from the pattern; a start also empties the hit counter and the continuation table,
+// which a resumption goes on with. Returns the reason when root cannot be listed; the run is
+// then over at once, as with an empty file list.
 FileError StartSearch(SearchSession& session, SearchPattern& pattern, const std::string& root,
                       bool subfolders);
 // The same for the position search; it prepares search (its variants).
@@ -52,8 +55,8 @@ struct FileStep {
   HitEntry Hit;           // filled for a hit
 };
 
-// Takes the outcome of the file at CurrentIndex and advances. Call only while SearchActive and
-// files remain.
+// Takes the outcome of the file at CurrentIndex and advances; a hit is counted, with its
+// continuation. Call only while SearchActive and files remain.
 FileStep TestNextFile(SearchSession& session);
 
 enum class RunState { Running, Paused, Finished };
@@ -66,7 +69,7 @@ RunState CheckAfterFile(SearchSession& session);
 // The pause button: the run stops after the file in progress.
 void RequestPause(SearchSession& session);
 
-// The clear: empties the file list and leaves the run.
+// The clear: empties the file list and the continuation table, and leaves the run.
 void ClearSearch(SearchSession& session);
 
 // The progress gauge before file index of count files: (index + 1) * 100 div count.

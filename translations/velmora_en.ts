@@ -323,6 +323,79 @@ Looked for in:
     </message>
 </context>
 <context>
+    <name>velmora::NextMovesModel</name>
+    <message>
+        <location filename="../ui/search/next_moves_table.cpp" line="+72"/>
+        <source>終わり</source>
+        <translation>end</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>検索碁盤の上の記号</source>
+        <translation>The letter on the search board</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>この手に進んだ局数</source>
+        <translation>Games that went on with this move</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>検索で見つかった局のうちの割合</source>
+        <translation>Share of the games found</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>勝敗の分かっている局のうち、手順の黒（最初の手を打った側）が勝った割合</source>
+        <translation>Of the games with a known result, the share won by the pattern&apos;s Black (the side that played its first move)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>勝敗の分かっている局のうち、手順の白が勝った割合</source>
+        <translation>Of the games with a known result, the share won by the pattern&apos;s White</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>勝敗の分かっている局数</source>
+        <translation>Games with a known result</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>記号</source>
+        <translation>Mark</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>着手</source>
+        <translation>Move</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>局数</source>
+        <translation>Games</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>比率</source>
+        <translation>Share</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>黒勝率</source>
+        <translation>B wins</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>白勝率</source>
+        <translation>W wins</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>判明</source>
+        <translation>Known</translation>
+    </message>
+</context>
+<context>
     <name>velmora::TAboutBox</name>
     <message>
         <location filename="../ui/board/about_box.cpp" line="+33"/>
@@ -920,12 +993,12 @@ This run uses the command of the environment variable %1: %2</translation>
 <context>
     <name>velmora::TfrmKensaku</name>
     <message>
-        <location filename="../ui/search/kensaku_hits.cpp" line="+109"/>
+        <location filename="../ui/search/kensaku_hits.cpp" line="+116"/>
         <source>削除します ＯＫ？</source>
         <translation>Delete this hit?</translation>
     </message>
     <message>
-        <location filename="../ui/search/kensaku_pattern.cpp" line="+21"/>
+        <location filename="../ui/search/kensaku_pattern.cpp" line="+22"/>
         <source>検索手順</source>
         <translation>Pattern</translation>
     </message>
@@ -940,22 +1013,22 @@ This run uses the command of the environment variable %1: %2</translation>
         <translation>A pattern holds at most %1 moves</translation>
     </message>
     <message>
-        <location line="+39"/>
-        <location line="+19"/>
-        <location filename="../ui/search/kensaku_position.cpp" line="+173"/>
-        <location filename="../ui/search/kensaku_run.cpp" line="+64"/>
-        <location filename="../ui/search/kensaku_window.cpp" line="+188"/>
+        <location line="+30"/>
+        <location line="+22"/>
+        <location filename="../ui/search/kensaku_position.cpp" line="+175"/>
+        <location filename="../ui/search/kensaku_run.cpp" line="+66"/>
+        <location filename="../ui/search/kensaku_window.cpp" line="+192"/>
         <source>検索</source>
         <translation>Search</translation>
     </message>
     <message>
-        <location line="+52"/>
-        <location filename="../ui/search/kensaku_window.cpp" line="-61"/>
+        <location line="+82"/>
+        <location filename="../ui/search/kensaku_window.cpp" line="-59"/>
         <source>ヒット件数</source>
         <translation>Hits</translation>
     </message>
     <message>
-        <location filename="../ui/search/kensaku_results.cpp" line="+20"/>
+        <location filename="../ui/search/kensaku_results.cpp" line="+22"/>
         <source>検索結果|*.vel</source>
         <translation>Search results|*.vel</translation>
     </message>
@@ -970,8 +1043,53 @@ This run uses the command of the environment variable %1: %2</translation>
         <translation>The search results %1 have changed. Save them?</translation>
     </message>
     <message>
-        <location line="+16"/>
-        <location filename="../ui/search/kensaku_window.cpp" line="-86"/>
+        <location line="+9"/>
+        <source>カンマで区切られた欄が4つありません</source>
+        <translation>The line does not hold four fields separated by commas.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>白黒反転の欄「%1」が0でも1でもありません</source>
+        <translation>The swap field &quot;%1&quot; is neither 0 nor 1.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>「%1」はこのプログラムが読める検索結果の種類ではありません</source>
+        <translation>&quot;%1&quot; is not a kind of search results this program reads.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>向き</source>
+        <translation>orientation</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>最初の一致手</source>
+        <translation>first matched move</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>局面の手数</source>
+        <translation>move</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>最後の一致手</source>
+        <translation>last matched move</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>白黒反転</source>
+        <translation>swap</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1の欄「%2」が整数ではありません</source>
+        <translation>The %1 field &quot;%2&quot; is not a whole number.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <location filename="../ui/search/kensaku_window.cpp" line="-92"/>
         <source>検索碁盤</source>
         <translation>Search board</translation>
     </message>
@@ -1008,15 +1126,20 @@ The names of search results files end in .vel or .VEL.</translation>
         <translation>The results file &quot;%1&quot; holds the hits of the other kind of search. Open it when the search has finished.</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+20"/>
+        <source>ヒット件数 %1</source>
+        <translation>Hits %1</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>検索結果ファイル「%1」の %2 行目が読めないため、読み込みをそこで止めました（%3 件を読みました）。
 %4</source>
         <translation>Line %2 of the search results file &quot;%1&quot; cannot be read: the reading stopped there (hits read: %3).
 %4</translation>
     </message>
     <message>
-        <location line="+21"/>
-        <location filename="../ui/search/kensaku_window.cpp" line="+179"/>
+        <location line="+22"/>
+        <location filename="../ui/search/kensaku_window.cpp" line="+186"/>
         <source>名前を変えて保存</source>
         <translation>Save as</translation>
     </message>
@@ -1038,7 +1161,12 @@ The names of search results files end in .vel or .VEL.</translation>
 %2</translation>
     </message>
     <message>
-        <location line="+93"/>
+        <location line="+3"/>
+        <source>検索する棋譜ファイルがありません</source>
+        <translation>No record files to search</translation>
+    </message>
+    <message>
+        <location line="+98"/>
         <source>%1 を開けません: %2</source>
         <translation>Cannot open %1: %2</translation>
     </message>
@@ -1077,7 +1205,7 @@ The cache cannot be used</translation>
         <translation>Resume</translation>
     </message>
     <message>
-        <location filename="../ui/search/kensaku_window.cpp" line="-99"/>
+        <location filename="../ui/search/kensaku_window.cpp" line="-100"/>
         <source>検索ファイル名</source>
         <translation>File searched</translation>
     </message>
@@ -1107,7 +1235,7 @@ The cache cannot be used</translation>
         <translation>Also with colours swapped</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+6"/>
         <source>次の手</source>
         <translation>Next</translation>
     </message>
@@ -1147,7 +1275,7 @@ The cache cannot be used</translation>
         <translation>Back to board</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+17"/>
         <source>検索結果ファイル</source>
         <translation>&amp;Results</translation>
     </message>
@@ -1175,6 +1303,36 @@ The cache cannot be used</translation>
         <location line="+10"/>
         <source>ヘルプ</source>
         <translation>Help</translation>
+    </message>
+    <message>
+        <location filename="../ui/search/kensaku_explorer.cpp" line="+200"/>
+        <source>黒：%1</source>
+        <translation>Black: %1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>白：%1</source>
+        <translation>White: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>日付：%1</source>
+        <translation>Date: %1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>結果：%1</source>
+        <translation>Result: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>棋戦：%1</source>
+        <translation>Event: %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>フォルダ：%1</source>
+        <translation>Folder: %1</translation>
     </message>
     <message>
         <location filename="../ui/search/kensaku_position.cpp" line="-79"/>

@@ -131,8 +131,11 @@ TEST(Continuations, WinsAreCountedForThePatternsSides) {
       {Sgf("pddpdd", "RE[ ]RE[B+R]"), W::PatternBlack},  // the first value that is not empty
       {Sgf("pddpdd", "CA[UTF-8]RE[黒中押し勝ち]"), W::PatternBlack},
       {Sgf("pddpdd", "CA[UTF-8]RE[白3目半勝ち]"), W::PatternWhite},
-      {Sgf("pddpdd", "CA[Shift_JIS]RE[\x8D\x95\x92\x86\x89\x9F\x82\xB5\x8F\x9F\x82\xBF]"), W::PatternBlack},
-      {Sgf("pddpdd", "CA[Shift_JIS]RE[\x94\x92\x92\x86\x89\x9F\x82\xB5\x8F\x9F\x82\xBF]"), W::PatternWhite},
+      // 黒中押し勝ち and 白中押し勝ち in Shift-JIS.
+      {Sgf("pddpdd", "CA[Shift_JIS]RE[\x8D\x95\x92\x86\x89\x9F\x82\xB5\x8F\x9F\x82\xBF]"),
+       W::PatternBlack},
+      {Sgf("pddpdd", "CA[Shift_JIS]RE[\x94\x92\x92\x86\x89\x9F\x82\xB5\x8F\x9F\x82\xBF]"),
+       W::PatternWhite},
       {Sgf("pddpdd", "RE[Draw]"), W::Unknown},
       {Sgf("pddpdd", "RE[0]"), W::Unknown},
       {Sgf("pddpdd"), W::Unknown},

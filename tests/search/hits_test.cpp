@@ -205,7 +205,7 @@ TEST(ResultsFile, APositionFileReopensAsPositionHitsAndASequenceFileAsSequenceHi
 TEST(ResultsFile, AReaderOfSequenceHitsStopsAtTheMarkerAndADamagedMarkerIsAnError) {
   HitList list;
   // What a reader that knows only sequence hits does with every line.
-  EXPECT_EQ(AppendHitLine(list, PositionResultsMarker), "fewer than four comma-ended fields");
+  EXPECT_EQ(AppendHitLine(list, PositionResultsMarker).Reason(), "fewer than four comma-ended fields");
   const struct {
     std::string bytes;
     const char* says;

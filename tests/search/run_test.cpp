@@ -61,7 +61,8 @@ TEST(SearchRun, FilesAreTestedOneAtATimeWithPauseAndResumption) {
   t.File("0.sgf", Hit);
   std::filesystem::remove(t.Path("3.sgf"));
   ASSERT_FALSE(StartSearch(s, pattern, "/the/root/is/not/walked/again", true));
-  EXPECT_EQ(s.HitCount, 0);
+  EXPECT_EQ(s.HitCount, 1) << "the hits before the pause still count";
+  EXPECT_EQ(s.Continuations.Hits, 1);
   EXPECT_FALSE(s.SearchPaused);
   ASSERT_EQ(CheckAfterFile(s), RunState::Running);
   step = TestNextFile(s);
@@ -79,11 +80,22 @@ TEST(SearchRun, FilesAreTestedOneAtATimeWithPauseAndResumption) {
   EXPECT_EQ(CheckAfterFile(s), RunState::Finished);
   EXPECT_FALSE(s.SearchActive);
   EXPECT_TRUE(s.SearchBusy) << "only the clear leaves the run";
-  EXPECT_EQ(s.HitCount, 1);
+  EXPECT_EQ(s.HitCount, 2);
+  // Both hits went on with dd, Black's third move.
+  const std::vector<ContinuationCount> rows = ContinuationRows(s.Continuations);
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(ContinuationText(rows[0].Move), "dd");
+  EXPECT_EQ(rows[0].Count, 2);
 
   ClearSearch(s);
   EXPECT_FALSE(s.SearchBusy);
   EXPECT_TRUE(s.Walk.Files.empty());
+  EXPECT_EQ(s.Continuations.Hits, 0);
+  // A new start walks again (0.sgf is found now) and counts from nothing.
+  ASSERT_FALSE(StartSearch(s, pattern, t.Root(), true));
+  while (CheckAfterFile(s) == RunState::Running) TestNextFile(s);
+  EXPECT_EQ(s.HitCount, 3);
+  EXPECT_EQ(s.Continuations.Hits, 3);
 }
 
 TEST(SearchRun, MirroredHitAndPauseAtTheLastFile) {

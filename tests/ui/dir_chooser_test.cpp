@@ -11,6 +11,9 @@
 #include <QTreeWidget>
 
 #include "base/paths.h"
+#include "platform/file_io.h"
+#include "settings/more_settings.h"
+#include "settings/settings_file.h"
 #include "tests/ui/search_support.h"
 #include "ui/common/path_label.h"
 #include "ui/common/text_codec.h"
@@ -107,7 +110,7 @@ TEST(DirChooser, ConfirmingSetsTheSearchFolderTheSubfolderOptionAndTheOpenFolder
   EXPECT_EQ(s.Chooser().result(), QDialog::Accepted);
 }
 
-TEST(DirChooser, ClosingChangesNothingButTheNextRunWalksTheFolderOfTheList) {
+TEST(DirChooser, ClosingChangesNothingButTheFolderOfTheListWhichTheNextRunWalks) {
   SearchProgram s;
   s.Record("top.sgf", Sgf("pdddpp"));
   s.Record("kifu/a.sgf", Sgf("pdddpp"));
@@ -121,7 +124,8 @@ TEST(DirChooser, ClosingChangesNothingButTheNextRunWalksTheFolderOfTheList) {
     return d.result();
   });
   s.Button("btnDir")->click();
-  EXPECT_EQ(s.Search().findChild<PathLabel*>(QStringLiteral("Label2"))->Path(), QStringLiteral("/before"));
+  // Label2 names the folder that the next run walks.
+  EXPECT_EQ(s.Search().findChild<PathLabel*>(QStringLiteral("Label2"))->Path(), FromUtf8(kifu));
   EXPECT_TRUE(s.Subfolders()->isChecked());
   EXPECT_EQ(s.State().OpenDialogFolder, "/before");
   EXPECT_EQ(s.Chooser().Directory(), kifu);
@@ -156,6 +160,37 @@ TEST(DirChooser, WithASettingsFileItStartsAtTheSavedFolderOrAtHome) {
   folder.Write("Velmo348.ini", lines + folder.PathOf("gone") + "\r\n");
   StartedProgram program(folder, /*runTimer=*/false);
   EXPECT_EQ(program.Windows->frmDir->Directory(), ToUtf8(QDir(QDir::homePath()).absolutePath()));
+}
+
+TEST(DirChooser, TheSearchFolderAndItsSubfolderOptionComeBackAfterARestart) {
+  ProgramFolder folder;
+  const std::string kifu = folder.PathOf("kifu, old");
+  QDir().mkpath(FromUtf8(kifu));
+  {
+    StartedProgram first(folder);
+    first.Windows->frmDir->SetDirectory(kifu);
+    first.Windows->frmKensaku->findChild<QCheckBox*>(QStringLiteral("CheckBox1"))->setChecked(false);
+    ASSERT_TRUE(first.Board().close());
+  }
+  std::string ini;
+  ASSERT_FALSE(ReadWholeFile(SettingsFilePath(folder.Path()), ini));
+  EXPECT_EQ(std::count(ini.begin(), ini.end(), '\n'), 17) << "Velmo348.ini keeps its 17 lines";
+  EXPECT_EQ(FileText(MoreSettingsFilePath(folder.Path())),
+            "search.folder=" + kifu + "\r\nsearch.subfolders=0\r\n");
+  {
+    StartedProgram second(folder);
+    TfrmKensaku& search = *second.Windows->frmKensaku;
+    EXPECT_EQ(second.Windows->frmDir->Directory(), kifu);
+    search.Timer1Timer();
+    EXPECT_EQ(search.findChild<PathLabel*>(QStringLiteral("Label2"))->Path(), FromUtf8(kifu));
+    EXPECT_FALSE(search.findChild<QCheckBox*>(QStringLiteral("CheckBox1"))->isChecked());
+  }
+  // A kept folder that is gone (media not mounted): the chooser starts at the folder of the
+  // settings file, as before, and the folder stays kept for the next start.
+  QDir(FromUtf8(kifu)).removeRecursively();
+  StartedProgram third(folder);
+  EXPECT_EQ(third.Windows->frmDir->Directory(), third.State().OpenDialogFolder);
+  EXPECT_EQ(third.State().More.Text(SearchFolderKey), kifu);
 }
 
 }  // namespace

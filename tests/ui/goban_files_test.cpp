@@ -425,7 +425,7 @@ TEST(SettingsOfTheWindows, PlacesFontColourFolderAndRecentFilesComeBack) {
   std::string bytes;
   ASSERT_FALSE(ReadWholeFile(SettingsFilePath(folder.Path()), bytes));
   EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), 17);
-  EXPECT_EQ(bytes.rfind("frmKensaku,75,94,541,460,\r\n", std::string::npos) != std::string::npos, true);
+  EXPECT_EQ(bytes.rfind("frmKensaku,75,94,1010,460,\r\n", std::string::npos) != std::string::npos, true);
 
   StartedProgram second(folder, /*runTimer=*/false);
   const SettingsData& s = second.State().Settings;

@@ -80,7 +80,13 @@ std::string CliNext(const std::string& root, const std::string& options) {
 
 TEST(SearchPosition, ADragMarksTheRegionAndClicksSetItsPoints) {
   PositionProgram s;
-  EXPECT_EQ(s.Search().width(), SearchWindowWidth + PositionPanelWidth);
+  // The position's swap and table stand where the sequence's table stands.
+  auto* positionTable = s.Search().findChild<QWidget*>(QStringLiteral("tblPositionNext"));
+  auto* sequenceTable = s.Search().findChild<QWidget*>(QStringLiteral("tblNext"));
+  ASSERT_TRUE(positionTable && sequenceTable);
+  EXPECT_TRUE(positionTable->isVisible());
+  EXPECT_FALSE(sequenceTable->isVisible());
+  EXPECT_EQ(positionTable->x(), sequenceTable->x());
   EXPECT_FALSE(s.Button("cmdKensaku")->isEnabled());
   s.Drag(19, 4, 16, 1);  // either way round
   EXPECT_EQ(s.PatternText(), "pa:..../..../..../....");
@@ -120,8 +126,18 @@ TEST(SearchPosition, ARunGivesTheTableOfTheCommandLineAndAClickOnItSearchesAgain
   EXPECT_EQ(s.TableText(), "Bpc 3 1 1\nWpc 1 1 0\n");
   EXPECT_EQ(s.Table()->item(0, 0)->text(), QStringLiteral("A"));
   // Mark A stands on pc, the block; a click on it plays it into the pattern and searches again.
-  const QPoint mark = s.Pixel(16, 3) + QPoint(3, 3);
-  EXPECT_EQ(s.Image()->Canvas().pixel(mark) & 0xFFFFFF, 0x282828u) << "a black continuation's mark";
+  // The mark wipes the grid under it and draws its letter in black, the colour that plays it.
+  const QPoint centre = s.Pixel(16, 3);
+  const QImage& board = s.Image()->Canvas();
+  EXPECT_NE(board.pixel(centre + QPoint(5, 0)) & 0xFFFFFF, 0u) << "the grid line gives way";
+  int letterPixels = 0;
+  for (int dx = -5; dx <= 5; ++dx) {
+    for (int dy = -5; dy <= 5; ++dy) {
+      if (dx != 0 && dy != 0 && (board.pixel(centre + QPoint(dx, dy)) & 0xFFFFFF) < 0x404040u)
+        ++letterPixels;
+    }
+  }
+  EXPECT_GT(letterPixels, 6) << "a black continuation's letter";
   s.ClickPoint(16, 3);
   EXPECT_EQ(s.PatternText(), "pa:..../..../XO../X...");
   EXPECT_EQ(s.Search().Hits().size(), 4u + 3u) << "the new run's hits follow the first run's";

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <cstdlib>
@@ -114,6 +115,8 @@ TEST(ResultsOpen, InPlaceReplacesTheHitsAndInAdditionAppendsThem) {
   EXPECT_EQ(LongHitEntry(s.Search().Hits()[2]), "/k/A.SGF,2,10,14,pdqc");
   EXPECT_EQ(s.Caption(), QStringLiteral("検索碁盤*"));  // no current file: it keeps none
   EXPECT_EQ(s.State().Settings.RecentResultFiles[0], file);
+  // The counter tells the hits the file brought, as it tells those a run found.
+  EXPECT_EQ(s.Label("lblKensu")->text(), QStringLiteral("ヒット件数 2"));
 
   // Saved under a name; another file added keeps that name and puts "*" after the bracket.
   const std::string mine = s.folder.PathOf("mine.vel");
@@ -236,6 +239,8 @@ TEST(ResultsOpen, RefusedMissingAndMalformedFiles) {
   const QString report = s.Dialogs().Calls()[1].Text;
   EXPECT_TRUE(report.contains(FromUtf8(broken)));
   EXPECT_TRUE(report.contains(QStringLiteral("2 行目")));
+  EXPECT_TRUE(report.contains(QStringLiteral("向きの欄「x」が整数ではありません"))) << report.toStdString();
+  EXPECT_EQ(s.Label("lblKensu")->text(), QStringLiteral("ヒット件数 1"));
   EXPECT_EQ(s.HitTexts(), QStringLiteral("A.SGF,2,10,14,"));
   EXPECT_EQ(s.HitPaths().size(), 1u);
   EXPECT_EQ(s.HitLines().size(), 1u);
@@ -246,6 +251,24 @@ TEST(ResultsOpen, RefusedMissingAndMalformedFiles) {
   s.Item("nmuSave1")->trigger();
   EXPECT_EQ(s.Dialogs().Trace(), QStringLiteral("Save"));
   EXPECT_EQ(Bytes(broken), brokenBytes);
+  // Every reason in the window's own words.
+  const struct {
+    const char* line;
+    const char* says;
+  } reasons[] = {
+      {"/k/B.SGF,1,2", "カンマで区切られた欄が4つありません"},
+      {"/k/B.SGF,1,2.5,3,pd", "最初の一致手の欄「2.5」が整数ではありません"},
+      {"/k/B.SGF,1,2,99999,pd", "最後の一致手の欄「99999」が整数ではありません"},
+  };
+  for (const auto& r : reasons) {
+    const std::string bad = s.Results("bad.vel", std::string(r.line) + "\r\n");
+    s.Dialogs().Clear();
+    s.Dialogs().ThenOpen(FromUtf8(bad)).ThenAnswer(Answer::No);  // the hits read before go
+    s.Search().nmuOpen1Click(ResultsOpen::InPlace);
+    ASSERT_EQ(s.Dialogs().Trace(), QStringLiteral("Open YesNoCancel Error"));
+    EXPECT_TRUE(s.Dialogs().Calls()[2].Text.contains(QString::fromUtf8(r.says)))
+        << s.Dialogs().Calls()[2].Text.toStdString();
+  }
 }
 
 TEST(ResultsOpen, FilesWrittenByTheCommandLineOpen) {
@@ -336,17 +359,28 @@ TEST(SearchSettings, PlacesAndRecentResultsComeBack) {
   }
   std::string bytes;
   ASSERT_FALSE(ReadWholeFile(SettingsFilePath(folder.Path()), bytes));
-  EXPECT_NE(bytes.find("\r\nfrmKensaku,150,200,541,460,\r\n"), std::string::npos);
+  EXPECT_NE(bytes.find("\r\nfrmKensaku,150,200,1010,460,\r\n"), std::string::npos);
   EXPECT_NE(bytes.find("\r\nfrmDir,40,30,500,300,\r\n"), std::string::npos);
   EXPECT_NE(bytes.find("\r\n" + results + "\r\n\r\n\r\n\r\n\r\n"), std::string::npos);
 
-  // Line 1 may hold other sizes: the search window keeps its own.
-  const std::size_t line1 = bytes.find("frmKensaku,150,200,541,460,");
-  bytes.replace(line1, 27, "frmKensaku,150,200,900,700,");
+  // The window grows: a larger size comes back, a smaller one (from before it could grow) gives
+  // way to the size at creation.
+  const std::size_t line1 = bytes.find("frmKensaku,150,200,1010,460,");
+  bytes.replace(line1, 28, "frmKensaku,150,200,1100,520,");
+  folder.Write("Velmo348.ini", bytes);
+  {
+    StartedProgram larger(folder, /*runTimer=*/false);
+    EXPECT_EQ(larger.Windows->frmKensaku->size(), QSize(1100, 520));
+    ASSERT_TRUE(larger.Board().close());
+  }
+  ASSERT_FALSE(ReadWholeFile(SettingsFilePath(folder.Path()), bytes));
+  const std::size_t kept = bytes.find("frmKensaku,150,200,1100,520,");
+  ASSERT_NE(kept, std::string::npos) << bytes;
+  bytes.replace(kept, 28, "frmKensaku,150,200,541,460,");
   folder.Write("Velmo348.ini", bytes);
   StartedProgram second(folder, /*runTimer=*/false);
   EXPECT_EQ(second.Windows->frmKensaku->pos(), QPoint(200, 150));
-  EXPECT_EQ(second.Windows->frmKensaku->size(), QSize(541, 460));
+  EXPECT_EQ(second.Windows->frmKensaku->size(), QSize(1010, 460));
   EXPECT_EQ(second.Windows->frmDir->pos(), QPoint(30, 40));
   EXPECT_EQ(second.Windows->frmDir->size(), QSize(500, 300));
   second.Windows->frmKensaku->Timer1Timer();

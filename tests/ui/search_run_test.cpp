@@ -144,13 +144,13 @@ TEST(SearchRun, TheWalkTakesTheChoosersFolderAndItsSubfolderOption) {
                                          "a.ig1,0,1,3,\nx.SGF,0,1,3,"));
 }
 
-TEST(SearchRun, AFolderWithoutRecordsSaysNoFilesFound) {
+TEST(SearchRun, AFolderWithoutRecordsSaysSoInJapanese) {
   SearchProgram s;
   s.Record("notes.txt", "hello");
   s.EnterPattern(Pattern);
   s.Button("cmdKensaku")->click();
   EXPECT_EQ(s.Dialogs().Trace(), QStringLiteral("Information"));
-  EXPECT_EQ(s.Dialogs().Calls()[0].Text, QStringLiteral("No Files Found"));
+  EXPECT_EQ(s.Dialogs().Calls()[0].Text, QStringLiteral("検索する棋譜ファイルがありません"));
   EXPECT_EQ(s.Label("Label1")->text(), QStringLiteral("検索を終了しました"));
   EXPECT_EQ(s.Label("lblKensu")->text(), QStringLiteral("ヒット件数 0 / 0"));
   EXPECT_EQ(ButtonStates(s), "0011111");
@@ -195,7 +195,8 @@ TEST(SearchRun, APauseLetsTheFileFinishAndTheResumptionStartsWithTheNext) {
   };
   s.Button("cmdKensaku")->click();
   EXPECT_EQ(seen.Indexes, (std::vector<std::size_t>{5, 6, 7}));
-  EXPECT_EQ(s.Label("lblKensu")->text(), QStringLiteral("ヒット件数 1 / 8"));  // counts again
+  // The counter goes on from the hits before the pause: it counts the hits of the run.
+  EXPECT_EQ(s.Label("lblKensu")->text(), QStringLiteral("ヒット件数 4 / 8"));
   EXPECT_EQ(s.HitList()->count(), 4);
   EXPECT_EQ(s.Label("Label1")->text(), QStringLiteral("検索を終了しました"));
   EXPECT_EQ(s.Button("cmdKensaku")->text(), QStringLiteral("検索"));
@@ -217,7 +218,7 @@ TEST(SearchRun, APauseOnTheLastFileResumesIntoTheEnd) {
   s.Button("cmdKensaku")->click();
   EXPECT_TRUE(seen.Indexes.empty());
   EXPECT_EQ(s.Label("Label1")->text(), QStringLiteral("検索を終了しました"));
-  EXPECT_EQ(s.Label("lblKensu")->text(), QStringLiteral("ヒット件数 0 / 2"));
+  EXPECT_EQ(s.Label("lblKensu")->text(), QStringLiteral("ヒット件数 2 / 2"));
   EXPECT_EQ(ButtonStates(s), "0011111");
 }
 

@@ -7,8 +7,11 @@
 #include <QCheckBox>
 #include <QListWidget>
 #include <QMenu>
+#include <QHeaderView>
 #include <QMenuBar>
 #include <QLabel>
+#include <QPlainTextEdit>
+#include <QTableView>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
@@ -29,7 +32,7 @@ TEST(SearchWindow, ControlsStandAtTheirPlacesWithTheirCaptionsAndStates) {
   SearchProgram s;
   TfrmKensaku& w = s.Search();
   EXPECT_EQ(w.windowTitle(), QStringLiteral("検索碁盤"));
-  EXPECT_EQ(w.size(), QSize(541, 460));
+  EXPECT_EQ(w.size(), QSize(1010, 460));
   EXPECT_EQ(w.pos(), QPoint(94, 75));  // no settings file
   struct Control {
     const char* name;
@@ -39,7 +42,6 @@ TEST(SearchWindow, ControlsStandAtTheirPlacesWithTheirCaptionsAndStates) {
   };
   const Control controls[] = {
       {"imgKensakuGOBAN", {0, 0, 313, 313}, nullptr, true},
-      {"lstKensakuFile", {322, 0, 207, 281}, nullptr, true},
       {"lblTesu", {325, 285, 196, 20}, "検索手数 0手", true},
       {"Label1", {332, 320, 189, 52}, "", true},
       {"Gauge1", {328, 376, 201, 17}, nullptr, true},
@@ -96,6 +98,37 @@ TEST(SearchWindow, ControlsStandAtTheirPlacesWithTheirCaptionsAndStates) {
                            "mnuFile3=/3(hidden) mnuFile4=/4(hidden) mnuHelp=ヘルプ/0"));
 }
 
+TEST(SearchWindow, TheTableStandsBesideTheBoardAndTheHitListGrowsWithTheWindow) {
+  SearchProgram s;
+  TfrmKensaku& w = s.Search();
+  auto* table = w.findChild<QTableView*>(QStringLiteral("tblNext"));
+  auto* details = w.findChild<QPlainTextEdit*>(QStringLiteral("memHitInfo"));
+  ASSERT_NE(table, nullptr);
+  ASSERT_NE(details, nullptr);
+  QListWidget* list = s.HitList();
+  EXPECT_EQ(table->geometry().topLeft(), QPoint(322, 0));
+  EXPECT_EQ(table->height(), 281);
+  // Every column whole, while the controls below it keep their places.
+  EXPECT_LE(table->horizontalHeader()->length(), table->viewport()->width());
+  EXPECT_GT(list->x(), table->geometry().right());
+  EXPECT_GT(details->y(), list->geometry().bottom());
+  EXPECT_EQ(details->x(), list->x());
+  const QRect board = s.Search().Image()->geometry();
+  const QRect button = s.Button("cmdKensaku")->geometry();
+  const QSize before = list->size();
+  w.resize(w.width() + 300, w.height() + 200);
+  EXPECT_EQ(list->size(), before + QSize(300, 200));
+  EXPECT_EQ(details->width(), list->width());
+  EXPECT_EQ(details->geometry().bottom(), w.centralWidget()->height() - 5);
+  EXPECT_EQ(s.Search().Image()->geometry(), board);
+  EXPECT_EQ(s.Button("cmdKensaku")->geometry(), button);
+  EXPECT_EQ(table->geometry().topLeft(), QPoint(322, 0));
+  // It shrinks no further than the least size.
+  w.resize(300, 200);
+  EXPECT_EQ(w.size(), QSize(SearchWindowLeastWidth, SearchWindowHeight));
+  EXPECT_LE(list->geometry().right(), w.centralWidget()->width());
+}
+
 TEST(SearchWindow, StartUpCreatesTheWindowsInOrderAndTheFontReachesTheSearchWindows) {
   ProgramFolder folder;
   StartedProgram program(folder, /*runTimer=*/false);
@@ -111,6 +144,12 @@ TEST(SearchWindow, StartUpCreatesTheWindowsInOrderAndTheFontReachesTheSearchWind
   program.Board().K20Click();
   EXPECT_EQ(program.Windows->frmKensaku->font().pointSize(), 14);
   EXPECT_EQ(program.Windows->frmDir->font().pointSize(), 14);
+  // The continuation table keeps its columns whole; the hit list makes room.
+  auto* table = program.Windows->frmKensaku->findChild<QTableView*>(QStringLiteral("tblNext"));
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] { return table->horizontalHeader()->length() <= table->viewport()->width(); }));
+  auto* list = program.Windows->frmKensaku->findChild<QListWidget*>(QStringLiteral("lstKensakuFile"));
+  EXPECT_GT(list->x(), table->geometry().right());
   // The search window's menus keep the desktop's font.
   EXPECT_NE(program.Windows->frmKensaku->menuBar()->font().pointSize(), 14);
 }
@@ -274,11 +313,12 @@ TEST(PatternEntry, TheClearStartsAgainAndTheRefreshDrawsTheEmptyBoard) {
   EXPECT_FALSE(s.Button("cmdKensaku")->isEnabled());
   EXPECT_EQ(s.Label("lblTesu")->text(), QStringLiteral("検索手数 1手"));
   EXPECT_EQ(st.Pattern.PatternEntryCount, 1);
-  // The refresh shows the folder where the board window's open dialog starts.
+  // The refresh names the folder that the next run walks, wherever the board window's open
+  // dialog starts.
   s.State().OpenDialogFolder = "/some/folder";
   s.Search().Timer1Timer();
   EXPECT_EQ(s.Search().findChild<PathLabel*>(QStringLiteral("Label2"))->Path(),
-            QStringLiteral("/some/folder"));
+            FromUtf8(s.TreeRoot()));
 }
 
 TEST(SearchWindow, ActivationPutsTheInformationWindowBesideItWithItsSecondList) {

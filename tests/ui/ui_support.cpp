@@ -25,6 +25,10 @@ class QtApplication final : public ::testing::Environment {
     static int argc = 1;
     static char name[] = "velmora-ui-tests";
     static char* argv[] = {name, nullptr};
+    // A screen of a desktop, as the program meets it: the offscreen platform's own is 800 x 600,
+    // narrower than the search window.
+    if (qgetenv("QT_QPA_PLATFORM") == "offscreen")
+      qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" VELMORA_UI_SCREEN);
     app_ = std::make_unique<QApplication>(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Velmora"));
     InstallLanguage(Language::Japanese);

@@ -1,6 +1,7 @@
 #include "ui/search/kensaku_board.h"
 
 #include <QPainter>
+#include <QPainterPath>
 #include <algorithm>
 
 #include "ui/common/board_image.h"
@@ -14,6 +15,19 @@ constexpr int LastLine = SearchLinePixel(19);                 // 282
 constexpr int SquareEnd = LastLine + SearchMargin;            // 297: the board's square ends here
 constexpr int ClickLow = 2 * SearchMargin - SearchStoneRadius;  // 23
 constexpr int ClickHigh = 18 * SearchCellSize + 2 * SearchMargin + SearchStoneRadius - 1;  // 288
+
+// The centre of the screen point (p, q); false for a point off the 19 lines.
+bool PointCentre(int p, int q, QPoint& centre) {
+  if (p < 1 || p > SearchBoardLines || q < 1 || q > SearchBoardLines) return false;
+  centre = {SearchLinePixel(p), SearchLinePixel(q)};
+  return true;
+}
+
+// What drawing at centre changes: the stone's square with its outline.
+QRect PointDamage(QPoint centre) {
+  const int r = SearchStoneRadius;
+  return {centre.x() - r - 2, centre.y() - r - 2, 2 * r + 5, 2 * r + 5};
+}
 
 }  // namespace
 
@@ -47,17 +61,40 @@ void DrawEmptySearchBoard(BoardImage& image, const QColor& boardColour) {
 
 void DrawSearchPoint(BoardImage& image, const QColor& boardColour, int p, int q, Int16 mode,
                      Int16 colour) {
-  if (p < 1 || p > SearchBoardLines || q < 1 || q > SearchBoardLines) return;
-  const int cx = SearchLinePixel(p);
-  const int cy = SearchLinePixel(q);
+  QPoint centre;
+  if (!PointCentre(p, q, centre)) return;
   const int r = SearchStoneRadius;
   QPainter painter(&image.Canvas());
   if (mode == 1) {
-    Disc(painter, {cx, cy}, r, colour == -1 ? Qt::white : Qt::black, Qt::black);
+    Disc(painter, centre, r, colour == -1 ? Qt::white : Qt::black, Qt::black);
   } else {
-    EraseIntersection(painter, {cx, cy}, r, p, q, SearchBoardLines, boardColour);
+    EraseIntersection(painter, centre, r, p, q, SearchBoardLines, boardColour);
   }
-  image.Damage(QRect(cx - r - 2, cy - r - 2, 2 * r + 5, 2 * r + 5));
+  image.Damage(PointDamage(centre));
+}
+
+void DrawSearchMark(BoardImage& image, const QColor& boardColour, int p, int q, QChar letter,
+                    Int16 colour) {
+  QPoint centre;
+  if (!PointCentre(p, q, centre)) return;
+  const int r = SearchStoneRadius;
+  QPainter painter(&image.Canvas());
+  Disc(painter, centre, r, boardColour, boardColour);
+  painter.setRenderHint(QPainter::Antialiasing);
+  QFont font = painter.font();
+  font.setBold(true);
+  font.setPixelSize(2 * r - 1);
+  QPainterPath path;
+  path.addText(0, 0, font, QString(letter));
+  const QRectF box = path.boundingRect();
+  path.translate(centre.x() - box.center().x(), centre.y() - box.center().y());
+  if (colour == -1) {
+    painter.strokePath(path, QPen(Qt::black, 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.fillPath(path, Qt::white);
+  } else {
+    painter.fillPath(path, Qt::black);
+  }
+  image.Damage(PointDamage(centre));
 }
 
 void DrawSearchFrame(BoardImage& image, int p1, int q1, int p2, int q2) {
@@ -80,25 +117,6 @@ void DrawSearchCross(BoardImage& image, int p, int q) {
   painter.setPen(LinePen(QColor(200, 0, 0), 2));
   painter.drawLine(c + QPoint(-r, -r), c + QPoint(r, r));
   painter.drawLine(c + QPoint(-r, r), c + QPoint(r, -r));
-  image.Damage(QRect(c.x() - r - 2, c.y() - r - 2, 2 * r + 5, 2 * r + 5));
-}
-
-void DrawSearchMark(BoardImage& image, int p, int q, Int16 colour, const QString& letter) {
-  if (p < 1 || p > SearchBoardLines || q < 1 || q > SearchBoardLines) return;
-  const QPoint c(SearchLinePixel(p), SearchLinePixel(q));
-  const int r = SearchStoneRadius;
-  QPainter painter(&image.Canvas());
-  painter.setRenderHint(QPainter::Antialiasing);
-  const bool black = colour == 1;
-  painter.setPen(LinePen(QColor(200, 0, 0), 1));
-  painter.setBrush(black ? QColor(40, 40, 40) : QColor(250, 250, 250));
-  painter.drawEllipse(c, r - 1, r - 1);
-  QFont font = painter.font();
-  font.setPixelSize(10);
-  font.setBold(true);
-  painter.setFont(font);
-  painter.setPen(black ? Qt::white : Qt::black);
-  painter.drawText(QRect(c.x() - r, c.y() - r, 2 * r, 2 * r), Qt::AlignCenter, letter);
   image.Damage(QRect(c.x() - r - 2, c.y() - r - 2, 2 * r + 5, 2 * r + 5));
 }
 

@@ -2,6 +2,7 @@
 // each point owns the 14 x 14 pixels centred on its crossing; stones have a radius of 7.
 #pragma once
 
+#include <QChar>
 #include <QColor>
 #include <QString>
 
@@ -35,10 +36,13 @@ void DrawSearchPoint(BoardImage& image, const QColor& boardColour, int p, int q,
                      Int16 colour);
 
 // The position pattern's marks, at screen points of the 19 lines: the frame around the points
-// (p1..p2, q1..q2), the small cross of an "any" point, and the mark of a continuation: a small
-// disc of the colour that played it with its letter.
+// (p1..p2, q1..q2) and the small cross of an "any" point.
 void DrawSearchFrame(BoardImage& image, int p1, int q1, int p2, int q2);
 void DrawSearchCross(BoardImage& image, int p, int q);
-void DrawSearchMark(BoardImage& image, int p, int q, Int16 colour, const QString& letter);
+// A continuation's letter on the empty screen point (p, q), in the colour of the side to play
+// (1 Black, -1 White): the grid under it gives way to the board colour, and a white letter has
+// a black edge, so that either reads on any board colour.
+void DrawSearchMark(BoardImage& image, const QColor& boardColour, int p, int q, QChar letter,
+                    Int16 colour);
 
 }  // namespace velmora

@@ -2,6 +2,7 @@
 // entered pattern, a double click opens it in the board window at the first matched move, the
 // Delete key removes it; 盤に戻る goes back to the board window.
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 #include "core/notation.h"
@@ -39,14 +40,18 @@ bool TfrmKensaku::ReadHitRecord(const std::string& path) {
   ReaderContext context;
   context.Views = &state_.HitViews;
   context.Hooks = &hooks;
-  context.SearchActive = program_.SearchActive;
+  // The views are filled during a run too, for the game beside the list; the information window
+  // stays empty then, as the reader leaves it during a run. A search-mode read keeps the game
+  // information of the record before when this one has none: it starts empty here.
+  context.SearchActive = false;
+  state_.HitViews.GameInfo = {};
   const LoadResult load = IG1_load(path, r, ReadMode::Search, context);
   if (load.State == LoadResult::Status::CannotOpen) {
     dialogs_.Error(this, CannotOpenMessage(path, load.Error));
     return false;
   }
   if (hooks.Effects.ShowList) information_.ShowInformationList();
-  if (context.SearchActive) {
+  if (program_.SearchActive) {
     information_.ListBox1()->clear();
   } else {
     information_.SetInformationLines(state_.HitViews);
@@ -69,7 +74,9 @@ void TfrmKensaku::lstKensakuFileClick() {
   const HitEntry hit = hits_[static_cast<std::size_t>(k)];
   state_.SearchSymmetry = hit.SearchSymmetry;
   state_.HitFirstMove = hit.FirstMove;
-  if (!ReadHitRecord(hit.Path)) return;
+  const bool read = ReadHitRecord(hit.Path);
+  ShowHitDetails(hit, read);
+  if (!read) return;
   Timer1Timer();
   if (hit.Kind == HitKind::Position) {
     ShowPositionHit(hit);
@@ -111,6 +118,7 @@ void TfrmKensaku::lstKensakuFileKeyDown(int key) {
   if (k < 0) return;
   hits_.erase(hits_.begin() + k);
   delete lstKensakuFile_->takeItem(k);
+  memHitInfo_->clear();
   lstKensakuFile_->setFocus();
   MarkResultsModified();
   Timer1Timer();

@@ -1,6 +1,7 @@
 // Entering the pattern: left clicks add stones in alternating colours, Black first; Any adds a
 // wildcard for one reply played elsewhere; a right click takes the last entry back; the clear
-// starts again. The pattern is frozen from the first run until the next clear.
+// starts again. The pattern is frozen from the first run until the next clear, but for the
+// explorer's clicks outside a run (kensaku_explorer.cpp).
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -25,8 +26,8 @@ void TfrmKensaku::ShowPatternCount() {
   lblTesu_->setText(tr("検索手数 %1手").arg(state_.Pattern.PatternEntryCount));
 }
 
-bool TfrmKensaku::RefuseEntryBeyondLimit() {
-  if (state_.Pattern.PatternEntryCount < MaxPatternEntries) return false;
+bool TfrmKensaku::RefuseEntryBeyondLimit(int entries) {
+  if (entries < MaxPatternEntries) return false;
   lblTesu_->setText(tr("検索手数は%1手までです").arg(MaxPatternEntries));
   return true;
 }
@@ -44,48 +45,62 @@ void TfrmKensaku::StornSetKensaku(Int16 x, Int16 y, Int16 mode) {
                   state_.SearchColor);
 }
 
+void TfrmKensaku::EnterStone(BoardPoint point) {
+  SearchPattern& pattern = state_.Pattern;
+  state_.SearchColor = static_cast<Int16>(-state_.SearchColor);
+  ++pattern.PatternEntryCount;
+  cmdAny_->setEnabled(true);
+  SetPatternEntry(pattern, pattern.PatternEntryCount, static_cast<Int16>(point.x),
+                  static_cast<Int16>(point.y));
+  state_.SearchBoard.Board[point.x][point.y] = state_.SearchColor;
+  DrawPatternPoint(point.x, point.y, StoneMode);
+  lblTesu_->setVisible(true);
+  ShowPatternCount();
+  pattern.PatternLength = pattern.PatternEntryCount;
+  cmdKensaku_->setEnabled(true);
+  cmdKensaku_->setText(tr("検索"));
+  cmdClear_->setEnabled(true);
+}
+
+void TfrmKensaku::TakeBackEntry() {
+  SearchPattern& pattern = state_.Pattern;
+  if (pattern.PatternEntryCount == 0) return;
+  const int last = pattern.PatternEntryCount;
+  if (!IsWildcardEntry(pattern, last)) {
+    const auto& entry = pattern.PatternVariants[static_cast<std::size_t>(last)];
+    DrawPatternPoint(entry[0], entry[1], EraseMode);
+    state_.SearchBoard.Board[entry[0]][entry[1]] = Empty;
+  }
+  SetPatternEntry(pattern, last, 0, 0);
+  state_.SearchColor = static_cast<Int16>(-state_.SearchColor);
+  --pattern.PatternEntryCount;
+  ShowPatternCount();
+  pattern.PatternLength = pattern.PatternEntryCount;
+  const bool any = pattern.PatternEntryCount > 0;
+  cmdKensaku_->setEnabled(any);
+  cmdClear_->setEnabled(any);
+  cmdAny_->setEnabled(any);
+  cmdKensaku_->setText(tr("検索"));
+}
+
 void TfrmKensaku::imgKensakuGOBANMouseDown(Qt::MouseButton button, int x, int y) {
+  if (runQueued_) return;  // the explorer's run is about to start
   if (state_.PositionMode) {
     PositionMouseDown(button, x, y);
     return;
   }
-  if (session_.SearchBusy) return;
-  SearchPattern& pattern = state_.Pattern;
+  if (session_.SearchBusy) {
+    // During a run every click is ignored; after it (or while it is paused) only the explorer's.
+    if (!runLoopActive_) ExplorerClick(button, x, y);
+    return;
+  }
   if (button == Qt::LeftButton) {
     const BoardPoint point = SearchPointAtPixel(x, y);
     if (state_.SearchBoard.Board[point.x][point.y] != Empty) return;
-    if (RefuseEntryBeyondLimit()) return;
-    state_.SearchColor = static_cast<Int16>(-state_.SearchColor);
-    ++pattern.PatternEntryCount;
-    cmdAny_->setEnabled(true);
-    SetPatternEntry(pattern, pattern.PatternEntryCount, static_cast<Int16>(point.x),
-                    static_cast<Int16>(point.y));
-    state_.SearchBoard.Board[point.x][point.y] = state_.SearchColor;
-    DrawPatternPoint(point.x, point.y, StoneMode);
-    lblTesu_->setVisible(true);
-    ShowPatternCount();
-    pattern.PatternLength = pattern.PatternEntryCount;
-    cmdKensaku_->setEnabled(true);
-    cmdKensaku_->setText(tr("検索"));
-    cmdClear_->setEnabled(true);
+    if (RefuseEntryBeyondLimit(state_.Pattern.PatternEntryCount)) return;
+    EnterStone(point);
   } else if (button == Qt::RightButton) {
-    if (pattern.PatternEntryCount == 0) return;
-    const int last = pattern.PatternEntryCount;
-    if (!IsWildcardEntry(pattern, last)) {
-      const auto& entry = pattern.PatternVariants[static_cast<std::size_t>(last)];
-      DrawPatternPoint(entry[0], entry[1], EraseMode);
-      state_.SearchBoard.Board[entry[0]][entry[1]] = Empty;
-    }
-    SetPatternEntry(pattern, last, 0, 0);
-    state_.SearchColor = static_cast<Int16>(-state_.SearchColor);
-    --pattern.PatternEntryCount;
-    ShowPatternCount();
-    pattern.PatternLength = pattern.PatternEntryCount;
-    const bool any = pattern.PatternEntryCount > 0;
-    cmdKensaku_->setEnabled(any);
-    cmdClear_->setEnabled(any);
-    cmdAny_->setEnabled(any);
-    cmdKensaku_->setText(tr("検索"));
+    TakeBackEntry();
   }
 }
 
@@ -108,12 +123,19 @@ void TfrmKensaku::cmdAnyClick() {
           StornSetKensaku(static_cast<Int16>(p.x), static_cast<Int16>(p.y), StoneMode);
         state_.SearchColor = static_cast<Int16>(-state_.SearchColor);
       }
+      // The pattern of the table: its marks come back, to be clicked again.
+      if (session_.SearchBusy && text == session_.PatternText) {
+        marksOnBoard_ = true;
+        DrawPatternBoard(true);
+      }
     }
     imgKensakuGOBAN_->RepaintNow();
     return;
   }
   // A wildcard; the pattern is frozen while a run has it. A position has none.
-  if (state_.PositionMode || session_.SearchBusy || RefuseEntryBeyondLimit()) return;
+  if (state_.PositionMode || session_.SearchBusy ||
+      RefuseEntryBeyondLimit(state_.Pattern.PatternEntryCount))
+    return;
   SearchPattern& pattern = state_.Pattern;
   state_.SearchColor = static_cast<Int16>(-state_.SearchColor);
   ++pattern.PatternEntryCount;
@@ -122,7 +144,10 @@ void TfrmKensaku::cmdAnyClick() {
 }
 
 void TfrmKensaku::cmdClearClick() {
-  ClearSearch(session_);  // the file list goes; SearchBusy and SearchPaused are cleared
+  // The file list and the continuations go; SearchBusy and SearchPaused are cleared.
+  ClearSearch(session_);
+  marksOnBoard_ = false;
+  ShowContinuations();
   state_.HitRecord.BoardSize = SearchBoardLines;  // SearchBoardSize
   // The search board's own copies; the board window's game is not the search window's to reset.
   InitGO(state_.SearchBoard, state_.HitRecord.BoardSize);

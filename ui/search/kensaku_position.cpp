@@ -18,6 +18,7 @@
 #include "ui/information/zyouhou_window.h"
 #include "ui/search/kensaku_board.h"
 #include "ui/search/kensaku_window.h"
+#include "ui/search/next_moves_table.h"
 
 namespace velmora {
 namespace {
@@ -72,10 +73,11 @@ void TfrmKensaku::chkPositionClick(bool on) {
 void TfrmKensaku::SetPositionMode(bool on) {
   state_.PositionMode = on;
   chkPosition_->setChecked(on);
+  // The position's swap and continuation table take the place of the sequence's table.
   chkSwap_->setVisible(on);
   tblPositionNext_->setVisible(on);
-  setFixedSize(SearchWindowWidth + (on ? PositionPanelWidth : 0), SearchWindowHeight);
-  information_.PlaceBeside(*this);
+  tblNext_->setVisible(!on);
+  LayOutControls();
   cmdClearClick();
 }
 
@@ -122,7 +124,7 @@ void TfrmKensaku::DrawPositionPattern(const PositionPattern& p, bool marks) {
       const Continuation m = row.Counts.Move;
       if (row.Colour == 0 || marked[static_cast<std::size_t>(m.X)][static_cast<std::size_t>(m.Y)]) continue;
       marked[static_cast<std::size_t>(m.X)][static_cast<std::size_t>(m.Y)] = true;
-      DrawSearchMark(*imgKensakuGOBAN_, m.X, m.Y, row.Colour, QString(QChar(u'A' + r)));
+      DrawSearchMark(*imgKensakuGOBAN_, program_.BoardColour, m.X, m.Y, QChar(u'A' + r), row.Colour);
     }
   }
   imgKensakuGOBAN_->RepaintNow();

@@ -1,7 +1,9 @@
 // Results files: the hit list saved as one line per hit and read back in place of the hits or
 // in addition to them, the five recent results files, and the full clear of pattern and hits.
 #include <QAction>
+#include <QLabel>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 #include "base/paths.h"
@@ -24,6 +26,26 @@ const char* const ResultsChangedQuestion = QT_TRANSLATE_NOOP("velmora::TfrmKensa
 QString NamePart(const std::string& name) { return ShownName(FileNamePart(name)); }
 
 }  // namespace
+
+QString TfrmKensaku::BadLineReason(const HitLineProblem& problem) const {
+  switch (problem.What) {
+    case HitLineProblem::Kind::MissingFields:
+      return tr("カンマで区切られた欄が4つありません");
+    case HitLineProblem::Kind::NotSwapFlag:
+      return tr("白黒反転の欄「%1」が0でも1でもありません").arg(ShownName(problem.FieldText));
+    case HitLineProblem::Kind::UnknownKind:
+      return tr("「%1」はこのプログラムが読める検索結果の種類ではありません")
+          .arg(ShownName(problem.FieldText));
+    case HitLineProblem::Kind::None:
+    case HitLineProblem::Kind::NotDecimal:
+      break;
+  }
+  const bool position = problem.Of == HitKind::Position;
+  const QString fields[3] = {tr("向き"), position ? tr("局面の手数") : tr("最初の一致手"),
+                             position ? tr("白黒反転") : tr("最後の一致手")};
+  const int field = problem.Field >= 0 && problem.Field < 3 ? problem.Field : 0;
+  return tr("%1の欄「%2」が整数ではありません").arg(fields[field], ShownName(problem.FieldText));
+}
 
 void TfrmKensaku::ShowRecentResultFiles() {
   ShowRecentFileItems(mnuFile_, program_.Settings.RecentResultFiles);
@@ -153,6 +175,9 @@ void TfrmKensaku::ListMake(const std::string& fileName, ResultsOpen how) {
   SetResultsCaption(state_.ResultsFileName, state_.ResultsModified);
   for (HitEntry& hit : read) hits_.push_back(std::move(hit));
   RebuildHitItems();
+  memHitInfo_->clear();
+  // The counter tells what the list took from the file, as it tells what a run found.
+  lblKensu_->setText(tr("ヒット件数 %1").arg(load.HitsRead));
   SetAnyButtonRole(false);
   // While a run is in progress they stay off, as the run keeps them (a clear would end it);
   // the run's ending turns them on.
@@ -164,7 +189,8 @@ void TfrmKensaku::ListMake(const std::string& fileName, ResultsOpen how) {
     dialogs_.Error(this, tr("検索結果ファイル「%1」の %2 行目が読めないため、"
                                         "読み込みをそこで止めました（%3 件を読みました）。\n%4")
                              .arg(ShownName(fileName), QString::number(load.BadLine),
-                                  QString::number(load.HitsRead), ShownName(load.BadLineReason)));
+                                  QString::number(load.HitsRead),
+                                  BadLineReason(load.BadLineProblem)));
 }
 
 bool TfrmKensaku::nmuSave1Click(ResultsSaveTarget target) {
@@ -213,6 +239,7 @@ void TfrmKensaku::btnAllClearClick() {
   SetResultsCaption({}, false);
   hits_.clear();
   lstKensakuFile_->clear();
+  memHitInfo_->clear();
   btnAllClear_->setEnabled(false);
   cmdClearClick();
 }

@@ -8,9 +8,11 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTimer>
 
 #include "base/paths.h"
 #include "records/reader.h"
+#include "ui/common/board_image.h"
 #include "ui/common/dialogs.h"
 #include "ui/common/file_messages.h"
 #include "ui/common/program_state.h"
@@ -51,7 +53,7 @@ bool TfrmKensaku::WalkForRun() {
     dialogs_.Error(this, tr("フォルダ「%1」を読めません。\n%2")
                              .arg(ShownName(root), FileErrorReason(error)));
   } else if (session_.Walk.Files.empty()) {
-    dialogs_.Information(this, QStringLiteral("No Files Found"));
+    dialogs_.Information(this, tr("検索する棋譜ファイルがありません"));
   }
   return !error;
 }
@@ -74,7 +76,13 @@ void TfrmKensaku::cmdKensakuClick() {
   }
   unreadableFiles_ = 0;
   const std::size_t m = session_.Walk.Files.size();
-  ShowCounter(0, m);
+  // A resumed run goes on counting the hits of the run before its pause.
+  ShowCounter(session_.HitCount, m);
+  // The board shows the pattern and, from the first refresh on, the marks of what followed it.
+  marksOnBoard_ = true;
+  ShowContinuations();
+  imgKensakuGOBAN_->RepaintNow();
+  tmrNext_->start();
 
   // The hit list gets its new entries a few times a second: each addition makes the list lay
   // out all its entries again, which a hit in every file would make the run's main cost.
@@ -127,6 +135,8 @@ void TfrmKensaku::cmdKensakuClick() {
     MarkPart(RunPart::Events);
   }
   runLoopActive_ = false;
+  tmrNext_->stop();
+  ShowContinuations();
   ShowPendingRunState();
   FinishRun(state);
   FlushHitItems();

@@ -46,18 +46,23 @@ TfrmKensaku::TfrmKensaku(ProgramState& program, HitViewer& board, TfrmZyouhou& i
   information_.ShowSecondList();
   const SettingsData& settings = program_.Settings;
   WindowPlace place = DefaultSearchPlace;
+  place.Width = SearchWindowWidth;
+  place.Height = SearchWindowHeight;
   if (settings.FileExisted) {
     place.Top = settings.Search.Top;
     place.Left = settings.Search.Left;
+    // A size from before the window could grow, or a smaller one, gives way to the least.
+    place.Width = std::max<Int16>(settings.Search.Width, SearchWindowWidth);
+    place.Height = std::max<Int16>(settings.Search.Height, SearchWindowHeight);
   }
-  place.Width = SearchWindowWidth;  // whatever the file says
-  place.Height = SearchWindowHeight;
-  ApplyPlace(*this, settings.FileExisted ? VisiblePlace(place, DefaultSearchPlace) : place);
-  setFixedSize(SearchWindowWidth, SearchWindowHeight);
-  // A fixed single border: no maximize button.
-  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                 Qt::WindowCloseButtonHint);
+  setMinimumSize(SearchWindowLeastWidth, SearchWindowHeight);
+  const WindowPlace fallback{DefaultSearchPlace.Top, DefaultSearchPlace.Left, SearchWindowWidth,
+                            SearchWindowHeight};
+  // Wider than it was before the explorer, the window is fitted to a small screen even without a
+  // settings file.
+  ApplyPlace(*this, VisiblePlace(place, fallback));
+  CheckBox1_->setChecked(program_.More.Flag(SearchSubfoldersKey, true));
+  connect(CheckBox1_, &QCheckBox::toggled, this, [this] { RememberSearchFolder(); });
   Label2_->SetPath(FromUtf8(program_.ProgramDir));
   cmdClearClick();
 
@@ -82,6 +87,7 @@ void TfrmKensaku::createControls() {
   auto* client = new QWidget(this);
   client->setObjectName(QStringLiteral("ClientArea"));
   setCentralWidget(client);
+  client->installEventFilter(this);  // its size lays out what grows with the window
 
   imgKensakuGOBAN_ = new BoardImage(client);
   imgKensakuGOBAN_->setObjectName(QStringLiteral("imgKensakuGOBAN"));
@@ -156,11 +162,9 @@ void TfrmKensaku::createControls() {
   // The position mode's panel, beside the hit list while the mode is on.
   chkSwap_ = new QCheckBox(tr("白黒反転も検索"), client);
   chkSwap_->setObjectName(QStringLiteral("chkSwap"));
-  chkSwap_->setGeometry(SearchWindowWidth - 6, 0, PositionPanelWidth - 6, 22);
   chkSwap_->hide();
   tblPositionNext_ = new QTableWidget(0, 5, client);
   tblPositionNext_->setObjectName(QStringLiteral("tblPositionNext"));
-  tblPositionNext_->setGeometry(SearchWindowWidth - 6, 26, PositionPanelWidth - 6, 386);
   tblPositionNext_->setHorizontalHeaderLabels(
       {QString(), tr("次の手"), tr("局数"), tr("黒勝"), tr("白勝")});
   tblPositionNext_->verticalHeader()->hide();
@@ -195,6 +199,9 @@ void TfrmKensaku::createControls() {
   Timer1_->setInterval(10);
   Timer1_->setSingleShot(true);
   connect(Timer1_, &QTimer::timeout, this, &TfrmKensaku::Timer1Timer);
+
+  createExplorer(client);
+  LayOutControls();
 }
 
 void TfrmKensaku::createMenus() {
@@ -242,9 +249,7 @@ void TfrmKensaku::showEvent(QShowEvent* event) {
 void TfrmKensaku::Timer1Timer() {
   Timer1_->stop();
   ShowRecentResultFiles();
-  // The folder the board window's open dialog starts in: the current folder while it has none.
-  const std::string& folder = program_.OpenDialogFolder;
-  Label2_->SetPath(folder.empty() ? QDir::currentPath() : FromUtf8(folder));
+  ShowSearchFolder();
   // Within a run the buttons stay those of its state, so that looking at a hit meanwhile takes
   // neither the pause nor the resumption away: 中断 (and no 盤に戻る) while it runs, 再開 while
   // it is paused. Outside a run 検索 waits until the pattern changes.
@@ -255,6 +260,7 @@ void TfrmKensaku::Timer1Timer() {
   cmdRet_->setEnabled(!running);
   chkPosition_->setEnabled(!running);
   DrawEmptySearchBoard(*imgKensakuGOBAN_, program_.BoardColour);
+  marksOnBoard_ = false;
   if (state_.PositionMode) DrawPositionPattern(state_.PositionQuery.Pattern, true);
 }
 
@@ -264,8 +270,12 @@ void TfrmKensaku::FormActivate() {
 }
 
 void TfrmKensaku::btnDirClick() {
-  // The chooser opens at the folder its list shows, the folder the next run walks.
-  if (frmDir_) dialogs_.Exec(*frmDir_);
+  // The chooser opens at the folder its list shows, the folder the next run walks, and Label2
+  // names that folder however the chooser was closed.
+  if (!frmDir_) return;
+  dialogs_.Exec(*frmDir_);
+  ShowSearchFolder();
+  RememberSearchFolder();
 }
 
 std::string TfrmKensaku::SearchRoot() const {
@@ -279,6 +289,15 @@ void TfrmKensaku::SetSearchFolder(const QString& folder, bool subfolders) {
   CheckBox1_->setChecked(subfolders);
 }
 
+void TfrmKensaku::ShowSearchFolder() {
+  if (frmDir_) Label2_->SetPath(FromUtf8(SearchRoot()));
+}
+
+void TfrmKensaku::RememberSearchFolder() {
+  // The chooser keeps its folder itself; the option lives here.
+  program_.More.SetFlag(SearchSubfoldersKey, CheckBox1_->isChecked());
+}
+
 void TfrmKensaku::closeEvent(QCloseEvent* event) {
   // Closing hides the window, as 盤に戻る does.
   event->ignore();
@@ -287,9 +306,11 @@ void TfrmKensaku::closeEvent(QCloseEvent* event) {
 
 void TfrmKensaku::StopRun() {
   if (runLoopActive_) RequestPause(session_);
+  runQueued_ = false;  // nor does a run that the explorer asked for start
 }
 
 bool TfrmKensaku::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == centralWidget() && event->type() == QEvent::Resize) LayOutControls();
   if (watched == lstKensakuFile_ && event->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (key == Qt::Key_Delete) {

@@ -5,14 +5,17 @@
 // window, deleted, and kept in results files. The window's own data is KensakuState; it shares
 // the program's state (recent results, open dialog folder, search-active flag, board colour)
 // and meets the board window only through HitViewer and the chooser through SearchFolderTarget.
-// The handlers live in kensaku_pattern.cpp, kensaku_run.cpp, kensaku_hits.cpp and
-// kensaku_results.cpp.
+// Beside the board, the continuation table of the run (tblNext) tells what was played next; its
+// letters mark those moves on the board, and a click on one goes a move deeper (the explorer).
+// The handlers live in kensaku_pattern.cpp, kensaku_run.cpp, kensaku_hits.cpp,
+// kensaku_results.cpp and kensaku_explorer.cpp.
 #pragma once
 
 #include <QMainWindow>
 #include <array>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "search/hits.h"
 #include "search/run.h"
@@ -25,6 +28,7 @@ class QCheckBox;
 class QLabel;
 class QListWidget;
 class QMenu;
+class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
 class QTableWidget;
@@ -36,27 +40,36 @@ class BoardImage;
 class Dialogs;
 class HelpViewer;
 class HitViewer;
+class NextMovesTable;
 class PathLabel;
 class TfrmZyouhou;
 struct ProgramState;
 
-inline constexpr int SearchWindowWidth = 541;
-// The position mode's panel (the swap and the continuation table) widens the window by this.
-inline constexpr int PositionPanelWidth = 220;
+// The size at creation: room for the continuation table beside the board and for the hit list
+// with the game of the hit shown below it. The window may grow, and the hit list with it; it may
+// shrink to the least width on a small screen, the hit list giving way.
+inline constexpr int SearchWindowWidth = 1010;
 inline constexpr int SearchWindowHeight = 460;
+inline constexpr int SearchWindowLeastWidth = 800;
+// Folder and subfolder option of the next run, kept in Velmora.conf across restarts.
+inline constexpr std::string_view SearchSubfoldersKey = "search.subfolders";
 
 class TfrmKensaku final : public QMainWindow, public SearchFolderTarget {
   Q_OBJECT
  public:
-  // FormCreate: placed from the settings' line (Top and Left), 541 x 460 pixels, the
-  // information window showing its second list, the pattern cleared. board shows the hits.
+  // FormCreate: placed from the settings' line (its size too when it is at least the size at
+  // creation) and fitted to the screen, the information window showing its second list, the
+  // pattern cleared, 階層下も検索 as the last run left it. board shows the hits.
   TfrmKensaku(ProgramState& program, HitViewer& board, TfrmZyouhou& information, Dialogs& dialogs,
               HelpViewer& help);
   ~TfrmKensaku() override;
   // The windows created around this one: the board window, from which an activation counts
   // as coming from a companion, and the chooser (the walk's root and the directory button).
   void SetBoardWindow(const QWidget* window) { boardWindow_ = window; }
-  void SetDirectoryChooser(TfrmDir* chooser) { frmDir_ = chooser; }
+  void SetDirectoryChooser(TfrmDir* chooser) {
+    frmDir_ = chooser;
+    ShowSearchFolder();
+  }
 
   // What the chooser reads and sets: 階層下も検索 and the folder label.
   bool SearchSubfolders() const override;
@@ -84,6 +97,10 @@ class TfrmKensaku final : public QMainWindow, public SearchFolderTarget {
   // The run.
   void cmdKensakuClick();
   void cmdCyudanClick();
+  // The explorer: a click on a mark or on a row of the continuation table after a run extends the
+  // pattern by that move and searches again; a right click on the board takes the last move
+  // back and searches again.
+  void tblNextClick(int row);
   // The hit list.
   void lstKensakuFileClick();
   void lstKensakuFileDblClick();
@@ -121,7 +138,8 @@ class TfrmKensaku final : public QMainWindow, public SearchFolderTarget {
   void SetProgressFrameInterval(int milliseconds) { frameMilliseconds_ = milliseconds; }
   // Whether the runs use the opening cache (they do unless told; for the benchmark).
   void SetUseCache(bool use) { session_.UseCache = use; }
-  // Stops a run after the file in progress, as the pause button does (the program is closing).
+  // Stops a run after the file in progress, as the pause button does, and drops a run that the
+  // explorer asked for (the program is closing).
   void StopRun();
 
  protected:
@@ -132,6 +150,8 @@ class TfrmKensaku final : public QMainWindow, public SearchFolderTarget {
  private:
   void createControls();
   void createMenus();
+  void createExplorer(QWidget* client);
+  void LayOutControls();
   QPushButton* Button(const char* name, const QString& caption, QRect place);
 
   void MarkPart(RunPart part) {
@@ -147,7 +167,21 @@ class TfrmKensaku final : public QMainWindow, public SearchFolderTarget {
   void ClearPositionPattern();
   FileError StartSessionRun();
   void ShowPatternCount();
-  bool RefuseEntryBeyondLimit();
+  // True, with a word in lblTesu, when the pattern holds entries entries already (the most).
+  bool RefuseEntryBeyondLimit(int entries);
+  void EnterStone(BoardPoint point);
+  void TakeBackEntry();
+  // The explorer's steps (kensaku_explorer.cpp).
+  void ExplorerClick(Qt::MouseButton button, int x, int y);
+  void ExploreMove(Continuation move);
+  void ExploreTakeBack();
+  void LeaveRunForExplorer();
+  void QueueExplorerRun();
+  void ShowContinuations();
+  void DrawPatternBoard(bool marks);
+  void ShowHitDetails(const HitEntry& hit, bool read);
+  void ShowSearchFolder();
+  void RememberSearchFolder();
   void DrawPatternPoint(int x, int y, Int16 mode);
   std::string SearchRoot() const;
   bool WalkForRun();
@@ -168,6 +202,7 @@ class TfrmKensaku final : public QMainWindow, public SearchFolderTarget {
   bool WriteResults(const std::string& name);
   bool AskToSaveResults(ResultsSaveTarget target, const QString& question);
   bool RefuseResultsName(const std::string& name);
+  QString BadLineReason(const HitLineProblem& problem) const;
 
   ProgramState& program_;
   HitViewer& board_;
@@ -189,6 +224,8 @@ class TfrmKensaku final : public QMainWindow, public SearchFolderTarget {
   std::size_t labelFile_ = NoFile;  // Label1 is to show this file of the run
   bool placeInformation_ = false;   // the information window is to be placed beside
   std::size_t unreadableFiles_ = 0;
+  bool marksOnBoard_ = false;  // the board shows the pattern with the marks of the table
+  bool runQueued_ = false;     // the explorer has asked for a run that has not started yet
 
   BoardImage* imgKensakuGOBAN_ = nullptr;
   QListWidget* lstKensakuFile_ = nullptr;
@@ -209,6 +246,9 @@ class TfrmKensaku final : public QMainWindow, public SearchFolderTarget {
   QPushButton* cmdKensaku_ = nullptr;
   QPushButton* cmdRet_ = nullptr;
   QTimer* Timer1_ = nullptr;
+  NextMovesTable* tblNext_ = nullptr;
+  QPlainTextEdit* memHitInfo_ = nullptr;
+  QTimer* tmrNext_ = nullptr;
   QAction* nmuSave1_ = nullptr;
   std::array<QAction*, RecentFileCount> mnuFile_{};
 };

@@ -132,10 +132,20 @@ TfrmDir::TfrmDir(ProgramState& program)
   std::string start = Clean(QDir::currentPath());
   if (settings.FileExisted)
     start = IsFolder(openDialogFolder) ? openDialogFolder : Clean(QDir::homePath());
-  if (!SetDirectory(start)) SetDirectory("/");
+  // A kept folder that is gone (media not mounted) stays kept until another is chosen.
+  const std::string kept = program_.More.Text(SearchFolderKey);
+  if (!GoTo(kept) && !GoTo(start)) GoTo("/");
 }
 
 bool TfrmDir::SetDirectory(const std::string& folder) {
+  if (!GoTo(folder)) return false;
+  // A name that a settings line cannot hold is not kept: the next start then goes by the rule
+  // for a first start.
+  if (!program_.More.SetText(SearchFolderKey, directory_)) program_.More.Remove(SearchFolderKey);
+  return true;
+}
+
+bool TfrmDir::GoTo(const std::string& folder) {
   if (!IsFolder(folder) || !QDir(FromUtf8(folder)).isReadable()) return false;
   directory_ = Clean(FromUtf8(folder));
   Label1_->SetPath(FromUtf8(directory_));

@@ -2,12 +2,13 @@
 // into subfolders. Its folder list shows the folders from the root down to the chosen one and
 // the chosen one's subfolders (a double click or Enter goes there); the box of places beside it
 // goes to the file system root, the home folder or mounted media. The folder of the list is the
-// root of the next run, whether or not the choice was confirmed.
+// root of the next run, whether or not the choice was confirmed, and is kept across restarts.
 #pragma once
 
 #include <QDialog>
 #include <QString>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -22,6 +23,9 @@ namespace velmora {
 
 class PathLabel;
 struct ProgramState;
+
+// The folder of the list, in Velmora.conf: where the chooser starts after a restart.
+inline constexpr std::string_view SearchFolderKey = "search.folder";
 
 // The search window as the chooser sees it: its subfolder option and its folder label.
 class SearchFolderTarget {
@@ -40,16 +44,18 @@ std::vector<std::pair<QString, std::string>> ChooserPlaces();
 class TfrmDir final : public QDialog {
   Q_OBJECT
  public:
-  // FormCreate: with a settings file the chooser takes its line's place and the folder of the
-  // board window's open dialog (the home folder when that folder is gone); without one it
-  // opens at 20, 20 with 435 x 268 pixels on the current folder. Confirming sets the open
-  // dialog's folder of the program's state.
+  // FormCreate: with a settings file the chooser takes its line's place, without one it opens
+  // at 20, 20 with 435 x 268 pixels. Its list starts at the folder it showed when the program
+  // last closed (SearchFolderKey); without one, with a settings file, at the folder of the
+  // board window's open dialog (the home folder when that folder is gone), else at the current
+  // folder. Confirming sets the open dialog's folder of the program's state.
   explicit TfrmDir(ProgramState& program);
   void SetSearchFolderTarget(SearchFolderTarget* search) { search_ = search; }
 
   // The folder of the list: the root of the next run.
   const std::string& Directory() const { return directory_; }
-  // Goes to folder; false (nothing changes) when it is not a folder that can be listed.
+  // Goes to folder, and keeps it in the program's second settings; false (nothing changes) when
+  // it is not a folder that can be listed.
   bool SetDirectory(const std::string& folder);
 
   void FormActivate();
@@ -60,6 +66,8 @@ class TfrmDir final : public QDialog {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  // SetDirectory without keeping the folder.
+  bool GoTo(const std::string& folder);
   void FillList();
   void SelectPlace();
   void PlaceChosen(int index);

@@ -1,0 +1,222 @@
+// The search as an opening explorer: the continuation table and the marks after a run, a click
+// on a mark or a row that goes a move deeper and searches again, the right click that takes the
+// last move back and searches again, the clicks that do nothing, and the game of the hit shown
+// beside the hit list.
+#include <gtest/gtest.h>
+
+#include <QAbstractItemModel>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+
+#include "base/paths.h"
+#include "core/board.h"
+#include "tests/ui/search_support.h"
+#include "ui/common/board_image.h"
+#include "ui/common/program_state.h"
+#include "ui/common/text_codec.h"
+#include "ui/search/kensaku_board.h"
+
+namespace velmora {
+namespace {
+
+// After pd, dd the records went on with pp twice (then dp and dq), dp once, the end once and a
+// pass once.
+struct Explorer : SearchProgram {
+  Explorer() {
+    Record("a.sgf", Sgf("pdddppdp", "RE[B+R]"));
+    Record("b.sgf", Sgf("pdddppdq", "RE[W+R]"));
+    Record("c.sgf", Sgf("pddddp", "RE[B+R]"));
+    Record("d.sgf", Sgf("pddd"));
+    Record("e.sgf", Sgf("pdddtt"));
+    EnterPattern("pddd");
+    Button("cmdKensaku")->click();
+  }
+  QTableView* Table() { return Search().findChild<QTableView*>(QStringLiteral("tblNext")); }
+  // The table's rows, their cells joined by spaces.
+  std::vector<std::string> Rows() {
+    const QAbstractItemModel* m = Table()->model();
+    std::vector<std::string> rows;
+    for (int r = 0; r < m->rowCount(); ++r) {
+      QStringList cells;
+      for (int c = 0; c < m->columnCount(); ++c) cells << m->index(r, c).data().toString();
+      rows.push_back(cells.join(u' ').toStdString());
+    }
+    return rows;
+  }
+  std::string PatternText() { return KensakuTe(Search().State().Pattern); }
+  // Waits for the run that a click of the explorer asked for.
+  bool RunDone() {
+    return QTest::qWaitFor([&] {
+      return Search().Session().SearchBusy && !Search().Session().SearchActive;
+    });
+  }
+  void ClickRow(int row) {
+    Table()->clicked(Table()->model()->index(row, 1));
+  }
+};
+
+// The pixels of the search board around the screen point (p, q), within the reach of neither
+// neighbour's mark.
+QImage PointPicture(const QImage& canvas, int p, int q) {
+  const int r = SearchStoneRadius - 1;
+  return canvas.copy(SearchLinePixel(p) - r, SearchLinePixel(q) - r, 2 * r + 1, 2 * r + 1);
+}
+
+// The point as the empty board shows it, or with the given mark drawn on it.
+QImage Expected(const QColor& board, int p, int q, QChar letter = QChar(), Int16 colour = 0) {
+  BoardImage scratch;
+  DrawEmptySearchBoard(scratch, board);
+  if (!letter.isNull()) DrawSearchMark(scratch, board, p, q, letter, colour);
+  return PointPicture(scratch.Canvas(), p, q);
+}
+
+TEST(Explorer, AfterARunTheTableListsWhatFollowedAndTheBoardMarksIt) {
+  Explorer s;
+  EXPECT_EQ(s.Rows(), (std::vector<std::string>{
+                          "A Q16 2 40.0% 50% 50% 2",
+                          "B D16 1 20.0% 100% 0% 1",
+                          " 終わり 1 20.0% - - 0",
+                          " pass 1 20.0% - - 0",
+                      }));
+  // Black is to play the third move: black letters on pp and dp, nothing elsewhere.
+  const QImage& canvas = s.Search().Image()->Canvas();
+  const QColor board = s.State().BoardColour;
+  EXPECT_TRUE(PointPicture(canvas, 16, 16) == Expected(board, 16, 16, u'A', Black));
+  EXPECT_TRUE(PointPicture(canvas, 4, 16) == Expected(board, 4, 16, u'B', Black));
+  EXPECT_FALSE(PointPicture(canvas, 4, 16) == Expected(board, 4, 16, u'B', White));
+  EXPECT_TRUE(PointPicture(canvas, 10, 10) == Expected(board, 10, 10));
+  EXPECT_EQ(SearchBoardAt(canvas, 16, 4), 'B');  // the pattern stands as entered
+  EXPECT_EQ(SearchBoardAt(canvas, 4, 4), 'W');
+}
+
+TEST(Explorer, ClicksOnMarksAndRowsGoDeeperAndTheRightClickComesBack) {
+  Explorer s;
+  ASSERT_EQ(s.HitList()->count(), 5);
+  // A click on the mark A (pp) enters it and searches the same folder again.
+  s.Click(16, 16);
+  EXPECT_EQ(s.PatternText(), "pdddpp");
+  ASSERT_TRUE(s.RunDone());
+  EXPECT_EQ(s.Rows(), (std::vector<std::string>{"A D16 1 50.0% 100% 0% 1",
+                                                "B D17 1 50.0% 0% 100% 1"}));
+  EXPECT_EQ(s.Label("lblKensu")->text(), QStringLiteral("ヒット件数 2 / 5"));
+  EXPECT_EQ(s.HitList()->count(), 7) << "the run's hits come after those before";
+  EXPECT_EQ(s.Search().Hits().back().PatternText, "pdddpp");
+  // White is to play the fourth move.
+  const QImage& canvas = s.Search().Image()->Canvas();
+  const QColor board = s.State().BoardColour;
+  EXPECT_TRUE(PointPicture(canvas, 4, 17) == Expected(board, 4, 17, u'B', White));
+
+  // A click on a row does the same.
+  s.ClickRow(1);
+  EXPECT_EQ(s.PatternText(), "pdddppdq");
+  ASSERT_TRUE(s.RunDone());
+  EXPECT_EQ(s.Rows(), (std::vector<std::string>{" 終わり 1 100.0% 0% 100% 1"}));
+  // The end (and a pass) go nowhere.
+  s.ClickRow(0);
+  EXPECT_EQ(s.PatternText(), "pdddppdq");
+  EXPECT_TRUE(s.Search().Session().SearchBusy) << "no run was asked for";
+
+  // The right click takes the last move back and searches again, down to where it began.
+  s.Click(10, 10, Qt::RightButton);
+  EXPECT_EQ(s.PatternText(), "pdddpp");
+  ASSERT_TRUE(s.RunDone());
+  EXPECT_EQ(s.Rows().size(), 2u);
+  s.Click(1, 1, Qt::RightButton);
+  ASSERT_TRUE(s.RunDone());
+  EXPECT_EQ(s.PatternText(), "pddd");
+  EXPECT_EQ(s.Rows().front(), "A Q16 2 40.0% 50% 50% 2");
+  EXPECT_EQ(s.Search().State().SearchBoard.Board[16][16], Empty);
+  EXPECT_EQ(s.HitList()->count(), 5 + 2 + 1 + 2 + 5);
+}
+
+TEST(Explorer, ARunAskedForAsTheProgramClosesDoesNotStart) {
+  Explorer s;
+  s.Click(16, 16);
+  s.Search().StopRun();  // the board window closed
+  QTest::qWait(50);
+  EXPECT_FALSE(s.Search().Session().SearchBusy);
+  EXPECT_EQ(s.HitList()->count(), 5);
+}
+
+TEST(Explorer, TheListShowsTheGamesOfTheNewPosition) {
+  SearchProgram s;
+  for (int i = 0; i < 40; ++i) s.Record("g" + std::to_string(i) + ".sgf", Sgf("pdddpp"));
+  s.EnterPattern("pddd");
+  s.Button("cmdKensaku")->click();
+  ASSERT_EQ(s.HitList()->itemAt(4, 4), s.HitList()->item(0));
+  s.Click(16, 16);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return s.HitList()->count() == 80; }));
+  EXPECT_EQ(s.HitList()->itemAt(4, 4), s.HitList()->item(40));
+}
+
+TEST(Explorer, OtherClicksStayIgnoredAsBefore) {
+  Explorer s;
+  // A point without a mark.
+  s.Click(10, 10);
+  EXPECT_EQ(s.PatternText(), "pddd");
+  // During a run, marks and the right click alike.
+  s.Click(16, 16);
+  bool clicked = false;
+  s.Search().SetFileObserver([&](std::size_t i) {
+    if (i != 1) return;
+    s.Click(4, 16);
+    s.Click(4, 16, Qt::RightButton);
+    clicked = true;
+  });
+  ASSERT_TRUE(s.RunDone());
+  EXPECT_TRUE(clicked);
+  EXPECT_EQ(s.PatternText(), "pdddpp");
+  s.Search().SetFileObserver({});
+  // A hit shown takes the marks off the board, and its clicks with them; 検索手順 shows the
+  // pattern with its marks again.
+  s.ClickHit(5);
+  s.Click(4, 16);
+  EXPECT_EQ(s.PatternText(), "pdddpp");
+  s.Button("cmdAny")->click();
+  s.Click(4, 16);
+  EXPECT_EQ(s.PatternText(), "pdddppdp");
+  ASSERT_TRUE(s.RunDone());
+  // After the clear the table is empty and clicks enter a pattern again.
+  s.Button("cmdClear")->click();
+  EXPECT_TRUE(s.Rows().empty());
+  s.Click(3, 3);
+  EXPECT_EQ(s.PatternText(), "cc");
+}
+
+TEST(Explorer, TheGameOfTheHitShownStandsBesideTheList) {
+  SearchProgram s;
+  s.Record("pro/a.sgf", Sgf("pddd", "CA[UTF-8]PB[柯洁]BR[9段]PW[AlphaGo]DT[2017-05-27]RE[W+R]"
+                                    "GN[The Future of Go Summit]"));
+  // Shift-JIS names, and a record without game information read after the first.
+  s.Record("pro/b.sgf", Sgf("pddd", "CA[Shift_JIS]PB[\x96\x7b\x88\xf6\x96\x56\x8f\x47\x8d\xf4]"
+                                    "RE[\x8d\x95\x92\x86\x89\x9f\x82\xb5]"));
+  s.Record("pro/c.sgf", Sgf("pddd"));
+  // A UGF record tells its players in its header.
+  s.Record("pro/d.ugf", "[Header]\r\nPlayerB=Kim,3d\r\nPlayerW=Lee,2d\r\n[Data]\r\npd\r\ndd\r\n");
+  s.EnterPattern("pddd");
+  s.Button("cmdKensaku")->click();
+  auto* details = s.Search().findChild<QPlainTextEdit*>(QStringLiteral("memHitInfo"));
+  ASSERT_NE(details, nullptr);
+  const QString folder = FromUtf8(FolderOf(s.HitPaths()[0]));
+  s.ClickHit(0);
+  EXPECT_EQ(details->toPlainText(),
+            QStringLiteral("黒：柯洁 9段\n白：AlphaGo\n日付：2017-05-27\n結果：W+R\n"
+                           "棋戦：The Future of Go Summit\nフォルダ：") + folder);
+  s.ClickHit(1);
+  EXPECT_EQ(details->toPlainText(),
+            QStringLiteral("黒：本因坊秀策\n白：\n日付：\n結果：黒中押し\n棋戦：\nフォルダ：") + folder);
+  s.ClickHit(2);
+  EXPECT_EQ(details->toPlainText(),
+            QStringLiteral("黒：\n白：\n日付：\n結果：\n棋戦：\nフォルダ：") + folder);
+  ASSERT_EQ(s.HitList()->count(), 4);
+  s.ClickHit(3);
+  EXPECT_EQ(details->toPlainText().toStdString(),
+            "[Header]\nPlayerB=Kim,3d\nPlayerW=Lee,2d\nフォルダ：" + folder.toStdString());
+}
+
+}  // namespace
+}  // namespace velmora
