@@ -27,11 +27,17 @@ constexpr const char* Usage =
     "  next [--no-subfolders] [--jobs N] [--no-cache] ROOT PATTERN\n"
     "                        the same search; prints what was played after PATTERN, one line\n"
     "                        per move: POINT COUNT BLACK_WINS WHITE_WINS, most frequent first\n"
+    "  position [--no-subfolders] [--jobs N] [--no-cache] [--swap] [--next] [-o FILE.vel]\n"
+    "           ROOT PATTERN\n"
+    "                        find the records on 19 lines under ROOT that reach the position\n"
+    "                        PATTERN (COLROW:ROW/ROW/..., X black, O white, . empty, * any)\n"
+    "                        in any orientation; prints PATH,ORIENTATION,MOVE,SWAP per hit,\n"
+    "                        or with --next the table of the continuations\n"
     "  --help                show this text\n"
     "\n"
     "Records are IG1, UGF or SGF files (MGT and any other extension are read as SGF).\n"
-    "Exit status: 0 success, 1 refused or failed, 2 usage error; search and next: 0 hits,\n"
-    "1 none, 2 usage error or unreadable ROOT.\n";
+    "Exit status: 0 success, 1 refused or failed, 2 usage error; search, next and position:\n"
+    "0 hits, 1 none, 2 usage error or unreadable ROOT.\n";
 
 }  // namespace
 
@@ -51,6 +57,7 @@ int main(int argc, char** argv) {
   if (command == "convert") return RunConvertCommand(argc - 1, argv + 1);
   if (command == "search") return RunSearchCommand(argc - 1, argv + 1);
   if (command == "next") return RunNextCommand(argc - 1, argv + 1);
+  if (command == "position") return RunPositionCommand(argc - 1, argv + 1);
   std::fprintf(stderr, "velmora-cli: unknown command '%s'\n\n%s",
                velmora::EscapedForMessage(command).c_str(), Usage);
   return ExitUsage;

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdio>
 #include <string>
+#include <memory>
 #include <string_view>
 #include <thread>
 #include <vector>
@@ -19,6 +20,8 @@
 #include "search/hits.h"
 #include "search/pattern.h"
 #include "search/pipeline.h"
+#include "search/position_continuations.h"
+#include "search/position_matcher.h"
 #include "search/results_file.h"
 
 namespace velmora::cli {
@@ -74,20 +77,58 @@ constexpr const char* NextUsage =
     "\n"
     "Exit status: 0 a hit, 1 no hit, 2 usage error or unreadable ROOT.\n";
 
-// search prints the hits, next the continuation table of the same walk.
+constexpr const char* PositionUsage =
+    "usage: velmora-cli position [--no-subfolders] [--jobs N] [--no-cache] [--swap] [--next]\n"
+    "                            [-o FILE.vel] ROOT PATTERN\n"
+    "\n"
+    "Searches the records on 19 lines under the folder ROOT (*.ig1, *.sgf, *.mgt, *.nkn, *.ugf,\n"
+    "in either case; folders whose names begin with \".\" are left out) for a position that\n"
+    "holds PATTERN in any of the eight orientations of the board, the start position and the\n"
+    "position after every move, and prints one line per hit, for its first such position:\n"
+    "PATH,ORIENTATION,MOVE,SWAP: the file's absolute path, the orientation (0..7), the move (0\n"
+    "for the start position) and 1 when black and white were exchanged, else 0.\n"
+    "\n"
+    "  PATTERN          a rectangle of the board: COLROW:ROW/ROW/..., COLROW its top-left\n"
+    "                   point (two letters a..s, column first), each ROW its points from left\n"
+    "                   to right, X black, O white, . empty, * any. Example, a 3-3 invasion\n"
+    "                   under a 4-4 stone: pa:..../..../.O../X...\n"
+    "  --swap           also find the pattern with black and white exchanged\n"
+    "  --next           print the continuations instead of the hits: for each hit the first\n"
+    "                   later move inside the rectangle, in the pattern's orientation and\n"
+    "                   colours and folded under its own symmetries (\"Bpc\"), or \"end\"; one\n"
+    "                   line KEY COUNT BLACK_WINS WHITE_WINS per key, most frequent first, the\n"
+    "                   wins of the pattern's black and white from the record's result (RE)\n"
+    "  --no-subfolders  search only the files directly in ROOT\n"
+    "  --jobs N         read and match N files at a time (default: the number of cores)\n"
+    "  --no-cache       read every file, and leave the opening cache alone\n"
+    "  -o FILE.vel      write the hits to the results file FILE.vel instead of printing them\n"
+    "\n"
+    "The opening cache of search keeps every record's whole move list, so that it serves this\n"
+    "search too.\n"
+    "\n"
+    "Exit status: 0 a hit, 1 no hit, 2 usage error or unreadable ROOT.\n";
+
+// search prints the hits, next the continuation table of the same walk; position searches for
+// a position instead, and prints its hits or (--next) their continuations.
 struct CommandKind {
   const char* Name;
   const char* Synopsis;
   const char* Usage;
   bool Continuations;
+  bool Position;
 };
 constexpr CommandKind Search{
     "search", "[--no-subfolders] [--jobs N] [--no-cache] [-o FILE.vel] ROOT PATTERN", SearchUsage,
-    false};
+    false, false};
 constexpr CommandKind Next{"next", "[--no-subfolders] [--jobs N] [--no-cache] ROOT PATTERN",
-                           NextUsage, true};
+                           NextUsage, true, false};
+constexpr CommandKind Position{
+    "position", "[--no-subfolders] [--jobs N] [--no-cache] [--swap] [--next] [-o FILE.vel] ROOT PATTERN",
+    PositionUsage, false, true};
 
 struct Options {
+  bool Swap = false;  // position: also with the colours exchanged
+  bool Next = false;  // position: the continuations instead of the hits
   bool Subfolders = true;
   bool UseCache = true;
   unsigned Jobs = 0;  // 0: the number of cores
@@ -133,6 +174,10 @@ std::string ParseOptions(const CommandKind& kind, int argc, char** argv, Options
       o.Subfolders = false;
     } else if (a == "--no-cache") {
       o.UseCache = false;
+    } else if (kind.Position && a == "--swap") {
+      o.Swap = true;
+    } else if (kind.Position && a == "--next") {
+      o.Next = true;
     } else if (a == "--jobs" || a == "-j" || a.starts_with("--jobs=")) {
       std::string_view value;
       if (a.starts_with("--jobs=")) {
@@ -200,8 +245,14 @@ class Progress {
 
 class SearchCommand {
  public:
-  SearchCommand(const CommandKind& kind, const Options& o, SearchPattern& pattern)
-      : kind_(kind), options_(o), pattern_(pattern) {}
+  // test: the sequence or the position matcher; patternText goes with every hit.
+  SearchCommand(const CommandKind& kind, const Options& o, std::shared_ptr<const RecordTest> test,
+                std::string patternText)
+      : kind_(kind), options_(o), test_(std::move(test)), patternText_(std::move(patternText)) {}
+  // next counts under the sequence pattern's symmetries.
+  void StartContinuations(const SearchPattern& pattern) {
+    velmora::StartContinuations(continuations_, pattern);
+  }
   int Run();
 
  private:
@@ -222,8 +273,9 @@ class SearchCommand {
 
   const CommandKind& kind_;
   const Options& options_;
-  SearchPattern& pattern_;
-  ContinuationTable continuations_;  // next's table
+  std::shared_ptr<const RecordTest> test_;
+  ContinuationTable continuations_;             // next's table
+  PositionContinuations positionContinuations_;  // position --next's
   std::string patternText_;
   Progress progress_;
   HitList hits_;  // kept only for -o
@@ -247,6 +299,7 @@ void SearchCommand::Emit(const Delivery& step) {
     if (kind_.Continuations) {
       AddContinuation(continuations_, outcome);
     } else {
+      if (options_.Next) positionContinuations_.Add(outcome);
       EmitHit(step);
     }
   }
@@ -254,14 +307,19 @@ void SearchCommand::Emit(const Delivery& step) {
 
 void SearchCommand::EmitHit(const Delivery& step) {
   const FileOutcome& outcome = step.Outcome;
-  const HitEntry hit{std::string(step.Folder) + std::string(step.Name), outcome.SearchSymmetry,
-                     outcome.FirstMove, outcome.LastMove, patternText_, {}};
+  HitEntry hit{std::string(step.Folder) + std::string(step.Name), outcome.SearchSymmetry,
+               outcome.FirstMove, outcome.LastMove, patternText_, {}};
+  if (kind_.Position) {
+    hit.Kind = HitKind::Position;
+    hit.Swapped = outcome.Swapped;
+  }
   if (!options_.Output.empty()) {
-    hits_.push_back(hit);
+    hits_.push_back(std::move(hit));
     return;
   }
+  if (options_.Next) return;
   progress_.WipeForOutput();
-  line_ = LongHitEntry(hit);
+  line_ = kind_.Position ? PositionHitLine(hit) : LongHitEntry(hit);
   // On a terminal the line is read, not parsed: a name's escape sequences are shown escaped
   // there, as in the messages. Redirected, the line is the results file's own.
   if (stdoutIsTerminal_) line_ = EscapedForMessage(line_);
@@ -270,6 +328,11 @@ void SearchCommand::EmitHit(const Delivery& step) {
 }
 
 void SearchCommand::PrintContinuations() {
+  if (kind_.Position) {
+    const std::string table = ContinuationTableText(positionContinuations_.Rows());
+    std::fwrite(table.data(), 1, table.size(), stdout);
+    return;
+  }
   for (const ContinuationCount& row : ContinuationRows(continuations_)) {
     std::fprintf(stdout, "%s %d %d %d\n", ContinuationText(row.Move).c_str(), row.Count,
                  row.BlackWins, row.WhiteWins);
@@ -283,9 +346,6 @@ int SearchCommand::Run() {
   // that the read budget bounds the memory of the run.
   ::mallopt(M_MMAP_THRESHOLD, static_cast<int>(ReadBuffer::KeptBytes));
   const std::string root = AbsolutePath(options_.Root);
-  RotKensaku(pattern_);
-  patternText_ = KensakuTe(pattern_);
-  StartContinuations(continuations_, pattern_);
   PipelineOptions pipelineOptions;
   unsigned jobs = options_.Jobs != 0 ? options_.Jobs : std::thread::hardware_concurrency();
   pipelineOptions.Jobs = std::clamp(jobs, 1u, MaxJobs);
@@ -294,7 +354,7 @@ int SearchCommand::Run() {
     if (pipelineOptions.CacheFolder.empty())
       WarnAboutCache({0, "there is no home folder to keep it in"});
   }
-  SearchPipeline pipeline(pattern_, pipelineOptions);
+  SearchPipeline pipeline(test_, pipelineOptions);
   if (FileError error = pipeline.StartWalk(root, options_.Subfolders)) {
     std::fprintf(stderr, "velmora-cli %s: cannot read the folder %s: %s\n", kind_.Name,
                  EscapedForMessage(root).c_str(), error.Reason.c_str());
@@ -316,10 +376,11 @@ int SearchCommand::Run() {
   if (files == 0)
     std::fprintf(stderr, "velmora-cli %s: no record files found in %s\n", kind_.Name,
                  EscapedForMessage(root).c_str());
-  if (kind_.Continuations) PrintContinuations();
+  if (kind_.Continuations || options_.Next) PrintContinuations();
 
   if (!options_.Output.empty()) {
-    if (FileError error = WriteResultsFile(options_.Output, hits_)) {
+    const HitKind hitKind = kind_.Position ? HitKind::Position : HitKind::Sequence;
+    if (FileError error = WriteResultsFile(options_.Output, hits_, hitKind)) {
       std::fprintf(stderr, "velmora-cli %s: cannot write %s: %s\n", kind_.Name,
                    EscapedForMessage(options_.Output).c_str(), error.Reason.c_str());
       return ExitTrouble;
@@ -332,6 +393,7 @@ int SearchCommand::Run() {
   return hitCount_ > 0 ? ExitHit : ExitNoHit;
 }
 
+// The options, then the pattern, then the run.
 int RunCommand(const CommandKind& kind, int argc, char** argv) {
   Options options;
   const std::string error = ParseOptions(kind, argc, argv, options);
@@ -340,11 +402,24 @@ int RunCommand(const CommandKind& kind, int argc, char** argv) {
     std::fputs(kind.Usage, stdout);
     return ExitHit;
   }
+  const auto patternError = [&](const std::string& what) {
+    return UsageError(kind, "PATTERN '" + options.PatternText + "': " + what);
+  };
+  if (kind.Position) {
+    PositionSearch search;
+    if (std::string what = ParsePositionPattern(options.PatternText, search.Pattern); !what.empty())
+      return patternError(what);
+    search.Swap = options.Swap;
+    PreparePositionSearch(search);
+    SearchCommand command(kind, options, PositionTest(search), PositionPatternText(search.Pattern));
+    return command.Run();
+  }
   SearchPattern pattern;
-  const std::string patternError = ParsePatternText(options.PatternText, pattern);
-  if (!patternError.empty())
-    return UsageError(kind, "PATTERN '" + options.PatternText + "': " + patternError);
-  SearchCommand command(kind, options, pattern);
+  if (std::string what = ParsePatternText(options.PatternText, pattern); !what.empty())
+    return patternError(what);
+  RotKensaku(pattern);
+  SearchCommand command(kind, options, SequenceTest(pattern), KensakuTe(pattern));
+  if (kind.Continuations) command.StartContinuations(pattern);
   return command.Run();
 }
 
@@ -353,5 +428,7 @@ int RunCommand(const CommandKind& kind, int argc, char** argv) {
 int RunSearchCommand(int argc, char** argv) { return RunCommand(Search, argc, argv); }
 
 int RunNextCommand(int argc, char** argv) { return RunCommand(Next, argc, argv); }
+
+int RunPositionCommand(int argc, char** argv) { return RunCommand(Position, argc, argv); }
 
 }  // namespace velmora::cli

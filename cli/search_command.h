@@ -1,5 +1,6 @@
-// velmora-cli search: the pattern search over a folder tree, one results-file line per hit; and
-// velmora-cli next: the same walk and match, and what was played after the pattern.
+// velmora-cli search: the sequence search over a folder tree, one results-file line per hit;
+// velmora-cli next: the same walk and match, and what was played after the pattern; velmora-cli
+// position: the position search, one line per hit or the table of its continuations.
 #pragma once
 
 namespace velmora::cli {
@@ -9,5 +10,7 @@ namespace velmora::cli {
 int RunSearchCommand(int argc, char** argv);
 // argv[0] is "next"; the same exit status.
 int RunNextCommand(int argc, char** argv);
+// argv[0] is "position"; the same exit status.
+int RunPositionCommand(int argc, char** argv);
 
 }  // namespace velmora::cli

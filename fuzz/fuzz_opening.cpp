@@ -12,9 +12,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   using namespace velmora;
   if (size == 0) return 0;
   static constexpr RecordForm Forms[] = {RecordForm::SGF, RecordForm::IG1, RecordForm::UGF};
-  static constexpr int Keeps[] = {OpeningMoves, 1, 2, 5, 110};
+  static constexpr int Keeps[] = {OpeningMoves, 1, 2, 5, 110, MaxMoves};
   const RecordForm form = Forms[data[0] % 3];
-  const int keep = Keeps[data[0] / 3 % 5];
+  const int keep = Keeps[data[0] / 3 % 6];
   const std::string_view bytes(reinterpret_cast<const char*>(data + 1), size - 1);
   RecordOpening fast;
   ReadRecordOpening(bytes, form, keep, fast);

@@ -1,6 +1,6 @@
-// Fuzz target of the pattern text parser: any text is taken whole or refused with a reason
-// that shows its bytes escaped; a pattern taken writes back as the same text and has eight
-// variants on the board. The text also goes through EscapedForMessage, as every message shows
+// Fuzz target of the pattern text parsers, the sequence pattern's and the position pattern's:
+// any text is taken whole or refused with a reason that shows its bytes escaped; a pattern
+// taken writes back as the same text and has eight variants on the board. The text also goes through EscapedForMessage, as every message shows
 // a text from outside: what comes out holds no control character and is left as it is when
 // escaped again.
 #include <cstdint>
@@ -9,6 +9,7 @@
 #include "fuzz/require.h"
 #include "records/message_text.h"
 #include "search/pattern.h"
+#include "search/position_pattern.h"
 
 namespace velmora {
 namespace {
@@ -23,6 +24,27 @@ bool HoldsControl(std::string_view text) {
   return false;
 }
 
+void CheckPositionPattern(std::string_view text) {
+  PositionPattern pattern;
+  pattern.PatternWidth = 7;  // a pattern refused leaves this as it is
+  const std::string error = ParsePositionPattern(text, pattern);
+  if (!error.empty()) {
+    Require(!HoldsControl(error), "a control character in the reason of a position pattern");
+    Require(pattern.PatternWidth == 7, "a refused text changed the position pattern");
+    return;
+  }
+  Require(PositionPatternText(pattern) == text, "the position pattern does not write back the same");
+  Require(HasPatternStone(pattern), "a position pattern without a stone");
+  PositionVariants variants;
+  BuildPositionVariants(pattern, variants);
+  for (const PositionVariant& v : variants.Variants) {
+    int points = 0;
+    for (const std::uint64_t w : v.Region.Words) points += __builtin_popcountll(w);
+    Require(points == pattern.PatternWidth * pattern.PatternHeight, "a variant lost points");
+    Require((v.Region.Words[5] >> (361 - 320)) == 0, "a variant off the board");
+  }
+}
+
 }  // namespace
 }  // namespace velmora
 
@@ -33,6 +55,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string shown = EscapedForMessage(text);
   Require(!HoldsControl(shown), "a control character shown raw");
   Require(EscapedForMessage(shown) == shown, "what is shown is not left as it is");
+
+  CheckPositionPattern(text);
 
   SearchPattern pattern;
   SetPatternEntry(pattern, 1, 7, 7);  // a pattern refused leaves this as it is

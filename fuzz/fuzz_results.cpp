@@ -23,15 +23,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Require((load.BadLine == 0) == load.BadLineReason.empty(), "a bad line without its reason");
   for (const HitEntry& kept : list) {
     HitEntry hit;
-    Require(ParseLongHitEntry(LongHitEntry(kept), hit).empty(), "a line kept does not split");
+    Require(kept.Kind == load.Kind, "a hit of another kind than its file's");
+    Require(ParseLongHitEntry(LongHitEntry(kept), hit, load.Kind).empty(), "a line kept does not split");
     Require(hit.Path == kept.Path && hit.SearchSymmetry == kept.SearchSymmetry &&
-                hit.FirstMove == kept.FirstMove && hit.LastMove == kept.LastMove,
+                hit.FirstMove == kept.FirstMove && hit.LastMove == kept.LastMove &&
+                hit.Swapped == kept.Swapped,
             "the line kept says another hit");
     Require(FullPathHitEntry(kept) == kept.Path, "the path differs from the line's");
   }
   HitList back;
-  const ResultsLoad again = ReadResultsBytes(ResultsFileBytes(list), back);
+  const ResultsLoad again = ReadResultsBytes(ResultsFileBytes(list, load.Kind), back);
   Require(again.Ok() && again.HitsRead == list.size(), "the saved hits do not load");
+  Require(again.Kind == load.Kind, "the saved hits load as another kind");
   for (std::size_t k = 0; k < list.size(); ++k)
     Require(LongHitEntry(back[k]) == LongHitEntry(list[k]) &&
                 ShortHitEntry(back[k]) == ShortHitEntry(list[k]),

@@ -329,7 +329,7 @@ GameResult ClassifyResult(std::string_view value, CharsetKind charset) {
 void OpeningOfRecord(const Record& record, const LoadResult& result, int keep,
                      RecordOpening& out) {
   Reset(out);
-  keep = std::clamp(keep, 1, OpeningMoves);
+  keep = std::clamp(keep, 1, MaxMoves);
   out.BoardSize = record.BoardSize;
   out.HandicapCount = record.HandicapCount;
   out.HandicapStones = record.HandicapStones;
@@ -344,7 +344,7 @@ void OpeningOfRecord(const Record& record, const LoadResult& result, int keep,
 }
 
 void ReadRecordOpening(std::string_view bytes, RecordForm form, int keep, RecordOpening& out) {
-  keep = std::clamp(keep, 1, OpeningMoves);
+  keep = std::clamp(keep, 1, MaxMoves);
   if (form != RecordForm::SGF) {
     // IG1 and UGF records are rare in collections: the whole reader does them.
     Record record;

@@ -1,6 +1,7 @@
-// The opening of a record, read for a search: what the matcher and the continuations need, and
+// The opening of a record, read for a search: what the matchers and the continuations need, and
 // no more. The moves come out as points in the same pass that finds them, only up to the moves
-// that a search can look at; past them the read only goes on as far as something can still
+// that a search can look at (the sequence search its reach, the position search every move);
+// past them the read only goes on as far as something can still
 // change the outcome (more than MaxMoves moves, a board size, handicap stones, the result, the
 // end of the stream). Every record gives exactly what the reader in search mode and Henkan
 // give for its first moves: the opening tests compare the two on every kind of input.
@@ -32,8 +33,8 @@ enum class GameResult : std::uint8_t { Unknown = 0, BlackWins = 1, WhiteWins = 2
 struct RecordOpening {
   // Moves 1..MoveCount as Henkan leaves them: MoveCount is the record's move count after
   // Henkan's cut, but at most the moves asked for; 0 for a failed read. A pass is (1, 0).
-  std::array<Int16, OpeningMoves + 1> MoveX{};
-  std::array<Int16, OpeningMoves + 1> MoveY{};
+  MoveCoords MoveX{};
+  MoveCoords MoveY{};
   Int16 MoveCount = 0;
   Int16 BoardSize = MaxBoardSize;
   Int16 HandicapCount = 0;
@@ -45,7 +46,8 @@ struct RecordOpening {
   bool HasHandicap() const { return HandicapCount != 0 || !HandicapStones.empty(); }
 };
 
-// Reads the opening of a record's bytes, keeping moves 1..keep (1..OpeningMoves).
+// Reads the opening of a record's bytes, keeping moves 1..keep (1..MaxMoves: MaxMoves keeps the
+// whole move list).
 void ReadRecordOpening(std::string_view bytes, RecordForm form, int keep, RecordOpening& out);
 
 // The same from a record that the reader (in search mode) and Henkan have filled; result is what

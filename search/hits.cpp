@@ -7,8 +7,9 @@ namespace velmora {
 namespace {
 
 std::string Numbers(const HitEntry& hit) {
+  const int third = hit.Kind == HitKind::Position ? (hit.Swapped ? 1 : 0) : hit.LastMove;
   return std::to_string(hit.SearchSymmetry) + "," + std::to_string(hit.FirstMove) + "," +
-         std::to_string(hit.LastMove) + ",";
+         std::to_string(third) + ",";
 }
 
 // Takes the field after the last comma of rest off rest (the comma included). False when
@@ -21,11 +22,11 @@ bool TakeLastField(std::string_view& rest, std::string_view& field) {
   return true;
 }
 
-HitLineProblem MissingFields() { return {HitLineProblem::Kind::MissingFields, 0, {}}; }
+HitLineProblem MissingFields() { return {HitLineProblem::Kind::MissingFields, 0, {}, HitKind::Sequence}; }
 
 // Splits "head,a,b,c" + tail into head and the numbers a, b, c.
 HitLineProblem SplitNumbers(std::string_view rest, std::string_view& head, Int16& a, Int16& b,
-                            Int16& c) {
+                            Int16& c, HitKind kind) {
   std::string_view fields[3];
   for (int i = 2; i >= 0; --i) {
     if (!TakeLastField(rest, fields[i])) return MissingFields();
@@ -33,8 +34,10 @@ HitLineProblem SplitNumbers(std::string_view rest, std::string_view& head, Int16
   Int16* values[3] = {&a, &b, &c};
   for (int i = 0; i < 3; ++i) {
     if (!ParseInt16(fields[i], *values[i]))
-      return {HitLineProblem::Kind::NotDecimal, i, std::string(fields[i])};
+      return {HitLineProblem::Kind::NotDecimal, i, std::string(fields[i]), kind};
   }
+  if (kind == HitKind::Position && c != 0 && c != 1)
+    return {HitLineProblem::Kind::NotSwapFlag, 2, std::string(fields[2]), kind};
   head = rest;
   return {};
 }
@@ -52,8 +55,15 @@ std::string LongHitEntry(const HitEntry& hit) {
   return hit.Path + "," + Numbers(hit) + hit.PatternText;
 }
 
+std::string PositionHitLine(const HitEntry& hit) {
+  return hit.Path + "," + std::to_string(hit.SearchSymmetry) + "," + std::to_string(hit.FirstMove) +
+         "," + (hit.Swapped ? "1" : "0");
+}
+
 std::string HitLineProblem::Reason() const {
-  static constexpr const char* names[3] = {"symmetry", "first move", "last move"};
+  static constexpr const char* sequenceNames[3] = {"symmetry", "first move", "last move"};
+  static constexpr const char* positionNames[3] = {"symmetry", "move", "swap"};
+  const char* const* names = Of == HitKind::Position ? positionNames : sequenceNames;
   switch (What) {
     case Kind::None:
       return {};
@@ -62,32 +72,41 @@ std::string HitLineProblem::Reason() const {
     case Kind::NotDecimal:
       return std::string("the ") + names[Field >= 0 && Field < 3 ? Field : 0] + " field \"" +
              FieldText + "\" is not a decimal integer";
+    case Kind::NotSwapFlag:
+      return "the swap field \"" + FieldText + "\" is neither 0 nor 1";
+    case Kind::UnknownKind:
+      return "\"" + FieldText + "\" is not a kind of results this program reads";
   }
   return {};
 }
 
-HitLineProblem SplitLongHitEntry(std::string_view entry, HitEntry& hit) {
+HitLineProblem SplitLongHitEntry(std::string_view entry, HitEntry& hit, HitKind kind) {
   std::string_view rest = entry;
   std::string_view pattern;
   if (!TakeLastField(rest, pattern)) return MissingFields();
   std::string_view path;
   HitEntry parsed;
+  parsed.Kind = kind;
   HitLineProblem problem =
-      SplitNumbers(rest, path, parsed.SearchSymmetry, parsed.FirstMove, parsed.LastMove);
+      SplitNumbers(rest, path, parsed.SearchSymmetry, parsed.FirstMove, parsed.LastMove, kind);
   if (problem) return problem;
+  if (kind == HitKind::Position) {
+    parsed.Swapped = parsed.LastMove == 1;
+    parsed.LastMove = parsed.FirstMove;
+  }
   parsed.Path = std::string(path);
   parsed.PatternText = std::string(pattern);
   hit = std::move(parsed);
   return {};
 }
 
-std::string ParseLongHitEntry(std::string_view entry, HitEntry& hit) {
-  return SplitLongHitEntry(entry, hit).Reason();
+std::string ParseLongHitEntry(std::string_view entry, HitEntry& hit, HitKind kind) {
+  return SplitLongHitEntry(entry, hit, kind).Reason();
 }
 
-HitLineProblem AppendHitLine(HitList& list, std::string_view line) {
+HitLineProblem AppendHitLine(HitList& list, std::string_view line, HitKind kind) {
   HitEntry hit;
-  HitLineProblem problem = SplitLongHitEntry(line, hit);
+  HitLineProblem problem = SplitLongHitEntry(line, hit, kind);
   if (problem) return problem;
   hit.ResultsLine = std::string(line);
   list.push_back(std::move(hit));

@@ -4,7 +4,11 @@
 // path (lstKensakuFile2), and the long entry "path,sym,first,last,pattern" (lstKensakuFile3),
 // which is the line of the results file. Numbers are decimal without leading zeros.
 //
-// Paths may contain ",", the numbers and the pattern text never do: a long entry is split from
+// A hit of the position search has the same forms with other numbers: "name,sym,move,swap,",
+// and "path,sym,move,swap,pattern" with the position pattern's text; its first and last move
+// are both the move after which the position matched (0 for the start position).
+//
+// Paths may contain ",", the numbers and the pattern texts never do: a long entry is split from
 // the right, so every path reads back as it was written.
 #pragma once
 
@@ -17,6 +21,8 @@
 
 namespace velmora {
 
+enum class HitKind : std::uint8_t { Sequence, Position };
+
 struct HitEntry {
   std::string Path;         // full path of the record file
   Int16 SearchSymmetry = 0; // the variant that matched, 0..7
@@ -25,6 +31,8 @@ struct HitEntry {
   std::string PatternText;  // the pattern as KensakuTe wrote it
   std::string ResultsLine;  // the results-file line the hit was read from, which a save writes
                             // back unchanged; empty for a hit found by a run
+  HitKind Kind = HitKind::Sequence;
+  bool Swapped = false;     // a position hit with black and white exchanged
 };
 
 using HitList = std::vector<HitEntry>;
@@ -34,24 +42,34 @@ std::string ShortHitEntry(const HitEntry& hit);     // lstKensakuFile
 std::string FullPathHitEntry(const HitEntry& hit);  // lstKensakuFile2
 std::string LongHitEntry(const HitEntry& hit);      // lstKensakuFile3: ResultsLine if it has one
 
+// The line of a position hit that velmora-cli position prints: "path,sym,move,swap".
+std::string PositionHitLine(const HitEntry& hit);
+
 // What is wrong with a long entry that does not split, for a window to say in its own words.
 struct HitLineProblem {
-  enum class Kind : std::uint8_t { None, MissingFields, NotDecimal };
+  enum class Kind : std::uint8_t { None, MissingFields, NotDecimal, NotSwapFlag, UnknownKind };
   Kind What = Kind::None;   // MissingFields: fewer than four comma-ended fields
-  int Field = 0;            // NotDecimal: 0 the symmetry, 1 the first move, 2 the last move
-  std::string FieldText;    // NotDecimal: the field as it stands
+  int Field = 0;            // NotDecimal: 0 the symmetry, 1 the first move (a position hit's
+                            // move), 2 the last move (a position hit's swap)
+  std::string FieldText;    // NotDecimal, NotSwapFlag: the field as it stands; UnknownKind: the
+                            // first line, which names a kind of results not read here
+  HitKind Of = HitKind::Sequence;  // the kind of hit the line was read as
   explicit operator bool() const { return What != Kind::None; }
   // In English: "the first move field "x" is not a decimal integer".
   std::string Reason() const;
 };
 
-// Splits "path,sym,first,last,pattern"; hit is left alone when it does not split.
-HitLineProblem SplitLongHitEntry(std::string_view entry, HitEntry& hit);
+// Splits "path,sym,first,last,pattern" (for a position hit "path,sym,move,swap,pattern"); hit
+// is left alone when it does not split.
+HitLineProblem SplitLongHitEntry(std::string_view entry, HitEntry& hit,
+                                 HitKind kind = HitKind::Sequence);
 // The same with the problem's Reason, empty on success.
-std::string ParseLongHitEntry(std::string_view entry, HitEntry& hit);
+std::string ParseLongHitEntry(std::string_view entry, HitEntry& hit,
+                              HitKind kind = HitKind::Sequence);
 
 // Appends the hit of a results-file line, the line kept as it is; appends nothing when the line
 // does not split.
-HitLineProblem AppendHitLine(HitList& list, std::string_view line);
+HitLineProblem AppendHitLine(HitList& list, std::string_view line,
+                             HitKind kind = HitKind::Sequence);
 
 }  // namespace velmora

@@ -27,7 +27,7 @@ Point Move(const Moves& record, int i) {
 
 int MoveCount(const Record& record) { return std::clamp<int>(record.MoveCount, 0, MaxMoves); }
 int MoveCount(const RecordOpening& opening) {
-  return std::clamp<int>(opening.MoveCount, 0, OpeningMoves);
+  return std::clamp<int>(opening.MoveCount, 0, MaxMoves);
 }
 
 // Pattern moves 2..PatternLength of variant t after the anchor: each the earliest of prev + 1,

@@ -18,12 +18,12 @@ namespace {
 //   u64 bytes after the header, u64 their checksum, u32 path bytes, u32 0
 // An entry:
 //   u32 entry bytes, u16 name bytes, name, u64 size, i64 mtime, i64 ctime, u64 inode,
-//   u64 device, u8 flags, u8 board size, i16 handicap count, u8 result, u8 moves,
+//   u64 device, u8 flags, u8 board size, i16 handicap count, u8 result, u16 moves,
 //   u16 handicap list bytes, the list, the moves packed in 9 bits each (x * 20 + y).
 // All numbers little-endian. A later format may add fields at the end of an entry.
 constexpr std::string_view Magic = "VELOPEN\n";
 constexpr std::size_t HeaderBytes = 48;
-constexpr std::size_t EntryFixedBytes = 4 + 2 + 40 + 8;
+constexpr std::size_t EntryFixedBytes = 4 + 2 + 40 + 9;
 constexpr std::uint8_t FailedFlag = 1;
 constexpr std::uint8_t EndedNormallyFlag = 2;
 
@@ -114,7 +114,7 @@ std::string EncodeOpeningEntry(std::string_view name, const FileIdentity& identi
                                const RecordOpening& opening) {
   if (name.size() > 0xffff || opening.HandicapStones.size() > 0xffff) return {};
   std::string out;
-  const std::size_t moves = static_cast<std::size_t>(std::clamp<int>(opening.MoveCount, 0, OpeningMoves));
+  const std::size_t moves = static_cast<std::size_t>(std::clamp<int>(opening.MoveCount, 0, MaxMoves));
   out.reserve(EntryFixedBytes + name.size() + opening.HandicapStones.size() + (moves * 9 + 7) / 8);
   Put(out, 0, 4);  // its length, below
   Put(out, name.size(), 2);
@@ -124,7 +124,7 @@ std::string EncodeOpeningEntry(std::string_view name, const FileIdentity& identi
   Put(out, static_cast<std::uint64_t>(opening.BoardSize), 1);
   Put(out, static_cast<std::uint16_t>(opening.HandicapCount), 2);
   Put(out, static_cast<std::uint64_t>(opening.Result), 1);
-  Put(out, moves, 1);
+  Put(out, moves, 2);
   Put(out, opening.HandicapStones.size(), 2);
   out += opening.HandicapStones;
   std::uint32_t bits = 0;
@@ -142,15 +142,15 @@ std::string EncodeOpeningEntry(std::string_view name, const FileIdentity& identi
 bool DecodeOpeningEntry(std::string_view entry, RecordOpening& out, int keep) {
   if (entry.size() < EntryFixedBytes) return false;
   std::size_t at = 6 + static_cast<std::size_t>(Get(entry, 4, 2)) + 40;
-  if (at + 8 > entry.size()) return false;
+  if (at + 9 > entry.size()) return false;
   const auto flags = static_cast<std::uint8_t>(Get(entry, at, 1));
   out.BoardSize = static_cast<Int16>(Get(entry, at + 1, 1));
   out.HandicapCount = static_cast<Int16>(static_cast<std::uint16_t>(Get(entry, at + 2, 2)));
   const auto result = Get(entry, at + 4, 1);
-  const auto moves = static_cast<std::size_t>(Get(entry, at + 5, 1));
-  const auto stones = static_cast<std::size_t>(Get(entry, at + 6, 2));
-  at += 8;
-  if (flags > 3 || result > 2 || moves > OpeningMoves || out.BoardSize < MinBoardSize ||
+  const auto moves = static_cast<std::size_t>(Get(entry, at + 5, 2));
+  const auto stones = static_cast<std::size_t>(Get(entry, at + 7, 2));
+  at += 9;
+  if (flags > 3 || result > 2 || moves > MaxMoves || out.BoardSize < MinBoardSize ||
       out.BoardSize > MaxBoardSize || at + stones + (moves * 9 + 7) / 8 > entry.size())
     return false;
   out.Failed = (flags & FailedFlag) != 0;
@@ -190,7 +190,7 @@ bool OpeningCachePart::Parse(std::string bytes, std::string_view folder) {
   const std::string_view b = bytes_;
   if (b.size() < HeaderBytes || b.substr(0, Magic.size()) != Magic ||
       Get(b, 8, 4) != OpeningCacheFormat || Get(b, 12, 4) != OpeningReaderVersion ||
-      Get(b, 16, 4) != OpeningMoves || Get(b, 24, 8) != b.size() - HeaderBytes ||
+      Get(b, 16, 4) != MaxMoves || Get(b, 24, 8) != b.size() - HeaderBytes ||
       Get(b, 32, 8) != Checksum(b.substr(HeaderBytes)))
     return false;
   const auto count = static_cast<std::size_t>(Get(b, 20, 4));
@@ -262,7 +262,7 @@ std::string BuildOpeningCachePart(std::string_view folder, std::vector<std::stri
   std::string out(Magic);
   Put(out, OpeningCacheFormat, 4);
   Put(out, OpeningReaderVersion, 4);
-  Put(out, OpeningMoves, 4);
+  Put(out, MaxMoves, 4);
   Put(out, entries.size(), 4);
   Put(out, body.size(), 8);
   Put(out, Checksum(body), 8);

@@ -1,4 +1,5 @@
-// The opening cache: what a search read of each record file (its opening, RecordOpening), kept
+// The opening cache: what a search read of each record file (its opening, RecordOpening, with
+// the whole move list, so that one entry serves the sequence and the position search), kept
 // per folder in one part file under the cache folder, so that a later search of any pattern
 // reads only the files whose identity changed. An entry is keyed by the file's name in its
 // folder and its identity (size, mtime and ctime in nanoseconds, inode, device); a part by the
@@ -19,7 +20,7 @@
 namespace velmora {
 
 // Bump whenever the layout of a part or of an entry changes.
-inline constexpr std::uint32_t OpeningCacheFormat = 1;
+inline constexpr std::uint32_t OpeningCacheFormat = 2;
 
 // The folder of the parts inside the cache folder.
 inline constexpr std::string_view OpeningCacheSubfolder = "openings";
@@ -39,9 +40,9 @@ bool MayKeepOpening(const FileIdentity& identity, std::int64_t runStartNs);
 // 64 KiB, which no real record has).
 std::string EncodeOpeningEntry(std::string_view name, const FileIdentity& identity,
                                const RecordOpening& opening);
-// The opening an entry holds, its first keep moves at most; false (out half filled) when the
-// entry is not sound.
-bool DecodeOpeningEntry(std::string_view entry, RecordOpening& out, int keep = OpeningMoves);
+// The opening an entry holds, its first keep moves at most (only those are decoded); false (out
+// half filled) when the entry is not sound.
+bool DecodeOpeningEntry(std::string_view entry, RecordOpening& out, int keep = MaxMoves);
 
 // Where the part of folder (an absolute path, as the walk names it) lies in cacheFolder.
 std::string OpeningCachePartName(std::string_view folder);

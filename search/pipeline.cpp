@@ -40,6 +40,26 @@ FileOutcome MatchOpening(const SearchPattern& pattern, const RecordOpening& open
 
 namespace {
 
+class SequenceMatch final : public RecordTest {
+ public:
+  explicit SequenceMatch(const SearchPattern& pattern) : pattern_(pattern) {}
+  int MovesNeeded() const override { return std::min(MatcherReach(pattern_) + 1, OpeningMoves); }
+  FileOutcome Test(const RecordOpening& opening) const override {
+    return MatchOpening(pattern_, opening);
+  }
+
+ private:
+  SearchPattern pattern_;
+};
+
+}  // namespace
+
+std::shared_ptr<const RecordTest> SequenceTest(const SearchPattern& pattern) {
+  return std::make_shared<SequenceMatch>(pattern);
+}
+
+namespace {
+
 // Files a worker takes at a time: small enough that the outcomes come out steadily in walk
 // order, large enough that taking them costs nothing.
 constexpr std::size_t ChunkFiles = 32;
@@ -104,9 +124,9 @@ constexpr std::size_t SearchReadBudgetBytes = 32u << 20;
 }  // namespace
 
 struct SearchPipeline::State {
-  SearchPattern Pattern;
+  std::shared_ptr<const RecordTest> Tester;
   PipelineOptions Options;
-  int Keep = OpeningMoves;  // moves read without the cache
+  int Keep = MaxMoves;  // moves read without the cache, and decoded from it
   bool Subfolders = true;
   ReadBudget Budget{SearchReadBudgetBytes};
 
@@ -323,7 +343,7 @@ struct SearchPipeline::State {
           DecodeOpeningEntry(node.Part.Entry(k), worker.Opening, Keep)) {
         node.OldEntry[i] = k;
         ++FromCache;
-        outcome = MatchOpening(Pattern, worker.Opening);
+        outcome = Tester->Test(worker.Opening);
         return;
       }
       knownSize = static_cast<std::size_t>(identity.Size);
@@ -335,12 +355,13 @@ struct SearchPipeline::State {
       return;
     }
     ++Read;
-    ReadRecordOpening(bytes, FormFromExtension(node.Names[i]), node.CacheHere ? OpeningMoves : Keep,
+    // The cache keeps the whole move list, whatever this run needs.
+    ReadRecordOpening(bytes, FormFromExtension(node.Names[i]), node.CacheHere ? MaxMoves : Keep,
                       worker.Opening);
     worker.Buffer.Release();
     if (node.CacheHere && MayKeepOpening(identity, Options.RunStartNs))
       node.NewEntry[i] = EncodeOpeningEntry(node.Names[i], identity, worker.Opening);
-    outcome = MatchOpening(Pattern, worker.Opening);
+    outcome = Tester->Test(worker.Opening);
   }
 
   // The folder's last chunk is done: its part gets the entries that hold (those of files gone
@@ -425,13 +446,16 @@ struct SearchPipeline::State {
 };
 
 SearchPipeline::SearchPipeline(const SearchPattern& pattern, PipelineOptions options)
+    : SearchPipeline(SequenceTest(pattern), std::move(options)) {}
+
+SearchPipeline::SearchPipeline(std::shared_ptr<const RecordTest> test, PipelineOptions options)
     : state_(std::make_unique<State>()) {
   State& s = *state_;
-  s.Pattern = pattern;
+  s.Tester = std::move(test);
   s.Options = std::move(options);
   if (s.Options.RunStartNs == 0) s.Options.RunStartNs = NowNs();
   s.PrepareLimit = std::max<std::size_t>(4, 2 * static_cast<std::size_t>(s.Options.Jobs));
-  s.Keep = std::min(MatcherReach(pattern) + 1, OpeningMoves);
+  s.Keep = std::clamp(s.Tester->MovesNeeded(), 1, MaxMoves);
   if (!s.Options.CacheFolder.empty()) {
     if (FileError e = PrepareOpeningCache(s.Options.CacheFolder)) {
       s.NoteCacheProblem(e);

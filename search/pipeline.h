@@ -25,12 +25,18 @@ struct FileOutcome {
   enum class Result { NoHit, Hit, CannotOpen };
   Result State = Result::NoHit;
   Int16 SearchSymmetry = 0;  // for a hit: the matching variant
-  Int16 FirstMove = 0;       // for a hit: the first and the last matched move
+  // For a hit: the first and the last matched move; for a position hit both are the move after
+  // which the position matched (0: the start position).
+  Int16 FirstMove = 0;
   Int16 LastMove = 0;
-  // For a hit: the record move after the last matched one, a point or (1, 0) for a pass; (0, 0)
-  // when the record ends with the match.
+  // For a sequence hit: the record move after the last matched one, a point or (1, 0) for a
+  // pass; (0, 0) when the record ends with the match. For a position hit: the first later move
+  // inside the region, as a point of the pattern folded under its symmetries, with its player
+  // in the pattern's colours in NextColour; (0, 0) and 0 when there is none.
   Int16 NextX = 0;
   Int16 NextY = 0;
+  Int16 NextColour = 0;
+  bool Swapped = false;  // for a position hit: it matched with black and white exchanged
   bool HasHandicap = false;
   GameResult Result = GameResult::Unknown;
   // The record ended as a record does (not a failed read, not an SGF stream without its ")"):
@@ -41,6 +47,19 @@ struct FileOutcome {
 
 // The outcome of one record's opening under a pattern whose variants are built.
 FileOutcome MatchOpening(const SearchPattern& pattern, const RecordOpening& opening);
+
+// The test that a run applies to the opening of every record: the sequence matcher or the
+// position matcher. Called on many threads at once, so it keeps no state of its own.
+class RecordTest {
+ public:
+  virtual ~RecordTest() = default;
+  // The moves the test looks at (1..MaxMoves): a read for this run alone stops there.
+  virtual int MovesNeeded() const = 0;
+  virtual FileOutcome Test(const RecordOpening& opening) const = 0;
+};
+
+// The sequence matcher (MatchOpening) as a run's test; pattern's variants must be built.
+std::shared_ptr<const RecordTest> SequenceTest(const SearchPattern& pattern);
 
 struct PipelineOptions {
   // Threads that list, read and match. 1: no thread of its own; the caller's Next does the work.
@@ -65,6 +84,8 @@ class SearchPipeline {
  public:
   // pattern: its variants must be built (RotKensaku); it is copied.
   SearchPipeline(const SearchPattern& pattern, PipelineOptions options);
+  // Any test, shared with the caller.
+  SearchPipeline(std::shared_ptr<const RecordTest> test, PipelineOptions options);
   ~SearchPipeline();  // stops
   SearchPipeline(const SearchPipeline&) = delete;
   SearchPipeline& operator=(const SearchPipeline&) = delete;

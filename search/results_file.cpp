@@ -29,15 +29,25 @@ ResultsLoad ReadResultsBytes(std::string_view bytes, HitList& list) {
   ResultsLoad load;
   LineCursor lines(bytes);
   std::string_view line;
+  bool first = true;
   for (std::size_t lineNumber = 1; lines.Next(line); ++lineNumber) {
     if (IsBlank(line)) continue;
-    HitLineProblem problem = AppendHitLine(list, line);
+    if (first && line == PositionResultsMarker) {
+      load.Kind = HitKind::Position;
+      first = false;
+      continue;
+    }
+    HitLineProblem problem = AppendHitLine(list, line, load.Kind);
     if (problem) {
       load.BadLine = lineNumber;
+      // A first line of "#" is no sequence hit: a marker of a later kind, or a damaged one.
+      if (first && line.starts_with('#'))
+        problem = {HitLineProblem::Kind::UnknownKind, 0, std::string(line.substr(0, 60)), load.Kind};
       load.BadLineReason = problem.Reason();
       load.BadLineProblem = std::move(problem);
       return load;
     }
+    first = false;
     ++load.HitsRead;
   }
   return load;
@@ -51,8 +61,12 @@ ResultsLoad ReadResultsFile(const std::string& path, HitList& list) {
   return ReadResultsBytes(bytes, list);
 }
 
-std::string ResultsFileBytes(const HitList& list) {
+std::string ResultsFileBytes(const HitList& list, HitKind kind) {
   std::string bytes;
+  if (kind == HitKind::Position) {
+    bytes += PositionResultsMarker;
+    bytes += "\r\n";
+  }
   for (const HitEntry& hit : list) {
     bytes += LongHitEntry(hit);
     bytes += "\r\n";
@@ -60,8 +74,8 @@ std::string ResultsFileBytes(const HitList& list) {
   return bytes;
 }
 
-FileError WriteResultsFile(const std::string& path, const HitList& list) {
-  return WriteFileAtomically(path, ResultsFileBytes(list));
+FileError WriteResultsFile(const std::string& path, const HitList& list, HitKind kind) {
+  return WriteFileAtomically(path, ResultsFileBytes(list, kind));
 }
 
 }  // namespace velmora

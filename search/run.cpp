@@ -16,20 +16,16 @@ void EndReads(SearchSession& session) {
   session.Pipeline.reset();
 }
 
-}  // namespace
-
-FileError StartSearch(SearchSession& session, SearchPattern& pattern, const std::string& root,
-                      bool subfolders) {
-  session.SearchBusy = true;
-  session.PatternText = KensakuTe(pattern);
-  RotKensaku(pattern);
+// Starts or resumes the run of test.
+FileError StartRun(SearchSession& session, std::shared_ptr<const RecordTest> test,
+                   const std::string& root, bool subfolders) {
   session.SearchActive = true;
   EndReads(session);
   session.CacheProblem = {};
   PipelineOptions options;
   options.Jobs = session.Jobs != 0 ? session.Jobs : std::max(1u, std::thread::hardware_concurrency());
   if (session.UseCache) options.CacheFolder = UserCacheFolder();
-  auto pipeline = std::make_unique<SearchPipeline>(pattern, options);
+  auto pipeline = std::make_unique<SearchPipeline>(std::move(test), options);
   FileError error;
   if (session.SearchPaused) {
     // A resumption goes on with the hits and continuations found before the pause.
@@ -38,7 +34,6 @@ FileError StartSearch(SearchSession& session, SearchPattern& pattern, const std:
   } else {
     session.CurrentIndex = 0;
     session.HitCount = 0;
-    StartContinuations(session.Continuations, pattern);
     error = pipeline->StartWalk(root, subfolders);
     if (error) {
       session.Walk.Files.clear();
@@ -51,6 +46,28 @@ FileError StartSearch(SearchSession& session, SearchPattern& pattern, const std:
   if (!error) session.Pipeline = std::move(pipeline);
   session.SearchPaused = false;
   return error;
+}
+
+}  // namespace
+
+FileError StartSearch(SearchSession& session, SearchPattern& pattern, const std::string& root,
+                      bool subfolders) {
+  session.SearchBusy = true;
+  session.Kind = HitKind::Sequence;
+  session.PatternText = KensakuTe(pattern);
+  RotKensaku(pattern);
+  // A resumption goes on counting the continuations of the hits before the pause.
+  if (!session.SearchPaused) StartContinuations(session.Continuations, pattern);
+  return StartRun(session, SequenceTest(pattern), root, subfolders);
+}
+
+FileError StartPositionSearch(SearchSession& session, PositionSearch& search,
+                              const std::string& root, bool subfolders) {
+  session.SearchBusy = true;
+  session.Kind = HitKind::Position;
+  session.PatternText = PositionPatternText(search.Pattern);
+  PreparePositionSearch(search);
+  return StartRun(session, PositionTest(search), root, subfolders);
 }
 
 FileStep TestNextFile(SearchSession& session) {
@@ -72,8 +89,10 @@ FileStep TestNextFile(SearchSession& session) {
     step.Hit.FirstMove = step.Outcome.FirstMove;
     step.Hit.LastMove = step.Outcome.LastMove;
     step.Hit.PatternText = session.PatternText;
+    step.Hit.Kind = session.Kind;
+    step.Hit.Swapped = step.Outcome.Swapped;
     ++session.HitCount;
-    AddContinuation(session.Continuations, step.Outcome);
+    if (session.Kind == HitKind::Sequence) AddContinuation(session.Continuations, step.Outcome);
   }
   return step;
 }

@@ -16,6 +16,7 @@
 #include "search/matcher.h"
 #include "search/pattern.h"
 #include "search/pipeline.h"
+#include "search/position_matcher.h"
 #include "search/walk.h"
 
 namespace velmora {
@@ -27,7 +28,9 @@ struct SearchSession {
   bool SearchActive = false;   // a run is in progress
   std::size_t ResumeIndex = 0; // first file of a resumed run
   std::size_t CurrentIndex = 0;  // the next file to test
-  std::string PatternText;     // KensakuTe at the start, stored with every hit
+  std::string PatternText;     // KensakuTe (or the position pattern's text) at the start,
+                               // stored with every hit
+  HitKind Kind = HitKind::Sequence;  // the search of the run: a sequence or a position
   int HitCount = 0;            // hits of the run, those before a pause included
   ContinuationTable Continuations;  // what the run's hits went on with, so far
   bool UseCache = true;        // the runs use the opening cache (UserCacheFolder)
@@ -42,6 +45,9 @@ struct SearchSession {
 // then over at once, as with an empty file list.
 FileError StartSearch(SearchSession& session, SearchPattern& pattern, const std::string& root,
                       bool subfolders);
+// The same for the position search; it prepares search (its variants).
+FileError StartPositionSearch(SearchSession& session, PositionSearch& search,
+                              const std::string& root, bool subfolders);
 
 struct FileStep {
   std::size_t Index = 0;  // the file tested

@@ -993,7 +993,7 @@ This run uses the command of the environment variable %1: %2</translation>
 <context>
     <name>velmora::TfrmKensaku</name>
     <message>
-        <location filename="../ui/search/kensaku_hits.cpp" line="+112"/>
+        <location filename="../ui/search/kensaku_hits.cpp" line="+116"/>
         <source>削除します ＯＫ？</source>
         <translation>Delete this hit?</translation>
     </message>
@@ -1015,14 +1015,15 @@ This run uses the command of the environment variable %1: %2</translation>
     <message>
         <location line="+30"/>
         <location line="+22"/>
-        <location filename="../ui/search/kensaku_run.cpp" line="+67"/>
-        <location filename="../ui/search/kensaku_window.cpp" line="+161"/>
+        <location filename="../ui/search/kensaku_position.cpp" line="+175"/>
+        <location filename="../ui/search/kensaku_run.cpp" line="+66"/>
+        <location filename="../ui/search/kensaku_window.cpp" line="+192"/>
         <source>検索</source>
         <translation>Search</translation>
     </message>
     <message>
-        <location line="+72"/>
-        <location filename="../ui/search/kensaku_window.cpp" line="-34"/>
+        <location line="+82"/>
+        <location filename="../ui/search/kensaku_window.cpp" line="-59"/>
         <source>ヒット件数</source>
         <translation>Hits</translation>
     </message>
@@ -1042,12 +1043,22 @@ This run uses the command of the environment variable %1: %2</translation>
         <translation>The search results %1 have changed. Save them?</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>カンマで区切られた欄が4つありません</source>
         <translation>The line does not hold four fields separated by commas.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
+        <source>白黒反転の欄「%1」が0でも1でもありません</source>
+        <translation>The swap field &quot;%1&quot; is neither 0 nor 1.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>「%1」はこのプログラムが読める検索結果の種類ではありません</source>
+        <translation>&quot;%1&quot; is not a kind of search results this program reads.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>向き</source>
         <translation>orientation</translation>
     </message>
@@ -1058,8 +1069,18 @@ This run uses the command of the environment variable %1: %2</translation>
     </message>
     <message>
         <location line="+0"/>
+        <source>局面の手数</source>
+        <translation>move</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>最後の一致手</source>
         <translation>last matched move</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>白黒反転</source>
+        <translation>swap</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1068,7 +1089,7 @@ This run uses the command of the environment variable %1: %2</translation>
     </message>
     <message>
         <location line="+13"/>
-        <location filename="../ui/search/kensaku_window.cpp" line="-88"/>
+        <location filename="../ui/search/kensaku_window.cpp" line="-92"/>
         <source>検索碁盤</source>
         <translation>Search board</translation>
     </message>
@@ -1085,12 +1106,27 @@ This run uses the command of the environment variable %1: %2</translation>
 The names of search results files end in .vel or .VEL.</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+29"/>
         <source>検索結果ファイルを開く</source>
         <translation>Open a search results file</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+53"/>
+        <source>検索結果ファイル「%1」は局面検索の結果です。手順検索の結果には追加できません。</source>
+        <translation>The results file &quot;%1&quot; holds the hits of a position search. They cannot be added to the hits of a move-sequence search.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>検索結果ファイル「%1」は手順検索の結果です。局面検索の結果には追加できません。</source>
+        <translation>The results file &quot;%1&quot; holds the hits of a move-sequence search. They cannot be added to the hits of a position search.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>検索結果ファイル「%1」は別の種類の検索の結果です。検索を終えてから開いてください。</source>
+        <translation>The results file &quot;%1&quot; holds the hits of the other kind of search. Open it when the search has finished.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>ヒット件数 %1</source>
         <translation>Hits %1</translation>
     </message>
@@ -1103,7 +1139,7 @@ The names of search results files end in .vel or .VEL.</translation>
     </message>
     <message>
         <location line="+22"/>
-        <location filename="../ui/search/kensaku_window.cpp" line="+157"/>
+        <location filename="../ui/search/kensaku_window.cpp" line="+186"/>
         <source>名前を変えて保存</source>
         <translation>Save as</translation>
     </message>
@@ -1113,12 +1149,12 @@ The names of search results files end in .vel or .VEL.</translation>
         <translation>The file exists. Replace it?</translation>
     </message>
     <message>
-        <location filename="../ui/search/kensaku_run.cpp" line="-25"/>
+        <location filename="../ui/search/kensaku_run.cpp" line="-24"/>
         <source>ヒット件数 %1 / %2</source>
         <translation>Hits %1 / %2</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
         <source>フォルダ「%1」を読めません。
 %2</source>
         <translation>Cannot read the folder &quot;%1&quot;.
@@ -1130,7 +1166,7 @@ The names of search results files end in .vel or .VEL.</translation>
         <translation>No record files to search</translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+98"/>
         <source>%1 を開けません: %2</source>
         <translation>Cannot open %1: %2</translation>
     </message>
@@ -1164,12 +1200,12 @@ Files not opened: %1</translation>
 The cache cannot be used</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+20"/>
         <source>再開</source>
         <translation>Resume</translation>
     </message>
     <message>
-        <location filename="../ui/search/kensaku_window.cpp" line="-75"/>
+        <location filename="../ui/search/kensaku_window.cpp" line="-100"/>
         <source>検索ファイル名</source>
         <translation>File searched</translation>
     </message>
@@ -1189,7 +1225,37 @@ The cache cannot be used</translation>
         <translation>Subfolders too</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
+        <source>局面検索</source>
+        <translation>Position search</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>白黒反転も検索</source>
+        <translation>Also with colours swapped</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>次の手</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>局数</source>
+        <translation>Games</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>黒勝</source>
+        <translation>B wins</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>白勝</source>
+        <translation>W wins</translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>中断</source>
         <translation>Pause</translation>
     </message>
@@ -1239,7 +1305,7 @@ The cache cannot be used</translation>
         <translation>Help</translation>
     </message>
     <message>
-        <location filename="../ui/search/kensaku_explorer.cpp" line="+195"/>
+        <location filename="../ui/search/kensaku_explorer.cpp" line="+200"/>
         <source>黒：%1</source>
         <translation>Black: %1</translation>
     </message>
@@ -1267,6 +1333,16 @@ The cache cannot be used</translation>
         <location line="+6"/>
         <source>フォルダ：%1</source>
         <translation>Folder: %1</translation>
+    </message>
+    <message>
+        <location filename="../ui/search/kensaku_position.cpp" line="-79"/>
+        <source>ドラッグで範囲を指定</source>
+        <translation>Drag to mark the region</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>範囲 %1×%2</source>
+        <translation>Region %1×%2</translation>
     </message>
 </context>
 <context>

@@ -85,7 +85,7 @@ std::vector<Case> AwkwardRecords() {
 
 TEST(OpeningReader, AwkwardRecordsReadAsTheWholeReaderReadsThem) {
   for (const Case& c : AwkwardRecords()) {
-    for (const int keep : {1, 3, 109, 110, OpeningMoves}) {
+    for (const int keep : {1, 3, 109, 110, OpeningMoves, MaxMoves}) {
       RecordOpening fast;
       ReadRecordOpening(c.bytes, c.form, keep, fast);
       const RecordOpening full = ReferenceOpening(c.bytes, c.form, keep);
@@ -167,7 +167,7 @@ TEST(OpeningReader, EveryCorpusRecordReadsAsTheWholeReaderReadsIt) {
     if (!entry.is_regular_file() || entry.path().extension() == ".xz") continue;
     const std::string bytes = Slurp(entry.path());
     const RecordForm form = FormFromExtension(entry.path().string());
-    for (const int keep : {110, OpeningMoves}) {
+    for (const int keep : {110, OpeningMoves, MaxMoves}) {
       RecordOpening fast;
       ReadRecordOpening(bytes, form, keep, fast);
       const std::string difference = OpeningDifference(fast, ReferenceOpening(bytes, form, keep));

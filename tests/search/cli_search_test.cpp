@@ -10,58 +10,28 @@
 #include <sstream>
 #include <string>
 
+#include "cli_run.h"
 #include "search/results_file.h"
 #include "temp_tree.h"
 
 namespace velmora {
 namespace {
 
+using testing::Quote;
+using testing::Ran;
+using testing::RunCli;
+using testing::Slurp;
 using testing::TempTree;
 
-struct Ran {
-  int Exit = -1;
-  std::string Out;
-  std::string Err;
-};
-
-std::string Slurp(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-std::string Quote(const std::string& s) {
-  std::string q = "'";
-  for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return q + "'";
-}
-
-// Runs velmora-cli search (or another command) with args (already quoted) in folder cwd, stdin
-// empty, with a time limit so that a blocking read fails the test instead of hanging it.
-// env: assignments put before the command; without them the search has a cache of its own.
-Ran Search(const std::string& args, const std::string& cwd = "/", std::string env = "",
+Ran Search(const std::string& args, const std::string& cwd = "/", const std::string& env = "",
            const std::string& subcommand = "search") {
-  TempTree io;
-  if (env.empty()) env = "VELMORA_CACHE_DIR=" + Quote(io.Path("cache"));
-  const std::string command = "cd " + Quote(cwd) + " && " + env + " timeout 120 " + Quote(VELMORA_CLI) +
-                              " " + subcommand + " " + args + " </dev/null >" + io.Path("out") +
-                              " 2>" + io.Path("err");
-  const int status = std::system(command.c_str());
-  Ran r;
-  r.Exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  r.Out = Slurp(io.Path("out"));
-  r.Err = Slurp(io.Path("err"));
-  return r;
+  return RunCli(subcommand, args, cwd, env);
 }
 
 Ran Next(const std::string& args) { return Search(args, "/", "", "next"); }
 
 TEST(CliSearch, UsageErrorsSayWhatIsWrong) {
-  const struct {
-    const char* args;
-    const char* says;
-  } cases[] = {
+  testing::ExpectUsageErrors("search", {
       {"", "ROOT and PATTERN are missing"},
       {"/tmp", "PATTERN is missing"},
       {"/tmp pd extra", "too many arguments: 'extra'"},
@@ -76,14 +46,8 @@ TEST(CliSearch, UsageErrorsSayWhatIsWrong) {
       {"-o hits.txt /tmp pd", "the results file 'hits.txt' must end in .vel or .VEL"},
       {"-o hits.Vel /tmp pd", "must end in .vel or .VEL"},
       {"--subfolders /tmp pd", "unknown option '--subfolders'"},
-  };
-  for (const auto& c : cases) {
-    const Ran r = Search(c.args);
-    EXPECT_EQ(r.Exit, 2) << c.args;
-    EXPECT_NE(r.Err.find(c.says), std::string::npos) << c.args << "\n" << r.Err;
-    EXPECT_NE(r.Err.find("usage: velmora-cli search"), std::string::npos) << c.args;
-    EXPECT_EQ(r.Out, "") << c.args;
-  }
+      {"--swap /tmp pd", "unknown option '--swap'"},
+  });
   const Ran help = Search("--help");
   EXPECT_EQ(help.Exit, 0);
   EXPECT_NE(help.Out.find("PATTERN"), std::string::npos);

@@ -158,3 +158,76 @@ TEST(ResultsFile, ExtensionTestIsExact) {
 
 }  // namespace
 }  // namespace velmora
+
+namespace velmora {
+namespace {
+
+HitEntry PositionHit(const char* path, Int16 t, Int16 move, bool swapped) {
+  HitEntry hit{path, t, move, move, "pa:..../..../.O../X...", {}};
+  hit.Kind = HitKind::Position;
+  hit.Swapped = swapped;
+  return hit;
+}
+
+TEST(ResultsFile, APositionFileReopensAsPositionHitsAndASequenceFileAsSequenceHits) {
+  const HitList positions{PositionHit("/k/a,1.sgf", 2, 31, true), PositionHit("/k/b.sgf", 0, 0, false)};
+  const std::string bytes = ResultsFileBytes(positions, HitKind::Position);
+  EXPECT_EQ(bytes, std::string(PositionResultsMarker) +
+                       "\r\n/k/a,1.sgf,2,31,1,pa:..../..../.O../X...\r\n"
+                       "/k/b.sgf,0,0,0,pa:..../..../.O../X...\r\n");
+  HitList back;
+  ResultsLoad load = ReadResultsBytes(bytes, back);
+  ASSERT_TRUE(load.Ok()) << load.Message();
+  EXPECT_EQ(load.Kind, HitKind::Position);
+  EXPECT_EQ(ShortEntries(back), (std::vector<std::string>{"a,1.sgf,2,31,1,", "b.sgf,0,0,0,"}));
+  EXPECT_TRUE(back[0].Swapped);
+  EXPECT_EQ(back[0].LastMove, 31);
+  EXPECT_EQ(back[1].Kind, HitKind::Position);
+  EXPECT_EQ(ResultsFileBytes(back, HitKind::Position), bytes);
+
+  // No hits: the marker alone still says what the file holds.
+  HitList none;
+  load = ReadResultsBytes(ResultsFileBytes({}, HitKind::Position), none);
+  EXPECT_TRUE(load.Ok());
+  EXPECT_EQ(load.Kind, HitKind::Position);
+  EXPECT_TRUE(none.empty());
+
+  // A sequence file is the same bytes as ever, and reads as sequence hits.
+  const HitList sequence{Example};
+  EXPECT_EQ(ResultsFileBytes(sequence), "/kifu/GAME01.SGF,3,25,31,pdqcTTqd\r\n");
+  HitList seq;
+  load = ReadResultsBytes(ResultsFileBytes(sequence), seq);
+  EXPECT_EQ(load.Kind, HitKind::Sequence);
+  EXPECT_EQ(seq[0].Kind, HitKind::Sequence);
+  EXPECT_EQ(seq[0].LastMove, 31);
+}
+
+TEST(ResultsFile, AReaderOfSequenceHitsStopsAtTheMarkerAndADamagedMarkerIsAnError) {
+  HitList list;
+  // What a reader that knows only sequence hits does with every line.
+  EXPECT_EQ(AppendHitLine(list, PositionResultsMarker).Reason(), "fewer than four comma-ended fields");
+  const struct {
+    std::string bytes;
+    const char* says;
+  } cases[] = {
+      {"#Velmora position search results 2\r\n/k/a.sgf,0,3,0,pa:X\r\n",
+       "line 1: \"#Velmora position search results 2\" is not a kind of results this program reads"},
+      {"#Velmora positon search results 1\r\n", "is not a kind of results this program reads"},
+      {"Velmora position search results 1\r\n", "line 1: fewer than four comma-ended fields"},
+      {"/k/a.sgf,0,3,5,pd\r\n" + std::string(PositionResultsMarker) + "\r\n",
+       "line 2: fewer than four comma-ended fields"},
+      {std::string(PositionResultsMarker) + "\r\n/k/a.sgf,0,3,2,pa:X\r\n",
+       "line 2: the swap field \"2\" is neither 0 nor 1"},
+      {std::string(PositionResultsMarker) + "\r\n/k/a.sgf,0,x,0,pa:X\r\n",
+       "line 2: the move field \"x\" is not a decimal integer"},
+  };
+  for (const auto& c : cases) {
+    HitList hits;
+    const ResultsLoad load = ReadResultsBytes(c.bytes, hits);
+    EXPECT_FALSE(load.Ok()) << c.bytes;
+    EXPECT_NE(load.Message().find(c.says), std::string::npos) << load.Message();
+  }
+}
+
+}  // namespace
+}  // namespace velmora

@@ -259,6 +259,8 @@ TEST(SearchPipeline, ADamagedForeignOrUnreadablePartIsIgnoredAndRebuilt) {
   ASSERT_GT(sound.size(), 48u);
   std::string otherVersion = sound;
   otherVersion[12] = static_cast<char>(otherVersion[12] + 1);  // the reader's version
+  std::string olderFormat = sound;
+  olderFormat[8] = static_cast<char>(olderFormat[8] - 1);  // one that kept 195 moves
   std::string otherFolder;
   {
     OpeningCachePart other;
@@ -277,6 +279,7 @@ TEST(SearchPipeline, ADamagedForeignOrUnreadablePartIsIgnoredAndRebuilt) {
       {"garbage", std::string(300, '\x5a')},
       {"a flipped bit", flipped},
       {"another reader's version", otherVersion},
+      {"the format before", olderFormat},
       {"another folder's part", otherFolder},
   };
   for (const auto& d : damages) {
@@ -293,6 +296,29 @@ TEST(SearchPipeline, ADamagedForeignOrUnreadablePartIsIgnoredAndRebuilt) {
   const Ran blocked = Pipeline(t.Root(), pattern, 2, cache.Root());
   EXPECT_EQ(blocked.Lines, plain);
   EXPECT_TRUE(blocked.CacheProblem);
+}
+
+// One entry serves both searches: the position search decodes every move, the sequence search
+// only those it can reach.
+TEST(SearchPipeline, AnEntryKeepsTheWholeMoveListAndDecodesWhatIsAskedFor) {
+  std::string sgf = "(;SZ[19]RE[W+R]";
+  for (int k = 1; k <= MaxMoves; ++k)
+    sgf += std::string(k % 2 == 1 ? ";B[" : ";W[") + static_cast<char>('a' + k % 19) +
+           static_cast<char>('a' + k / 19 % 19) + "]";
+  RecordOpening read;
+  ReadRecordOpening(sgf + ")", RecordForm::SGF, MaxMoves, read);
+  ASSERT_EQ(read.MoveCount, MaxMoves);
+  const std::string entry = EncodeOpeningEntry("a.sgf", FileIdentity{}, read);
+  RecordOpening whole;
+  ASSERT_TRUE(DecodeOpeningEntry(entry, whole));
+  EXPECT_EQ(whole.MoveCount, MaxMoves);
+  EXPECT_TRUE(whole.MoveX == read.MoveX && whole.MoveY == read.MoveY);
+  EXPECT_EQ(whole.Result, GameResult::WhiteWins);
+  RecordOpening reach;
+  ASSERT_TRUE(DecodeOpeningEntry(entry, reach, 110));
+  EXPECT_EQ(reach.MoveCount, 110);
+  EXPECT_EQ(reach.MoveX[110], read.MoveX[110]);
+  EXPECT_FALSE(DecodeOpeningEntry(entry.substr(0, entry.size() - 1), whole)) << "cut short";
 }
 
 TEST(SearchPipeline, ACacheFolderThatCannotBeMadeLeavesTheSearchWithoutIt) {

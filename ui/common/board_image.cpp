@@ -79,6 +79,10 @@ void BoardImage::mousePressEvent(QMouseEvent* event) {
   emit Pressed(event->button(), event->position().toPoint());
 }
 
+void BoardImage::mouseReleaseEvent(QMouseEvent* event) {
+  emit Released(event->button(), event->position().toPoint(), event->modifiers());
+}
+
 void BoardImage::wheelEvent(QWheelEvent* event) {
   // A picture nobody steps with leaves the wheel to the window around it.
   if (!isSignalConnected(QMetaMethod::fromSignal(&BoardImage::Wheeled))) {

@@ -37,6 +37,9 @@ class BoardImage final : public QWidget {
  signals:
   // A mouse press on the picture at pixel pos; play mode turns it into a move.
   void Pressed(Qt::MouseButton button, QPoint pos);
+  // The release that ends a press, with the keys held then (the search board's position mode
+  // tells a click from a drag, and a modified click from a plain one).
+  void Released(Qt::MouseButton button, QPoint pos, Qt::KeyboardModifiers modifiers);
   // The wheel turned over the picture by angleDelta (eighths of a degree, 120 a notch).
   void Wheeled(QPoint angleDelta);
   // The widget now shows at another device pixel ratio than the canvas was made for (it moved
@@ -47,6 +50,7 @@ class BoardImage final : public QWidget {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
 
  private:

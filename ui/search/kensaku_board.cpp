@@ -97,4 +97,27 @@ void DrawSearchMark(BoardImage& image, const QColor& boardColour, int p, int q, 
   image.Damage(PointDamage(centre));
 }
 
+void DrawSearchFrame(BoardImage& image, int p1, int q1, int p2, int q2) {
+  const int half = SearchCellSize / 2;
+  const QRect frame(QPoint(SearchLinePixel(p1) - half, SearchLinePixel(q1) - half),
+                    QPoint(SearchLinePixel(p2) + half, SearchLinePixel(q2) + half));
+  QPainter painter(&image.Canvas());
+  painter.setPen(LinePen(QColor(200, 0, 0), 2));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(frame);
+  image.Damage(frame.adjusted(-2, -2, 2, 2));
+}
+
+void DrawSearchCross(BoardImage& image, int p, int q) {
+  if (p < 1 || p > SearchBoardLines || q < 1 || q > SearchBoardLines) return;
+  const QPoint c(SearchLinePixel(p), SearchLinePixel(q));
+  const int r = SearchStoneRadius - 3;
+  QPainter painter(&image.Canvas());
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(LinePen(QColor(200, 0, 0), 2));
+  painter.drawLine(c + QPoint(-r, -r), c + QPoint(r, r));
+  painter.drawLine(c + QPoint(-r, r), c + QPoint(r, -r));
+  image.Damage(QRect(c.x() - r - 2, c.y() - r - 2, 2 * r + 5, 2 * r + 5));
+}
+
 }  // namespace velmora

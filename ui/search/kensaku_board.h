@@ -4,6 +4,7 @@
 
 #include <QChar>
 #include <QColor>
+#include <QString>
 
 #include "core/board.h"
 #include "core/symmetry.h"
@@ -34,6 +35,10 @@ void DrawEmptySearchBoard(BoardImage& image, const QColor& boardColour);
 void DrawSearchPoint(BoardImage& image, const QColor& boardColour, int p, int q, Int16 mode,
                      Int16 colour);
 
+// The position pattern's marks, at screen points of the 19 lines: the frame around the points
+// (p1..p2, q1..q2) and the small cross of an "any" point.
+void DrawSearchFrame(BoardImage& image, int p1, int q1, int p2, int q2);
+void DrawSearchCross(BoardImage& image, int p, int q);
 // A continuation's letter on the empty screen point (p, q), in the colour of the side to play
 // (1 Black, -1 White): the grid under it gives way to the board colour, and a white letter has
 // a black edge, so that either reads on any board colour.

@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTimer>
 
 #include "base/paths.h"
@@ -32,6 +33,7 @@ constexpr int NextRefreshMilliseconds = 250;
 // before; the hit list beyond it, with the game of the hit shown below it.
 constexpr int TableLeft = 322;
 constexpr int TableHeight = 281;
+constexpr int PositionSwapHeight = 22;  // the swap check box above the position's table
 constexpr int ColumnGap = 8;
 constexpr int Margin = 4;
 constexpr int DetailsHeight = 132;  // seven lines
@@ -57,10 +59,13 @@ void TfrmKensaku::createExplorer(QWidget* client) {
 }
 
 void TfrmKensaku::LayOutControls() {
-  if (!tblNext_) return;
+  if (!tblNext_ || !tblPositionNext_) return;
   const QSize client = centralWidget()->size();
   const int tableWidth = std::max(tblNext_->FullWidth(), 207);
   tblNext_->setGeometry(TableLeft, 0, tableWidth, TableHeight);
+  chkSwap_->setGeometry(TableLeft, 0, tableWidth, PositionSwapHeight);
+  tblPositionNext_->setGeometry(TableLeft, PositionSwapHeight + 4, tableWidth,
+                                TableHeight - PositionSwapHeight - 4);
   const int listLeft = TableLeft + tableWidth + ColumnGap;
   const int listWidth = std::max(client.width() - listLeft - Margin, MinimumListWidth);
   const int listHeight = std::max(client.height() - DetailsHeight - 2 * Margin, TableHeight);

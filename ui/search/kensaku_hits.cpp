@@ -78,6 +78,10 @@ void TfrmKensaku::lstKensakuFileClick() {
   ShowHitDetails(hit, read);
   if (!read) return;
   Timer1Timer();
+  if (hit.Kind == HitKind::Position) {
+    ShowPositionHit(hit);
+    return;
+  }
   const Record& r = state_.HitRecord;
   state_.SearchColor = r.HandicapCount != 0 ? White : Black;
   // Moves up to the last matched one, each drawn as a stone (captures are not played); a

@@ -85,6 +85,10 @@ void TfrmKensaku::TakeBackEntry() {
 
 void TfrmKensaku::imgKensakuGOBANMouseDown(Qt::MouseButton button, int x, int y) {
   if (runQueued_) return;  // the explorer's run is about to start
+  if (state_.PositionMode) {
+    PositionMouseDown(button, x, y);
+    return;
+  }
   if (session_.SearchBusy) {
     // During a run every click is ignored; after it (or while it is paused) only the explorer's.
     if (!runLoopActive_) ExplorerClick(button, x, y);
@@ -107,7 +111,11 @@ void TfrmKensaku::cmdAnyClick() {
     state_.SearchSymmetry = 0;
     state_.SearchColor = Black;
     const int k = SelectedHit();
-    if (k >= 0) {
+    if (k >= 0 && hits_[static_cast<std::size_t>(k)].Kind == HitKind::Position) {
+      PositionPattern pattern;
+      if (ParsePositionPattern(hits_[static_cast<std::size_t>(k)].PatternText, pattern).empty())
+        DrawPositionPattern(pattern, false);
+    } else if (k >= 0) {
       const std::string& text = hits_[static_cast<std::size_t>(k)].PatternText;
       for (std::size_t j = 0; j + 1 < text.size(); j += 2) {
         const BoardPoint p = PointOfLetters(text[j], text[j + 1]);
@@ -124,8 +132,10 @@ void TfrmKensaku::cmdAnyClick() {
     imgKensakuGOBAN_->RepaintNow();
     return;
   }
-  // A wildcard; the pattern is frozen while a run has it.
-  if (session_.SearchBusy || RefuseEntryBeyondLimit(state_.Pattern.PatternEntryCount)) return;
+  // A wildcard; the pattern is frozen while a run has it. A position has none.
+  if (state_.PositionMode || session_.SearchBusy ||
+      RefuseEntryBeyondLimit(state_.Pattern.PatternEntryCount))
+    return;
   SearchPattern& pattern = state_.Pattern;
   state_.SearchColor = static_cast<Int16>(-state_.SearchColor);
   ++pattern.PatternEntryCount;
@@ -153,6 +163,10 @@ void TfrmKensaku::cmdClearClick() {
   SetAnyButtonRole(false);
   Timer1_->start();
   lblKensu_->setText(tr("ヒット件数"));
+  if (state_.PositionMode) {
+    ClearPositionPattern();
+    ShowPositionPatternState();
+  }
 }
 
 }  // namespace velmora

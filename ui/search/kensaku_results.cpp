@@ -28,9 +28,21 @@ QString NamePart(const std::string& name) { return ShownName(FileNamePart(name))
 }  // namespace
 
 QString TfrmKensaku::BadLineReason(const HitLineProblem& problem) const {
-  if (problem.What == HitLineProblem::Kind::MissingFields)
-    return tr("カンマで区切られた欄が4つありません");
-  const QString fields[3] = {tr("向き"), tr("最初の一致手"), tr("最後の一致手")};
+  switch (problem.What) {
+    case HitLineProblem::Kind::MissingFields:
+      return tr("カンマで区切られた欄が4つありません");
+    case HitLineProblem::Kind::NotSwapFlag:
+      return tr("白黒反転の欄「%1」が0でも1でもありません").arg(ShownName(problem.FieldText));
+    case HitLineProblem::Kind::UnknownKind:
+      return tr("「%1」はこのプログラムが読める検索結果の種類ではありません")
+          .arg(ShownName(problem.FieldText));
+    case HitLineProblem::Kind::None:
+    case HitLineProblem::Kind::NotDecimal:
+      break;
+  }
+  const bool position = problem.Of == HitKind::Position;
+  const QString fields[3] = {tr("向き"), position ? tr("局面の手数") : tr("最初の一致手"),
+                             position ? tr("白黒反転") : tr("最後の一致手")};
   const int field = problem.Field >= 0 && problem.Field < 3 ? problem.Field : 0;
   return tr("%1の欄「%2」が整数ではありません").arg(fields[field], ShownName(problem.FieldText));
 }
@@ -61,7 +73,8 @@ bool TfrmKensaku::RefuseResultsName(const std::string& name) {
 
 bool TfrmKensaku::WriteResults(const std::string& name) {
   // Crash-safe: the old file stays whole until the new one is complete.
-  if (const FileError error = WriteResultsFile(name, hits_)) {
+  const HitKind kind = state_.PositionMode ? HitKind::Position : HitKind::Sequence;
+  if (const FileError error = WriteResultsFile(name, hits_, kind)) {
     dialogs_.Error(this, CannotSaveMessage(name, error));
     return false;
   }
@@ -128,6 +141,26 @@ void TfrmKensaku::ListMake(const std::string& fileName, ResultsOpen how) {
     return;
   }
   const bool inPlace = how != ResultsOpen::InAddition;
+  // The hit list holds one kind of hits: a file of the other kind goes in place of them, or in
+  // addition to none.
+  const bool otherKind = (load.Kind == HitKind::Position) != state_.PositionMode;
+  if (otherKind && !inPlace && !hits_.empty()) {
+    state_.ResultsFileName = before;
+    dialogs_.Error(this, (load.Kind == HitKind::Position
+                              ? tr("検索結果ファイル「%1」は局面検索の結果です。手順検索の結果には追加できません。")
+                              : tr("検索結果ファイル「%1」は手順検索の結果です。局面検索の結果には追加できません。"))
+                             .arg(ShownName(fileName)));
+    return;
+  }
+  if (otherKind && !runLoopActive_ && !session_.SearchBusy) {
+    SetPositionMode(load.Kind == HitKind::Position);
+  } else if (otherKind) {
+    // A run of the other kind holds the window: its hits stay apart from the file's.
+    state_.ResultsFileName = before;
+    dialogs_.Error(this, tr("検索結果ファイル「%1」は別の種類の検索の結果です。検索を終えてから開いてください。")
+                             .arg(ShownName(fileName)));
+    return;
+  }
   if (inPlace) {
     hits_.clear();
     // A file read only up to a malformed line is not the window's file: saving the hits under

@@ -46,8 +46,7 @@ bool TfrmKensaku::WalkForRun() {
   // FindFile: the whole file list is built before the first file is read.
   QGuiApplication::setOverrideCursor(Qt::WaitCursor);
   const std::string root = SearchRoot();
-  const FileError error =
-      StartSearch(session_, state_.Pattern, root, CheckBox1_->isChecked());
+  const FileError error = StartSessionRun();
   btnDir_->setEnabled(true);  // the chooser can be opened while the files are read
   QGuiApplication::restoreOverrideCursor();
   if (error) {
@@ -66,12 +65,12 @@ void TfrmKensaku::cmdKensakuClick() {
   setCursor(Qt::WaitCursor);
   cmdKensaku_->setText(tr("検索"));
   for (QWidget* w : std::initializer_list<QWidget*>{cmdAny_, cmdKensaku_, cmdRet_, cmdClear_,
-                                                    CheckBox1_, btnDir_})
+                                                    CheckBox1_, btnDir_, chkPosition_, chkSwap_})
     w->setEnabled(false);
   cmdCyudan_->setEnabled(true);
   program_.SearchActive = true;
   if (session_.SearchPaused) {
-    StartSearch(session_, state_.Pattern, SearchRoot(), CheckBox1_->isChecked());
+    StartSessionRun();
   } else {
     WalkForRun();
   }
@@ -120,7 +119,10 @@ void TfrmKensaku::cmdKensakuClick() {
     const FileStep step = TestNextFile(session_);
     MarkPart(RunPart::Engine);
     AfterFileRead(step);
-    if (step.Outcome.State == FileOutcome::Result::Hit) RecordHit(step.Hit);
+    if (step.Outcome.State == FileOutcome::Result::Hit) {
+      RecordHit(step.Hit);
+      if (state_.PositionMode) state_.PositionNext.Add(step.Outcome);
+    }
     MarkPart(RunPart::Display);
     // All of them after the first and the last file, as after every file of a short run.
     if (sinceWindowEvents.elapsed() >= WindowEventsMilliseconds || i == 0 || i + 1 == m) {
@@ -218,9 +220,12 @@ void TfrmKensaku::FinishRun(RunState state) {
   btnAllClear_->setEnabled(true);
   program_.SearchActive = false;
   setCursor(Qt::ArrowCursor);
-  for (QWidget* w : std::initializer_list<QWidget*>{cmdClear_, cmdRet_, CheckBox1_, btnDir_})
+  // The swap stays as the run has it until the clear: a resumption goes on with it.
+  for (QWidget* w : std::initializer_list<QWidget*>{cmdClear_, cmdRet_, CheckBox1_, btnDir_,
+                                                    chkPosition_})
     w->setEnabled(true);
   cmdCyudan_->setEnabled(false);
+  if (state_.PositionMode) ShowPositionContinuations();
 }
 
 void TfrmKensaku::cmdCyudanClick() {

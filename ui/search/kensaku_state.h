@@ -4,11 +4,14 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/position.h"
 #include "core/record.h"
 #include "records/reader.h"
 #include "search/pattern.h"
+#include "search/position_continuations.h"
+#include "search/position_matcher.h"
 
 namespace velmora {
 
@@ -41,6 +44,14 @@ struct KensakuState {
   Int16 HitFirstMove = 0;          // first matched move of the hit shown
   RecordViews HitViews;            // what its reads show in the information window; the
                                    // board record's views are never touched by them
+
+  // Position mode: the pattern is a region of the board, each point black, white, empty or
+  // any, found whatever order of moves led to it.
+  bool PositionMode = false;
+  PositionSearch PositionQuery;       // the region and its points, and the colour swap
+  BoardPoint PressPoint{0, 0};        // the point a press began on, for the release that ends it
+  PositionContinuations PositionNext;  // the continuations of the last run's hits
+  std::vector<PositionContinuationRow> PositionRows;  // as the table shows them, marked A, B, ...
 
   // The results file.
   std::string ResultsFileName;      // the current results file; empty when the hits have none

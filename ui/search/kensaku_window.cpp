@@ -10,7 +10,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QProgressBar>
+#include <QHeaderView>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTimer>
 
 #include "ui/common/board_image.h"
@@ -94,6 +96,10 @@ void TfrmKensaku::createControls() {
           [this](Qt::MouseButton button, QPoint pos) {
             imgKensakuGOBANMouseDown(button, pos.x(), pos.y());
           });
+  connect(imgKensakuGOBAN_, &BoardImage::Released, this,
+          [this](Qt::MouseButton button, QPoint pos, Qt::KeyboardModifiers modifiers) {
+            PositionMouseUp(button, pos.x(), pos.y(), modifiers);
+          });
 
   lstKensakuFile_ = new QListWidget(client);
   lstKensakuFile_->setObjectName(QStringLiteral("lstKensakuFile"));
@@ -148,6 +154,31 @@ void TfrmKensaku::createControls() {
   CheckBox1_->setObjectName(QStringLiteral("CheckBox1"));
   CheckBox1_->setGeometry(16, 392, 137, 25);
   CheckBox1_->setChecked(true);
+
+  chkPosition_ = new QCheckBox(tr("局面検索"), client);
+  chkPosition_->setObjectName(QStringLiteral("chkPosition"));
+  chkPosition_->setGeometry(16, 416, 137, 18);
+  connect(chkPosition_, &QCheckBox::clicked, this, &TfrmKensaku::chkPositionClick);
+  // The position mode's panel, beside the hit list while the mode is on.
+  chkSwap_ = new QCheckBox(tr("白黒反転も検索"), client);
+  chkSwap_->setObjectName(QStringLiteral("chkSwap"));
+  chkSwap_->hide();
+  tblPositionNext_ = new QTableWidget(0, 5, client);
+  tblPositionNext_->setObjectName(QStringLiteral("tblPositionNext"));
+  tblPositionNext_->setHorizontalHeaderLabels(
+      {QString(), tr("次の手"), tr("局数"), tr("黒勝"), tr("白勝")});
+  tblPositionNext_->verticalHeader()->hide();
+  tblPositionNext_->verticalHeader()->setDefaultSectionSize(18);
+  tblPositionNext_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  tblPositionNext_->horizontalHeader()->setMinimumSectionSize(16);
+  tblPositionNext_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  tblPositionNext_->setWordWrap(false);
+  tblPositionNext_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  tblPositionNext_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  tblPositionNext_->setSelectionMode(QAbstractItemView::SingleSelection);
+  tblPositionNext_->hide();
+  connect(tblPositionNext_, &QTableWidget::cellClicked, this,
+          [this](int row, int) { PlayPositionContinuation(row); });
 
   cmdAny_ = Button("cmdAny", QStringLiteral("Any"), {168, 320, 73, 30});
   connect(cmdAny_, &QPushButton::clicked, this, &TfrmKensaku::cmdAnyClick);
@@ -227,8 +258,10 @@ void TfrmKensaku::Timer1Timer() {
   cmdKensaku_->setEnabled(paused);
   cmdCyudan_->setEnabled(running);
   cmdRet_->setEnabled(!running);
+  chkPosition_->setEnabled(!running);
   DrawEmptySearchBoard(*imgKensakuGOBAN_, program_.BoardColour);
   marksOnBoard_ = false;
+  if (state_.PositionMode) DrawPositionPattern(state_.PositionQuery.Pattern, true);
 }
 
 void TfrmKensaku::FormActivate() {

@@ -31,6 +31,7 @@ class QMenu;
 class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
+class QTableWidget;
 class QTimer;
 
 namespace velmora {
@@ -85,6 +86,14 @@ class TfrmKensaku final : public QMainWindow, public SearchFolderTarget {
   // Draws record point (x, y) in the view of SearchSymmetry on SearchBoardSize lines; mode 1 a
   // stone of SearchColor, -1 the empty point.
   void StornSetKensaku(Int16 x, Int16 y, Int16 mode);
+  // Position mode (kensaku_position.cpp): chkPosition switches it, which empties the hits (as
+  // ｵｰﾙｸﾘｱ does, asking about changed ones); on the board a drag marks the region, a click in it
+  // turns a point empty, black, white, empty again, a click with Ctrl or Shift makes it "any".
+  void chkPositionClick(bool on);
+  void PositionMouseUp(Qt::MouseButton button, int x, int y, Qt::KeyboardModifiers modifiers);
+  // Plays continuation row (of the table, and mark A + row on the board) into the pattern and
+  // searches again.
+  void PlayPositionContinuation(int row);
   // The run.
   void cmdKensakuClick();
   void cmdCyudanClick();
@@ -149,6 +158,14 @@ class TfrmKensaku final : public QMainWindow, public SearchFolderTarget {
     if (partObserver_) partObserver_(part);
   }
   void SetAnyButtonRole(bool showsHitPattern);
+  void SetPositionMode(bool on);
+  void PositionMouseDown(Qt::MouseButton button, int x, int y);
+  void DrawPositionPattern(const PositionPattern& pattern, bool marks);
+  void ShowPositionPatternState();
+  void ShowPositionContinuations();
+  void ShowPositionHit(const HitEntry& hit);
+  void ClearPositionPattern();
+  FileError StartSessionRun();
   void ShowPatternCount();
   // True, with a word in lblTesu, when the pattern holds entries entries already (the most).
   bool RefuseEntryBeyondLimit(int entries);
@@ -219,6 +236,9 @@ class TfrmKensaku final : public QMainWindow, public SearchFolderTarget {
   PathLabel* Label2_ = nullptr;
   QPushButton* btnDir_ = nullptr;
   QCheckBox* CheckBox1_ = nullptr;
+  QCheckBox* chkPosition_ = nullptr;
+  QCheckBox* chkSwap_ = nullptr;
+  QTableWidget* tblPositionNext_ = nullptr;
   QPushButton* cmdAny_ = nullptr;
   QPushButton* cmdCyudan_ = nullptr;
   QPushButton* cmdClear_ = nullptr;

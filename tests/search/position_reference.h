@@ -1,0 +1,33 @@
+// The position search the plain way, for the tests to hold the fast one against: the whole
+// reader in search mode, Henkan, the board window's replay (InitGO, SetStartPosition,
+// StepForward), and at every position every variant compared point by point.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "core/position.h"
+#include "core/record.h"
+#include "records/reader.h"
+#include "search/pipeline.h"
+#include "search/position_pattern.h"
+
+namespace velmora::testing {
+
+// The record of bytes as the reader and Henkan leave it (no moves for a failed read).
+Record ReadForReference(std::string_view bytes, RecordForm form, LoadResult& result);
+
+// Whether the position holds the pattern under variant t (colours exchanged with swapped).
+bool ReferenceHolds(const PositionPattern& pattern, const Position& position, int t, bool swapped);
+
+struct ReferenceSearch {
+  PositionPattern Pattern;
+  bool Swap = false;
+};
+
+// The outcomes the position searches must give for the record (one replay for all): State,
+// SearchSymmetry, FirstMove, Swapped and the continuation (NextX, NextY, NextColour).
+std::vector<FileOutcome> ReferencePositionOutcomes(const std::vector<ReferenceSearch>& searches,
+                                                  std::string_view bytes, RecordForm form);
+
+}  // namespace velmora::testing
