@@ -298,6 +298,32 @@ bool HasNonAsciiValue(const SgfTree& tree) {
   return false;
 }
 
+std::optional<std::string_view> RootValue(const SgfTree& tree, std::string_view id) {
+  bool inRoot = false;
+  bool wanted = false;
+  for (std::size_t at = 0; at < tree.Size();) {
+    const SgfToken t = tree.At(at);
+    switch (t.Kind) {
+      case SgfTokenKind::TreeStart:
+      case SgfTokenKind::TreeEnd:
+        if (inRoot) return std::nullopt;
+        break;
+      case SgfTokenKind::Node:
+        if (inRoot) return std::nullopt;
+        inRoot = true;
+        break;
+      case SgfTokenKind::Identifier:
+        wanted = inRoot && IdentifierIs(t.Text, id);
+        break;
+      case SgfTokenKind::Value:
+        if (wanted) return t.Text;
+        break;
+    }
+    at = t.Next;
+  }
+  return std::nullopt;
+}
+
 namespace {
 
 // Walks the tree and tells of each game tree's root node without CA where its properties end:

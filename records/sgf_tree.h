@@ -87,6 +87,10 @@ std::string SgfText(const SgfTree& tree, const RecordCharset& charset);
 // True when some value holds a byte above 0x7F.
 bool HasNonAsciiValue(const SgfTree& tree);
 
+// The first value of the property id (upper-case letters, as IdentifierIs takes them) in the
+// root node of the first game tree; nullopt when that node has no such property.
+std::optional<std::string_view> RootValue(const SgfTree& tree, std::string_view id);
+
 // The tree with CA[name] added at the end of every game tree's root node that has no CA; none
 // when every root has one.
 std::optional<SgfTree> WithCharsetDeclared(const SgfTree& tree, std::string_view name);

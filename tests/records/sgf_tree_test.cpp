@@ -2,6 +2,9 @@
 // back and read again to the same tree.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 #include "records/sgf_tree.h"
 #include "tests/records/record_support.h"
 
@@ -48,6 +51,26 @@ TEST(SgfTree, ReadsWhatRealFilesHold) {
     EXPECT_EQ(TreeTokens(tree), c.tokens) << c.name;
     // What is written reads back as the same tree.
     EXPECT_EQ(Parse(SgfText(tree, RecordCharset{})), tree) << c.name;
+  }
+}
+
+TEST(SgfTree, RootValueIsTheFirstValueOfTheFirstRootNodeOnly) {
+  struct Case {
+    const char* Bytes;
+    std::optional<std::string> Event;
+  } cases[] = {
+      {"(;GM[1]EV[Meijin]EV[second];B[pd])", "Meijin"},
+      {"(;GM[1]EVent[Honinbo \\] 3rd];B[pd])", "Honinbo ] 3rd"},  // lower-case letters carry no meaning
+      {"(;GM[1];EV[later node];B[pd])", std::nullopt},
+      {"(;GM[1](;EV[in a variation])(;B[pd]))", std::nullopt},
+      {"(;GM[1])(;EV[second game])", std::nullopt},
+      {"", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Bytes);
+    const SgfTree tree = Parse(c.Bytes);
+    const std::optional<std::string_view> ev = RootValue(tree, "EV");
+    EXPECT_EQ(ev ? std::optional<std::string>(*ev) : std::nullopt, c.Event);
   }
 }
 

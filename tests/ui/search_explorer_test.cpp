@@ -191,9 +191,11 @@ TEST(Explorer, TheGameOfTheHitShownStandsBesideTheList) {
   SearchProgram s;
   s.Record("pro/a.sgf", Sgf("pddd", "CA[UTF-8]PB[柯洁]BR[9段]PW[AlphaGo]DT[2017-05-27]RE[W+R]"
                                     "GN[The Future of Go Summit]"));
-  // Shift-JIS names, and a record without game information read after the first.
+  // Shift-JIS names and event (EV before GN), and a record without game information read after
+  // the first.
   s.Record("pro/b.sgf", Sgf("pddd", "CA[Shift_JIS]PB[\x96\x7b\x88\xf6\x96\x56\x8f\x47\x8d\xf4]"
-                                    "RE[\x8d\x95\x92\x86\x89\x9f\x82\xb5]"));
+                                    "RE[\x8d\x95\x92\x86\x89\x9f\x82\xb5]GN[game 1]"
+                                    "EV[\x96\xbc\x90\x6c\x90\xed]"));
   s.Record("pro/c.sgf", Sgf("pddd"));
   // A UGF record tells its players in its header.
   s.Record("pro/d.ugf", "[Header]\r\nPlayerB=Kim,3d\r\nPlayerW=Lee,2d\r\n[Data]\r\npd\r\ndd\r\n");
@@ -208,7 +210,7 @@ TEST(Explorer, TheGameOfTheHitShownStandsBesideTheList) {
                            "棋戦：The Future of Go Summit\nフォルダ：") + folder);
   s.ClickHit(1);
   EXPECT_EQ(details->toPlainText(),
-            QStringLiteral("黒：本因坊秀策\n白：\n日付：\n結果：黒中押し\n棋戦：\nフォルダ：") + folder);
+            QStringLiteral("黒：本因坊秀策\n白：\n日付：\n結果：黒中押し\n棋戦：名人戦\nフォルダ：") + folder);
   s.ClickHit(2);
   EXPECT_EQ(details->toPlainText(),
             QStringLiteral("黒：\n白：\n日付：\n結果：\n棋戦：\nフォルダ：") + folder);
