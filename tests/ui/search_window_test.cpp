@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QTableView>
 #include <QProgressBar>
 #include <QPushButton>
@@ -330,6 +331,12 @@ TEST(SearchWindow, ActivationPutsTheInformationWindowBesideItWithItsSecondList) 
   EXPECT_TRUE(info.ListBox1()->isHidden());
   EXPECT_FALSE(info.ListBox2()->isHidden());
   EXPECT_EQ(info.pos(), QPoint(s.Search().x() + s.Search().frameGeometry().width(), s.Search().y()));
+  // Where beside would be off the screen, it stays on it at the screen's right edge.
+  const QRect area = s.Search().screen()->availableGeometry();
+  s.Search().move(area.right() - s.Search().frameGeometry().width(), 150);
+  s.Search().FormActivate();
+  EXPECT_EQ(info.frameGeometry().right(), area.right());
+  EXPECT_EQ(info.y(), 150);
 }
 
 TEST(SearchWindow, TheCountersKeepTheirWholeTextAtALargeFont) {

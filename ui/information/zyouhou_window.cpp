@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QScreen>
 
 #include "records/reader.h"
 #include "ui/common/japanese.h"
@@ -102,8 +103,16 @@ void TfrmZyouhou::SetMoveComment(const QString& text) {
 }
 
 void TfrmZyouhou::PlaceBeside(const QWidget& window) {
+  QPoint place(window.x() + window.frameGeometry().width(), window.y());
+  // Beside a wide window on a narrow screen it would stand off the screen: it is moved back in,
+  // over the window's right edge, as far as it takes.
+  if (const QScreen* screen = window.screen()) {
+    const QRect area = screen->availableGeometry();
+    const QSize frame = frameGeometry().size();
+    place.setX(std::max(area.left(), std::min(place.x(), area.right() + 1 - frame.width())));
+    place.setY(std::max(area.top(), std::min(place.y(), area.bottom() + 1 - frame.height())));
+  }
   // A search run places it after every record: a move to where it stands is skipped.
-  const QPoint place(window.x() + window.frameGeometry().width(), window.y());
   if (pos() != place) move(place);
 }
 
