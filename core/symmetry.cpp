@@ -43,4 +43,14 @@ BoardPoint PatternVariant(int k, int x, int y) {
   return InverseViewMap(k, MaxBoardSize, x, y);
 }
 
+BoardPoint FirstVariant(unsigned variants, BoardPoint p) {
+  BoardPoint best = p;
+  for (int k = 1; k < SymmetryCount; ++k) {
+    if ((variants >> k & 1u) == 0) continue;
+    const BoardPoint q = PatternVariant(k, p.x, p.y);
+    if (q.x < best.x || (q.x == best.x && q.y < best.y)) best = q;
+  }
+  return best;
+}
+
 }  // namespace velmora

@@ -17,5 +17,9 @@ BoardPoint InverseViewMap(int k, int n, int p, int q);
 // Variant k of a pattern point: T_k on 19 lines, whatever the records searched; a pass or the
 // wildcard (1, 0) stays (1, 0).
 BoardPoint PatternVariant(int k, int x, int y);
+// Of p and its variants k for every bit k of variants (a set of symmetries that map a pattern
+// onto itself), the point that comes first in (column, row) order: the one point under which
+// answers that the pattern's symmetry makes the same are counted together.
+BoardPoint FirstVariant(unsigned variants, BoardPoint p);
 
 }  // namespace velmora

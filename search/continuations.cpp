@@ -26,10 +26,6 @@ Continuation MoveOfSlot(int slot) {
   return {static_cast<Int16>(slot / Lines + 1), static_cast<Int16>(slot % Lines + 1)};
 }
 
-bool ComesFirst(BoardPoint a, Continuation b) {
-  return a.x != b.X ? a.x < b.X : a.y < b.Y;
-}
-
 }  // namespace
 
 std::uint8_t PatternSymmetries(const SearchPattern& pattern) {
@@ -51,13 +47,8 @@ Continuation ContinuationOf(const FileOutcome& hit, std::uint8_t symmetries) {
   // The hit's record holds variant t of the pattern; V_t, which undoes it, shows the record as
   // the pattern was entered.
   const BoardPoint seen = ViewMap(hit.SearchSymmetry & 7, Lines, hit.NextX, hit.NextY);
-  Continuation best{static_cast<Int16>(seen.x), static_cast<Int16>(seen.y)};
-  for (int t = 1; t < SymmetryCount; ++t) {
-    if ((symmetries & (1u << t)) == 0) continue;
-    const BoardPoint image = PatternVariant(t, seen.x, seen.y);
-    if (ComesFirst(image, best)) best = {static_cast<Int16>(image.x), static_cast<Int16>(image.y)};
-  }
-  return best;
+  const BoardPoint first = FirstVariant(symmetries, seen);
+  return {static_cast<Int16>(first.x), static_cast<Int16>(first.y)};
 }
 
 PatternWinner WinnerOf(const FileOutcome& hit) {
@@ -74,11 +65,14 @@ void StartContinuations(ContinuationTable& table, const SearchPattern& pattern) 
   table.Symmetries = PatternSymmetries(pattern);
 }
 
+void CountGame(ContinuationCount& count, PatternWinner winner) {
+  ++count.Count;
+  if (winner == PatternWinner::PatternBlack) ++count.BlackWins;
+  if (winner == PatternWinner::PatternWhite) ++count.WhiteWins;
+}
+
 void CountContinuation(ContinuationTable& table, Continuation move, PatternWinner winner) {
-  ContinuationCount& slot = table.Slots[static_cast<std::size_t>(SlotOf(move))];
-  ++slot.Count;
-  if (winner == PatternWinner::PatternBlack) ++slot.BlackWins;
-  if (winner == PatternWinner::PatternWhite) ++slot.WhiteWins;
+  CountGame(table.Slots[static_cast<std::size_t>(SlotOf(move))], winner);
   ++table.Hits;
 }
 

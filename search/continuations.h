@@ -63,6 +63,8 @@ struct ContinuationTable {
 
 // Empties the table for a run of pattern (its variants built).
 void StartContinuations(ContinuationTable& table, const SearchPattern& pattern);
+// Counts one game in count: the game, and its win when the winner is known.
+void CountGame(ContinuationCount& count, PatternWinner winner);
 // Counts one continuation with its game's winner.
 void CountContinuation(ContinuationTable& table, Continuation move, PatternWinner winner);
 // Counts a hit: its continuation (ContinuationOf with the table's symmetries) and its winner.

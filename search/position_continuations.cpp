@@ -38,11 +38,7 @@ void PositionContinuations::Add(const FileOutcome& hit) {
   int place = 0;
   if (HasContinuation(hit))
     place = 1 + (hit.NextColour == Black ? 0 : Points) + (hit.NextX - 1) * MaxBoardSize + (hit.NextY - 1);
-  ContinuationCount& c = counts_[static_cast<std::size_t>(place)];
-  ++c.Count;
-  const PatternWinner winner = PositionWinnerOf(hit);
-  if (winner == PatternWinner::PatternBlack) ++c.BlackWins;
-  if (winner == PatternWinner::PatternWhite) ++c.WhiteWins;
+  CountGame(counts_[static_cast<std::size_t>(place)], PositionWinnerOf(hit));
   ++hits_;
 }
 

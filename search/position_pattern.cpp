@@ -171,13 +171,7 @@ void BuildPositionVariants(const PositionPattern& p, PositionVariants& out) {
 }
 
 BoardPoint FoldPatternPoint(const PositionVariants& variants, BoardPoint p) {
-  BoardPoint best = p;
-  for (int s = 1; s < 8; ++s) {
-    if ((variants.Symmetries >> s & 1) == 0) continue;
-    const BoardPoint q = PatternVariant(s, p.x, p.y);
-    if (q.x < best.x || (q.x == best.x && q.y < best.y)) best = q;
-  }
-  return best;
+  return FirstVariant(variants.Symmetries, p);
 }
 
 }  // namespace velmora
