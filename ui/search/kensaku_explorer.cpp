@@ -16,7 +16,6 @@
 
 #include "base/paths.h"
 #include "core/painter.h"
-#include "platform/file_io.h"
 #include "records/sgf_tree.h"
 #include "ui/common/board_image.h"
 #include "ui/common/file_messages.h"
@@ -181,16 +180,13 @@ void TfrmKensaku::ExploreTakeBack() {
   if (state_.Pattern.PatternEntryCount > 0) QueueExplorerRun();
 }
 
-// The event of an SGF hit: the root node's EV, which the search's read does not keep, else the
-// game's name.
-QString TfrmKensaku::HitEvent(const std::string& path, const RecordViews& views) const {
-  std::string bytes;
+// The event of an SGF hit: the root node's EV, which the search's read does not keep, taken
+// from the bytes that read read; else the game's name.
+QString TfrmKensaku::HitEvent(const RecordViews& views) const {
   SgfTree tree;
-  if (!ReadWholeFile(path, bytes)) {
-    ParseSgfTree(bytes, views.Charset, tree);
-    if (const std::optional<std::string_view> ev = RootValue(tree, "EV"); ev && !ev->empty())
-      return DecodeRecordText(*ev, views.Charset);
-  }
+  ParseSgfTree(state_.HitBytes, views.Charset, tree);
+  if (const std::optional<std::string_view> ev = RootValue(tree, "EV"); ev && !ev->empty())
+    return DecodeRecordText(*ev, views.Charset);
   return DecodeRecordText(views.GameInfo[GN], views.Charset);
 }
 
@@ -214,7 +210,7 @@ void TfrmKensaku::ShowHitDetails(const HitEntry& hit, bool read) {
     }
     lines << tr("黒：%1").arg(player(PB, BR)) << tr("白：%1").arg(player(PW, WR))
           << tr("日付：%1").arg(text(DT)) << tr("結果：%1").arg(result)
-          << tr("棋戦：%1").arg(HitEvent(hit.Path, views));
+          << tr("棋戦：%1").arg(HitEvent(views));
   } else if (read) {
     // IG1 and UGF records say who played in their header.
     for (const std::string& line : views.HeaderText)

@@ -40,6 +40,7 @@ bool TfrmKensaku::ReadHitRecord(const std::string& path) {
   ReaderContext context;
   context.Views = &state_.HitViews;
   context.Hooks = &hooks;
+  context.Buffer = &state_.HitBytes;
   // The views are filled during a run too, for the game beside the list; the information window
   // stays empty then, as the reader leaves it during a run. A search-mode read keeps the game
   // information of the record before when this one has none: it starts empty here.

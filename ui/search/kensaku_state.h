@@ -44,6 +44,7 @@ struct KensakuState {
   Int16 HitFirstMove = 0;          // first matched move of the hit shown
   RecordViews HitViews;            // what its reads show in the information window; the
                                    // board record's views are never touched by them
+  std::string HitBytes;            // the bytes of the file that read, for the game beside the list
 
   // Position mode: the pattern is a region of the board, each point black, white, empty or
   // any, found whatever order of moves led to it.

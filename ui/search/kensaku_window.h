@@ -180,7 +180,7 @@ class TfrmKensaku final : public QMainWindow, public SearchFolderTarget {
   void ShowContinuations();
   void DrawPatternBoard(bool marks);
   void ShowHitDetails(const HitEntry& hit, bool read);
-  QString HitEvent(const std::string& path, const RecordViews& views) const;
+  QString HitEvent(const RecordViews& views) const;
   void ShowSearchFolder();
   void RememberSearchFolder();
   void DrawPatternPoint(int x, int y, Int16 mode);
