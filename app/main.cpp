@@ -7,7 +7,7 @@
 
 #include "app/velmora_windows.h"
 #include "settings/more_settings.h"
-#include "ui/board/goban_window.h"
+#include "ui/board/board_window.h"
 #include "ui/common/dialogs.h"
 #include "ui/common/help_viewer.h"
 #include "ui/common/language.h"
@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
   // exit, not quit: quit first closes every window, and a companion that hides itself on
   // closing brings the board window back, which refuses the quit.
   QObject::connect(
-      windows->frmGOBAN.get(), &velmora::TfrmGOBAN::Closed, &app,
+      windows->Board.get(), &velmora::BoardWindow::Closed, &app,
       [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
   return QApplication::exec();
 }

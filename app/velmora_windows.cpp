@@ -6,24 +6,24 @@
 #include "platform/folders.h"
 #include "ui/board/about_box.h"
 #include "ui/board/engine_host.h"
-#include "ui/board/goban_window.h"
-#include "ui/board/settei_dialog.h"
+#include "ui/board/board_window.h"
+#include "ui/board/new_game_dialog.h"
 #include "ui/common/help_viewer.h"
-#include "ui/information/zyouhou_window.h"
-#include "ui/search/kensaku_window.h"
-#include "ui/settings/dir_window.h"
+#include "ui/information/information_window.h"
+#include "ui/search/search_window.h"
+#include "ui/common/folder_chooser.h"
 
 namespace velmora {
 
 VelmoraWindows::VelmoraWindows() = default;
 
 VelmoraWindows::~VelmoraWindows() {
-  AboutBox.reset();
-  frmDir.reset();
-  BtnBottomDlg.reset();
-  frmKensaku.reset();
-  frmZyouhou.reset();
-  frmGOBAN.reset();
+  About.reset();
+  Chooser.reset();
+  GameSettings.reset();
+  Search.reset();
+  Information.reset();
+  Board.reset();
   Engine.reset();
   Help.reset();
 }
@@ -39,33 +39,33 @@ std::unique_ptr<VelmoraWindows> CreateVelmoraWindows(const std::string& programD
   w->Engine = std::make_unique<EngineHost>(w->State.More, options.EngineCommand);
   // The board window loads the settings into the state; the windows after it take their
   // places from there.
-  w->frmGOBAN = std::make_unique<TfrmGOBAN>(w->State, dialogs, *w->Help);
-  TfrmGOBAN* board = w->frmGOBAN.get();
-  w->frmZyouhou = std::make_unique<TfrmZyouhou>(w->State.Settings);
-  board->SetInformationWindow(w->frmZyouhou.get());
-  w->frmKensaku =
-      std::make_unique<TfrmKensaku>(w->State, *board, *w->frmZyouhou, dialogs, *w->Help);
-  TfrmKensaku* search = w->frmKensaku.get();
+  w->Board = std::make_unique<BoardWindow>(w->State, dialogs, *w->Help);
+  BoardWindow* board = w->Board.get();
+  w->Information = std::make_unique<InformationWindow>(w->State.Settings);
+  board->SetInformationWindow(w->Information.get());
+  w->Search =
+      std::make_unique<SearchWindow>(w->State, *board, *w->Information, dialogs, *w->Help);
+  SearchWindow* search = w->Search.get();
   search->SetBoardWindow(board);
   board->SetSearchWindow(search);
-  w->BtnBottomDlg = std::make_unique<TBtnBottomDlg>(*board, dialogs, *w->Help);
-  board->SetGameSettingsDialog(w->BtnBottomDlg.get());
+  w->GameSettings = std::make_unique<NewGameDialog>(*board, dialogs, *w->Help);
+  board->SetGameSettingsDialog(w->GameSettings.get());
   board->SetEngineHost(w->Engine.get());
-  w->BtnBottomDlg->SetEngineHost(w->Engine.get());
-  w->frmDir = std::make_unique<TfrmDir>(w->State);
-  board->SetDirectoryChooser(w->frmDir.get());
-  search->SetDirectoryChooser(w->frmDir.get());
-  w->frmDir->SetSearchFolderTarget(search);
-  w->AboutBox = std::make_unique<TAboutBox>();
-  board->SetAboutBox(w->AboutBox.get());
+  w->GameSettings->SetEngineHost(w->Engine.get());
+  w->Chooser = std::make_unique<FolderChooser>(w->State);
+  board->SetDirectoryChooser(w->Chooser.get());
+  search->SetDirectoryChooser(w->Chooser.get());
+  w->Chooser->SetSearchFolderTarget(search);
+  w->About = std::make_unique<AboutBox>();
+  board->SetAboutBox(w->About.get());
   if (options.RecordFile) board->OpenAtStartUp(*options.RecordFile);
 
-  w->frmZyouhou->SetOnClosed([board] { board->ShowInFront(); });
-  w->AboutBox->SetOnClosed([board] { board->ShowInFront(); });
+  w->Information->SetOnClosed([board] { board->ShowInFront(); });
+  w->About->SetOnClosed([board] { board->ShowInFront(); });
   // A run in progress stops when the program closes, so that the program can end.
-  QObject::connect(board, &TfrmGOBAN::Closed, search, &TfrmKensaku::StopRun);
+  QObject::connect(board, &BoardWindow::Closed, search, &SearchWindow::StopRun);
   // So does the engine: it is ended without waiting for its answer.
-  QObject::connect(board, &TfrmGOBAN::Closed, w->Engine.get(), &EngineHost::Shutdown);
+  QObject::connect(board, &BoardWindow::Closed, w->Engine.get(), &EngineHost::Shutdown);
   return w;
 }
 

@@ -19,12 +19,12 @@ namespace velmora {
 class Dialogs;
 class EngineHost;
 class HelpViewer;
-class TAboutBox;
-class TBtnBottomDlg;
-class TfrmDir;
-class TfrmGOBAN;
-class TfrmKensaku;
-class TfrmZyouhou;
+class AboutBox;
+class NewGameDialog;
+class FolderChooser;
+class BoardWindow;
+class SearchWindow;
+class InformationWindow;
 
 // What the program's command line asks for.
 struct StartOptions {
@@ -39,12 +39,12 @@ struct VelmoraWindows {
   ProgramState State;  // outlives every window, which all refer to it
   std::unique_ptr<HelpViewer> Help;
   std::unique_ptr<EngineHost> Engine;  // the computer player's engine, ended after the windows
-  std::unique_ptr<TfrmGOBAN> frmGOBAN;
-  std::unique_ptr<TfrmZyouhou> frmZyouhou;
-  std::unique_ptr<TfrmKensaku> frmKensaku;
-  std::unique_ptr<TBtnBottomDlg> BtnBottomDlg;
-  std::unique_ptr<TfrmDir> frmDir;
-  std::unique_ptr<TAboutBox> AboutBox;
+  std::unique_ptr<BoardWindow> Board;
+  std::unique_ptr<InformationWindow> Information;
+  std::unique_ptr<SearchWindow> Search;
+  std::unique_ptr<NewGameDialog> GameSettings;
+  std::unique_ptr<FolderChooser> Chooser;
+  std::unique_ptr<AboutBox> About;
 
   VelmoraWindows();
   ~VelmoraWindows();  // the companions go before the board window they point to

@@ -20,12 +20,12 @@
 #include "records/reader.h"
 #include "search/matcher.h"
 #include "search/run.h"
-#include "ui/board/goban_window.h"
+#include "ui/board/board_window.h"
 #include "ui/common/scripted_dialogs.h"
 #include "ui/common/text_codec.h"
-#include "ui/search/kensaku_board.h"
-#include "ui/search/kensaku_window.h"
-#include "ui/settings/dir_window.h"
+#include "ui/search/search_board.h"
+#include "ui/search/search_window.h"
+#include "ui/common/folder_chooser.h"
 
 namespace {
 
@@ -83,23 +83,23 @@ Run TimeOneRun(const std::string& tree, const std::string& pattern, const Choice
   QTemporaryDir programDir;
   ScriptedDialogs dialogs;
   auto windows = CreateVelmoraWindows(ToUtf8(programDir.path()), dialogs, {});
-  windows->frmGOBAN->Timer1Timer();
-  windows->frmGOBAN->K8Click();
-  TfrmKensaku& search = *windows->frmKensaku;
-  search.Timer1Timer();
+  windows->Board->CompleteStartUp();
+  windows->Board->ShowSearchWindow();
+  SearchWindow& search = *windows->Search;
+  search.RefreshWindow();
   QCoreApplication::processEvents();
-  windows->frmDir->SetDirectory(tree);
+  windows->Chooser->SetDirectory(tree);
   if (choices.PaintEveryFile) search.SetProgressFrameInterval(0);
   search.SetUseCache(choices.UseCache);
   for (std::size_t j = 0; j + 1 < pattern.size(); j += 2)
-    search.imgKensakuGOBANMouseDown(Qt::LeftButton, SearchLinePixel(pattern[j] - 'a' + 1),
+    search.PressBoard(Qt::LeftButton, SearchLinePixel(pattern[j] - 'a' + 1),
                                     SearchLinePixel(pattern[j + 1] - 'a' + 1));
   Run run;
   PartClock parts(run.Timings);
   search.SetPartObserver([&parts](RunPart part) { parts.Mark(part); });
   QElapsedTimer clock;
   clock.start();
-  search.cmdKensakuClick();
+  search.RunSearch();
   run.Seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
   run.Timings.Paints = search.LastRunPaints();
   run.Files = search.Session().Walk.Files.size();
@@ -112,7 +112,7 @@ Run TimeOneRun(const std::string& tree, const std::string& pattern, const Choice
 void SplitEngine(const std::vector<std::string>& paths, const std::string& patternText) {
   SearchPattern pattern;
   ParsePatternText(patternText, pattern);
-  RotKensaku(pattern);
+  BuildPatternVariants(pattern);
   Record record;
   std::string buffer;
   qint64 read = 0, parse = 0, match = 0;
@@ -127,10 +127,10 @@ void SplitEngine(const std::vector<std::string>& paths, const std::string& patte
     ReadRecordBytes(buffer, FormFromExtension(path), path, record, ReadMode::Search, context);
     parse += clock.nsecsElapsed();
     clock.start();
-    Henkan(record);
+    DecodeMoves(record);
     Int16 symmetry = 0;
     Int16 last = 0;
-    Kensaku3(pattern, record, symmetry, last);
+    MatchAnyVariant(pattern, record, symmetry, last);
     match += clock.nsecsElapsed();
   }
   const double n = static_cast<double>(std::max<std::size_t>(paths.size(), 1));

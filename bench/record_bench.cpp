@@ -24,7 +24,7 @@ std::vector<std::string> CorpusFiles() {
   return files;
 }
 
-// Read, Henkan and full replay of every record in the corpus, as the board window opens one
+// Read, DecodeMoves and full replay of every record in the corpus, as the board window opens one
 // (the views filled, the record replayed step by step to its end).
 void BM_ReadConvertReplayCorpus(benchmark::State& state) {
   const std::vector<std::string> files = CorpusFiles();

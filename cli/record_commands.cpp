@@ -141,7 +141,7 @@ int RunConvertCommand(int argc, char** argv) {
   if (!Load(operands[0], loaded, partial ? Partial::Warn : Partial::Refuse)) return ExitFailed;
   const std::string& target = operands[1];
   const std::string shown = EscapedForMessage(target);
-  const SaveResult saved = IG1_save(target, loaded.record, loaded.views);
+  const SaveResult saved = WriteRecordFile(target, loaded.record, loaded.views);
   if (saved.Error) {
     std::fprintf(stderr, "velmora-cli: %s: %s\n", shown.c_str(), saved.Error.Reason.c_str());
     return ExitFailed;

@@ -417,8 +417,8 @@ int RunCommand(const CommandKind& kind, int argc, char** argv) {
   SearchPattern pattern;
   if (std::string what = ParsePatternText(options.PatternText, pattern); !what.empty())
     return patternError(what);
-  RotKensaku(pattern);
-  SearchCommand command(kind, options, SequenceTest(pattern), KensakuTe(pattern));
+  BuildPatternVariants(pattern);
+  SearchCommand command(kind, options, SequenceTest(pattern), FormatPatternText(pattern));
   if (kind.Continuations) command.StartContinuations(pattern);
   return command.Run();
 }

@@ -41,7 +41,7 @@ bool Ig1Point(const MoveTextCell& text, int n, Int16& x, Int16& y) {
 
 }  // namespace
 
-void Henkan(Record& r) {
+void DecodeMoves(Record& r) {
   if (r.MoveCount <= 0) return;
   if (r.MoveCount > MaxMoves) r.MoveCount = MaxMoves;
   const char second = r.MoveText[1].At(1);
@@ -56,7 +56,7 @@ void Henkan(Record& r) {
   }
 }
 
-std::string GyakuhenkanMain(int x, int y) {
+std::string PointDisplayText(int x, int y) {
   if (y == 0) return "pass";
   std::string text;
   if (x >= 1 && x <= 19) text += Ig1ColumnLetters[static_cast<std::size_t>(x - 1)];
@@ -69,17 +69,17 @@ std::string GyakuhenkanMain(int x, int y) {
   return text;
 }
 
-void GyakuHenkan(Record& r) {
+void EncodeMovesIg1(Record& r) {
   for (int k = 1; k <= r.MoveCount; ++k) {
     if (r.MoveY[k] == 0) {
       r.MoveText[k].Assign("A00");
     } else {
-      r.MoveText[k].Assign(GyakuhenkanMain(r.MoveX[k], r.MoveY[k]));
+      r.MoveText[k].Assign(PointDisplayText(r.MoveX[k], r.MoveY[k]));
     }
   }
 }
 
-void GyakuHenkanSGF(Record& r) {
+void EncodeMovesSgf(Record& r) {
   for (int k = 1; k <= r.MoveCount; ++k) {
     if (r.MoveY[k] == 0) {
       r.MoveText[k].Assign("tt");

@@ -52,14 +52,14 @@ inline std::array<char, 2> LettersOfPoint(int x, int y) {
 // "t" in either place of a letter pair, and the IG1 row 00, are passes (1, 0). A move that
 // cannot be read, or whose point is not on a board of BoardSize lines, ends the record before
 // it: MoveCount becomes the number of moves before it. Run right after every record read.
-void Henkan(Record& record);
+void DecodeMoves(Record& record);
 
 // The display notation of a point: IG1 notation, "pass" for row 0.
-std::string GyakuhenkanMain(int x, int y);
+std::string PointDisplayText(int x, int y);
 
 // MoveText[1..MoveCount] := IG1 notation of the moves ("A00" for a pass).
-void GyakuHenkan(Record& record);
+void EncodeMovesIg1(Record& record);
 // MoveText[1..MoveCount] := letter pairs of the moves ("tt" for a pass).
-void GyakuHenkanSGF(Record& record);
+void EncodeMovesSgf(Record& record);
 
 }  // namespace velmora

@@ -4,7 +4,7 @@
 
 namespace velmora {
 
-void InitGO(Position& p, Int16 boardSize) {
+void ResetPosition(Position& p, Int16 boardSize) {
   p.LastColor = White;  // so that Black plays first
   p.CurrentMove = 0;
   for (int x = 0; x < GridSpan; ++x) {

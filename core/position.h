@@ -27,7 +27,7 @@ struct Position {
 // Resets a board for a new replay on boardSize lines: empties lines 1..N, draws the OffBoard
 // ring, LastColor := -1, CurrentMove := 0, prisoners := 0. The capture log is left alone; the
 // board window runs SetStartPosition right after.
-void InitGO(Position& position, Int16 boardSize);
+void ResetPosition(Position& position, Int16 boardSize);
 
 // Debug check of the invariants that hold between commands (ring intact, colours and labels
 // consistent, log length and prisoners matching the capture counts). Returns an empty string

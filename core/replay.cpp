@@ -45,7 +45,7 @@ std::string StatusLineText(const Record& r, const Position& p) {
   std::string text = p.LastColor == Black ? "黒" : "白";
   text += std::to_string(p.CurrentMove);
   text += "手目  ";
-  text += GyakuhenkanMain(r.MoveX[p.CurrentMove], r.MoveY[p.CurrentMove]);
+  text += PointDisplayText(r.MoveX[p.CurrentMove], r.MoveY[p.CurrentMove]);
   text += "     ハマ黒";
   text += std::to_string(p.BlackPrisoners);
   text += "子：白";
@@ -65,7 +65,7 @@ void Advance(const Record& r, Position& p, BoardPainter& painter, bool skipDrawi
   const int k = p.CurrentMove;
   const int x = r.MoveX[k];
   const int y = r.MoveY[k];
-  // Henkan and play mode only store passes and points of the board; anything else is a pass.
+  // DecodeMoves and play mode only store passes and points of the board; anything else is a pass.
   if (y != 0 && OnBoard(r.BoardSize, x, y)) {
     p.Board[x][y] = p.LastColor;  // whatever the point held
     ApplyMove(r, p, painter);

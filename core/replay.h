@@ -13,7 +13,7 @@ namespace velmora {
 
 // Empties the capture log, places HandicapStones (labels 501, 502, ... in list order; stones
 // whose point is not on the board are passed over), sets LastColor (1 with handicap stones, -1
-// without) and ChainLabelCounter, and draws all stones. Run right after InitGO.
+// without) and ChainLabelCounter, and draws all stones. Run right after ResetPosition.
 void SetStartPosition(const Record& record, Position& position, BoardPainter& painter);
 
 // Executes move CurrentMove + 1 and redraws what changed; nothing at the end of the record.

@@ -70,9 +70,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Require(static_cast<std::size_t>(pattern.PatternEntryCount) * 2 == size &&
               pattern.PatternLength == pattern.PatternEntryCount && size <= 2 * MaxPatternEntries,
           "the entries do not match the text");
-  Require(KensakuTe(pattern) == text, "the text does not write back the same");
+  Require(FormatPatternText(pattern) == text, "the text does not write back the same");
   Require(!IsWildcardEntry(pattern, 1), "the first entry is a wildcard");
-  RotKensaku(pattern);
+  BuildPatternVariants(pattern);
   for (int j = 1; j <= pattern.PatternEntryCount; ++j) {
     const auto& row = pattern.PatternVariants[static_cast<std::size_t>(j)];
     for (int k = 0; k < 8; ++k) {

@@ -46,7 +46,7 @@ LoadResult Read(std::string_view bytes, RecordForm form, Record& r, RecordViews*
 void Replay(const Record& r) {
   NullPainter none;
   Position g;
-  InitGO(g, r.BoardSize);
+  ResetPosition(g, r.BoardSize);
   SetStartPosition(r, g, none);
   RequireInvariants(r, g, "start position");
   // A move onto an occupied point covers a stone that taking it back cannot restore; only
@@ -60,7 +60,7 @@ void Replay(const Record& r) {
   }
   RequireInvariants(r, g, "after the last move");
   const Position atEnd = g;
-  InitGO(g, r.BoardSize);
+  ResetPosition(g, r.BoardSize);
   SetStartPosition(r, g, none);
   JumpToLastMove(r, g, none);
   RequireInvariants(r, g, "after the jump");
@@ -77,7 +77,7 @@ void Replay(const Record& r) {
           "captures left at the start");
   if (!ontoEmptyPoints) return;
   Position start;
-  InitGO(start, r.BoardSize);
+  ResetPosition(start, r.BoardSize);
   SetStartPosition(r, start, none);
   Require(g.Board == start.Board, "the start position did not come back");
 }
@@ -86,13 +86,13 @@ void Replay(const Record& r) {
 void RoundTrip(const Record& read, const RecordViews& views) {
   const RecordEssence original = EssenceOf(read);
   Record g = read;
-  SetOkiStorn(g.HandicapStones, g.HandicapCount, g.BoardSize);
+  RecountHandicap(g.HandicapStones, g.HandicapCount, g.BoardSize);
   Record sgf;
   RecordViews sgfViews;
   const std::string sgfBytes = SgfOutput(g, views);
   Require(Read(sgfBytes, RecordForm::SGF, sgf, &sgfViews, false).State == LoadResult::Status::Read,
           "SGF output does not read");
-  Henkan(sgf);
+  DecodeMoves(sgf);
   Require(EssenceOf(sgf) == original, "SGF round trip changed the record", sgfBytes);
 
   if (g.HandicapCount == NotExpressibleInIg1) return;
@@ -100,7 +100,7 @@ void RoundTrip(const Record& read, const RecordViews& views) {
   const std::string ig1Bytes = Ig1Output(g, views);
   Require(Read(ig1Bytes, RecordForm::IG1, ig1, nullptr, false).State == LoadResult::Status::Read,
           "IG1 output does not read", ig1Bytes);
-  Henkan(ig1);
+  DecodeMoves(ig1);
   // IG1 keeps a standard set as its count (the order of the stones may change) and drops the
   // stones on other board sizes, whose count is 0.
   RecordEssence expected = original;
@@ -113,7 +113,7 @@ RecordEssence ReadBackEssence(const std::string& bytes, const char* what) {
   Record back;
   Require(Read(bytes, RecordForm::SGF, back, nullptr, false).State == LoadResult::Status::Read,
           what, bytes);
-  Henkan(back);
+  DecodeMoves(back);
   return EssenceOf(back);
 }
 
@@ -165,7 +165,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Require(g.MoveCount >= 0 && g.MoveCount <= MaxMoves, "move count");
   if (result.State == LoadResult::Status::Failed) Require(g.MoveCount == 0, "failed with moves");
 
-  Henkan(g);
+  DecodeMoves(g);
   Require(g.MoveCount >= 0 && g.MoveCount <= MaxMoves, "move count after Henkan");
   if (recording != 0) {
     // What a read records never changes the record: read with the views, the same bytes give
@@ -173,7 +173,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Record recorded;
     RecordViews all;
     const LoadResult withViews = Read(bytes, form, recorded, &all, false);
-    Henkan(recorded);
+    DecodeMoves(recorded);
     Require(withViews.State == result.State && withViews.StreamRanOut == result.StreamRanOut &&
                 EssenceOf(recorded) == EssenceOf(g) && recorded.HandicapCount == g.HandicapCount,
             "the views changed the record");

@@ -87,7 +87,7 @@ BoardGrid BoardOf(const EnginePosition& p) {
     r.MoveY[k + 1] = static_cast<Int16>(p.Moves[k].y);
   }
   NullPainter painter;
-  InitGO(*position, r.BoardSize);
+  ResetPosition(*position, r.BoardSize);
   SetStartPosition(r, *position, painter);
   position->LastColor = static_cast<Int16>(-p.FirstColour);
   while (position->CurrentMove < r.MoveCount) StepForward(r, *position, painter);

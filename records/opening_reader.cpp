@@ -30,7 +30,7 @@ Id Classify(const char ident[2], int length) {
 
 bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
-// A move text as Henkan reads it, turned into a point that is checked against the board size
+// A move text as DecodeMoves reads it, turned into a point that is checked against the board size
 // only at the end (a later SZ may change it): a pass is (1, 0), a text that cannot be read
 // (0, 0), any other text its point as read, on the board or not.
 void LetterPairMove(std::string_view text, Int16& x, Int16& y) {
@@ -280,7 +280,7 @@ class SgfOpeningScanner {
   std::string value_;  // the whole value of SZ, AB and RE
 };
 
-// Henkan's cut, with the board size that the whole read left: the first kept move that is
+// DecodeMoves's cut, with the board size that the whole read left: the first kept move that is
 // neither a pass nor a point of the board ends the record before it.
 void CutAtFirstUnreadableMove(RecordOpening& out, int kept) {
   for (int k = 1; k <= kept; ++k) {
@@ -351,7 +351,7 @@ void ReadRecordOpening(std::string_view bytes, RecordForm form, int keep, Record
     const LoadResult result =
         ReadRecordBytes(bytes, form, std::string(), record, ReadMode::Search, ReaderContext{});
     if (result.State != LoadResult::Status::Read) record.MoveCount = 0;
-    Henkan(record);
+    DecodeMoves(record);
     OpeningOfRecord(record, result, keep, out);
     return;
   }

@@ -3,7 +3,7 @@
 // that a search can look at (the sequence search its reach, the position search every move);
 // past them the read only goes on as far as something can still
 // change the outcome (more than MaxMoves moves, a board size, handicap stones, the result, the
-// end of the stream). Every record gives exactly what the reader in search mode and Henkan
+// end of the stream). Every record gives exactly what the reader in search mode and DecodeMoves
 // give for its first moves: the opening tests compare the two on every kind of input.
 #pragma once
 
@@ -23,7 +23,7 @@ namespace velmora {
 // the continuation after a match is the move after that.
 inline constexpr int OpeningMoves = 195;
 
-// Bump whenever a change of the readers or of Henkan could change an opening: openings kept
+// Bump whenever a change of the readers or of DecodeMoves could change an opening: openings kept
 // from an older reader are then read again.
 inline constexpr std::uint32_t OpeningReaderVersion = 1;
 
@@ -31,8 +31,8 @@ inline constexpr std::uint32_t OpeningReaderVersion = 1;
 enum class GameResult : std::uint8_t { Unknown = 0, BlackWins = 1, WhiteWins = 2 };
 
 struct RecordOpening {
-  // Moves 1..MoveCount as Henkan leaves them: MoveCount is the record's move count after
-  // Henkan's cut, but at most the moves asked for; 0 for a failed read. A pass is (1, 0).
+  // Moves 1..MoveCount as DecodeMoves leaves them: MoveCount is the record's move count after
+  // DecodeMoves's cut, but at most the moves asked for; 0 for a failed read. A pass is (1, 0).
   MoveCoords MoveX{};
   MoveCoords MoveY{};
   Int16 MoveCount = 0;
@@ -50,7 +50,7 @@ struct RecordOpening {
 // whole move list).
 void ReadRecordOpening(std::string_view bytes, RecordForm form, int keep, RecordOpening& out);
 
-// The same from a record that the reader (in search mode) and Henkan have filled; result is what
+// The same from a record that the reader (in search mode) and DecodeMoves have filled; result is what
 // the reader returned. IG1 and UGF records have no result.
 void OpeningOfRecord(const Record& record, const LoadResult& result, int keep,
                      RecordOpening& out);

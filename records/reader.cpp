@@ -82,7 +82,7 @@ bool ParseIntLine(std::string_view line, const Target& t) {
   Int16 count = 0;
   if (!ParseInt16(line.substr(second + 1), count)) return t.Fail(LoadResult::Failure::Malformed);
   t.Read.HandicapCount = count;
-  SetAddBlack(t.Read.HandicapStones, count, t.Read.BoardSize);
+  SetStandardHandicapStones(t.Read.HandicapStones, count, t.Read.BoardSize);
   return true;
 }
 
@@ -380,7 +380,7 @@ bool IsRecordFileName(std::string_view fileName) {
   return ext == ".ig1" || ext == ".sgf" || ext == ".mgt" || ext == ".ugf" || ext == ".nkn";
 }
 
-void SetAddBlack(std::string& handicapStones, Int16 handicapCount, Int16 boardSize) {
+void SetStandardHandicapStones(std::string& handicapStones, Int16 handicapCount, Int16 boardSize) {
   if (handicapCount == 0) {
     handicapStones.clear();
     return;
@@ -435,7 +435,7 @@ LoadResult ReadRecordBytes(std::string_view bytes, RecordForm form, const std::s
     charset = DetectLineRecordCharset(bytes);
   }
   if (views != nullptr) StartViews(*views, bytes, form, mode, charset, t.FillViews);
-  if (context.Hooks != nullptr) context.Hooks->ShowInformationList();
+  if (context.Hooks != nullptr) context.Hooks->ShowRecordList();
   record.BoardSize = MaxBoardSize;
   record.HandicapCount = 0;
   record.HandicapStones.clear();
@@ -491,7 +491,7 @@ Unusable WhyUnusable(const LoadResult& result, const Record& record) {
   return Unusable::None;
 }
 
-LoadResult IG1_load(const std::string& fileName, Record& record, ReadMode mode,
+LoadResult ReadRecordFile(const std::string& fileName, Record& record, ReadMode mode,
                     const ReaderContext& context) {
   // Before the file is opened: a file that then fails to load is in the list too.
   if (mode == ReadMode::Board && context.Hooks != nullptr)

@@ -1,6 +1,6 @@
 // The record reader: one record file (IG1, UGF, or SGF with MGT and every other extension) into
 // a Record's move texts, board size and handicap, and the record views. The moves stay texts;
-// Henkan turns them into points. LoadRecord (record_load.h) is the whole road to the start
+// DecodeMoves turns them into points. LoadRecord (record_load.h) is the whole road to the start
 // position.
 #pragma once
 
@@ -36,7 +36,7 @@ class ReaderHooks {
   // Board mode, before the file is opened: the name goes to the front of the recent files.
   virtual void AddRecentRecordFile(const std::string& /*fileName*/) {}
   // The information window shows its first list again and empties and hides the second.
-  virtual void ShowInformationList() {}
+  virtual void ShowRecordList() {}
   // The record ended normally: place the information window beside the window of the mode,
   // and make folder (the file's folder) the open dialog's folder.
   virtual void RecordEndedNormally(ReadMode /*mode*/, const std::string& /*folder*/) {}
@@ -69,11 +69,11 @@ struct LoadResult {
 };
 
 // Reads fileName into the record's move texts, move count, board size, handicap count and
-// handicap stones; MoveX and MoveY are Henkan's. Fills the views unless SearchActive; with no
+// handicap stones; MoveX and MoveY are DecodeMoves's. Fills the views unless SearchActive; with no
 // views the read touches nothing but the record and allocates nothing per move. On Failed the
 // move count is 0 (and the board size 19 when the size itself was wrong); what was put into
 // the views and the record before the failure stays.
-LoadResult IG1_load(const std::string& fileName, Record& record, ReadMode mode,
+LoadResult ReadRecordFile(const std::string& fileName, Record& record, ReadMode mode,
                     const ReaderContext& context);
 
 // The same on bytes already in memory (the reader's work after the file is read); the fuzzer
@@ -93,6 +93,6 @@ Unusable WhyUnusable(const LoadResult& result, const Record& record);
 
 // The standard handicap stones for count stones on a board of size lines; 0 empties the list,
 // other combinations leave it as it is.
-void SetAddBlack(std::string& handicapStones, Int16 handicapCount, Int16 boardSize);
+void SetStandardHandicapStones(std::string& handicapStones, Int16 handicapCount, Int16 boardSize);
 
 }  // namespace velmora

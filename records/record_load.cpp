@@ -7,10 +7,10 @@ namespace velmora {
 
 LoadResult LoadRecord(const std::string& fileName, Record& record, Position& position,
                       ReadMode mode, const ReaderContext& context) {
-  const LoadResult result = IG1_load(fileName, record, mode, context);
+  const LoadResult result = ReadRecordFile(fileName, record, mode, context);
   if (result.State == LoadResult::Status::CannotOpen) return result;
-  Henkan(record);
-  InitGO(position, record.BoardSize);
+  DecodeMoves(record);
+  ResetPosition(position, record.BoardSize);
   NullPainter none;
   SetStartPosition(record, position, none);
   return result;

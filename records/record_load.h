@@ -10,7 +10,7 @@
 
 namespace velmora {
 
-// Reads fileName into record (IG1_load) and sets up its start position: Henkan, InitGO and
+// Reads fileName into record (ReadRecordFile) and sets up its start position: DecodeMoves, ResetPosition and
 // SetStartPosition, in this order. Nothing is drawn: the caller draws the whole board. A read
 // that fails gives the start position of an empty record; a file that cannot be opened leaves
 // the position as it was, and the record with its move count 0.

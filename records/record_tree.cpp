@@ -165,7 +165,7 @@ RecordTree BindRecordTree(SgfTree tree, const Record& read) {
 
 int FirstChangedMove(const RecordTree& tree, const Record& record) {
   Record read = tree.AsRead;
-  Henkan(read);
+  DecodeMoves(read);
   const int common = std::min(read.MoveCount, record.MoveCount);
   for (int k = 1; k <= common; ++k) {
     const auto kk = static_cast<std::size_t>(k);

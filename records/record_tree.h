@@ -25,7 +25,7 @@ struct RecordTree {
   // The main line of the first game tree holds exactly the moves the reader read; only then
   // can a changed record be grafted onto the tree.
   bool InStep = false;
-  Record AsRead;               // the record the file gives: the moves as texts, before Henkan
+  Record AsRead;               // the record the file gives: the moves as texts, before DecodeMoves
   std::size_t Root = NoNode;   // the first node of the first game tree
   std::size_t Leaf = NoNode;   // the last node of its main line
   std::vector<TreeMove> Moves;  // move k at k - 1, when in step
@@ -34,7 +34,7 @@ struct RecordTree {
 // The tree of a file bound to the record the reader made of the same file.
 RecordTree BindRecordTree(SgfTree tree, const Record& read);
 
-// The first move in which record differs from the record as read, both converted by Henkan;
+// The first move in which record differs from the record as read, both converted by DecodeMoves;
 // 0 when they are the same. A record that stops before the record as read differs at the move
 // after its last.
 int FirstChangedMove(const RecordTree& tree, const Record& record);

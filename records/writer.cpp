@@ -99,7 +99,7 @@ void AppendIg1MoveLines(std::string& out, const Record& converted) {
 
 }  // namespace
 
-bool SetOkiStorn(const std::string& handicapStones, Int16& handicapCount, Int16 boardSize) {
+bool RecountHandicap(const std::string& handicapStones, Int16& handicapCount, Int16 boardSize) {
   const std::size_t n = handicapStones.size() / 2;
   if (handicapStones.empty()) return false;
   // Marks on lines 0..20: LetterValue gives 0 for letters outside a..t, so index 0 means none.
@@ -126,7 +126,7 @@ bool SetOkiStorn(const std::string& handicapStones, Int16& handicapCount, Int16 
   handicapCount = NotExpressibleInIg1;
   if (n >= 2 && n <= static_cast<std::size_t>(most)) {
     std::string standard;
-    SetAddBlack(standard, static_cast<Int16>(n), boardSize);
+    SetStandardHandicapStones(standard, static_cast<Int16>(n), boardSize);
     bool all = true;
     for (std::size_t i = 0; i + 1 < standard.size(); i += 2) {
       const BoardPoint p = PointOfLetters(standard[i], standard[i + 1]);
@@ -139,7 +139,7 @@ bool SetOkiStorn(const std::string& handicapStones, Int16& handicapCount, Int16 
 
 std::string Ig1MoveLines(const Record& record) {
   Record converted = record;
-  GyakuHenkan(converted);
+  EncodeMovesIg1(converted);
   std::string out;
   AppendIg1MoveLines(out, converted);
   return out;
@@ -147,7 +147,7 @@ std::string Ig1MoveLines(const Record& record) {
 
 std::string Ig1Output(const Record& record, const RecordViews& views) {
   Record converted = record;
-  GyakuHenkan(converted);
+  EncodeMovesIg1(converted);
   std::string out;
   Ig1Header header(out);
   // A record read from IG1 keeps its own header, also an empty one; the others get the
@@ -168,7 +168,7 @@ std::string Ig1Output(const Record& record, const RecordViews& views) {
 
 std::string SgfOutput(const Record& record, const RecordViews& views) {
   Record converted = record;
-  GyakuHenkanSGF(converted);
+  EncodeMovesSgf(converted);
   const RecordCharset& charset = views.Charset;
   std::string body;  // everything after the SZ line
   for (int i = 0; i < GameInfoCount; ++i) {
@@ -220,7 +220,7 @@ bool ReadsBackAs(std::string_view bytes, const Record& record) {
   Record back;
   const LoadResult read = ReadRecordBytes(bytes, RecordForm::SGF, {}, back, ReadMode::Search, {});
   if (read.State != LoadResult::Status::Read || read.StreamRanOut) return false;
-  Henkan(back);
+  DecodeMoves(back);
   if (back.MoveCount != record.MoveCount || back.BoardSize != record.BoardSize ||
       back.HandicapStones != record.HandicapStones)
     return false;
@@ -285,11 +285,11 @@ std::string SgfSaveOutput(const Record& record, const RecordViews& views,
   return bytes;
 }
 
-SaveResult IG1_save(const std::string& target, const Record& record, const RecordViews& views) {
+SaveResult WriteRecordFile(const std::string& target, const Record& record, const RecordViews& views) {
   SaveResult result;
   const bool ig1 = FormFromExtension(target) == RecordForm::IG1;
   Record saved = record;
-  const bool notIg1 = SetOkiStorn(saved.HandicapStones, saved.HandicapCount, saved.BoardSize);
+  const bool notIg1 = RecountHandicap(saved.HandicapStones, saved.HandicapCount, saved.BoardSize);
   result.HandicapCount = saved.HandicapCount;
   if (ig1 && notIg1) {
     result.HandicapMessage = true;

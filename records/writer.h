@@ -1,6 +1,6 @@
 // The record writer: a record as an IG1 or an SGF file, by the target's extension. The moves
-// are written from MoveX and MoveY, converted here into the notation of the form (GyakuHenkan,
-// GyakuHenkanSGF). Output is CR LF text; values are written back as the bytes they were read as,
+// are written from MoveX and MoveY, converted here into the notation of the form (EncodeMovesIg1,
+// EncodeMovesSgf). Output is CR LF text; values are written back as the bytes they were read as,
 // never re-encoded. What is written reads back as the same record:
 // - an SGF record read to be shown is written as its game tree, whole (record_tree.h): as it
 //   was when the record is unchanged, with the change grafted on when it is not (a tree whose
@@ -29,7 +29,7 @@ inline constexpr std::string_view Ig1HandicapMessage = "この置き碁はIG1形
 // Recomputes handicapCount from the stone list: n for a standard set of n stones (in any order),
 // 100 for any other set on 19, 13 or 9 lines, 0 on other sizes; an empty list leaves it alone.
 // Returns true when the count became 100: IG1 cannot hold the stones.
-bool SetOkiStorn(const std::string& handicapStones, Int16& handicapCount, Int16 boardSize);
+bool RecountHandicap(const std::string& handicapStones, Int16& handicapCount, Int16 boardSize);
 
 // The refusal of a record whose file would exceed MaxRecordFileBytes, which the reader refuses.
 inline constexpr std::string_view RecordTooLargeToWrite =
@@ -38,7 +38,7 @@ inline constexpr std::string_view RecordTooLargeToWrite =
 struct SaveResult {
   bool Written = false;            // the result flag: the file was written
   bool HandicapMessage = false;    // show Ig1HandicapMessage: an IG1 target was refused
-  Int16 HandicapCount = 0;         // the count SetOkiStorn gave, written or not; the record
+  Int16 HandicapCount = 0;         // the count RecountHandicap gave, written or not; the record
                                    // that was saved takes it as its own
   FileError Error;                 // set when writing failed; the old file is untouched
   // The game tree written, when it is not the one the views hold (a change grafted on, a
@@ -46,13 +46,13 @@ struct SaveResult {
   std::optional<RecordTree> Tree;
 };
 
-// Writes the record to target, with the handicap count recomputed by SetOkiStorn whatever the
+// Writes the record to target, with the handicap count recomputed by RecountHandicap whatever the
 // form. The caller updates the recent files after a successful write. A file that would be
 // larger than MaxRecordFileBytes is refused (Error, RecordTooLargeToWrite). An IG1 target is
 // refused (nothing written, HandicapMessage set) when the handicap stones are not a standard
 // set, also on a board of other than 19, 13 or 9 lines, where IG1 cannot state them; an SGF
 // target is written with any stones and without the message.
-SaveResult IG1_save(const std::string& target, const Record& record, const RecordViews& views);
+SaveResult WriteRecordFile(const std::string& target, const Record& record, const RecordViews& views);
 
 // The lines of an IG1 record from "INT" on: "INT size count", "MOV", the moves in lines of 19
 // cells and the end mark " -", each line ended by CR LF. The clipboard's move list is the same.

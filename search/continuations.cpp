@@ -14,7 +14,7 @@ constexpr int EndSlot = PassSlot + 1;
 
 int SlotOf(Continuation c) {
   if (c.Y == 0) return c.X == 1 ? PassSlot : EndSlot;
-  // Records have at most 19 lines and Henkan drops moves off their board; a point off the
+  // Records have at most 19 lines and DecodeMoves drops moves off their board; a point off the
   // search board would still be counted, as an end, so that the counts add up to the hits.
   if (c.X < 1 || c.X > Lines || c.Y < 1 || c.Y > Lines) return EndSlot;
   return (c.X - 1) * Lines + (c.Y - 1);

@@ -30,7 +30,7 @@ inline constexpr Continuation EndContinuation{0, 0};
 inline bool IsPointContinuation(Continuation c) { return c.Y != 0; }
 
 // The variants under which the pattern is its own image, as a bit set: bit t is set when variant
-// t of every entry 1..PatternLength equals variant 0 (bit 0 always is). Needs RotKensaku.
+// t of every entry 1..PatternLength equals variant 0 (bit 0 always is). Needs BuildPatternVariants.
 std::uint8_t PatternSymmetries(const SearchPattern& pattern);
 
 // The continuation of a hit (a FileOutcome of state Hit): its next record move through the

@@ -28,7 +28,7 @@ struct HitEntry {
   Int16 SearchSymmetry = 0; // the variant that matched, 0..7
   Int16 FirstMove = 0;      // record move of the first pattern move
   Int16 LastMove = 0;       // record move of the last pattern move
-  std::string PatternText;  // the pattern as KensakuTe wrote it
+  std::string PatternText;  // the pattern as FormatPatternText wrote it
   std::string ResultsLine;  // the results-file line the hit was read from, which a save writes
                             // back unchanged; empty for a hit found by a run
   HitKind Kind = HitKind::Sequence;

@@ -57,7 +57,7 @@ int FollowFrom(const SearchPattern& pattern, const Moves& record, int t, int anc
 template <typename Moves>
 Int16 AllVariants(const SearchPattern& pattern, const Moves& record, Int16& searchSymmetry,
                   Int16& lastMove) {
-  // The same as Kensaku1 for t = 0..7 in turn, with the anchors of all eight variants found in
+  // The same as MatchVariant for t = 0..7 in turn, with the anchors of all eight variants found in
   // one pass over the record: bit t of seeks[x][y] is set when variant t anchors at (x, y).
   std::array<std::array<std::uint8_t, GridSpan>, GridSpan> seeks{};
   for (int t = 0; t < 8; ++t) {
@@ -92,7 +92,7 @@ Int16 AllVariants(const SearchPattern& pattern, const Moves& record, Int16& sear
 
 }  // namespace
 
-Int16 Kensaku1(const SearchPattern& pattern, const Record& record, Int16 searchSymmetry,
+Int16 MatchVariant(const SearchPattern& pattern, const Record& record, Int16 searchSymmetry,
                Int16& lastMove) {
   const int t = searchSymmetry & 7;
   const int limit = std::min(MoveCount(record), AnchorLimit);
@@ -109,12 +109,12 @@ Int16 Kensaku1(const SearchPattern& pattern, const Record& record, Int16 searchS
   return 0;
 }
 
-Int16 Kensaku3(const SearchPattern& pattern, const Record& record, Int16& searchSymmetry,
+Int16 MatchAnyVariant(const SearchPattern& pattern, const Record& record, Int16& searchSymmetry,
                Int16& lastMove) {
   return AllVariants(pattern, record, searchSymmetry, lastMove);
 }
 
-Int16 Kensaku3(const SearchPattern& pattern, const RecordOpening& opening, Int16& searchSymmetry,
+Int16 MatchAnyVariant(const SearchPattern& pattern, const RecordOpening& opening, Int16& searchSymmetry,
                Int16& lastMove) {
   return AllVariants(pattern, opening, searchSymmetry, lastMove);
 }

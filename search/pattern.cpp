@@ -18,7 +18,7 @@ bool IsWildcardEntry(const SearchPattern& pattern, int j) {
   return row[0] == WildcardX && row[1] == WildcardY;
 }
 
-void RotKensaku(SearchPattern& pattern) {
+void BuildPatternVariants(SearchPattern& pattern) {
   const int count = std::min<int>(pattern.PatternEntryCount, MaxPatternEntries);
   for (int j = 1; j <= count; ++j) {
     auto& row = pattern.PatternVariants[static_cast<std::size_t>(j)];
@@ -32,7 +32,7 @@ void RotKensaku(SearchPattern& pattern) {
   }
 }
 
-std::string KensakuTe(const SearchPattern& pattern) {
+std::string FormatPatternText(const SearchPattern& pattern) {
   std::string text;
   const int length = std::min<int>(pattern.PatternLength, MaxPatternEntries);
   for (int j = 1; j <= length; ++j) {

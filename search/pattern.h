@@ -32,14 +32,14 @@ bool IsWildcardEntry(const SearchPattern& pattern, int j);
 // Builds variants 1..7 of entries 1..PatternEntryCount from variant 0: T_k on 19 lines, so
 // line c is mirrored to 20 - c whatever the size of the records searched; the wildcard stays
 // (1, 0). Run at every start and resumption of a search run.
-void RotKensaku(SearchPattern& pattern);
+void BuildPatternVariants(SearchPattern& pattern);
 
 // The text form of entries 1..PatternLength: two letters per stone, column first ("a" is
 // line 1), "TT" per wildcard, no separators. Entries (16, 4), (17, 3), wildcard, (17, 4) give
 // "pdqcTTqd".
-std::string KensakuTe(const SearchPattern& pattern);
+std::string FormatPatternText(const SearchPattern& pattern);
 
-// Reads a pattern text as KensakuTe writes it: two letters "a".."s" per stone, "TT" per
+// Reads a pattern text as FormatPatternText writes it: two letters "a".."s" per stone, "TT" per
 // wildcard, 1 to 20 entries, the first a stone. On success sets the entries (variant 0),
 // PatternEntryCount and PatternLength to the whole text and returns an empty string; otherwise
 // returns what is wrong and leaves the pattern alone.

@@ -22,7 +22,7 @@ FileOutcome MatchOpening(const SearchPattern& pattern, const RecordOpening& open
   FileOutcome o;
   Int16 symmetry = 0;
   Int16 last = 0;
-  o.FirstMove = Kensaku3(pattern, opening, symmetry, last);
+  o.FirstMove = MatchAnyVariant(pattern, opening, symmetry, last);
   o.SearchSymmetry = symmetry;
   o.EndedNormally = opening.EndedNormally;
   o.HasHandicap = opening.HasHandicap();

@@ -82,7 +82,7 @@ struct Delivery {
 
 class SearchPipeline {
  public:
-  // pattern: its variants must be built (RotKensaku); it is copied.
+  // pattern: its variants must be built (BuildPatternVariants); it is copied.
   SearchPipeline(const SearchPattern& pattern, PipelineOptions options);
   // Any test, shared with the caller.
   SearchPipeline(std::shared_ptr<const RecordTest> test, PipelineOptions options);

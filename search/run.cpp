@@ -54,8 +54,8 @@ FileError StartSearch(SearchSession& session, SearchPattern& pattern, const std:
                       bool subfolders) {
   session.SearchBusy = true;
   session.Kind = HitKind::Sequence;
-  session.PatternText = KensakuTe(pattern);
-  RotKensaku(pattern);
+  session.PatternText = FormatPatternText(pattern);
+  BuildPatternVariants(pattern);
   // A resumption goes on counting the continuations of the hits before the pause.
   if (!session.SearchPaused) StartContinuations(session.Continuations, pattern);
   return StartRun(session, SequenceTest(pattern), root, subfolders);

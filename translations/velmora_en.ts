@@ -306,97 +306,7 @@ The computer no longer plays. The record is as it was.</translation>
     </message>
 </context>
 <context>
-    <name>velmora::HelpViewer</name>
-    <message>
-        <location filename="../ui/common/help_viewer.cpp" line="+46"/>
-        <source>Velmora ヘルプ</source>
-        <translation>Velmora Help</translation>
-    </message>
-    <message>
-        <location line="+14"/>
-        <source>ヘルプファイル %1 が見つかりません。
-探した場所:
-%2</source>
-        <translation>Cannot find the help file %1.
-Looked for in:
-%2</translation>
-    </message>
-</context>
-<context>
-    <name>velmora::NextMovesModel</name>
-    <message>
-        <location filename="../ui/search/next_moves_table.cpp" line="+72"/>
-        <source>終わり</source>
-        <translation>end</translation>
-    </message>
-    <message>
-        <location line="+32"/>
-        <source>検索碁盤の上の記号</source>
-        <translation>The letter on the search board</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>この手に進んだ局数</source>
-        <translation>Games that went on with this move</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>検索で見つかった局のうちの割合</source>
-        <translation>Share of the games found</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>勝敗の分かっている局のうち、手順の黒（最初の手を打った側）が勝った割合</source>
-        <translation>Of the games with a known result, the share won by the pattern&apos;s Black (the side that played its first move)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>勝敗の分かっている局のうち、手順の白が勝った割合</source>
-        <translation>Of the games with a known result, the share won by the pattern&apos;s White</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>勝敗の分かっている局数</source>
-        <translation>Games with a known result</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>記号</source>
-        <translation>Mark</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>着手</source>
-        <translation>Move</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>局数</source>
-        <translation>Games</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>比率</source>
-        <translation>Share</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>黒勝率</source>
-        <translation>B wins</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>白勝率</source>
-        <translation>W wins</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>判明</source>
-        <translation>Known</translation>
-    </message>
-</context>
-<context>
-    <name>velmora::TAboutBox</name>
+    <name>velmora::AboutBox</name>
     <message>
         <location filename="../ui/board/about_box.cpp" line="+33"/>
         <source>バージョン情報</source>
@@ -434,246 +344,9 @@ Looked for in:
     </message>
 </context>
 <context>
-    <name>velmora::TBtnBottomDlg</name>
+    <name>velmora::BoardWindow</name>
     <message>
-        <location filename="../ui/board/settei_dialog.cpp" line="+24"/>
-        <location line="+128"/>
-        <source>0子</source>
-        <translation>0 stones</translation>
-    </message>
-    <message>
-        <location line="-128"/>
-        <source>2子</source>
-        <translation>2 stones</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>3子</source>
-        <translation>3 stones</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>4子</source>
-        <translation>4 stones</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>5子</source>
-        <translation>5 stones</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>6子</source>
-        <translation>6 stones</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>7子</source>
-        <translation>7 stones</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>8子</source>
-        <translation>8 stones</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>9子</source>
-        <translation>9 stones</translation>
-    </message>
-    <message>
-        <location line="+63"/>
-        <source>盤の大きさ「%1」は選べません。
-19路盤、13路盤、9路盤から選んでください。</source>
-        <translation>The board size &quot;%1&quot; cannot be chosen.
-Please choose 19×19, 13×13 or 9×9.</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>置石「%1」は選べません。
-%2路盤の置石は 0子 か 2子 から %3子 までです。</source>
-        <translation>The handicap &quot;%1&quot; cannot be chosen.
-On %2×%2 the handicap is 0 stones, or 2 to %3 stones.</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>対局の設定</source>
-        <translation>Game settings</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>黒番</source>
-        <translation>Black</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <location line="+5"/>
-        <source>あなた</source>
-        <translation>You</translation>
-    </message>
-    <message>
-        <location line="-3"/>
-        <source>白番</source>
-        <translation>White</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>盤の大きさ</source>
-        <translation>Board size</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <location line="+24"/>
-        <source>19路盤</source>
-        <translation>19×19</translation>
-    </message>
-    <message>
-        <location line="-24"/>
-        <source>13路盤</source>
-        <translation>13×13</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source> 9路盤</source>
-        <translation> 9×9</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>置石</source>
-        <translation>Handicap</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>キャンセル</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>ヘルプ</source>
-        <translation>Help</translation>
-    </message>
-    <message>
-        <location line="+80"/>
-        <source>囲碁エンジンを起動しています: %1</source>
-        <translation>Starting the Go engine: %1</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>囲碁エンジンを起動できません（対局 → 囲碁エンジンの設定）:
-%1</source>
-        <translation>The Go engine cannot be started (Play → Go engine settings):
-%1</translation>
-    </message>
-</context>
-<context>
-    <name>velmora::TEngineDlg</name>
-    <message>
-        <location filename="../ui/board/engine_dialog.cpp" line="+32"/>
-        <source>囲碁エンジンの設定</source>
-        <translation>Go engine settings</translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source> 秒</source>
-        <translation> s</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>コマンド</source>
-        <translation>Command</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>一手の制限時間</source>
-        <translation>Time for one move</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Go Text Protocol で対局するプログラムと、その引数を書きます。例: gnugo --mode gtp --level 10</source>
-        <translation>The program that plays by the Go Text Protocol, with its arguments. Example: gnugo --mode gtp --level 10</translation>
-    </message>
-    <message>
-        <location line="+9"/>
-        <source>キャンセル</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>既定値に戻す</source>
-        <translation>Restore defaults</translation>
-    </message>
-    <message>
-        <location line="+17"/>
-        <source>使用中: %1（%2）</source>
-        <translation>In use: %1 (%2)</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>起動しています: %1</source>
-        <translation>Starting: %1</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>止まっています: %1</source>
-        <translation>Stopped: %1</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>まだ起動していません。</source>
-        <translation>Not started yet.</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>
-この実行では起動オプション --engine のコマンドを使います: %1</source>
-        <translation>
-This run uses the command of the option --engine: %1</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>
-この実行では環境変数 %1 のコマンドを使います: %2</source>
-        <translation>
-This run uses the command of the environment variable %1: %2</translation>
-    </message>
-    <message>
-        <location line="+13"/>
-        <source>コマンドが読めません。引用符が閉じていないか、改行があります。</source>
-        <translation>The command cannot be read: a quote is not closed, or it holds a line break.</translation>
-    </message>
-</context>
-<context>
-    <name>velmora::TfrmDir</name>
-    <message>
-        <location filename="../ui/settings/dir_window.cpp" line="+49"/>
-        <source>ホーム %1</source>
-        <translation>Home %1</translation>
-    </message>
-    <message>
-        <location line="+19"/>
-        <source>frmDir</source>
-        <translation>Search folder</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>検索ディレクトリの設定</source>
-        <translation>The folder to search</translation>
-    </message>
-    <message>
-        <location line="+38"/>
-        <source>階層下も検索する</source>
-        <translation>Search subfolders too</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>設定</source>
-        <translation>Use this folder</translation>
-    </message>
-</context>
-<context>
-    <name>velmora::TfrmGOBAN</name>
-    <message>
-        <location filename="../ui/board/goban_files.cpp" line="+31"/>
+        <location filename="../ui/board/board_window_files.cpp" line="+31"/>
         <source>「新規の棋譜」</source>
         <translation>The new record</translation>
     </message>
@@ -705,18 +378,18 @@ This run uses the command of the environment variable %1: %2</translation>
     </message>
     <message>
         <location line="+30"/>
-        <location filename="../ui/board/goban_menus.cpp" line="+54"/>
+        <location filename="../ui/board/board_window_menus.cpp" line="+54"/>
         <source>名前をつけて保存</source>
         <translation>Save as</translation>
     </message>
     <message>
-        <location line="+17"/>
-        <location filename="../ui/board/goban_window.cpp" line="+252"/>
+        <location filename="../ui/board/board_window.cpp" line="+252"/>
+        <location filename="../ui/board/board_window_files.cpp" line="+17"/>
         <source>手順が変更されています。保存しますか?</source>
         <translation>The moves have changed. Save the record?</translation>
     </message>
     <message>
-        <location filename="../ui/board/goban_help.cpp" line="+34"/>
+        <location filename="../ui/board/board_window_help.cpp" line="+34"/>
         <source>次に起動したときから英語で表示します。</source>
         <translation>Velmora shows its windows in English from the next start.</translation>
     </message>
@@ -726,7 +399,7 @@ This run uses the command of the environment variable %1: %2</translation>
         <translation>Velmora shows its windows in Japanese from the next start.</translation>
     </message>
     <message>
-        <location filename="../ui/board/goban_menus.cpp" line="-8"/>
+        <location filename="../ui/board/board_window_menus.cpp" line="-8"/>
         <source>ﾌｧｲﾙ</source>
         <translation>&amp;File</translation>
     </message>
@@ -991,14 +664,349 @@ This run uses the command of the environment variable %1: %2</translation>
     </message>
 </context>
 <context>
-    <name>velmora::TfrmKensaku</name>
+    <name>velmora::EngineDialog</name>
     <message>
-        <location filename="../ui/search/kensaku_hits.cpp" line="+116"/>
+        <location filename="../ui/board/engine_dialog.cpp" line="+32"/>
+        <source>囲碁エンジンの設定</source>
+        <translation>Go engine settings</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source> 秒</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>コマンド</source>
+        <translation>Command</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>一手の制限時間</source>
+        <translation>Time for one move</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Go Text Protocol で対局するプログラムと、その引数を書きます。例: gnugo --mode gtp --level 10</source>
+        <translation>The program that plays by the Go Text Protocol, with its arguments. Example: gnugo --mode gtp --level 10</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>既定値に戻す</source>
+        <translation>Restore defaults</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>使用中: %1（%2）</source>
+        <translation>In use: %1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>起動しています: %1</source>
+        <translation>Starting: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>止まっています: %1</source>
+        <translation>Stopped: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>まだ起動していません。</source>
+        <translation>Not started yet.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>
+この実行では起動オプション --engine のコマンドを使います: %1</source>
+        <translation>
+This run uses the command of the option --engine: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>
+この実行では環境変数 %1 のコマンドを使います: %2</source>
+        <translation>
+This run uses the command of the environment variable %1: %2</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>コマンドが読めません。引用符が閉じていないか、改行があります。</source>
+        <translation>The command cannot be read: a quote is not closed, or it holds a line break.</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::FolderChooser</name>
+    <message>
+        <location filename="../ui/common/folder_chooser.cpp" line="+49"/>
+        <source>ホーム %1</source>
+        <translation>Home %1</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>frmDir</source>
+        <translation>Search folder</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>検索ディレクトリの設定</source>
+        <translation>The folder to search</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>階層下も検索する</source>
+        <translation>Search subfolders too</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>設定</source>
+        <translation>Use this folder</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::HelpViewer</name>
+    <message>
+        <location filename="../ui/common/help_viewer.cpp" line="+46"/>
+        <source>Velmora ヘルプ</source>
+        <translation>Velmora Help</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>ヘルプファイル %1 が見つかりません。
+探した場所:
+%2</source>
+        <translation>Cannot find the help file %1.
+Looked for in:
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::InformationWindow</name>
+    <message>
+        <location filename="../ui/information/information_window.cpp" line="+62"/>
+        <source>情報window</source>
+        <translation>Information</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::NewGameDialog</name>
+    <message>
+        <location filename="../ui/board/new_game_dialog.cpp" line="+24"/>
+        <location line="+128"/>
+        <source>0子</source>
+        <translation>0 stones</translation>
+    </message>
+    <message>
+        <location line="-128"/>
+        <source>2子</source>
+        <translation>2 stones</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>3子</source>
+        <translation>3 stones</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>4子</source>
+        <translation>4 stones</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>5子</source>
+        <translation>5 stones</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>6子</source>
+        <translation>6 stones</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>7子</source>
+        <translation>7 stones</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>8子</source>
+        <translation>8 stones</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>9子</source>
+        <translation>9 stones</translation>
+    </message>
+    <message>
+        <location line="+63"/>
+        <source>盤の大きさ「%1」は選べません。
+19路盤、13路盤、9路盤から選んでください。</source>
+        <translation>The board size &quot;%1&quot; cannot be chosen.
+Please choose 19×19, 13×13 or 9×9.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>置石「%1」は選べません。
+%2路盤の置石は 0子 か 2子 から %3子 までです。</source>
+        <translation>The handicap &quot;%1&quot; cannot be chosen.
+On %2×%2 the handicap is 0 stones, or 2 to %3 stones.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>対局の設定</source>
+        <translation>Game settings</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>黒番</source>
+        <translation>Black</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+5"/>
+        <source>あなた</source>
+        <translation>You</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <source>白番</source>
+        <translation>White</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>盤の大きさ</source>
+        <translation>Board size</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+24"/>
+        <source>19路盤</source>
+        <translation>19×19</translation>
+    </message>
+    <message>
+        <location line="-24"/>
+        <source>13路盤</source>
+        <translation>13×13</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source> 9路盤</source>
+        <translation> 9×9</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>置石</source>
+        <translation>Handicap</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ヘルプ</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <location line="+80"/>
+        <source>囲碁エンジンを起動しています: %1</source>
+        <translation>Starting the Go engine: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>囲碁エンジンを起動できません（対局 → 囲碁エンジンの設定）:
+%1</source>
+        <translation>The Go engine cannot be started (Play → Go engine settings):
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::NextMovesModel</name>
+    <message>
+        <location filename="../ui/search/next_moves_table.cpp" line="+72"/>
+        <source>終わり</source>
+        <translation>end</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>検索碁盤の上の記号</source>
+        <translation>The letter on the search board</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>この手に進んだ局数</source>
+        <translation>Games that went on with this move</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>検索で見つかった局のうちの割合</source>
+        <translation>Share of the games found</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>勝敗の分かっている局のうち、手順の黒（最初の手を打った側）が勝った割合</source>
+        <translation>Of the games with a known result, the share won by the pattern&apos;s Black (the side that played its first move)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>勝敗の分かっている局のうち、手順の白が勝った割合</source>
+        <translation>Of the games with a known result, the share won by the pattern&apos;s White</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>勝敗の分かっている局数</source>
+        <translation>Games with a known result</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>記号</source>
+        <translation>Mark</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>着手</source>
+        <translation>Move</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>局数</source>
+        <translation>Games</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>比率</source>
+        <translation>Share</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>黒勝率</source>
+        <translation>B wins</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>白勝率</source>
+        <translation>W wins</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>判明</source>
+        <translation>Known</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::SearchWindow</name>
+    <message>
+        <location filename="../ui/search/search_window_hits.cpp" line="+116"/>
         <source>削除します ＯＫ？</source>
         <translation>Delete this hit?</translation>
     </message>
     <message>
-        <location filename="../ui/search/kensaku_pattern.cpp" line="+22"/>
+        <location filename="../ui/search/search_window_pattern.cpp" line="+22"/>
         <source>検索手順</source>
         <translation>Pattern</translation>
     </message>
@@ -1013,22 +1021,22 @@ This run uses the command of the environment variable %1: %2</translation>
         <translation>A pattern holds at most %1 moves</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location filename="../ui/search/search_window.cpp" line="+192"/>
+        <location filename="../ui/search/search_window_pattern.cpp" line="+30"/>
         <location line="+22"/>
-        <location filename="../ui/search/kensaku_position.cpp" line="+175"/>
-        <location filename="../ui/search/kensaku_run.cpp" line="+66"/>
-        <location filename="../ui/search/kensaku_window.cpp" line="+192"/>
+        <location filename="../ui/search/search_window_position.cpp" line="+175"/>
+        <location filename="../ui/search/search_window_run.cpp" line="+66"/>
         <source>検索</source>
         <translation>Search</translation>
     </message>
     <message>
-        <location line="+82"/>
-        <location filename="../ui/search/kensaku_window.cpp" line="-59"/>
+        <location line="-59"/>
+        <location filename="../ui/search/search_window_pattern.cpp" line="+82"/>
         <source>ヒット件数</source>
         <translation>Hits</translation>
     </message>
     <message>
-        <location filename="../ui/search/kensaku_results.cpp" line="+22"/>
+        <location filename="../ui/search/search_window_results.cpp" line="+22"/>
         <source>検索結果|*.vel</source>
         <translation>Search results|*.vel</translation>
     </message>
@@ -1088,13 +1096,13 @@ This run uses the command of the environment variable %1: %2</translation>
         <translation>The %1 field &quot;%2&quot; is not a whole number.</translation>
     </message>
     <message>
-        <location line="+13"/>
-        <location filename="../ui/search/kensaku_window.cpp" line="-92"/>
+        <location filename="../ui/search/search_window.cpp" line="-92"/>
+        <location filename="../ui/search/search_window_results.cpp" line="+13"/>
         <source>検索碁盤</source>
         <translation>Search board</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../ui/search/search_window_results.cpp" line="+1"/>
         <source>（%1）</source>
         <translation> (%1)</translation>
     </message>
@@ -1138,18 +1146,18 @@ The names of search results files end in .vel or .VEL.</translation>
 %4</translation>
     </message>
     <message>
-        <location line="+22"/>
-        <location filename="../ui/search/kensaku_window.cpp" line="+186"/>
+        <location filename="../ui/search/search_window.cpp" line="+186"/>
+        <location filename="../ui/search/search_window_results.cpp" line="+22"/>
         <source>名前を変えて保存</source>
         <translation>Save as</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location filename="../ui/search/search_window_results.cpp" line="+9"/>
         <source>ファイルが存在します。上書きしますか?</source>
         <translation>The file exists. Replace it?</translation>
     </message>
     <message>
-        <location filename="../ui/search/kensaku_run.cpp" line="-24"/>
+        <location filename="../ui/search/search_window_run.cpp" line="-24"/>
         <source>ヒット件数 %1 / %2</source>
         <translation>Hits %1 / %2</translation>
     </message>
@@ -1205,7 +1213,7 @@ The cache cannot be used</translation>
         <translation>Resume</translation>
     </message>
     <message>
-        <location filename="../ui/search/kensaku_window.cpp" line="-100"/>
+        <location filename="../ui/search/search_window.cpp" line="-100"/>
         <source>検索ファイル名</source>
         <translation>File searched</translation>
     </message>
@@ -1305,7 +1313,7 @@ The cache cannot be used</translation>
         <translation>Help</translation>
     </message>
     <message>
-        <location filename="../ui/search/kensaku_explorer.cpp" line="+200"/>
+        <location filename="../ui/search/search_window_explorer.cpp" line="+211"/>
         <source>黒：%1</source>
         <translation>Black: %1</translation>
     </message>
@@ -1335,7 +1343,7 @@ The cache cannot be used</translation>
         <translation>Folder: %1</translation>
     </message>
     <message>
-        <location filename="../ui/search/kensaku_position.cpp" line="-79"/>
+        <location filename="../ui/search/search_window_position.cpp" line="-79"/>
         <source>ドラッグで範囲を指定</source>
         <translation>Drag to mark the region</translation>
     </message>
@@ -1343,14 +1351,6 @@ The cache cannot be used</translation>
         <location line="+2"/>
         <source>範囲 %1×%2</source>
         <translation>Region %1×%2</translation>
-    </message>
-</context>
-<context>
-    <name>velmora::TfrmZyouhou</name>
-    <message>
-        <location filename="../ui/information/zyouhou_window.cpp" line="+61"/>
-        <source>情報window</source>
-        <translation>Information</translation>
     </message>
 </context>
 </TS>

@@ -30,7 +30,7 @@ Played GameFromRows(const std::vector<std::string>& rows) {
   Played g;
   g.record.BoardSize = static_cast<Int16>(rows.size());
   Position& p = g.position;
-  InitGO(p, g.record.BoardSize);
+  ResetPosition(p, g.record.BoardSize);
   for (std::size_t r = 0; r < rows.size(); ++r) {
     for (std::size_t c = 0; c < rows[r].size() && c < rows.size(); ++c) {
       const char ch = rows[r][c];
@@ -59,7 +59,7 @@ std::vector<std::string> RowsOf(const Played& g) {
 void SetMoves(Record& r, const std::vector<std::string>& pairs) {
   r.MoveCount = static_cast<Int16>(pairs.size());
   for (std::size_t i = 0; i < pairs.size(); ++i) r.MoveText[i + 1].Assign(pairs[i]);
-  Henkan(r);
+  DecodeMoves(r);
 }
 
 }  // namespace velmora::testing

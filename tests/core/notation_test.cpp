@@ -6,7 +6,7 @@
 namespace velmora {
 namespace {
 
-struct HenkanCase {
+struct DecodeCase {
   const char* name;
   std::vector<std::string> texts;
   int size;
@@ -14,15 +14,15 @@ struct HenkanCase {
   std::vector<std::pair<int, int>> expected;  // the first expectedCount points
 };
 
-class HenkanTable : public ::testing::TestWithParam<HenkanCase> {};
+class DecodeMovesTable : public ::testing::TestWithParam<DecodeCase> {};
 
-TEST_P(HenkanTable, ConvertsOrEndsTheRecord) {
-  const HenkanCase& c = GetParam();
+TEST_P(DecodeMovesTable, ConvertsOrEndsTheRecord) {
+  const DecodeCase& c = GetParam();
   Record r;
   for (std::size_t i = 0; i < c.texts.size(); ++i) r.MoveText[i + 1].Assign(c.texts[i]);
   r.MoveCount = static_cast<Int16>(c.texts.size());
   r.BoardSize = static_cast<Int16>(c.size);
-  Henkan(r);
+  DecodeMoves(r);
   ASSERT_EQ(r.MoveCount, c.expectedCount);
   for (std::size_t k = 0; k < c.expected.size(); ++k) {
     EXPECT_EQ(r.MoveX[k + 1], c.expected[k].first) << "move " << k + 1;
@@ -31,23 +31,23 @@ TEST_P(HenkanTable, ConvertsOrEndsTheRecord) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, HenkanTable,
+    Cases, DecodeMovesTable,
     ::testing::Values(
-        HenkanCase{"LetterPairs", {"pd", "dd", "tt"}, 19, 3, {{16, 4}, {4, 4}, {1, 0}}},
-        HenkanCase{"UpperCaseLetters", {"PD", "Dd"}, 19, 2, {{16, 4}, {4, 4}}},
-        HenkanCase{"TInEitherPlaceIsAPass", {"ta", "at"}, 19, 2, {{1, 0}, {1, 0}}},
-        HenkanCase{"Ig1ByItsSecondCharacter", {"Q16", "D04", "A00"}, 19, 3,
+        DecodeCase{"LetterPairs", {"pd", "dd", "tt"}, 19, 3, {{16, 4}, {4, 4}, {1, 0}}},
+        DecodeCase{"UpperCaseLetters", {"PD", "Dd"}, 19, 2, {{16, 4}, {4, 4}}},
+        DecodeCase{"TInEitherPlaceIsAPass", {"ta", "at"}, 19, 2, {{1, 0}, {1, 0}}},
+        DecodeCase{"Ig1ByItsSecondCharacter", {"Q16", "D04", "A00"}, 19, 3,
                    {{16, 16}, {4, 4}, {1, 0}}},
-        HenkanCase{"Ig1PassFirst", {"A00", "D04"}, 19, 2, {{1, 0}, {4, 4}}},
-        HenkanCase{"PassFirstAsLetterPair", {"tt", "dd"}, 19, 2, {{1, 0}, {4, 4}}},
-        HenkanCase{"Ig1ColumnsSkipI", {"J10", "T19", "H08"}, 19, 3, {{9, 10}, {19, 19}, {8, 8}}},
-        HenkanCase{"Ig1BadRowEndsTheRecord", {"D04", "Q1x", "D16"}, 19, 1, {{4, 4}}},
-        HenkanCase{"Ig1LetterIEndsTheRecord", {"D04", "I10"}, 19, 1, {{4, 4}}},
-        HenkanCase{"EmptyTextEndsTheRecord", {"dd", ""}, 19, 1, {{4, 4}}},
-        HenkanCase{"LetterOutsideAToTEndsTheRecord", {"dd", "zz", "ee"}, 19, 1, {{4, 4}}},
-        HenkanCase{"PointOffASmallBoardEndsTheRecord", {"cc", "kk"}, 9, 1, {{3, 3}}},
-        HenkanCase{"Ig1RowOffTheBoardEndsTheRecord", {"D04", "D20"}, 19, 1, {{4, 4}}},
-        HenkanCase{"Ig1OnNineLines", {"E05", "J09", "K09"}, 9, 2, {{5, 5}, {9, 9}}}),
+        DecodeCase{"Ig1PassFirst", {"A00", "D04"}, 19, 2, {{1, 0}, {4, 4}}},
+        DecodeCase{"PassFirstAsLetterPair", {"tt", "dd"}, 19, 2, {{1, 0}, {4, 4}}},
+        DecodeCase{"Ig1ColumnsSkipI", {"J10", "T19", "H08"}, 19, 3, {{9, 10}, {19, 19}, {8, 8}}},
+        DecodeCase{"Ig1BadRowEndsTheRecord", {"D04", "Q1x", "D16"}, 19, 1, {{4, 4}}},
+        DecodeCase{"Ig1LetterIEndsTheRecord", {"D04", "I10"}, 19, 1, {{4, 4}}},
+        DecodeCase{"EmptyTextEndsTheRecord", {"dd", ""}, 19, 1, {{4, 4}}},
+        DecodeCase{"LetterOutsideAToTEndsTheRecord", {"dd", "zz", "ee"}, 19, 1, {{4, 4}}},
+        DecodeCase{"PointOffASmallBoardEndsTheRecord", {"cc", "kk"}, 9, 1, {{3, 3}}},
+        DecodeCase{"Ig1RowOffTheBoardEndsTheRecord", {"D04", "D20"}, 19, 1, {{4, 4}}},
+        DecodeCase{"Ig1OnNineLines", {"E05", "J09", "K09"}, 9, 2, {{5, 5}, {9, 9}}}),
     [](const auto& tc) { return std::string(tc.param.name); });
 
 TEST(LetterValue, CoversAToTInBothCasesAndNothingElse) {
@@ -59,16 +59,16 @@ TEST(LetterValue, CoversAToTInBothCasesAndNothingElse) {
   EXPECT_EQ(LetterValue(static_cast<char>(0xE3)), 0);
 }
 
-TEST(GyakuhenkanMain, DisplayNotation) {
-  EXPECT_EQ(GyakuhenkanMain(4, 4), "D04");
-  EXPECT_EQ(GyakuhenkanMain(10, 10), "K10");
-  EXPECT_EQ(GyakuhenkanMain(19, 1), "T01");
-  EXPECT_EQ(GyakuhenkanMain(9, 10), "J10");
-  EXPECT_EQ(GyakuhenkanMain(0, 0), "pass");
-  EXPECT_EQ(GyakuhenkanMain(1, 0), "pass");
+TEST(PointDisplayText, DisplayNotation) {
+  EXPECT_EQ(PointDisplayText(4, 4), "D04");
+  EXPECT_EQ(PointDisplayText(10, 10), "K10");
+  EXPECT_EQ(PointDisplayText(19, 1), "T01");
+  EXPECT_EQ(PointDisplayText(9, 10), "J10");
+  EXPECT_EQ(PointDisplayText(0, 0), "pass");
+  EXPECT_EQ(PointDisplayText(1, 0), "pass");
 }
 
-TEST(GyakuHenkan, BothNotationsRoundTripThroughHenkanPassesIncluded) {
+TEST(EncodeMovesIg1, BothNotationsRoundTripThroughDecodingPassesIncluded) {
   Record g;
   g.BoardSize = 19;
   testing::SetMoves(g, {"pd", "dp", "tt", "jj", "sa"});
@@ -76,21 +76,21 @@ TEST(GyakuHenkan, BothNotationsRoundTripThroughHenkanPassesIncluded) {
   const MoveCoords x = g.MoveX;
   const MoveCoords y = g.MoveY;
 
-  GyakuHenkan(g);
+  EncodeMovesIg1(g);
   EXPECT_EQ(g.MoveText[1].View(), "Q04");
   EXPECT_EQ(g.MoveText[3].View(), "A00");
   EXPECT_EQ(g.MoveText[4].View(), "K10");
   EXPECT_EQ(g.MoveText[5].View(), "T01");
   Record back = g;
-  Henkan(back);
+  DecodeMoves(back);
   EXPECT_EQ(back.MoveCount, 5);
   EXPECT_EQ(back.MoveX, x);
   EXPECT_EQ(back.MoveY, y);
 
-  GyakuHenkanSGF(g);
+  EncodeMovesSgf(g);
   EXPECT_EQ(g.MoveText[1].View(), "pd");
   EXPECT_EQ(g.MoveText[3].View(), "tt");
-  Henkan(g);
+  DecodeMoves(g);
   EXPECT_EQ(g.MoveCount, 5);
   EXPECT_EQ(g.MoveX, x);
   EXPECT_EQ(g.MoveY, y);

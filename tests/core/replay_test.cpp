@@ -19,7 +19,7 @@ Played NewGame(int size, const std::string& handicap, const std::vector<std::str
   Played g;
   g.record.BoardSize = static_cast<Int16>(size);
   g.record.HandicapStones = handicap;
-  InitGO(g.position, g.record.BoardSize);
+  ResetPosition(g.position, g.record.BoardSize);
   SetStartPosition(g.record, g.position, painter);
   SetMoves(g.record, moves);
   return g;
@@ -46,17 +46,17 @@ Played RandomGame(unsigned seed, int moves) {
     g.record.MoveCount = static_cast<Int16>(k);
     StepForward(g.record, g.position, none);
   }
-  InitGO(g.position, g.record.BoardSize);
+  ResetPosition(g.position, g.record.BoardSize);
   SetStartPosition(g.record, g.position, none);
   return g;
 }
 
-TEST(InitGO, EmptiesTheBoardAndDrawsTheRing) {
+TEST(ResetPosition, EmptiesTheBoardAndDrawsTheRing) {
   Played g;
   g.record.BoardSize = 19;
-  InitGO(g.position, g.record.BoardSize);
+  ResetPosition(g.position, g.record.BoardSize);
   g.record.BoardSize = 9;
-  InitGO(g.position, g.record.BoardSize);
+  ResetPosition(g.position, g.record.BoardSize);
   EXPECT_EQ(g.position.Board[10][5], OffBoard);
   EXPECT_EQ(g.position.Board[5][0], OffBoard);
   EXPECT_EQ(g.position.Board[9][9], Empty);

@@ -17,7 +17,7 @@ using testing::SetMoves;
 Played AtStart(const std::vector<std::string>& moves, int size = 19) {
   Played g;
   g.record.BoardSize = static_cast<Int16>(size);
-  InitGO(g.position, g.record.BoardSize);
+  ResetPosition(g.position, g.record.BoardSize);
   NullPainter none;
   SetStartPosition(g.record, g.position, none);
   SetMoves(g.record, moves);

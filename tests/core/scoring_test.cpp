@@ -286,7 +286,7 @@ TEST(DeadChains, ChainsJoinedByAMoveAreMarkedWhole) {
   // Two Black stones joined by move 3 carry one label; the White stone elsewhere its own.
   Played g;
   g.record.BoardSize = 9;
-  InitGO(g.position, g.record.BoardSize);
+  ResetPosition(g.position, g.record.BoardSize);
   NullPainter none;
   SetStartPosition(g.record, g.position, none);
   testing::SetMoves(g.record, {"aa", "ee", "ca", "ff", "ba"});

@@ -24,7 +24,7 @@ Shown ShownAt(int n, const std::vector<std::pair<int, int>>& moves, int at) {
     g.record.MoveY[k + 1] = static_cast<Int16>(moves[k].second);
   }
   NullPainter none;
-  InitGO(g.position, g.record.BoardSize);
+  ResetPosition(g.position, g.record.BoardSize);
   SetStartPosition(g.record, g.position, none);
   for (int k = 0; k < at; ++k) StepForward(g.record, g.position, none);
   return g;
@@ -40,7 +40,7 @@ std::vector<std::pair<int, int>> Spiral(int count) {
 
 std::string Cells(int first, int count) {
   std::string line;
-  for (int k = first; k < first + count; ++k) line += " " + GyakuhenkanMain(k % 19 + 1, k / 19 + 1);
+  for (int k = first; k < first + count; ++k) line += " " + PointDisplayText(k % 19 + 1, k / 19 + 1);
   return line;
 }
 

@@ -17,7 +17,7 @@ using Status = LoadResult::Status;
 
 std::string MoveLine(int first, int count) {
   std::string line;
-  for (int k = first; k < first + count; ++k) line += " " + GyakuhenkanMain(k % 19 + 1, k % 17 + 1);
+  for (int k = first; k < first + count; ++k) line += " " + PointDisplayText(k % 19 + 1, k % 17 + 1);
   return line;
 }
 
@@ -124,7 +124,7 @@ TEST(Ig1Reader, ReadsTheFixtureInShiftJis) {
             std::vector<std::string>{"\x90\xe0\x96\xbe\x81\x46\x83\x5c\x8f\x5c"});  // 説明：ソ十
   EXPECT_EQ(r.views.Charset.Kind, CharsetKind::ShiftJis);
   Record g = r.record;
-  Henkan(g);
+  DecodeMoves(g);
   EXPECT_EQ(g.MoveCount, 20);
   EXPECT_EQ(g.MoveX[9], 1);  // A00, a pass
   EXPECT_EQ(g.MoveY[9], 0);
@@ -207,7 +207,7 @@ TEST(RecordForms, TheExtensionAfterTheLastSlashDecides) {
   }
 }
 
-TEST(SetAddBlack, StandardSetsByCountAndSize) {
+TEST(SetStandardHandicapStones, StandardSetsByCountAndSize) {
   struct Case {
     int count;
     int size;
@@ -225,7 +225,7 @@ TEST(SetAddBlack, StandardSetsByCountAndSize) {
   };
   for (const Case& c : cases) {
     std::string stones = "kept";
-    SetAddBlack(stones, static_cast<Int16>(c.count), static_cast<Int16>(c.size));
+    SetStandardHandicapStones(stones, static_cast<Int16>(c.count), static_cast<Int16>(c.size));
     EXPECT_EQ(stones, c.stones) << c.count << " on " << c.size;
   }
 }

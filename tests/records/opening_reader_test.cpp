@@ -1,4 +1,4 @@
-// The opening read of a search against the whole reader and Henkan: the same moves, count,
+// The opening read of a search against the whole reader and DecodeMoves: the same moves, count,
 // size, handicap, result, failure and end, on awkward records and on every record of the
 // corpus, whatever number of moves is kept.
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // The opening of a record as the whole reader gives it: read with every view, converted by
-// Henkan, the first non-empty RE line of the information list classified. The opening tests
+// DecodeMoves, the first non-empty RE line of the information list classified. The opening tests
 // and the opening fuzz target hold the fast read against it; header-only, so that the fuzz
 // build needs no test library.
 #pragma once
@@ -36,7 +36,7 @@ inline RecordOpening ReferenceOpening(std::string_view bytes, RecordForm form, i
   const LoadResult result =
       ReadRecordBytes(bytes, form, "/reference/record", record, ReadMode::Search, context);
   if (result.State != LoadResult::Status::Read) record.MoveCount = 0;
-  Henkan(record);
+  DecodeMoves(record);
   RecordOpening opening;
   OpeningOfRecord(record, result, keep, opening);
   if (form == RecordForm::SGF) opening.Result = ReferenceResult(views);

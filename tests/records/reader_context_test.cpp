@@ -26,7 +26,7 @@ struct Reading {
     context.Hooks = &hooks;
     context.SearchActive = searchActive;
     context.Buffer = &buffer;
-    return IG1_load(path, record, mode, context);
+    return ReadRecordFile(path, record, mode, context);
   }
 };
 

@@ -24,7 +24,7 @@ struct RecordEssence {
 
 inline bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
-// The essence of a record whose moves Henkan has converted.
+// The essence of a record whose moves DecodeMoves has converted.
 inline RecordEssence EssenceOf(const Record& r) {
   RecordEssence e;
   for (int k = 1; k <= r.MoveCount; ++k) e.Moves.emplace_back(r.MoveX[k], r.MoveY[k]);

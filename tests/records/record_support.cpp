@@ -23,7 +23,7 @@ ReadRecord ReadFile(const std::string& path) {
   ReaderContext context;
   context.Views = &r.views;
   context.Hooks = &r.hooks;
-  r.result = IG1_load(path, r.record, ReadMode::Board, context);
+  r.result = ReadRecordFile(path, r.record, ReadMode::Board, context);
   return r;
 }
 

@@ -18,7 +18,7 @@ class LoggingHooks final : public ReaderHooks {
   void AddRecentRecordFile(const std::string& fileName) override {
     Calls.push_back("recent " + fileName);
   }
-  void ShowInformationList() override { Calls.emplace_back("show"); }
+  void ShowRecordList() override { Calls.emplace_back("show"); }
   void RecordEndedNormally(ReadMode mode, const std::string& folder) override {
     Calls.push_back("ended " + std::to_string(static_cast<int>(mode)) + " " + folder);
   }
@@ -34,7 +34,7 @@ struct ReadRecord {
 
 // Reads bytes as the given form into a fresh record (no moves) and fresh views.
 ReadRecord ReadBytes(std::string_view bytes, RecordForm form, const std::string& fileName = "/r/x");
-// Reads a file with IG1_load in board mode.
+// Reads a file with ReadRecordFile in board mode.
 ReadRecord ReadFile(const std::string& path);
 
 std::vector<std::string> MoveTexts(const Record& record);

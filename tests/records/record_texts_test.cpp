@@ -68,7 +68,7 @@ TEST(RecordTexts, EachMoveShowsTheCommentOfItsNodeAndTheStartThatOfTheRoot) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     auto r = ReadBytes(c.bytes, c.form);
-    Henkan(r.record);
+    DecodeMoves(r.record);
     ASSERT_EQ(static_cast<std::size_t>(r.record.MoveCount) + 1, c.comments.size());
     for (int move = 0; move <= r.record.MoveCount; ++move)
       EXPECT_EQ(MoveCommentText(r.views, r.record, move), c.comments[static_cast<std::size_t>(move)])
@@ -78,7 +78,7 @@ TEST(RecordTexts, EachMoveShowsTheCommentOfItsNodeAndTheStartThatOfTheRoot) {
 
 TEST(RecordTexts, AMoveChangedSinceTheReadHasNoComment) {
   auto r = ReadBytes("(;C[s];B[pd]C[one];W[dd]C[two];B[dp]C[three])", RecordForm::SGF);
-  Henkan(r.record);
+  DecodeMoves(r.record);
   r.record.MoveX[2] = 17;  // a press at move 2 played elsewhere
   r.record.MoveCount = 2;
   EXPECT_EQ(MoveCommentText(r.views, r.record, 0), "s");

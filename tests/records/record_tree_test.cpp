@@ -27,7 +27,7 @@ SgfTree Parse(std::string_view bytes, const RecordCharset& charset = {}) {
 // A record read and converted, as the board window holds it.
 ReadRecord Shown(std::string_view bytes) {
   ReadRecord r = ReadBytes(bytes, RecordForm::SGF, "/r/a.sgf");
-  Henkan(r.record);
+  DecodeMoves(r.record);
   return r;
 }
 
@@ -46,7 +46,7 @@ Record Played(Record record, int keep, const std::vector<std::string>& moves) {
 // What a later read of the saved bytes gives, converted.
 testing::RecordEssence ReadBack(const std::string& bytes) {
   ReadRecord again = ReadBytes(bytes, RecordForm::SGF);
-  Henkan(again.record);
+  DecodeMoves(again.record);
   return EssenceOf(again.record);
 }
 
@@ -54,7 +54,7 @@ TEST(TreeSave, AnUnchangedRecordWritesItsTreeWhole) {
   ReadRecord r = ReadFile(Fixture("variations.sgf"));
   ASSERT_TRUE(r.views.Tree);
   ASSERT_TRUE(r.views.Tree->InStep);
-  Henkan(r.record);
+  DecodeMoves(r.record);
   std::optional<RecordTree> written;
   const std::string bytes = SgfSaveOutput(r.record, r.views, written);
   EXPECT_FALSE(written);  // the tree held is the tree written
@@ -73,7 +73,7 @@ TEST(TreeSave, AnUnchangedRecordWritesItsTreeWhole) {
 // 10 on, the old ones from move 10 on the second variation at move 9.
 TEST(TreeSave, APressAtMoveTenGraftsTheNewLineAndKeepsTheOld) {
   ReadRecord r = ReadFile(Fixture("variations.sgf"));
-  Henkan(r.record);
+  DecodeMoves(r.record);
   const Record changed = Played(r.record, 9, {"aa", "ba"});
   std::optional<RecordTree> written;
   const std::string bytes = SgfSaveOutput(changed, r.views, written);
@@ -189,7 +189,7 @@ TEST(TreeSave, CharsetsAreDeclaredNeverChanged) {
 
 TEST(TreeComments, TheCommentOfEachMoveOfTheMainLine) {
   ReadRecord r = ReadFile(Fixture("variations.sgf"));
-  Henkan(r.record);
+  DecodeMoves(r.record);
   const RecordTree& tree = *r.views.Tree;
   EXPECT_EQ(MoveComment(tree, r.record, 0), "The root: a \\ and a ] here");
   EXPECT_EQ(MoveComment(tree, r.record, 1), "move one");
@@ -202,7 +202,7 @@ TEST(TreeComments, TheCommentOfEachMoveOfTheMainLine) {
   EXPECT_EQ(MoveComment(tree, changed, 1), "move one");
   EXPECT_EQ(NodeOfMove(tree, changed, 5), NoNode);
   EXPECT_EQ(MoveComment(tree, changed, 15), "");
-  // A move off the board ends the record in Henkan: the node after it holds no move of it.
+  // A move off the board ends the record in DecodeMoves: the node after it holds no move of it.
   const ReadRecord cut = Shown("(;SZ[9];B[ee]C[kept];W[jj]C[off])");
   ASSERT_EQ(cut.record.MoveCount, 1);
   EXPECT_EQ(MoveComment(*cut.views.Tree, cut.record, 1), "kept");

@@ -22,9 +22,9 @@ using testing::ReadRecord;
 using testing::RecordEssence;
 using testing::TempDir;
 
-// The essence of a record just read, with its stones as a set; converts its moves (Henkan).
+// The essence of a record just read, with its stones as a set; converts its moves (DecodeMoves).
 RecordEssence Converted(Record& g) {
-  Henkan(g);
+  DecodeMoves(g);
   return AsStoneSet(EssenceOf(g));
 }
 
@@ -39,7 +39,7 @@ TEST(RoundTrip, FixturesThroughIg1AndSgfFiles) {
     ASSERT_FALSE(original.Moves.empty()) << name;
 
     for (const char* target : {"copy.sgf", "copy.ig1"}) {
-      const SaveResult saved = IG1_save(dir.File(target), first.record, first.views);
+      const SaveResult saved = WriteRecordFile(dir.File(target), first.record, first.views);
       ASSERT_TRUE(saved.Written) << name << " as " << target;
       ReadRecord again = ReadFile(dir.File(target));
       EXPECT_EQ(again.result.State, LoadResult::Status::Read) << name << " as " << target;
@@ -70,7 +70,7 @@ TEST(RoundTrip, HandicapStonesAndPassesSurvive) {
     ReadRecord first = ReadBytes(c.bytes, c.form, "/r/x");
     const RecordEssence original = Converted(first.record);
     Record g = first.record;
-    SetOkiStorn(g.HandicapStones, g.HandicapCount, g.BoardSize);
+    RecountHandicap(g.HandicapStones, g.HandicapCount, g.BoardSize);
     ReadRecord sgf = ReadBytes(SgfOutput(g, first.views), RecordForm::SGF);
     EXPECT_EQ(Converted(sgf.record), original) << c.bytes;
     if (!c.ig1) continue;
@@ -133,7 +133,7 @@ void CheckCorpusFolder(const std::string& folder, int expectedTooLong) {
     CheckTreeSave(first, first.record, path);
 
     Record g = first.record;
-    SetOkiStorn(g.HandicapStones, g.HandicapCount, g.BoardSize);
+    RecountHandicap(g.HandicapStones, g.HandicapCount, g.BoardSize);
     ReadRecord again = ReadBytes(SgfOutput(g, first.views), RecordForm::SGF, path);
     ASSERT_EQ(again.result.State, LoadResult::Status::Read) << path;
     EXPECT_EQ(Converted(again.record), original) << path;

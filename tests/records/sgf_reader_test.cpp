@@ -230,10 +230,10 @@ TEST(SgfReader, ALongOneLineRecordIsReadWhole) {
   EXPECT_EQ(CommentList(r.views), Lines{std::string(5000, 'c')});
 }
 
-TEST(SgfReader, MovesOffTheBoardEndTheRecordInHenkan) {
+TEST(SgfReader, MovesOffTheBoardEndTheRecordWhenDecoded) {
   auto r = Sgf("(;SZ[9]B[ee];W[tt];B[ii];W[jj];B[aa])");
   Record& g = r.record;
-  Henkan(g);
+  DecodeMoves(g);
   EXPECT_EQ(g.MoveCount, 3);
 }
 

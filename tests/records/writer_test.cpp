@@ -68,7 +68,7 @@ TEST(Ig1Output, AnIg1RecordComesBackLineForLine) {
                                "#COMMENT\r\n\r\n説明\r\nINT 19 4\r\nMOV\r\n" + moves + " -\r\n"};
   for (const std::string& file : files) {
     auto r = ReadBytes(file, RecordForm::IG1, "/r/a.ig1");
-    Henkan(r.record);
+    DecodeMoves(r.record);
     EXPECT_EQ(Ig1Output(r.record, r.views), file);
   }
 }
@@ -192,7 +192,7 @@ TEST(SgfOutput, NamesTheCharsetOfEveryRecordThatIsNotAscii) {
   }
 }
 
-TEST(SetOkiStorn, HandicapCountFromTheStones) {
+TEST(RecountHandicap, HandicapCountFromTheStones) {
   struct Case {
     std::string stones;
     int size;
@@ -210,72 +210,72 @@ TEST(SetOkiStorn, HandicapCountFromTheStones) {
   };
   for (const Case& c : cases) {
     Int16 count = -7;
-    EXPECT_EQ(SetOkiStorn(c.stones, count, static_cast<Int16>(c.size)), c.message) << c.stones;
+    EXPECT_EQ(RecountHandicap(c.stones, count, static_cast<Int16>(c.size)), c.message) << c.stones;
     EXPECT_EQ(count, c.count) << c.stones << " on " << c.size;
   }
   Int16 unchanged = 5;
-  EXPECT_FALSE(SetOkiStorn("", unchanged, 19));
+  EXPECT_FALSE(RecountHandicap("", unchanged, 19));
   EXPECT_EQ(unchanged, 5);
 }
 
-TEST(Ig1Save, ChoosesTheFormAndRefusesStonesThatIg1CannotHold) {
+TEST(WriteRecordFile, ChoosesTheFormAndRefusesStonesThatIg1CannotHold) {
   TempDir dir;
   RecordViews views;
   Record g = RecordWithMoves(19, 2, 16, 16);
   g.HandicapStones = "dd";
 
-  const SaveResult ig1 = IG1_save(dir.File("one.ig1"), g, views);
+  const SaveResult ig1 = WriteRecordFile(dir.File("one.ig1"), g, views);
   EXPECT_FALSE(ig1.Written);
   EXPECT_TRUE(ig1.HandicapMessage);
   EXPECT_EQ(ig1.HandicapCount, NotExpressibleInIg1);
   EXPECT_FALSE(ig1.Error);
   EXPECT_FALSE(std::filesystem::exists(dir.File("one.ig1")));
 
-  const SaveResult sgf = IG1_save(dir.File("one.sgf"), g, views);
+  const SaveResult sgf = WriteRecordFile(dir.File("one.sgf"), g, views);
   EXPECT_TRUE(sgf.Written);
   EXPECT_FALSE(sgf.HandicapMessage);  // the IG1 message is for IG1 targets only
   EXPECT_NE(FileBytes(dir.File("one.sgf")).find("AB[dd]\r\n;W[pp];B[pp])\r\n"), std::string::npos);
 
   // Each save writes the moves in its own form, whatever the one before wrote.
   g.HandicapStones = "pddp";
-  const SaveResult two = IG1_save(dir.File("two.ig1"), g, views);
+  const SaveResult two = WriteRecordFile(dir.File("two.ig1"), g, views);
   EXPECT_TRUE(two.Written);
   EXPECT_FALSE(two.HandicapMessage);
   EXPECT_EQ(two.HandicapCount, 2);
   EXPECT_EQ(FileBytes(dir.File("two.ig1")), "#COMMENT\r\n\r\nINT 19 2\r\nMOV\r\n Q16 Q16 -\r\n");
 
   g.BoardSize = 15;
-  const SaveResult fifteenSgf = IG1_save(dir.File("fifteen.SGF"), g, views);
+  const SaveResult fifteenSgf = WriteRecordFile(dir.File("fifteen.SGF"), g, views);
   EXPECT_TRUE(fifteenSgf.Written);
   EXPECT_EQ(fifteenSgf.HandicapCount, 0);
   EXPECT_NE(FileBytes(dir.File("fifteen.SGF")).find(";B[pp];W[pp])"), std::string::npos);
   // IG1 has no way to state stones on 15 lines: refused, not written without them.
   g.HandicapStones = "ddcc";
-  const SaveResult fifteen = IG1_save(dir.File("fifteen.ig1"), g, views);
+  const SaveResult fifteen = WriteRecordFile(dir.File("fifteen.ig1"), g, views);
   EXPECT_FALSE(fifteen.Written);
   EXPECT_TRUE(fifteen.HandicapMessage);
   EXPECT_FALSE(std::filesystem::exists(dir.File("fifteen.ig1")));
   g.HandicapStones = "zz";  // no stone on the board: nothing to lose
-  EXPECT_TRUE(IG1_save(dir.File("none.ig1"), g, views).Written);
+  EXPECT_TRUE(WriteRecordFile(dir.File("none.ig1"), g, views).Written);
 }
 
-TEST(Ig1Save, AFailedSaveIsReportedAndLeavesTheOldFile) {
+TEST(WriteRecordFile, AFailedSaveIsReportedAndLeavesTheOldFile) {
   TempDir dir;
   std::filesystem::create_directory(dir.File("folder.sgf"));
   Record g = RecordWithMoves(19, 0);
-  const SaveResult onFolder = IG1_save(dir.File("folder.sgf"), g, RecordViews{});
+  const SaveResult onFolder = WriteRecordFile(dir.File("folder.sgf"), g, RecordViews{});
   EXPECT_FALSE(onFolder.Written);
   EXPECT_TRUE(onFolder.Error);
-  const SaveResult noFolder = IG1_save(dir.File("none/x.ig1"), g, RecordViews{});
+  const SaveResult noFolder = WriteRecordFile(dir.File("none/x.ig1"), g, RecordViews{});
   EXPECT_FALSE(noFolder.Written);
   EXPECT_TRUE(noFolder.Error);
   dir.Write("old.ig1", "old");
-  EXPECT_TRUE(IG1_save(dir.File("old.ig1"), g, RecordViews{}).Written);
+  EXPECT_TRUE(WriteRecordFile(dir.File("old.ig1"), g, RecordViews{}).Written);
   EXPECT_EQ(FileBytes(dir.File("old.ig1")), "#COMMENT\r\n\r\nINT 19 0\r\nMOV\r\n -\r\n");
 }
 
 // A read takes up to 64 MiB, and what it took can grow on writing: CR LF line ends, escapes.
-TEST(Ig1Save, RefusesAFileLargerThanTheReaderReads) {
+TEST(WriteRecordFile, RefusesAFileLargerThanTheReaderReads) {
   TempDir dir;
   dir.Write("old.sgf", "old");
   dir.Write("old.ig1", "old");
@@ -284,7 +284,7 @@ TEST(Ig1Save, RefusesAFileLargerThanTheReaderReads) {
   views.InformationList.Add(InformationKind::C, std::string(33u << 20, ']'));  // each "]" gains a "\\"
   views.HeaderText.assign(1, std::string(MaxRecordFileBytes - 20, 'x'));  // and the INT lines
   for (const char* name : {"old.sgf", "old.ig1"}) {
-    const SaveResult saved = IG1_save(dir.File(name), g, views);
+    const SaveResult saved = WriteRecordFile(dir.File(name), g, views);
     EXPECT_FALSE(saved.Written) << name;
     EXPECT_EQ(saved.Error.Reason, RecordTooLargeToWrite) << name;
     EXPECT_EQ(FileBytes(dir.File(name)), "old") << name;

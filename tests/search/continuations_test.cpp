@@ -14,7 +14,7 @@ namespace {
 SearchPattern Pattern(const char* text) {
   SearchPattern p;
   EXPECT_EQ(ParsePatternText(text, p), "");
-  RotKensaku(p);
+  BuildPatternVariants(p);
   return p;
 }
 
@@ -108,7 +108,7 @@ TEST(Continuations, APassAndTheEndOfTheRecord) {
       {Sgf("pddptt"), PassContinuation},
       {Sgf("pddp"), EndContinuation},
       {"(;B[pd];W[dp];B[])", PassContinuation},  // an empty value is a pass
-      // A move off the board ends the record before it, as Henkan cuts it.
+      // A move off the board ends the record before it, as DecodeMoves cuts it.
       {Sgf("pddpzz"), EndContinuation},
   };
   for (const auto& c : cases) {

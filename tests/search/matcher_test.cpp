@@ -42,7 +42,7 @@ Record MakeRecord(int n, const std::vector<std::pair<int, const char*>>& moves,
 SearchPattern Pattern(const char* text) {
   SearchPattern p;
   EXPECT_EQ(ParsePatternText(text, p), "") << text;
-  RotKensaku(p);
+  BuildPatternVariants(p);
   return p;
 }
 
@@ -124,7 +124,7 @@ TEST(Matcher, CasesOfAnchorWindowWildcardAndSymmetry) {
     if (std::string_view(c.what).starts_with("13 lines")) record.BoardSize = 13;
     Int16 symmetry = -1;
     Int16 last = -1;
-    const Int16 first = Kensaku3(pattern, record, symmetry, last);
+    const Int16 first = MatchAnyVariant(pattern, record, symmetry, last);
     EXPECT_EQ(first, c.first) << c.what;
     if (c.first != 0) {
       EXPECT_EQ(last, c.last) << c.what;
@@ -146,7 +146,7 @@ TEST(Matcher, EachVariantIsFoundOnlyUnderItsOwnIndex) {
     const Record record = MakeRecord(80, moves, nullptr);
     for (Int16 t = 0; t < 8; ++t) {
       Int16 last = 0;
-      EXPECT_EQ(Kensaku1(pattern, record, t, last), t == k ? 21 : 0) << "k=" << k << " t=" << t;
+      EXPECT_EQ(MatchVariant(pattern, record, t, last), t == k ? 21 : 0) << "k=" << k << " t=" << t;
       if (t == k) {
         EXPECT_EQ(last, 23);
       }
@@ -166,13 +166,13 @@ TEST(Matcher, ReadsNothingBeyondTheArraysOnTheLongestReach) {
   const Record record = MakeRecord(MaxMoves, moves, nullptr);
   Int16 symmetry = 0;
   Int16 last = 0;
-  EXPECT_EQ(Kensaku3(pattern, record, symmetry, last), 99);
+  EXPECT_EQ(MatchAnyVariant(pattern, record, symmetry, last), 99);
   EXPECT_EQ(last, 194);
 }
 
-// Kensaku3 finds the anchors of all eight variants in one pass; it must agree with trying
-// Kensaku1 under t = 0..7 in turn on any record.
-TEST(Kensaku3, OnePassMatchAgreesWithTheVariantsInTurn) {
+// MatchAnyVariant finds the anchors of all eight variants in one pass; it must agree with trying
+// MatchVariant under t = 0..7 in turn on any record.
+TEST(MatchAnyVariant, OnePassMatchAgreesWithTheVariantsInTurn) {
   std::mt19937 random(20240601);
   const char* points = "cdpdqfdpjjcc";  // few points, so that matches are frequent
   for (int round = 0; round < 20000; ++round) {
@@ -185,7 +185,7 @@ TEST(Kensaku3, OnePassMatchAgreesWithTheVariantsInTurn) {
                       wildcard ? 0 : static_cast<Int16>(points[k + 1] - 96));
     }
     pattern.PatternEntryCount = pattern.PatternLength = static_cast<Int16>(length);
-    RotKensaku(pattern);
+    BuildPatternVariants(pattern);
     Record record;
     record.MoveCount = static_cast<Int16>(random() % 120);
     for (int i = 1; i <= MaxMoves; ++i) {
@@ -200,11 +200,11 @@ TEST(Kensaku3, OnePassMatchAgreesWithTheVariantsInTurn) {
     Int16 expected = 0;
     for (Int16 t = 0; t < 8 && expected == 0; ++t) {
       expectedSymmetry = t;
-      expected = Kensaku1(pattern, record, t, expectedLast);
+      expected = MatchVariant(pattern, record, t, expectedLast);
     }
     Int16 symmetry = -1;
     Int16 last = -1;
-    ASSERT_EQ(Kensaku3(pattern, record, symmetry, last), expected) << "round " << round;
+    ASSERT_EQ(MatchAnyVariant(pattern, record, symmetry, last), expected) << "round " << round;
     ASSERT_EQ(symmetry, expectedSymmetry) << "round " << round;
     if (expected != 0) {
       ASSERT_EQ(last, expectedLast) << "round " << round;

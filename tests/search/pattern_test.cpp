@@ -12,7 +12,7 @@ TEST(Pattern, VariantsMirrorAroundLineTenAndKeepTheWildcard) {
   SetPatternEntry(p, 1, 3, 5);
   SetPatternEntry(p, 2, WildcardX, WildcardY);
   p.PatternEntryCount = 2;
-  RotKensaku(p);
+  BuildPatternVariants(p);
   const Int16 expected[16] = {3, 5, 3, 15, 17, 5, 17, 15, 5, 3, 15, 3, 5, 17, 15, 17};
   for (int c = 0; c < 16; ++c) EXPECT_EQ(p.PatternVariants[1][static_cast<std::size_t>(c)], expected[c]) << c;
   for (int c = 0; c < 16; ++c)
@@ -27,9 +27,9 @@ TEST(Pattern, TextHoldsTheSearchedEntriesOnly) {
   SetPatternEntry(p, 4, 17, 4);
   p.PatternEntryCount = 4;
   p.PatternLength = 4;
-  EXPECT_EQ(KensakuTe(p), "pdqcTTqd");
+  EXPECT_EQ(FormatPatternText(p), "pdqcTTqd");
   p.PatternLength = 2;  // wildcards added after the last click are not searched yet
-  EXPECT_EQ(KensakuTe(p), "pdqc");
+  EXPECT_EQ(FormatPatternText(p), "pdqc");
 }
 
 TEST(Pattern, TextReadsBackIntoTheSameEntries) {
@@ -38,7 +38,7 @@ TEST(Pattern, TextReadsBackIntoTheSameEntries) {
     ASSERT_EQ(ParsePatternText(text, p), "") << text;
     EXPECT_EQ(p.PatternEntryCount, std::string(text).size() / 2);
     EXPECT_EQ(p.PatternLength, p.PatternEntryCount);
-    EXPECT_EQ(KensakuTe(p), text);
+    EXPECT_EQ(FormatPatternText(p), text);
   }
 }
 
@@ -63,7 +63,7 @@ TEST(Pattern, MalformedTextSaysWhatIsWrong) {
     p.PatternEntryCount = p.PatternLength = 1;
     const std::string error = ParsePatternText(c.text, p);
     EXPECT_NE(error.find(c.says), std::string::npos) << c.text << " -> " << error;
-    EXPECT_EQ(KensakuTe(p), "dd") << "a refused text leaves the pattern alone";
+    EXPECT_EQ(FormatPatternText(p), "dd") << "a refused text leaves the pattern alone";
   }
 }
 

@@ -1,5 +1,5 @@
 // The search pipeline against the plain road (the walk, the whole reader in search mode,
-// Henkan, Kensaku3, one file after the other): the same steps in the same order with any number
+// DecodeMoves, MatchAnyVariant, one file after the other): the same steps in the same order with any number
 // of threads, with and without the opening cache, whatever happened to the files or to the
 // cache between two runs.
 #include <gtest/gtest.h>
@@ -30,7 +30,7 @@ namespace fs = std::filesystem;
 SearchPattern Pattern(const char* text) {
   SearchPattern p;
   EXPECT_EQ(ParsePatternText(text, p), "");
-  RotKensaku(p);
+  BuildPatternVariants(p);
   return p;
 }
 
@@ -87,10 +87,10 @@ Ran PlainRoad(const std::string& root, const SearchPattern& pattern) {
       const RecordForm form = FormFromExtension(path);
       const LoadResult load = ReadRecordBytes(bytes, form, path, record, ReadMode::Search, context);
       if (load.State != LoadResult::Status::Read) record.MoveCount = 0;
-      Henkan(record);
+      DecodeMoves(record);
       Int16 symmetry = 0;
       Int16 last = 0;
-      o.FirstMove = Kensaku3(pattern, record, symmetry, last);
+      o.FirstMove = MatchAnyVariant(pattern, record, symmetry, last);
       o.EndedNormally = load.State == LoadResult::Status::Read && !load.StreamRanOut;
       o.HasHandicap = record.HandicapCount != 0 || !record.HandicapStones.empty();
       if (form == RecordForm::SGF) o.Result = testing::ReferenceResult(views);

@@ -63,7 +63,7 @@ TEST(PositionCorpus, TheBoardReplaysEveryRecordAsTheBoardWindowDoes) {
     const Record r = testing::ReadForReference(f.Bytes, FormFromExtension(f.Path), result);
     if (r.BoardSize != MaxBoardSize || r.MoveCount == 0) continue;
     Position p;
-    InitGO(p, r.BoardSize);
+    ResetPosition(p, r.BoardSize);
     NullPainter none;
     SetStartPosition(r, p, none);
     PositionBoard board;

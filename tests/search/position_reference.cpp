@@ -10,7 +10,7 @@ Record ReadForReference(std::string_view bytes, RecordForm form, LoadResult& res
   Record record;
   result = ReadRecordBytes(bytes, form, "/reference/record", record, ReadMode::Search, ReaderContext{});
   if (result.State != LoadResult::Status::Read) record.MoveCount = 0;
-  Henkan(record);
+  DecodeMoves(record);
   return record;
 }
 
@@ -89,7 +89,7 @@ std::vector<FileOutcome> ReferencePositionOutcomes(const std::vector<ReferenceSe
   // One replay for all searches: the positions first, then every continuation from its hit.
   std::vector<Position> hitAt(searches.size());
   Position p;
-  InitGO(p, r.BoardSize);
+  ResetPosition(p, r.BoardSize);
   NullPainter none;
   SetStartPosition(r, p, none);
   std::size_t open = searches.size();

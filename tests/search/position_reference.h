@@ -1,5 +1,5 @@
 // The position search the plain way, for the tests to hold the fast one against: the whole
-// reader in search mode, Henkan, the board window's replay (InitGO, SetStartPosition,
+// reader in search mode, DecodeMoves, the board window's replay (ResetPosition, SetStartPosition,
 // StepForward), and at every position every variant compared point by point.
 #pragma once
 
@@ -14,7 +14,7 @@
 
 namespace velmora::testing {
 
-// The record of bytes as the reader and Henkan leave it (no moves for a failed read).
+// The record of bytes as the reader and DecodeMoves leave it (no moves for a failed read).
 Record ReadForReference(std::string_view bytes, RecordForm form, LoadResult& result);
 
 // Whether the position holds the pattern under variant t (colours exchanged with swapped).

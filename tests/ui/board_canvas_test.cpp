@@ -150,7 +150,7 @@ struct Picture {
       : canvas(image, colour) {
     image.resize(700, 700);
     record.BoardSize = static_cast<Int16>(n);
-    InitGO(position, record.BoardSize);
+    ResetPosition(position, record.BoardSize);
     BoardView& view = canvas.View();
     view.ViewSymmetry = static_cast<Int16>(symmetry);
     view.BoardMargin = static_cast<Int16>(margin);
@@ -316,7 +316,7 @@ TEST(BoardPicture, AStepRepaintsOnlyThePointsThatChanged) {
 TEST(MoveNumbers, AStoneCarriesTheNumberOfTheLastMovePlayedThere) {
   Picture p(19);
   p.record.HandicapStones = "jj";
-  InitGO(p.position, 19);
+  ResetPosition(p.position, 19);
   SetStartPosition(p.record, p.position, p.canvas);
   // White moves first. Black's corner stone of move 2 is captured by move 5, and White plays
   // the corner at move 7.

@@ -19,8 +19,8 @@ TEST(HiDpiBoard, ThePictureHasTheScreensPixelsAndSmoothStones) {
   ProgramFolder folder;
   StartedProgram program(folder);
   program.Dialogs.ThenOpen(FromUtf8(folder.Write("game.sgf", QuietSgf(20))));
-  TfrmGOBAN& board = program.Board();
-  board.K2Click();
+  BoardWindow& board = program.Board();
+  board.OpenRecord();
   const QImage& canvas = board.Image()->Canvas();
   ASSERT_EQ(canvas.devicePixelRatio(), 2.0);
   ASSERT_GE(canvas.width(), 2 * board.Image()->width());

@@ -20,11 +20,11 @@
 
 #include "records/reader.h"
 #include "tests/ui/ui_support.h"
-#include "ui/board/settei_dialog.h"
+#include "ui/board/new_game_dialog.h"
 #include "ui/common/colours.h"
 #include "ui/common/help_viewer.h"
 #include "ui/common/text_codec.h"
-#include "ui/information/zyouhou_window.h"
+#include "ui/information/information_window.h"
 
 namespace velmora {
 namespace {
@@ -67,7 +67,7 @@ TEST(GameSettingsDialog, ChoicesAreReadFromTheTextsOrRefusedWithAReason) {
 TEST(GameSettingsDialog, ControlsFollowTheBoardSizeAndThePersonBoxesStayTicked) {
   ProgramFolder folder;
   StartedProgram program(folder);
-  TBtnBottomDlg& dialog = *program.Windows->BtnBottomDlg;
+  NewGameDialog& dialog = *program.Windows->GameSettings;
   EXPECT_EQ(dialog.windowTitle(), QStringLiteral("対局の設定"));
   EXPECT_EQ(dialog.size(), QSize(317, 288));
   auto* size = dialog.findChild<QComboBox*>(QStringLiteral("ComboBox1"));
@@ -95,14 +95,14 @@ TEST(GameSettingsDialog, ControlsFollowTheBoardSizeAndThePersonBoxesStayTicked) 
   // Cancel leaves the record, the caption and the board as they were.
   const std::string record = folder.Write("r.sgf", QuietSgf(8));
   program.Dialogs.ThenOpen(FromUtf8(record));
-  program.Board().K2Click();
+  program.Board().OpenRecord();
   const QString caption = program.Caption();
   program.Dialogs.ThenExec([](QDialog& d) {
     d.findChild<QComboBox*>(QStringLiteral("ComboBox1"))->setCurrentIndex(2);
     d.findChild<QPushButton*>(QStringLiteral("CancelBtn"))->click();
     return d.result();
   });
-  program.Board().K3Click();
+  program.Board().NewGame();
   EXPECT_EQ(program.Caption(), caption);
   EXPECT_EQ(program.Board().GameRecord().BoardSize, 19);
   EXPECT_EQ(program.Board().GamePosition().CurrentMove, 8);
@@ -115,9 +115,9 @@ TEST(GameSettingsDialog, HelpOpensTheGameSettingsTopicAboveTheDialog) {
   ScriptedDialogs dialogs;
   ProgramFolder folder;
   StartedProgram program(folder);
-  TBtnBottomDlg dialog(program.Board(), dialogs, help);
+  NewGameDialog dialog(program.Board(), dialogs, help);
   dialog.show();
-  dialog.HelpBtnClick();
+  dialog.ShowHelp();
   ASSERT_NE(help.LastShown(), nullptr);
   EXPECT_EQ(help.LastShown()->Browser()->source().fragment(), QStringLiteral("ctx1012"));
   EXPECT_TRUE(dialogs.Calls().empty());
@@ -125,7 +125,7 @@ TEST(GameSettingsDialog, HelpOpensTheGameSettingsTopicAboveTheDialog) {
 
 TEST(InformationWindow, ListsAndTheCommentFillTheWindowAndItSitsBesideTheBoard) {
   SettingsData settings;
-  TfrmZyouhou info(settings);
+  InformationWindow info(settings);
   EXPECT_EQ(info.windowTitle(), QStringLiteral("情報window"));
   EXPECT_EQ(info.pos(), QPoint(489, 48));
   EXPECT_EQ(info.size(), QSize(321, 462));
@@ -147,7 +147,7 @@ TEST(InformationWindow, ListsAndTheCommentFillTheWindowAndItSitsBesideTheBoard) 
 
   info.ShowSecondList();
   info.ListBox2()->addItem(QStringLiteral("黒地 3"));
-  info.ShowInformationList();
+  info.ShowRecordList();
   EXPECT_EQ(info.ListBox2()->count(), 0);
   EXPECT_FALSE(info.ListBox1()->isHidden());
 
@@ -159,19 +159,19 @@ TEST(InformationWindow, ListsAndTheCommentFillTheWindowAndItSitsBesideTheBoard) 
   // Its lines come from the settings file's line when there was one.
   settings.FileExisted = true;
   settings.Information = {100, 200, 300, 400};
-  TfrmZyouhou placed(settings);
+  InformationWindow placed(settings);
   EXPECT_EQ(placed.geometry(), QRect(200, 100, 300, 400));
 }
 
 TEST(InformationWindow, RowsAndTheCommentFollowTheFontsMetrics) {
   SettingsData settings;
-  TfrmZyouhou info(settings);
+  InformationWindow info(settings);
   info.show();
   RecordViews views;
   views.InformationList.Add(InformationKind::FileName, "/kifu/game.sgf");
   views.InformationList.Add(InformationKind::PB, "gyp");
   views.InformationList.Add(InformationKind::C, "first\nsecond\r\nthird");
-  info.SetInformationLines(views);
+  info.SetRecordLines(views);
   // A value with line breaks is one row like the others.
   EXPECT_EQ(info.ListBox1()->item(2)->text(), QStringLiteral("C : first second third"));
   // A writer may ask for rows of the window's first font: 18 pixels.
@@ -201,16 +201,16 @@ TEST(InformationWindow, RowsAndTheCommentFollowTheFontsMetrics) {
 TEST(InformationWindow, ComesBackFromTheMenuAndWithARecordOrTheScoring) {
   ProgramFolder folder;
   StartedProgram program(folder);
-  TfrmGOBAN& board = program.Board();
-  TfrmZyouhou& info = *program.Windows->frmZyouhou;
+  BoardWindow& board = program.Board();
+  InformationWindow& info = *program.Windows->Information;
   const std::string file = folder.Write("game.sgf", QuietSgf(3));
   const std::function<void()> reopeners[] = {
       [&] { program.Action("mnuZyouhou")->trigger(); },
       [&] {
         program.Dialogs.ThenOpen(FromUtf8(file));
-        board.K2Click();
+        board.OpenRecord();
       },
-      [&] { board.mnuFile0Click(0); },
+      [&] { board.OpenRecentFile(0); },
       [&] { program.Action("mnuSyukyoku")->trigger(); },
   };
   for (const auto& reopen : reopeners) {
@@ -228,25 +228,25 @@ TEST(InformationWindow, ComesBackFromTheMenuAndWithARecordOrTheScoring) {
 TEST(InformationWindow, TheCommentFollowsTheMoveOnTheBoard) {
   ProgramFolder folder;
   StartedProgram program(folder);
-  TfrmGOBAN& board = program.Board();
-  const QPlainTextEdit& comment = *program.Windows->frmZyouhou->MoveComment();
+  BoardWindow& board = program.Board();
+  const QPlainTextEdit& comment = *program.Windows->Information->MoveComment();
   // A first node with two comments, in Shift-JIS without CA, and moves that have their own.
   const std::string sgf = "(;GM[1]SZ[19]C[" + EncodeCp932(QStringLiteral("黒番：本因坊")) +
                           "]C[second];B[pd]C[one];W[dd]C[two];B[pp])";
   program.Dialogs.ThenOpen(FromUtf8(folder.Write("game.sgf", sgf)));
-  board.K2Click();
+  board.OpenRecord();
   const QString start = QStringLiteral("黒番：本因坊\nsecond");
   struct Step {
-    void (TfrmGOBAN::*command)();
+    void (BoardWindow::*command)();
     int move;
     QString text;
   };
   const Step steps[] = {
-      {nullptr, 3, QString()},        {&TfrmGOBAN::K17Click, 0, start},
-      {&TfrmGOBAN::K15Click, 1, QStringLiteral("one")}, {&TfrmGOBAN::K15Click, 2, QStringLiteral("two")},
-      {&TfrmGOBAN::K16Click, 1, QStringLiteral("one")}, {&TfrmGOBAN::K16Click, 0, start},
-      {&TfrmGOBAN::SpeedButton8Click, 3, QString()}, {&TfrmGOBAN::SpeedButton5Click, 0, start},
-      {&TfrmGOBAN::K11Click, 3, QString()},
+      {nullptr, 3, QString()},        {&BoardWindow::FirstMove, 0, start},
+      {&BoardWindow::NextMove, 1, QStringLiteral("one")}, {&BoardWindow::NextMove, 2, QStringLiteral("two")},
+      {&BoardWindow::PreviousMove, 1, QStringLiteral("one")}, {&BoardWindow::PreviousMove, 0, start},
+      {&BoardWindow::TenForward, 3, QString()}, {&BoardWindow::TenBack, 0, start},
+      {&BoardWindow::LastMove, 3, QString()},
   };
   for (const Step& s : steps) {
     if (s.command) (board.*s.command)();
@@ -262,9 +262,9 @@ TEST(InformationWindow, TheCommentFollowsTheMoveOnTheBoard) {
   const std::string ig1 = "#COMMENT\r\n" + EncodeCp932(QStringLiteral("名局")) +
                           "\r\nINT 19 0\r\nMOV\r\n D04 -\r\n";
   program.Dialogs.ThenOpen(FromUtf8(folder.Write("game.ig1", ig1)));
-  board.K2Click();
+  board.OpenRecord();
   EXPECT_EQ(comment.toPlainText(), QString());
-  board.K17Click();
+  board.FirstMove();
   EXPECT_EQ(comment.toPlainText(), QStringLiteral("#COMMENT\n名局"));
   // A new game has none.
   board.SetUpNewGame(9, 0);
@@ -284,8 +284,8 @@ TEST(InformationWindow, RecordTextsAreShownInTheRecordsCharset) {
       {gb, QStringLiteral("PB : 骊龙")}};
   for (const auto& [file, line] : cases) {
     program.Dialogs.ThenOpen(FromUtf8(file));
-    program.Board().K2Click();
-    QListWidget* list = program.Windows->frmZyouhou->ListBox1();
+    program.Board().OpenRecord();
+    QListWidget* list = program.Windows->Information->ListBox1();
     ASSERT_GE(list->count(), 2);
     EXPECT_EQ(list->item(0)->text(), FromUtf8(file));
     QStringList lines;

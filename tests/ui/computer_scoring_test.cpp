@@ -8,7 +8,7 @@
 
 #include "tests/ui/computer_support.h"
 #include "ui/board/engine_host.h"
-#include "ui/information/zyouhou_window.h"
+#include "ui/information/information_window.h"
 
 namespace velmora {
 namespace {
@@ -26,7 +26,7 @@ std::vector<std::string> WallsAndAWhiteBlock() {
 }
 
 QString ResultLine(const ComputerProgram& c) {
-  const QListWidget* list = c.program.Windows->frmZyouhou->ListBox2();
+  const QListWidget* list = c.program.Windows->Information->ListBox2();
   return list->count() == 7 ? list->item(6)->text() : QString();
 }
 

@@ -31,13 +31,13 @@ void StartNewGame(StartedProgram& program, const NewGameSetting& setting) {
     d.findChild<QPushButton*>(QStringLiteral("OKBtn"))->click();
     return d.result();
   });
-  program.Board().K3Click();
+  program.Board().NewGame();
   // The board window comes back to the front, and its activation redraws the board (and empties
   // the status line) before the test goes on.
   QCoreApplication::processEvents();
 }
 
-bool AnswerCame(const TfrmGOBAN& board, int seconds) {
+bool AnswerCame(const BoardWindow& board, int seconds) {
   return QTest::qWaitFor(
       [&] { return !board.AwaitingEngine(); }, seconds * 1000);
 }

@@ -17,7 +17,7 @@ namespace velmora {
 struct ComputerProgram {
   explicit ComputerProgram(const std::string& script = "") : engine(script),
       program(folder, true, engine.CommandLine()) {}
-  TfrmGOBAN& Board() const { return program.Board(); }
+  BoardWindow& Board() const { return program.Board(); }
   BoardGame Game() const { return BoardGame(program.Board()); }
   ProgramFolder folder;
   testing::ScriptedEngine engine;
@@ -36,7 +36,7 @@ struct NewGameSetting {
 void StartNewGame(StartedProgram& program, const NewGameSetting& setting);
 
 // Processes events until the engine is no longer asked anything (at most seconds).
-bool AnswerCame(const TfrmGOBAN& board, int seconds = 10);
+bool AnswerCame(const BoardWindow& board, int seconds = 10);
 
 // The moves 1..MoveCount of the record, a pass as (1, 0).
 std::vector<BoardPoint> RecordMoves(const Record& record);

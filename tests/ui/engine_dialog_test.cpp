@@ -17,7 +17,7 @@
 #include "gtp/command_line.h"
 #include "tests/ui/computer_support.h"
 #include "ui/board/engine_host.h"
-#include "ui/board/settei_dialog.h"
+#include "ui/board/new_game_dialog.h"
 #include "ui/common/text_codec.h"
 
 namespace velmora {
@@ -36,7 +36,7 @@ class EngineVariable {
 };
 
 QCheckBox* Box(const StartedProgram& program, const char* name) {
-  return program.Windows->BtnBottomDlg->findChild<QCheckBox*>(QString::fromLatin1(name));
+  return program.Windows->GameSettings->findChild<QCheckBox*>(QString::fromLatin1(name));
 }
 
 bool Settled(const StartedProgram& program) {
@@ -47,7 +47,7 @@ bool Settled(const StartedProgram& program) {
 TEST(GameSettingsComputer, WithoutAnEngineTheBoxesStayDisabledAndSayWhy) {
   ProgramFolder folder;
   StartedProgram program(folder);  // an engine that is not there
-  TBtnBottomDlg& dialog = *program.Windows->BtnBottomDlg;
+  NewGameDialog& dialog = *program.Windows->GameSettings;
   dialog.show();
   ASSERT_TRUE(Settled(program));
   for (const char* name : {"CheckBox2", "CheckBox4"}) {
@@ -63,7 +63,7 @@ TEST(GameSettingsComputer, WithoutAnEngineTheBoxesStayDisabledAndSayWhy) {
 
 TEST(GameSettingsComputer, TheBoxesNameTheEngineAndACancelledTickChangesNoPlayer) {
   ComputerProgram c("name = Tesuji\nversion = 2.1\n");
-  TBtnBottomDlg& dialog = *c.program.Windows->BtnBottomDlg;
+  NewGameDialog& dialog = *c.program.Windows->GameSettings;
   QCheckBox* white = Box(c.program, "CheckBox4");
   QCheckBox* whitePerson = Box(c.program, "CheckBox3");
   EXPECT_FALSE(white->isEnabled());
@@ -172,7 +172,7 @@ TEST(EngineDialog, TheOptionOverridesTheEnvironmentWhichOverridesTheSettings) {
     ProgramFolder folder;
     StartedProgram program(folder, true, t.option);
     program.State().More.SetText(EngineCommandKey, "/nonexistent/from-settings");
-    TBtnBottomDlg& dialog = *program.Windows->BtnBottomDlg;
+    NewGameDialog& dialog = *program.Windows->GameSettings;
     dialog.show();
     ASSERT_TRUE(Settled(program));
     EXPECT_EQ(Box(program, "CheckBox2")->text(), QString::fromUtf8(t.caption));

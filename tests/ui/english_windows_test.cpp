@@ -26,10 +26,10 @@
 #include "records/reader.h"
 #include "tests/ui/search_support.h"
 #include "ui/board/about_box.h"
-#include "ui/board/settei_dialog.h"
+#include "ui/board/new_game_dialog.h"
 #include "ui/common/help_viewer.h"
 #include "ui/common/text_codec.h"
-#include "ui/information/zyouhou_window.h"
+#include "ui/information/information_window.h"
 
 namespace velmora {
 namespace {
@@ -117,7 +117,7 @@ TEST(EnglishWindows, NoJapaneseTextOutsideRecordData) {
   const WindowLanguage english(Language::English);
   SearchProgram s;
   JapaneseFinder finder;
-  TfrmGOBAN& board = s.Board();
+  BoardWindow& board = s.Board();
   const std::string game = s.Record("game.sgf", JapaneseRecord);
   s.Record("other.sgf", Sgf("pdqcdpdd"));
   const std::string notRecord = s.Record("notes.sgf", "no record here\n");
@@ -126,7 +126,7 @@ TEST(EnglishWindows, NoJapaneseTextOutsideRecordData) {
   // The board window with a record, stepped, modified, counted; the messages of files that
   // cannot be opened or held or end early, and of a modified record about to be replaced.
   board.OpenRecordFromOutside(game);
-  board.K16Click();
+  board.PreviousMove();
   EXPECT_TRUE(board.findChild<QLabel*>(QStringLiteral("lblUnder"))->text().startsWith("Move 5 "));
   board.OpenRecordFromOutside(s.TreeRoot() + "/missing.sgf");
   board.OpenRecordFromOutside(notRecord);
@@ -135,9 +135,9 @@ TEST(EnglishWindows, NoJapaneseTextOutsideRecordData) {
   s.Dialogs().ThenAnswer(Answer::No);
   board.OpenRecordFromOutside(game);
   s.program.Action("mnuSyukyoku")->trigger();
-  EXPECT_EQ(s.program.Windows->frmZyouhou->ListBox2()->count(), 8);  // with the komi's line
+  EXPECT_EQ(s.program.Windows->Information->ListBox2()->count(), 8);  // with the komi's line
   finder.Walk(board);
-  finder.Walk(*s.program.Windows->frmZyouhou);
+  finder.Walk(*s.program.Windows->Information);
   s.program.Action("mnuTaikyokuGamen")->trigger();
   s.program.Action("K29")->trigger();  // this program has no help file
 
@@ -156,15 +156,15 @@ TEST(EnglishWindows, NoJapaneseTextOutsideRecordData) {
         d.findChild<QComboBox*>(QStringLiteral("ComboBox2"))->setEditText(QStringLiteral("1"));
         d.findChild<QAbstractButton*>(QStringLiteral("OKBtn"))->click();
       },
-      [&] { board.K3Click(); });
+      [&] { board.NewGame(); });
   walkShown(
       [](QDialog& d) {
         d.findChild<QLineEdit*>(QStringLiteral("EditEngine"))->setText(QStringLiteral("gnugo \"--mode"));
         d.findChild<QAbstractButton*>(QStringLiteral("OKBtn"))->click();
       },
-      [&] { board.mnuEngineClick(); });
+      [&] { board.ShowEngineDialog(); });
   walkShown([](QDialog&) {}, [&] { s.Button("btnDir")->click(); });
-  walkShown([](QDialog&) {}, [&] { board.N2Click(); });
+  walkShown([](QDialog&) {}, [&] { board.ShowAboutBox(); });
 
   // The search window: a pattern, a run with its hits, a hit shown, its deletion asked about,
   // a results file refused for its name.
@@ -190,7 +190,7 @@ TEST(EnglishWindows, NoJapaneseTextOutsideRecordData) {
   s.ClickHit(0);
   EXPECT_EQ(s.Button("cmdAny")->text(), QStringLiteral("Pattern"));
   s.Dialogs().ThenAnswerYesNo(false);
-  s.Search().lstKensakuFileKeyDown(Qt::Key_Delete);
+  s.Search().DeleteSelectedHit();
   s.Dialogs().ThenOpen(FromUtf8(s.TreeRoot() + "/hits.txt")).ThenAnswer(Answer::No);
   s.Item("nmuOpen1")->trigger();
   finder.Walk(s.Search());
@@ -217,7 +217,7 @@ std::vector<std::string> Outputs(Language language) {
   std::vector<std::string> out;
   {
     SearchProgram s;
-    TfrmGOBAN& board = s.Board();
+    BoardWindow& board = s.Board();
     board.OpenRecordFromOutside(s.Record("game.sgf", JapaneseRecord));
     s.program.Action("K25")->trigger();
     out.push_back(ToUtf8(QGuiApplication::clipboard()->text()));
@@ -225,7 +225,7 @@ std::vector<std::string> Outputs(Language language) {
     out.push_back(ToUtf8(QGuiApplication::clipboard()->text()));
     for (const char* name : {"saved.sgf", "saved.ig1"}) {
       s.Dialogs().ThenSave(FromUtf8(s.folder.PathOf(name)));
-      board.K5Click();
+      board.SaveAs();
       out.push_back(FileText(s.folder.PathOf(name)));
     }
     s.EnterPattern("qddc");

@@ -12,11 +12,11 @@
 #include "settings/more_settings.h"
 #include "tests/ui/search_support.h"
 #include "tests/ui/ui_support.h"
-#include "ui/board/settei_dialog.h"
+#include "ui/board/new_game_dialog.h"
 #include "ui/board/game_texts.h"
 #include "ui/common/language.h"
 #include "ui/common/text_codec.h"
-#include "ui/search/kensaku_window.h"
+#include "ui/search/search_window.h"
 
 namespace velmora {
 namespace {
@@ -103,7 +103,7 @@ TEST(Language, EachLanguageBringsTheToolkitsTextsToo) {
     EXPECT_EQ(buttons.button(QDialogButtonBox::Cancel)->text(), QString::fromUtf8(c.Cancel));
     ProgramFolder folder;
     StartedProgram program(folder);
-    EXPECT_EQ(program.Windows->frmKensaku->windowTitle(), QString::fromUtf8(c.Caption));
+    EXPECT_EQ(program.Windows->Search->windowTitle(), QString::fromUtf8(c.Caption));
   }
   EXPECT_EQ(ProgramLanguage(), Language::Japanese);
 }
@@ -152,7 +152,7 @@ TEST(Language, APercentSignInANameStaysInTheMessage) {
   SearchProgram s;
   const std::string broken = s.folder.Write("hits %2 %3.vel", "/k/A.SGF,2,10,14,pdqc\r\n/k/B.SGF,x\r\n");
   s.Dialogs().ThenOpen(FromUtf8(broken));
-  s.Search().nmuOpen1Click(ResultsOpen::InPlace);
+  s.Search().OpenResults(ResultsOpen::InPlace);
   ASSERT_EQ(s.Dialogs().Trace(), QStringLiteral("Open Error"));
   EXPECT_TRUE(s.Dialogs().Calls()[1].Text.startsWith(
       QStringLiteral("Line 2 of the search results file \"%1\" cannot be read: the reading stopped "
@@ -173,7 +173,7 @@ TEST(Language, TheStatusLineAndTheCountInBothLanguages) {
     record.MoveY[k] = moves[k][1];
   }
   Position position;
-  InitGO(position, record.BoardSize);
+  ResetPosition(position, record.BoardSize);
   NullPainter none;
   SetStartPosition(record, position, none);
   StepForward(record, position, none);

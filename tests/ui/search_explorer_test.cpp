@@ -18,7 +18,7 @@
 #include "ui/common/board_image.h"
 #include "ui/common/program_state.h"
 #include "ui/common/text_codec.h"
-#include "ui/search/kensaku_board.h"
+#include "ui/search/search_board.h"
 
 namespace velmora {
 namespace {
@@ -47,7 +47,7 @@ struct Explorer : SearchProgram {
     }
     return rows;
   }
-  std::string PatternText() { return KensakuTe(Search().State().Pattern); }
+  std::string PatternText() { return FormatPatternText(Search().State().Pattern); }
   // Waits for the run that a click of the explorer asked for.
   bool RunDone() {
     return QTest::qWaitFor([&] {

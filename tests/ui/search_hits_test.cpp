@@ -16,7 +16,7 @@
 #include "ui/common/board_image.h"
 #include "ui/common/help_viewer.h"
 #include "ui/common/text_codec.h"
-#include "ui/information/zyouhou_window.h"
+#include "ui/information/information_window.h"
 
 namespace velmora {
 namespace {
@@ -24,7 +24,7 @@ namespace {
 const std::string Pattern = "pdddpp";
 
 // The search board's points of a row range as text, 'B', 'W' or '.', row by row.
-std::string Picture(TfrmKensaku& w, std::initializer_list<BoardPoint> points) {
+std::string Picture(SearchWindow& w, std::initializer_list<BoardPoint> points) {
   std::string text;
   for (const BoardPoint p : points) text += SearchBoardAt(w.Image()->Canvas(), p.x, p.y);
   return text;
@@ -52,7 +52,7 @@ TEST(HitDisplay, TheRecordIsShownWhereThePatternWasEntered) {
   EXPECT_EQ(s.Button("cmdAny")->text(), QStringLiteral("検索手順"));
   EXPECT_TRUE(s.Button("cmdAny")->isEnabled());
   // The information window, beside the search window, shows the hit's record.
-  TfrmZyouhou& info = *s.program.Windows->frmZyouhou;
+  InformationWindow& info = *s.program.Windows->Information;
   EXPECT_FALSE(info.ListBox1()->isHidden());
   EXPECT_TRUE(info.ListBox2()->isHidden());
   ASSERT_GE(info.ListBox1()->count(), 2);
@@ -107,7 +107,7 @@ TEST(HitOpening, ADoubleClickShowsTheHitInTheBoardWindowAtItsFirstMatchedMove) {
   HitsProgram s({{"turned.sgf", Sgf("jjkkpppddpqq")}});
   ASSERT_EQ(s.HitTexts(), QStringLiteral("turned.sgf,5,3,5,"));
   s.HitList()->setCurrentRow(0);
-  s.Search().lstKensakuFileDblClick();
+  s.Search().OpenSelectedHit();
   const BoardGame g(s.Board());
   EXPECT_EQ(g.view.ViewSymmetry, 5);
   EXPECT_EQ(g.position.CurrentMove, 3);
@@ -134,7 +134,7 @@ struct ModifiedBoard : HitsProgram {
   ModifiedBoard() : HitsProgram({{"hit.sgf", Sgf("pdddpp")}}) {
     record = folder.Write("r.sgf", QuietSgf(4));
     Dialogs().ThenOpen(FromUtf8(record));
-    Board().K2Click();
+    Board().OpenRecord();
     Board().GameRecord().MoveCount = 3;
     Board().MarkRecordModified();
     Dialogs().Clear();
@@ -166,7 +166,7 @@ TEST(HitOpening, AModifiedBoardRecordIsAskedAboutFirst) {
                        Case{Answer::Yes, false, "YesNoCancel", true, true}}) {
     SCOPED_TRACE(c.trace);
     ModifiedBoard s;
-    s.Board().K12Click(2);  // a view of its own, which a hit that is not shown keeps
+    s.Board().SetOrientation(2);  // a view of its own, which a hit that is not shown keeps
     if (c.fileGone) std::filesystem::remove(s.paths[0]);
     // The user double-clicks in the search window, the active one.
     s.Search().activateWindow();
@@ -175,7 +175,7 @@ TEST(HitOpening, AModifiedBoardRecordIsAskedAboutFirst) {
     const QString status = s.program.StatusLine();
     ASSERT_EQ(status, QStringLiteral("黒3手目  B01     ハマ黒0子：白0子"));
     s.Dialogs().ThenAnswer(c.answer);
-    s.Search().lstKensakuFileDblClick();
+    s.Search().OpenSelectedHit();
     QCoreApplication::processEvents();
     ASSERT_EQ(s.Dialogs().Trace(), QString::fromLatin1(c.trace));
     EXPECT_EQ(s.Dialogs().Calls()[0].Text,
@@ -213,7 +213,7 @@ TEST(HitOpening, ASaveThatDoesNotHappenKeepsTheBoardRecord) {
   s.Board().GameRecord().MoveCount = 1;
   s.Board().MarkRecordModified();
   s.Dialogs().ThenAnswer(Answer::Yes).ThenSave(std::nullopt);
-  s.Search().lstKensakuFileDblClick();
+  s.Search().OpenSelectedHit();
   EXPECT_EQ(s.Dialogs().Trace(), QStringLiteral("YesNoCancel Save"));
   EXPECT_TRUE(s.Board().Modes().RecordModified);
   EXPECT_EQ(s.Board().RecordFileName(), "");
@@ -225,7 +225,7 @@ TEST(HitOpening, SearchReadsLeaveTheBoardRecordsViewsAlone) {
   const std::string mine = s.folder.Write(
       "mine.sgf", "(;GM[1]SZ[19]PB[Mine]PW[Theirs]GN[Own game]C[my comment];B[aa];W[bb])\n");
   s.Dialogs().ThenOpen(FromUtf8(mine));
-  s.Board().K2Click();
+  s.Board().OpenRecord();
   const RecordViews views = s.Board().Views();
   ASSERT_EQ(views.GameInfo[PB], "Mine");
   s.Record("other.sgf", Sgf("pdddpp", "PB[Other]PW[Else]GN[Search]DT[2020]C[their comment]"));
@@ -240,11 +240,11 @@ TEST(HitOpening, SearchReadsLeaveTheBoardRecordsViewsAlone) {
   // save writes the board record's own information.
   s.Button("cmdRet")->click();
   EXPECT_TRUE(s.Search().isHidden());
-  TfrmZyouhou& info = *s.program.Windows->frmZyouhou;
+  InformationWindow& info = *s.program.Windows->Information;
   EXPECT_FALSE(info.ListBox1()->isHidden());
   EXPECT_EQ(info.ListBox1()->item(0)->text(), FromUtf8(mine));
   s.Board().MarkRecordModified();
-  ASSERT_TRUE(s.Board().K4Click());
+  ASSERT_TRUE(s.Board().Save());
   std::string bytes;
   ASSERT_FALSE(ReadWholeFile(mine, bytes));
   EXPECT_NE(bytes.find("PB[Mine]"), std::string::npos);
@@ -267,7 +267,7 @@ TEST(HitList, DeleteAsksAndRemovesTheHitFromTheThreeLists) {
   // Saved, so that the deletion is the change that marks the caption.
   const std::string saved = s.folder.PathOf("hits.vel");
   s.Dialogs().ThenSave(FromUtf8(saved));
-  ASSERT_TRUE(s.Search().nmuSave2Click());
+  ASSERT_TRUE(s.Search().SaveResultsAs());
   s.Dialogs().Clear();
   s.HitList()->setCurrentRow(0);
   QTest::keyClick(s.HitList(), Qt::Key_A);
@@ -303,17 +303,17 @@ TEST(HitList, BackToTheBoardAndTheHelpAtItsTopic) {
   ProgramFolder folder;
   ScriptedDialogs dialogs;
   auto windows = CreateVelmoraWindows(folder.Path(), dialogs, HelpFileCandidates());
-  windows->frmGOBAN->Timer1Timer();
-  windows->frmGOBAN->K8Click();
-  windows->frmKensaku->findChild<QAction*>(QStringLiteral("mnuHelp"))->trigger();
+  windows->Board->CompleteStartUp();
+  windows->Board->ShowSearchWindow();
+  windows->Search->findChild<QAction*>(QStringLiteral("mnuHelp"))->trigger();
   ASSERT_NE(windows->Help->LastShown(), nullptr);
   EXPECT_EQ(windows->Help->LastShown()->Browser()->source().fragment(), QStringLiteral("ctx1015"));
   EXPECT_TRUE(dialogs.Calls().empty());
-  windows->frmKensaku->findChild<QAction*>(QStringLiteral("mnuModoru"))->trigger();
-  EXPECT_TRUE(windows->frmKensaku->isHidden());
-  EXPECT_TRUE(windows->frmGOBAN->isVisible());
-  EXPECT_FALSE(windows->frmZyouhou->ListBox1()->isHidden());
-  EXPECT_TRUE(windows->frmZyouhou->ListBox2()->isHidden());
+  windows->Search->findChild<QAction*>(QStringLiteral("mnuModoru"))->trigger();
+  EXPECT_TRUE(windows->Search->isHidden());
+  EXPECT_TRUE(windows->Board->isVisible());
+  EXPECT_FALSE(windows->Information->ListBox1()->isHidden());
+  EXPECT_TRUE(windows->Information->ListBox2()->isHidden());
 }
 
 }  // namespace

@@ -18,7 +18,7 @@
 #include "tests/ui/search_support.h"
 #include "ui/common/board_image.h"
 #include "ui/common/text_codec.h"
-#include "ui/search/kensaku_board.h"
+#include "ui/search/search_board.h"
 
 namespace velmora {
 namespace {

@@ -67,7 +67,7 @@ TEST(ResultsSave, SaveAsWritesTheHitsAndNamesTheWindow) {
     const std::string other = s.Results("other.vel", "old\r\n");
     s.Dialogs().Clear();
     s.Dialogs().ThenSave(FromUtf8(other)).ThenAnswer(answer);
-    EXPECT_EQ(s.Search().nmuSave2Click(), answer == Answer::Yes);
+    EXPECT_EQ(s.Search().SaveResultsAs(), answer == Answer::Yes);
     ASSERT_EQ(s.Dialogs().Trace(), QStringLiteral("Save YesNoCancel"));
     EXPECT_EQ(s.Dialogs().Calls()[1].Text, QStringLiteral("ファイルが存在します。上書きしますか?"));
     EXPECT_EQ(Bytes(other) == "old\r\n", answer != Answer::Yes);
@@ -81,7 +81,7 @@ TEST(ResultsSave, RefusedNamesAndFailedWritesAreToldAndChangeNothing) {
     SCOPED_TRACE(name);
     s.Dialogs().Clear();
     s.Dialogs().ThenSave(FromUtf8(s.folder.PathOf(name)));
-    EXPECT_FALSE(s.Search().nmuSave2Click());
+    EXPECT_FALSE(s.Search().SaveResultsAs());
     ASSERT_EQ(s.Dialogs().Trace(), QStringLiteral("Save Information"));
     EXPECT_TRUE(s.Dialogs().Calls()[1].Text.contains(QStringLiteral(".vel または .VEL")));
     EXPECT_FALSE(RegularFileExists(s.folder.PathOf(name)));
@@ -90,7 +90,7 @@ TEST(ResultsSave, RefusedNamesAndFailedWritesAreToldAndChangeNothing) {
   // A folder that does not exist: the failure is reported, the hits stay unsaved.
   s.Dialogs().Clear();
   s.Dialogs().ThenSave(FromUtf8(s.folder.PathOf("no/such/folder/hits.vel")));
-  EXPECT_FALSE(s.Search().nmuSave2Click());
+  EXPECT_FALSE(s.Search().SaveResultsAs());
   EXPECT_EQ(s.Dialogs().Trace(), QStringLiteral("Save Error"));
   EXPECT_EQ(s.Caption(), QStringLiteral("検索碁盤*"));
   EXPECT_TRUE(s.Item("nmuSave1")->isEnabled());
@@ -121,9 +121,9 @@ TEST(ResultsOpen, InPlaceReplacesTheHitsAndInAdditionAppendsThem) {
   // Saved under a name; another file added keeps that name and puts "*" after the bracket.
   const std::string mine = s.folder.PathOf("mine.vel");
   s.Dialogs().ThenSave(FromUtf8(mine));
-  ASSERT_TRUE(s.Search().nmuSave2Click());
+  ASSERT_TRUE(s.Search().SaveResultsAs());
   s.Dialogs().ThenOpen(FromUtf8(file));
-  s.Search().nmuOpen1Click(ResultsOpen::InAddition);
+  s.Search().OpenResults(ResultsOpen::InAddition);
   EXPECT_EQ(s.HitList()->count(), 6);
   EXPECT_EQ(s.Caption(), Named(mine, true));
   EXPECT_TRUE(s.Item("nmuSave1")->isEnabled());
@@ -144,7 +144,7 @@ TEST(ResultsOpen, InPlaceReplacesTheHitsAndInAdditionAppendsThem) {
   // An empty file empties the list and names the window.
   const std::string empty = s.Results("empty.vel", "");
   s.Dialogs().ThenOpen(FromUtf8(empty));
-  s.Search().nmuOpen1Click(ResultsOpen::InPlace);
+  s.Search().OpenResults(ResultsOpen::InPlace);
   EXPECT_EQ(s.HitList()->count(), 0);
   EXPECT_EQ(s.Caption(), Named(empty));
 }
@@ -159,14 +159,14 @@ TEST(ResultsOpen, TheQuestionBeforeAnOpenInPlace) {
     WithHits s;
     const std::string mine = s.folder.PathOf("mine.vel");
     s.Dialogs().ThenSave(FromUtf8(mine));
-    ASSERT_TRUE(s.Search().nmuSave2Click());
+    ASSERT_TRUE(s.Search().SaveResultsAs());
     s.HitList()->setCurrentRow(0);
     s.Dialogs().ThenAnswerYesNo(true);
-    s.Search().lstKensakuFileKeyDown(Qt::Key_Delete);  // one hit fewer than the file
+    s.Search().DeleteSelectedHit();  // one hit fewer than the file
     const std::string file = s.Results("k.vel", "/k/A.SGF,2,10,14,pdqc\r\n");
     s.Dialogs().Clear();
     s.Dialogs().ThenOpen(FromUtf8(file)).ThenAnswer(c.answer);
-    s.Search().nmuOpen1Click(ResultsOpen::InPlace);
+    s.Search().OpenResults(ResultsOpen::InPlace);
     EXPECT_EQ(Bytes(mine).size() < 2 * s.b.size(), c.saved);  // saved with one hit left
     EXPECT_EQ(s.HitList()->count(), 1);
     EXPECT_EQ(s.Caption(), c.opened ? Named(file) : Named(mine, true));
@@ -177,8 +177,8 @@ TEST(ResultsOpen, TheQuestionBeforeAnOpenInPlace) {
   WithHits s;
   const std::string mine = s.folder.PathOf("mine.vel");
   s.Dialogs().ThenSave(FromUtf8(mine)).ThenOpen(std::nullopt);
-  ASSERT_TRUE(s.Search().nmuSave2Click());
-  s.Search().nmuOpen1Click(ResultsOpen::InPlace);
+  ASSERT_TRUE(s.Search().SaveResultsAs());
+  s.Search().OpenResults(ResultsOpen::InPlace);
   EXPECT_EQ(s.Caption(), Named(mine));
   EXPECT_EQ(s.Search().State().ResultsFileName, mine);
   EXPECT_EQ(s.HitList()->count(), 2);
@@ -188,12 +188,12 @@ TEST(ResultsOpen, RefusedMissingAndMalformedFiles) {
   WithHits s;
   const std::string mine = s.folder.PathOf("mine.vel");
   s.Dialogs().ThenSave(FromUtf8(mine));
-  ASSERT_TRUE(s.Search().nmuSave2Click());
+  ASSERT_TRUE(s.Search().SaveResultsAs());
   // A name that is not a results file: told, and only the recent list changes.
   const std::string text = s.Results("hits.txt", "/k/A.SGF,2,10,14,pdqc\r\n");
   s.Dialogs().Clear();
   s.Dialogs().ThenOpen(FromUtf8(text));
-  s.Search().nmuOpen1Click(ResultsOpen::InPlace);
+  s.Search().OpenResults(ResultsOpen::InPlace);
   ASSERT_EQ(s.Dialogs().Trace(), QStringLiteral("Open Information"));
   EXPECT_TRUE(s.Dialogs().Calls()[1].Text.contains(QStringLiteral(".vel または .VEL")));
   EXPECT_EQ(s.HitList()->count(), 2);
@@ -211,7 +211,7 @@ TEST(ResultsOpen, RefusedMissingAndMalformedFiles) {
                               Unreadable{huge, QStringLiteral("大きすぎて検索結果ファイルではありません")}}) {
     s.Dialogs().Clear();
     s.Dialogs().ThenOpen(FromUtf8(u.name));
-    s.Search().nmuOpen1Click(ResultsOpen::InPlace);
+    s.Search().OpenResults(ResultsOpen::InPlace);
     ASSERT_EQ(s.Dialogs().Trace(), QStringLiteral("Open Error"));
     EXPECT_TRUE(s.Dialogs().Calls()[1].Text.contains(u.says)) << s.Dialogs().Calls()[1].Text.toStdString();
     EXPECT_EQ(s.HitList()->count(), 2);
@@ -222,7 +222,7 @@ TEST(ResultsOpen, RefusedMissingAndMalformedFiles) {
   const std::string blanks = s.Results("blanks.vel", "\r\n/k/A.SGF,2,10,14,pdqc\r\n\r\n");
   s.Dialogs().Clear();
   s.Dialogs().ThenOpen(FromUtf8(blanks));
-  s.Search().nmuOpen1Click(ResultsOpen::InPlace);
+  s.Search().OpenResults(ResultsOpen::InPlace);
   EXPECT_EQ(s.Dialogs().Trace(), QStringLiteral("Open"));
   EXPECT_EQ(s.HitTexts(), QStringLiteral("A.SGF,2,10,14,"));
   EXPECT_EQ(s.Caption(), Named(blanks));
@@ -234,7 +234,7 @@ TEST(ResultsOpen, RefusedMissingAndMalformedFiles) {
   const std::string broken = s.Results("broken.vel", brokenBytes);
   s.Dialogs().Clear();
   s.Dialogs().ThenOpen(FromUtf8(broken));
-  s.Search().nmuOpen1Click(ResultsOpen::InPlace);
+  s.Search().OpenResults(ResultsOpen::InPlace);
   ASSERT_EQ(s.Dialogs().Trace(), QStringLiteral("Open Error"));
   const QString report = s.Dialogs().Calls()[1].Text;
   EXPECT_TRUE(report.contains(FromUtf8(broken)));
@@ -264,7 +264,7 @@ TEST(ResultsOpen, RefusedMissingAndMalformedFiles) {
     const std::string bad = s.Results("bad.vel", std::string(r.line) + "\r\n");
     s.Dialogs().Clear();
     s.Dialogs().ThenOpen(FromUtf8(bad)).ThenAnswer(Answer::No);  // the hits read before go
-    s.Search().nmuOpen1Click(ResultsOpen::InPlace);
+    s.Search().OpenResults(ResultsOpen::InPlace);
     ASSERT_EQ(s.Dialogs().Trace(), QStringLiteral("Open YesNoCancel Error"));
     EXPECT_TRUE(s.Dialogs().Calls()[2].Text.contains(QString::fromUtf8(r.says)))
         << s.Dialogs().Calls()[2].Text.toStdString();
@@ -278,13 +278,13 @@ TEST(ResultsOpen, FilesWrittenByTheCommandLineOpen) {
                               s.TreeRoot() + "' pdddpp";
   ASSERT_EQ(std::system(command.c_str()), 0) << command;
   s.Dialogs().ThenOpen(FromUtf8(file)).ThenAnswer(Answer::No);
-  s.Search().nmuOpen1Click(ResultsOpen::InPlace);
+  s.Search().OpenResults(ResultsOpen::InPlace);
   EXPECT_EQ(s.HitTexts(), QStringLiteral("a.sgf,0,1,3,\nb.sgf,0,1,3,"));
   EXPECT_EQ(s.HitPaths(), (std::vector<std::string>{s.a, s.b}));
   // Saved again from the window, the file is the same to the byte.
   const std::string before = Bytes(file);
   s.Dialogs().ThenSave(FromUtf8(s.folder.PathOf("again.vel")));
-  ASSERT_TRUE(s.Search().nmuSave2Click());
+  ASSERT_TRUE(s.Search().SaveResultsAs());
   EXPECT_EQ(Bytes(s.folder.PathOf("again.vel")), before);
 }
 
@@ -296,7 +296,7 @@ TEST(RecentResults, TheLastFiveMostRecentFirstAndTheirQuestion) {
   s.Dialogs().ThenAnswer(Answer::No);  // the run's hits are not kept
   for (int i = 0; i < 6; ++i) {
     s.Dialogs().ThenOpen(FromUtf8(files[static_cast<std::size_t>(i)]));
-    s.Search().nmuOpen1Click(ResultsOpen::InPlace);
+    s.Search().OpenResults(ResultsOpen::InPlace);
   }
   auto recent = [&] {
     QStringList names;
@@ -314,7 +314,7 @@ TEST(RecentResults, TheLastFiveMostRecentFirstAndTheirQuestion) {
   s.HitList()->setCurrentRow(0);
   s.Dialogs().Clear();
   s.Dialogs().ThenAnswerYesNo(true).ThenAnswer(Answer::Cancel);
-  s.Search().lstKensakuFileKeyDown(Qt::Key_Delete);
+  s.Search().DeleteSelectedHit();
   s.Item("mnuFile1")->trigger();
   ASSERT_EQ(s.Dialogs().Trace(), QStringLiteral("YesNo YesNoCancel"));
   EXPECT_EQ(s.Dialogs().Calls()[1].Text, QStringLiteral("r3.vel は結果が変更されています。保存しますか?"));
@@ -350,11 +350,11 @@ TEST(SearchSettings, PlacesAndRecentResultsComeBack) {
   const std::string results = folder.Write("r.vel", "");
   {
     StartedProgram first(folder);
-    first.Windows->frmKensaku->move(200, 150);
-    first.Windows->frmDir->move(30, 40);
-    first.Windows->frmDir->resize(500, 300);
+    first.Windows->Search->move(200, 150);
+    first.Windows->Chooser->move(30, 40);
+    first.Windows->Chooser->resize(500, 300);
     first.Dialogs.ThenOpen(FromUtf8(results));
-    first.Windows->frmKensaku->nmuOpen1Click(ResultsOpen::InPlace);
+    first.Windows->Search->OpenResults(ResultsOpen::InPlace);
     ASSERT_TRUE(first.Board().close());
   }
   std::string bytes;
@@ -370,7 +370,7 @@ TEST(SearchSettings, PlacesAndRecentResultsComeBack) {
   folder.Write("Velmo348.ini", bytes);
   {
     StartedProgram larger(folder, /*runTimer=*/false);
-    EXPECT_EQ(larger.Windows->frmKensaku->size(), QSize(1100, 520));
+    EXPECT_EQ(larger.Windows->Search->size(), QSize(1100, 520));
     ASSERT_TRUE(larger.Board().close());
   }
   ASSERT_FALSE(ReadWholeFile(SettingsFilePath(folder.Path()), bytes));
@@ -379,12 +379,12 @@ TEST(SearchSettings, PlacesAndRecentResultsComeBack) {
   bytes.replace(kept, 28, "frmKensaku,150,200,541,460,");
   folder.Write("Velmo348.ini", bytes);
   StartedProgram second(folder, /*runTimer=*/false);
-  EXPECT_EQ(second.Windows->frmKensaku->pos(), QPoint(200, 150));
-  EXPECT_EQ(second.Windows->frmKensaku->size(), QSize(1010, 460));
-  EXPECT_EQ(second.Windows->frmDir->pos(), QPoint(30, 40));
-  EXPECT_EQ(second.Windows->frmDir->size(), QSize(500, 300));
-  second.Windows->frmKensaku->Timer1Timer();
-  auto* recent = second.Windows->frmKensaku->findChild<QAction*>(QStringLiteral("mnuFile0"));
+  EXPECT_EQ(second.Windows->Search->pos(), QPoint(200, 150));
+  EXPECT_EQ(second.Windows->Search->size(), QSize(1010, 460));
+  EXPECT_EQ(second.Windows->Chooser->pos(), QPoint(30, 40));
+  EXPECT_EQ(second.Windows->Chooser->size(), QSize(500, 300));
+  second.Windows->Search->RefreshWindow();
+  auto* recent = second.Windows->Search->findChild<QAction*>(QStringLiteral("mnuFile0"));
   EXPECT_EQ(recent->text(), FromUtf8(results));
   EXPECT_TRUE(recent->isVisible());
 }

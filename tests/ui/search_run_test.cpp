@@ -1,4 +1,4 @@
-// A search run as the window drives it: the gauge, Label1 and the counter for every file, the
+// A search run as the window drives it: the gauge, RunStatus and the counter for every file, the
 // states of the buttons, "No Files Found", pause and resumption, the hits with the caption's
 // "*", unreadable files; then the hit list: the hit shown on the search board, 検索手順, the
 // double click into the board window with its question about a modified record, and Delete.
@@ -21,7 +21,7 @@
 #include "tests/ui/search_support.h"
 #include "ui/common/board_image.h"
 #include "ui/common/text_codec.h"
-#include "ui/information/zyouhou_window.h"
+#include "ui/information/information_window.h"
 
 namespace velmora {
 namespace {
@@ -32,10 +32,10 @@ const std::string Hit = Sgf("pdddpp");
 const std::string HitUnder5 = Sgf("pppddp");
 const std::string Miss = Sgf("jjkkll");
 
-// What the window showed before each file: gauge, Label1, and the state of two buttons.
+// What the window showed before each file: gauge, RunStatus, and the state of two buttons.
 struct FileView {
   int Gauge;
-  QString Label1;
+  QString RunStatus;
   bool Pause;
   bool Search;
 };
@@ -98,7 +98,7 @@ TEST(SearchRun, ThreeFilesShowTheGaugeThePathAndTheCounter) {
   const std::string paths[] = {a, b, c};
   for (int i = 0; i < 3; ++i) {
     EXPECT_EQ(seen.Views[static_cast<std::size_t>(i)].Gauge, gauges[i]);
-    EXPECT_EQ(seen.Views[static_cast<std::size_t>(i)].Label1, FromUtf8(paths[i]) + QStringLiteral("検索中"));
+    EXPECT_EQ(seen.Views[static_cast<std::size_t>(i)].RunStatus, FromUtf8(paths[i]) + QStringLiteral("検索中"));
   }
   EXPECT_EQ(s.Label("Label1")->text(), QStringLiteral("検索を終了しました"));
   EXPECT_EQ(s.Label("lblKensu")->text(), QStringLiteral("ヒット件数 2 / 3"));
@@ -376,7 +376,7 @@ TEST(SearchRun, AFileThatCannotBeOpenedIsReportedAndSkipped) {
   QString reported;
   seen.Then = [&](std::size_t i) {
     if (i != 1) return;
-    // Label1 as the events after that file find it.
+    // RunStatus as the events after that file find it.
     QMetaObject::invokeMethod(
         &s.Search(), [&] { reported = s.Label("Label1")->text(); }, Qt::QueuedConnection);
   };

@@ -13,15 +13,15 @@
 #include <QPushButton>
 
 #include "ui/common/text_codec.h"
-#include "ui/search/kensaku_board.h"
+#include "ui/search/search_board.h"
 
 namespace velmora {
 
 SearchProgram::SearchProgram() : program(folder) {
   QDir().mkpath(FromUtf8(TreeRoot()));
   Chooser().SetDirectory(TreeRoot());
-  Board().K8Click();
-  Search().Timer1Timer();  // the refresh 10 ms after showing
+  Board().ShowSearchWindow();
+  Search().RefreshWindow();  // the refresh 10 ms after showing
 }
 
 std::string SearchProgram::Record(const std::string& relative, const std::string& bytes) {
@@ -34,7 +34,7 @@ std::string SearchProgram::Record(const std::string& relative, const std::string
 }
 
 void SearchProgram::Click(int column, int row, Qt::MouseButton button) {
-  Search().imgKensakuGOBANMouseDown(button, SearchLinePixel(column), SearchLinePixel(row));
+  Search().PressBoard(button, SearchLinePixel(column), SearchLinePixel(row));
 }
 
 void SearchProgram::EnterPattern(const std::string& text) {
@@ -97,7 +97,7 @@ std::vector<std::string> SearchProgram::HitLines() {
 
 void SearchProgram::ClickHit(int k) {
   HitList()->setCurrentRow(k);
-  Search().lstKensakuFileClick();
+  Search().ShowSelectedHit();
 }
 
 std::string Sgf(const std::string& moves, const std::string& properties) {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "tests/ui/ui_support.h"
-#include "ui/search/kensaku_window.h"
-#include "ui/settings/dir_window.h"
+#include "ui/search/search_window.h"
+#include "ui/common/folder_chooser.h"
 
 class QAction;
 class QLabel;
@@ -23,10 +23,10 @@ namespace velmora {
 struct SearchProgram {
   SearchProgram();
 
-  TfrmGOBAN& Board() { return program.Board(); }
+  BoardWindow& Board() { return program.Board(); }
   ProgramState& State() { return program.State(); }
-  TfrmKensaku& Search() { return *program.Windows->frmKensaku; }
-  TfrmDir& Chooser() { return *program.Windows->frmDir; }
+  SearchWindow& Search() { return *program.Windows->Search; }
+  FolderChooser& Chooser() { return *program.Windows->Chooser; }
   ScriptedDialogs& Dialogs() { return program.Dialogs; }
 
   // Writes a record into the tree (folders made as needed); its full path.

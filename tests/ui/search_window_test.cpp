@@ -23,15 +23,15 @@
 #include "ui/common/fitted_label.h"
 #include "ui/common/path_label.h"
 #include "ui/common/text_codec.h"
-#include "ui/information/zyouhou_window.h"
-#include "ui/search/kensaku_board.h"
+#include "ui/information/information_window.h"
+#include "ui/search/search_board.h"
 
 namespace velmora {
 namespace {
 
 TEST(SearchWindow, ControlsStandAtTheirPlacesWithTheirCaptionsAndStates) {
   SearchProgram s;
-  TfrmKensaku& w = s.Search();
+  SearchWindow& w = s.Search();
   EXPECT_EQ(w.windowTitle(), QStringLiteral("検索碁盤"));
   EXPECT_EQ(w.size(), QSize(1010, 460));
   EXPECT_EQ(w.pos(), QPoint(94, 75));  // no settings file
@@ -101,7 +101,7 @@ TEST(SearchWindow, ControlsStandAtTheirPlacesWithTheirCaptionsAndStates) {
 
 TEST(SearchWindow, TheTableStandsBesideTheBoardAndTheHitListGrowsWithTheWindow) {
   SearchProgram s;
-  TfrmKensaku& w = s.Search();
+  SearchWindow& w = s.Search();
   auto* table = w.findChild<QTableView*>(QStringLiteral("tblNext"));
   auto* details = w.findChild<QPlainTextEdit*>(QStringLiteral("memHitInfo"));
   ASSERT_NE(table, nullptr);
@@ -134,25 +134,25 @@ TEST(SearchWindow, StartUpCreatesTheWindowsInOrderAndTheFontReachesTheSearchWind
   ProgramFolder folder;
   StartedProgram program(folder, /*runTimer=*/false);
   // Created after the information window, the search window has switched it to its second list.
-  EXPECT_TRUE(program.Windows->frmZyouhou->ListBox1()->isHidden());
-  EXPECT_FALSE(program.Windows->frmZyouhou->ListBox2()->isHidden());
-  auto* refresh = program.Windows->frmKensaku->findChild<QTimer*>(QStringLiteral("Timer1"));
+  EXPECT_TRUE(program.Windows->Information->ListBox1()->isHidden());
+  EXPECT_FALSE(program.Windows->Information->ListBox2()->isHidden());
+  auto* refresh = program.Windows->Search->findChild<QTimer*>(QStringLiteral("Timer1"));
   EXPECT_TRUE(refresh->isActive());  // the clear at creation asks for a refresh
   EXPECT_TRUE(QTest::qWaitFor([&] { return program.Board().BoardReady(); }));
   QFont font(QStringLiteral("Noto Sans CJK JP"));
   font.setPointSize(14);
   program.Dialogs.ThenFont(font);
-  program.Board().K20Click();
-  EXPECT_EQ(program.Windows->frmKensaku->font().pointSize(), 14);
-  EXPECT_EQ(program.Windows->frmDir->font().pointSize(), 14);
+  program.Board().ChooseFont();
+  EXPECT_EQ(program.Windows->Search->font().pointSize(), 14);
+  EXPECT_EQ(program.Windows->Chooser->font().pointSize(), 14);
   // The continuation table keeps its columns whole; the hit list makes room.
-  auto* table = program.Windows->frmKensaku->findChild<QTableView*>(QStringLiteral("tblNext"));
+  auto* table = program.Windows->Search->findChild<QTableView*>(QStringLiteral("tblNext"));
   EXPECT_TRUE(QTest::qWaitFor(
       [&] { return table->horizontalHeader()->length() <= table->viewport()->width(); }));
-  auto* list = program.Windows->frmKensaku->findChild<QListWidget*>(QStringLiteral("lstKensakuFile"));
+  auto* list = program.Windows->Search->findChild<QListWidget*>(QStringLiteral("lstKensakuFile"));
   EXPECT_GT(list->x(), table->geometry().right());
   // The search window's menus keep the desktop's font.
-  EXPECT_NE(program.Windows->frmKensaku->menuBar()->font().pointSize(), 14);
+  EXPECT_NE(program.Windows->Search->menuBar()->font().pointSize(), 14);
 }
 
 TEST(SearchBoard, ClicksEnterTheNearestPoint) {
@@ -213,7 +213,7 @@ TEST(SearchBoard, ErasingAStoneRestoresTheEmptyPointEvenOnTheEdges) {
 
 TEST(PatternEntry, ClicksAlternateColoursAndTakeBackTheLastEntry) {
   SearchProgram s;
-  const KensakuState& st = s.Search().State();
+  const SearchWindowState& st = s.Search().State();
   const QImage& canvas = s.Search().Image()->Canvas();
   s.Click(1, 1);
   EXPECT_EQ(SearchBoardAt(canvas, 1, 1), 'B');
@@ -250,17 +250,17 @@ TEST(PatternEntry, ClicksAlternateColoursAndTakeBackTheLastEntry) {
 
 TEST(PatternEntry, WildcardsCountOnlyUpToTheLastClick) {
   SearchProgram s;
-  const KensakuState& st = s.Search().State();
+  const SearchWindowState& st = s.Search().State();
   // Stones A, B, then Any: the search would use A and B only.
   s.EnterPattern("pdqcTT");
   EXPECT_EQ(st.Pattern.PatternEntryCount, 3);
   EXPECT_EQ(st.Pattern.PatternLength, 2);
-  EXPECT_EQ(KensakuTe(st.Pattern), "pdqc");
+  EXPECT_EQ(FormatPatternText(st.Pattern), "pdqc");
   EXPECT_EQ(s.Label("lblTesu")->text(), QStringLiteral("検索手数 3手"));
   // Then C: the wildcard counts, and C has the colour after it.
   s.Click(17, 4);
   EXPECT_EQ(st.Pattern.PatternLength, 4);
-  EXPECT_EQ(KensakuTe(st.Pattern), "pdqcTTqd");
+  EXPECT_EQ(FormatPatternText(st.Pattern), "pdqcTTqd");
   EXPECT_EQ(SearchBoardAt(s.Search().Image()->Canvas(), 17, 4), 'W');
   // A right click after a wildcard removes it without drawing; the next stone takes its colour.
   s.Button("cmdAny")->click();
@@ -268,12 +268,12 @@ TEST(PatternEntry, WildcardsCountOnlyUpToTheLastClick) {
   EXPECT_EQ(st.Pattern.PatternEntryCount, 4);
   s.Click(1, 1);
   EXPECT_EQ(SearchBoardAt(s.Search().Image()->Canvas(), 1, 1), 'B');
-  EXPECT_EQ(KensakuTe(st.Pattern), "pdqcTTqdaa");
+  EXPECT_EQ(FormatPatternText(st.Pattern), "pdqcTTqdaa");
 }
 
 TEST(PatternEntry, ATwentyFirstEntryIsRefusedWithAWord) {
   SearchProgram s;
-  const KensakuState& st = s.Search().State();
+  const SearchWindowState& st = s.Search().State();
   for (int i = 1; i <= 19; ++i) s.Click(i, 1);
   s.Button("cmdAny")->click();
   EXPECT_EQ(st.Pattern.PatternEntryCount, 20);
@@ -288,7 +288,7 @@ TEST(PatternEntry, ATwentyFirstEntryIsRefusedWithAWord) {
 
 TEST(PatternEntry, TheClearStartsAgainAndTheRefreshDrawsTheEmptyBoard) {
   SearchProgram s;
-  const KensakuState& st = s.Search().State();
+  const SearchWindowState& st = s.Search().State();
   s.EnterPattern("pddd");
   s.Button("cmdClear")->click();
   EXPECT_EQ(st.Pattern.PatternEntryCount, 0);
@@ -309,7 +309,7 @@ TEST(PatternEntry, TheClearStartsAgainAndTheRefreshDrawsTheEmptyBoard) {
   // Showing the window again redraws the empty board and disables 検索 until the pattern changes.
   s.EnterPattern("pd");
   s.Search().hide();
-  s.Board().K8Click();
+  s.Board().ShowSearchWindow();
   EXPECT_TRUE(QTest::qWaitFor([&] { return SearchBoardAt(canvas, 16, 4) == '.'; }));
   EXPECT_FALSE(s.Button("cmdKensaku")->isEnabled());
   EXPECT_EQ(s.Label("lblTesu")->text(), QStringLiteral("検索手数 1手"));
@@ -317,31 +317,31 @@ TEST(PatternEntry, TheClearStartsAgainAndTheRefreshDrawsTheEmptyBoard) {
   // The refresh names the folder that the next run walks, wherever the board window's open
   // dialog starts.
   s.State().OpenDialogFolder = "/some/folder";
-  s.Search().Timer1Timer();
+  s.Search().RefreshWindow();
   EXPECT_EQ(s.Search().findChild<PathLabel*>(QStringLiteral("Label2"))->Path(),
             FromUtf8(s.TreeRoot()));
 }
 
 TEST(SearchWindow, ActivationPutsTheInformationWindowBesideItWithItsSecondList) {
   SearchProgram s;
-  TfrmZyouhou& info = *s.program.Windows->frmZyouhou;
-  info.ShowInformationList();
+  InformationWindow& info = *s.program.Windows->Information;
+  info.ShowRecordList();
   s.Search().move(200, 150);
-  s.Search().FormActivate();
+  s.Search().OnActivated();
   EXPECT_TRUE(info.ListBox1()->isHidden());
   EXPECT_FALSE(info.ListBox2()->isHidden());
   EXPECT_EQ(info.pos(), QPoint(s.Search().x() + s.Search().frameGeometry().width(), s.Search().y()));
   // Where beside would be off the screen, it stays on it at the screen's right edge.
   const QRect area = s.Search().screen()->availableGeometry();
   s.Search().move(area.right() - s.Search().frameGeometry().width(), 150);
-  s.Search().FormActivate();
+  s.Search().OnActivated();
   EXPECT_EQ(info.frameGeometry().right(), area.right());
   EXPECT_EQ(info.y(), 150);
 }
 
 TEST(SearchWindow, TheCountersKeepTheirWholeTextAtALargeFont) {
   SearchProgram s;
-  TfrmKensaku& w = s.Search();
+  SearchWindow& w = s.Search();
   auto* hits = w.findChild<FittedLabel*>(QStringLiteral("lblKensu"));
   auto* entries = w.findChild<FittedLabel*>(QStringLiteral("lblTesu"));
   ASSERT_NE(hits, nullptr);

@@ -64,7 +64,7 @@ StartedProgram::StartedProgram(const ProgramFolder& folder, bool runTimer,
                                std::optional<std::string> engine)
     : Windows(
           CreateVelmoraWindows(folder.Path(), Dialogs, {}, StartOptions{std::move(engine), {}})) {
-  if (runTimer) Board().Timer1Timer();
+  if (runTimer) Board().CompleteStartUp();
 }
 
 StartedProgram::~StartedProgram() = default;
@@ -106,16 +106,16 @@ std::string FileText(const std::string& path) {
   return bytes;
 }
 
-void PressPixel(TfrmGOBAN& board, QPoint pos, Qt::MouseButton button) {
+void PressPixel(BoardWindow& board, QPoint pos, Qt::MouseButton button) {
   QTest::mousePress(board.Image(), button, Qt::NoModifier, pos);
   QTest::mouseRelease(board.Image(), button, Qt::NoModifier, pos);
 }
 
-void PressPoint(TfrmGOBAN& board, int x, int y, Qt::MouseButton button) {
+void PressPoint(BoardWindow& board, int x, int y, Qt::MouseButton button) {
   PressPixel(board, board.Canvas().PointCentre(board.GameRecord().BoardSize, x, y), button);
 }
 
-void PlayMoves(TfrmGOBAN& board, const std::vector<std::string>& pairs) {
+void PlayMoves(BoardWindow& board, const std::vector<std::string>& pairs) {
   for (const std::string& pair : pairs) {
     if (pair == "tt") {
       board.findChild<QAction*>(QStringLiteral("K22"))->trigger();
@@ -125,7 +125,7 @@ void PlayMoves(TfrmGOBAN& board, const std::vector<std::string>& pairs) {
   }
 }
 
-QRgb PixelNear(TfrmGOBAN& board, int x, int y, int dx, int dy) {
+QRgb PixelNear(BoardWindow& board, int x, int y, int dx, int dy) {
   const QPoint centre = board.Canvas().PointCentre(board.GameRecord().BoardSize, x, y);
   return PixelAt(board.Image()->Canvas(), centre + QPoint(dx, dy));
 }

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "app/velmora_windows.h"
-#include "ui/board/goban_window.h"
+#include "ui/board/board_window.h"
 #include "ui/common/language.h"
 #include "ui/common/scripted_dialogs.h"
 
@@ -32,7 +32,7 @@ namespace velmora {
 
 // The board window's game as the tests read it.
 struct BoardGame {
-  explicit BoardGame(TfrmGOBAN& board)
+  explicit BoardGame(BoardWindow& board)
       : record(board.GameRecord()),
         position(board.GamePosition()),
         modes(board.Modes()),
@@ -75,7 +75,7 @@ struct StartedProgram {
   explicit StartedProgram(const ProgramFolder& folder, bool runTimer = true,
                           std::optional<std::string> engine = NoEngine);
   ~StartedProgram();
-  TfrmGOBAN& Board() const { return *Windows->frmGOBAN; }
+  BoardWindow& Board() const { return *Windows->Board; }
   ProgramState& State() const { return Windows->State; }
   QAction* Action(const char* name) const;
   QString Caption() const;
@@ -95,12 +95,12 @@ QRgb PixelAt(const QImage& image, QPoint p);
 std::string FileText(const std::string& path);
 
 // A mouse press on imgGOBAN at the centre of record point (x, y) as the current view shows it.
-void PressPoint(TfrmGOBAN& board, int x, int y, Qt::MouseButton button = Qt::LeftButton);
+void PressPoint(BoardWindow& board, int x, int y, Qt::MouseButton button = Qt::LeftButton);
 // A mouse press at pixel pos of imgGOBAN.
-void PressPixel(TfrmGOBAN& board, QPoint pos, Qt::MouseButton button = Qt::LeftButton);
+void PressPixel(BoardWindow& board, QPoint pos, Qt::MouseButton button = Qt::LeftButton);
 // Plays letter pairs ("dd" is (4, 4)) by presses on the board; "tt" chooses パス.
-void PlayMoves(TfrmGOBAN& board, const std::vector<std::string>& pairs);
+void PlayMoves(BoardWindow& board, const std::vector<std::string>& pairs);
 // The colour of the board picture at record point (x, y) shifted by (dx, dy) pixels.
-QRgb PixelNear(TfrmGOBAN& board, int x, int y, int dx = 0, int dy = 0);
+QRgb PixelNear(BoardWindow& board, int x, int y, int dx = 0, int dy = 0);
 
 }  // namespace velmora

@@ -28,7 +28,7 @@ QString VersionText() {
   return digits.left(1) + u'.' + digits.mid(1, 2);
 }
 
-TAboutBox::TAboutBox() {
+AboutBox::AboutBox() {
   setObjectName(QStringLiteral("AboutBox"));
   setWindowTitle(tr("バージョン情報"));
   setWindowIcon(ProgramIcon());
@@ -65,7 +65,7 @@ TAboutBox::TAboutBox() {
   ok->setGeometry(154, 224, 106, 27);
   ok->setDefault(true);
   ok->setFocus();
-  connect(ok, &QPushButton::clicked, this, &TAboutBox::OKButtonClick);
+  connect(ok, &QPushButton::clicked, this, &AboutBox::Dismiss);
 
   // FormCreate: the version text.
   QLabel* version = panel->findChild<QLabel*>(QStringLiteral("Label2"));
@@ -73,12 +73,12 @@ TAboutBox::TAboutBox() {
   version->adjustSize();
 }
 
-void TAboutBox::OKButtonClick() {
+void AboutBox::Dismiss() {
   accept();
   if (onClosed_) onClosed_();
 }
 
-void TAboutBox::showEvent(QShowEvent* event) {
+void AboutBox::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     move(screen->availableGeometry().center() - rect().center());

@@ -1,4 +1,4 @@
-// TAboutBox: the version box of the Help menu, shown modally.
+// AboutBox: the version box of the Help menu, shown modally.
 #pragma once
 
 #include <QDialog>
@@ -11,13 +11,13 @@ namespace velmora {
 // The version text of the digits "348": "3.48".
 QString VersionText();
 
-class TAboutBox final : public QDialog {
+class AboutBox final : public QDialog {
   Q_OBJECT
  public:
-  TAboutBox();
+  AboutBox();
   // OK hides the box; then the board window comes to the front.
   void SetOnClosed(std::function<void()> onClosed) { onClosed_ = std::move(onClosed); }
-  void OKButtonClick();
+  void Dismiss();
 
  protected:
   void showEvent(QShowEvent* event) override;

@@ -25,31 +25,31 @@ int DefaultSeconds() {
 
 }  // namespace
 
-TEngineDlg::TEngineDlg(const EngineHost& engine, MoreSettings& settings, Dialogs& dialogs,
+EngineDialog::EngineDialog(const EngineHost& engine, MoreSettings& settings, Dialogs& dialogs,
                        QWidget* parent)
     : QDialog(parent), settings_(settings), dialogs_(dialogs) {
   setObjectName(QStringLiteral("EngineDlg"));
   setWindowTitle(tr("囲碁エンジンの設定"));
   setModal(true);
 
-  EditEngine_ = new QLineEdit(this);
-  EditEngine_->setObjectName(QStringLiteral("EditEngine"));
-  EditEngine_->setMinimumWidth(380);
+  commandEdit_ = new QLineEdit(this);
+  commandEdit_->setObjectName(QStringLiteral("EditEngine"));
+  commandEdit_->setMinimumWidth(380);
   const std::string stored = settings.Text(EngineCommandKey);
-  EditEngine_->setText(FromUtf8(stored.empty() ? gtp::DefaultEngineCommand : stored));
-  SpinTimeLimit_ = new QSpinBox(this);
-  SpinTimeLimit_->setObjectName(QStringLiteral("SpinTimeLimit"));
-  SpinTimeLimit_->setRange(MinEngineSeconds, MaxEngineSeconds);
-  SpinTimeLimit_->setSuffix(tr(" 秒"));
-  SpinTimeLimit_->setValue(static_cast<int>(
+  commandEdit_->setText(FromUtf8(stored.empty() ? gtp::DefaultEngineCommand : stored));
+  timeLimitBox_ = new QSpinBox(this);
+  timeLimitBox_->setObjectName(QStringLiteral("SpinTimeLimit"));
+  timeLimitBox_->setRange(MinEngineSeconds, MaxEngineSeconds);
+  timeLimitBox_->setSuffix(tr(" 秒"));
+  timeLimitBox_->setValue(static_cast<int>(
       std::chrono::duration_cast<std::chrono::seconds>(EngineTimeLimit(settings)).count()));
-  LabelEngineState_ = new QLabel(StateText(engine), this);
-  LabelEngineState_->setObjectName(QStringLiteral("LabelEngineState"));
-  LabelEngineState_->setWordWrap(true);
+  stateLabel_ = new QLabel(StateText(engine), this);
+  stateLabel_->setObjectName(QStringLiteral("LabelEngineState"));
+  stateLabel_->setWordWrap(true);
 
   auto* form = new QFormLayout;
-  form->addRow(tr("コマンド"), EditEngine_);
-  form->addRow(tr("一手の制限時間"), SpinTimeLimit_);
+  form->addRow(tr("コマンド"), commandEdit_);
+  form->addRow(tr("一手の制限時間"), timeLimitBox_);
   auto* hint = new QLabel(
       tr("Go Text Protocol で対局するプログラムと、その引数を書きます。"
                      "例: gnugo --mode gtp --level 10"),
@@ -64,18 +64,18 @@ TEngineDlg::TEngineDlg(const EngineHost& engine, MoreSettings& settings, Dialogs
   cancel->setObjectName(QStringLiteral("CancelBtn"));
   QPushButton* defaults = buttons->addButton(tr("既定値に戻す"), QDialogButtonBox::ResetRole);
   defaults->setObjectName(QStringLiteral("DefaultBtn"));
-  connect(ok, &QPushButton::clicked, this, &TEngineDlg::OKBtnClick);
-  connect(cancel, &QPushButton::clicked, this, &TEngineDlg::reject);
-  connect(defaults, &QPushButton::clicked, this, &TEngineDlg::DefaultBtnClick);
+  connect(ok, &QPushButton::clicked, this, &EngineDialog::Confirm);
+  connect(cancel, &QPushButton::clicked, this, &EngineDialog::reject);
+  connect(defaults, &QPushButton::clicked, this, &EngineDialog::RestoreDefaults);
 
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(form);
   layout->addWidget(hint);
-  layout->addWidget(LabelEngineState_);
+  layout->addWidget(stateLabel_);
   layout->addWidget(buttons);
 }
 
-QString TEngineDlg::StateText(const EngineHost& engine) const {
+QString EngineDialog::StateText(const EngineHost& engine) const {
   QString text;
   switch (engine.State()) {
     case EngineHost::Status::Ready:
@@ -99,13 +99,13 @@ QString TEngineDlg::StateText(const EngineHost& engine) const {
   return text;
 }
 
-void TEngineDlg::DefaultBtnClick() {
-  EditEngine_->setText(FromUtf8(gtp::DefaultEngineCommand));
-  SpinTimeLimit_->setValue(DefaultSeconds());
+void EngineDialog::RestoreDefaults() {
+  commandEdit_->setText(FromUtf8(gtp::DefaultEngineCommand));
+  timeLimitBox_->setValue(DefaultSeconds());
 }
 
-void TEngineDlg::OKBtnClick() {
-  const std::string command = ToUtf8(EditEngine_->text().trimmed());
+void EngineDialog::Confirm() {
+  const std::string command = ToUtf8(commandEdit_->text().trimmed());
   if (!command.empty() && !gtp::SplitCommandLine(command)) {
     dialogs_.Information(this, tr("コマンドが読めません。引用符が閉じていないか、改行があります。"));
     return;
@@ -115,10 +115,10 @@ void TEngineDlg::OKBtnClick() {
     settings_.Remove(EngineCommandKey);
   else
     settings_.SetText(EngineCommandKey, command);
-  if (SpinTimeLimit_->value() == DefaultSeconds())
+  if (timeLimitBox_->value() == DefaultSeconds())
     settings_.Remove(EngineTimeLimitKey);
   else
-    settings_.SetNumber(EngineTimeLimitKey, SpinTimeLimit_->value());
+    settings_.SetNumber(EngineTimeLimitKey, timeLimitBox_->value());
   accept();
 }
 

@@ -26,7 +26,7 @@ class WindowReaderHooks final : public ReaderHooks {
   void AddRecentRecordFile(const std::string& fileName) override {
     if (addRecent_) addRecent_(fileName);
   }
-  void ShowInformationList() override { Effects.ShowList = true; }
+  void ShowRecordList() override { Effects.ShowList = true; }
   void RecordEndedNormally(ReadMode, const std::string& folder) override {
     Effects.Ended = true;
     Effects.Folder = folder;

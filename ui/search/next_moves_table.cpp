@@ -70,7 +70,7 @@ QString NextMovesModel::Cell(const ContinuationCount& row, int column, QChar mar
     case PointColumn:
       // The board window's notation; a record that ends after the match has no next move.
       if (row.Move == EndContinuation) return tr("終わり");
-      return FromUtf8(GyakuhenkanMain(row.Move.X, row.Move.Y));
+      return FromUtf8(PointDisplayText(row.Move.X, row.Move.Y));
     case CountColumn:
       return QString::number(row.Count);
     case ShareColumn:

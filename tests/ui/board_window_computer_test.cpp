@@ -1,0 +1,339 @@
+// The computer player on the board window, against the scripted engine: the commands it is sent
+// for an even game, a handicap game, a take-back and a cut; its moves, passes and resignation;
+// every fault, which leaves the record as it was; the right click and closing while it thinks;
+// the full record. One game against the real GNU Go when it is installed.
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDialog>
+
+#include "core/replay.h"
+#include "gtp/command_line.h"
+#include "tests/ui/computer_support.h"
+#include "ui/board/engine_host.h"
+#include "ui/board/new_game_dialog.h"
+#include "ui/common/text_codec.h"
+
+namespace velmora {
+namespace {
+
+using Lines = std::vector<std::string>;
+using Moves = std::vector<BoardPoint>;
+
+// The commands the engine received after the first `from` of them.
+Lines CommandsSince(const testing::ScriptedEngine& engine, std::size_t from) {
+  const Lines all = engine.GameCommands();
+  return from >= all.size() ? Lines{} : Lines(all.begin() + static_cast<std::ptrdiff_t>(from), all.end());
+}
+
+bool Enabled(const StartedProgram& program, const char* name) {
+  return program.Action(name)->isEnabled();
+}
+
+const NewGameSetting NineLinesComputerWhite{9, 0, false, true};
+
+// On 9 lines our (5, 5) is E5, (3, 7) C3, (7, 7) G3, (3, 3) C7, (7, 3) G7, (4, 6) D4.
+TEST(ComputerPlayer, AnswersAPressAndPasses) {
+  ComputerProgram c("genmove = c3\ngenmove = pass\ngenmove = pass\n");
+  StartNewGame(c.program, NineLinesComputerWhite);
+  const BoardGame g = c.Game();
+  EXPECT_EQ(g.modes.ComputerSides, 1);
+  EXPECT_FALSE(Enabled(c.program, "K19"));  // Black, the person, moves first
+
+  PressPoint(c.Board(), 5, 5);
+  EXPECT_TRUE(c.Board().ComputerThinking());
+  EXPECT_EQ(c.program.StatusLine(), QStringLiteral("コンピュータ（白）が考えています…（右クリックで待った）"));
+  EXPECT_FALSE(Enabled(c.program, "K22"));
+  EXPECT_FALSE(Enabled(c.program, "mnuSyukyoku"));
+  ASSERT_TRUE(AnswerCame(c.Board()));
+  EXPECT_EQ(RecordMoves(g.record), (Moves{{5, 5}, {3, 7}}));
+  EXPECT_EQ(g.position.Board[3][7], White);
+  EXPECT_TRUE(c.program.StatusLine().startsWith(QStringLiteral("白2手目")));
+  EXPECT_EQ(c.program.Caption(), QStringLiteral("Velmora*"));
+  EXPECT_TRUE(Enabled(c.program, "K22"));
+  EXPECT_TRUE(Enabled(c.program, "mnuSyukyoku"));
+  EXPECT_EQ(c.engine.GameCommands(),
+            (Lines{"boardsize 9", "clear_board", "komi 6.5", "play B E5", "genmove W"}));
+
+  PressPoint(c.Board(), 3, 3);
+  ASSERT_TRUE(AnswerCame(c.Board()));
+  ASSERT_EQ(g.record.MoveCount, 4);
+  EXPECT_EQ(g.record.MoveY[4], 0);
+  EXPECT_EQ(LastMessage(c.program.Dialogs), QStringLiteral("白がパスしました。"));
+
+  // No reply follows the person's pass; 開始 asks for one.
+  c.program.Action("K22")->trigger();
+  EXPECT_EQ(g.record.MoveCount, 5);
+  EXPECT_FALSE(c.Board().AwaitingEngine());
+  ASSERT_TRUE(Enabled(c.program, "K19"));
+  c.program.Action("K19")->trigger();
+  ASSERT_TRUE(AnswerCame(c.Board()));
+  ASSERT_EQ(g.record.MoveCount, 6);
+  EXPECT_EQ(g.record.MoveY[6], 0);
+  EXPECT_EQ(LastMessage(c.program.Dialogs),
+            QStringLiteral("白もパスしました。対局の終局処理で地を数えられます。"));
+  EXPECT_FALSE(Enabled(c.program, "K19"));
+  EXPECT_EQ(CommandsSince(c.engine, 5), (Lines{"play B C7", "genmove W", "play B pass", "genmove W"}));
+  EXPECT_EQ(c.program.Dialogs.Trace(), QStringLiteral("Exec Information Information"));
+}
+
+TEST(ComputerPlayer, HandicapGamesOnNineteenLines) {
+  ComputerProgram c("genmove = R4\ngenmove = Q3\n");
+  // With two stones White moves first: the computer as White waits for 開始.
+  StartNewGame(c.program, {19, 2, false, true});
+  const BoardGame g = c.Game();
+  ASSERT_TRUE(Enabled(c.program, "K19"));
+  EXPECT_EQ(c.program.StatusLine(), QStringLiteral("コンピュータ（白）の番です。対局 → 開始 で打ちます。"));
+  c.program.Action("K19")->trigger();
+  ASSERT_TRUE(AnswerCame(c.Board()));
+  EXPECT_EQ(RecordMoves(g.record), (Moves{{17, 16}}));
+  EXPECT_EQ(c.engine.GameCommands(), (Lines{"boardsize 19", "clear_board", "komi 6.5",
+                                            "set_free_handicap D4 Q16", "genmove W"}));
+
+  // The computer as Black with two stones answers the person's first move.
+  StartNewGame(c.program, {19, 2, true, false});
+  EXPECT_EQ(g.modes.BlackPlayer, 1);
+  EXPECT_EQ(g.modes.WhitePlayer, -1);
+  EXPECT_FALSE(Enabled(c.program, "K19"));
+  PressPoint(c.Board(), 3, 3);  // C17
+  ASSERT_TRUE(AnswerCame(c.Board()));
+  EXPECT_EQ(RecordMoves(g.record), (Moves{{3, 3}, {16, 17}}));
+  EXPECT_EQ(g.position.Board[16][17], Black);
+  EXPECT_EQ(CommandsSince(c.engine, 5), (Lines{"undo", "play W C17", "genmove B"}));
+}
+
+TEST(ComputerPlayer, PlayingBothColoursItMovesOnceAtEachStart) {
+  ComputerProgram c("genmove = E5\ngenmove = C3\n");
+  StartNewGame(c.program, {9, 0, true, true});
+  const BoardGame g = c.Game();
+  EXPECT_EQ(g.modes.ComputerSides, 2);
+  ASSERT_TRUE(Enabled(c.program, "K19"));
+  c.program.Action("K19")->trigger();
+  ASSERT_TRUE(AnswerCame(c.Board()));
+  ASSERT_TRUE(Enabled(c.program, "K19"));
+  c.program.Action("K19")->trigger();
+  ASSERT_TRUE(AnswerCame(c.Board()));
+  EXPECT_EQ(RecordMoves(g.record), (Moves{{5, 5}, {3, 7}}));
+  PressPoint(c.Board(), 3, 3);  // a press answers nothing: the engine waits for 開始
+  EXPECT_FALSE(c.Board().AwaitingEngine());
+  EXPECT_EQ(g.record.MoveCount, 3);
+  EXPECT_EQ(c.engine.GameCommands(), (Lines{"boardsize 9", "clear_board", "komi 6.5", "genmove B",
+                                            "genmove W"}));
+}
+
+TEST(ComputerPlayer, ATakeBackAndACutBringTheEngineBackInStep) {
+  ComputerProgram c("genmove = G3\ngenmove = C3\ngenmove = G7\n");
+  StartNewGame(c.program, NineLinesComputerWhite);
+  const BoardGame g = c.Game();
+  PressPoint(c.Board(), 5, 5);
+  ASSERT_TRUE(AnswerCame(c.Board()));
+  PressPoint(c.Board(), 3, 3);
+  ASSERT_TRUE(AnswerCame(c.Board()));
+  ASSERT_EQ(RecordMoves(g.record), (Moves{{5, 5}, {7, 7}, {3, 3}, {3, 7}}));
+  const std::size_t played = c.engine.GameCommands().size();
+
+  PressPoint(c.Board(), 1, 1, Qt::RightButton);  // the computer's move back: its turn again
+  EXPECT_EQ(g.position.CurrentMove, 3);
+  EXPECT_TRUE(Enabled(c.program, "K19"));
+  PressPoint(c.Board(), 1, 1, Qt::RightButton);
+  EXPECT_FALSE(Enabled(c.program, "K19"));
+  PressPoint(c.Board(), 4, 6);  // D4 cuts the record after move 2
+  ASSERT_TRUE(AnswerCame(c.Board()));
+  EXPECT_EQ(RecordMoves(g.record), (Moves{{5, 5}, {7, 7}, {4, 6}, {7, 3}}));
+  EXPECT_EQ(CommandsSince(c.engine, played), (Lines{"undo", "undo", "play B D4", "genmove W"}));
+  EXPECT_EQ(CheckInvariants(g.record, g.position), "");
+}
+
+TEST(ComputerPlayer, ARecordOpenedGoesOnFromTheMoveShownWithItsKomi) {
+  ComputerProgram c("genmove = J1\n");
+  StartNewGame(c.program, NineLinesComputerWhite);
+  const std::string file =
+      c.folder.Write("game.sgf", "(;SZ[9]KM[0.5];B[ee];W[cg];B[gc];W[gg])\n");
+  c.program.Dialogs.ThenOpen(FromUtf8(file));
+  c.Board().OpenRecord();
+  c.Board().FirstMove();
+  c.Board().NextMove();
+  c.Board().NextMove();
+  PressPoint(c.Board(), 4, 6);
+  ASSERT_TRUE(AnswerCame(c.Board()));
+  const BoardGame g = c.Game();
+  EXPECT_EQ(RecordMoves(g.record), (Moves{{5, 5}, {3, 7}, {4, 6}, {9, 9}}));
+  EXPECT_EQ(c.engine.GameCommands(), (Lines{"boardsize 9", "clear_board", "komi 0.5", "play B E5",
+                                            "play W C3", "play B D4", "genmove W"}));
+}
+
+TEST(ComputerPlayer, ResignationIsToldAndChangesNothing) {
+  ComputerProgram c("genmove = resign\n");
+  StartNewGame(c.program, NineLinesComputerWhite);
+  PressPoint(c.Board(), 5, 5);
+  ASSERT_TRUE(AnswerCame(c.Board()));
+  const BoardGame g = c.Game();
+  EXPECT_EQ(RecordMoves(g.record), (Moves{{5, 5}}));
+  EXPECT_EQ(c.program.Dialogs.Trace(), QStringLiteral("Exec Information"));
+  EXPECT_EQ(LastMessage(c.program.Dialogs), QStringLiteral("白が投了しました。"));
+  EXPECT_EQ(c.program.StatusLine(), QStringLiteral("白が投了しました。"));
+  EXPECT_EQ(g.modes.ComputerSides, 1);  // no fault: the engine still plays
+}
+
+TEST(ComputerPlayer, EveryFaultLeavesTheRecordAsItWasAndEndsTheComputersPlay) {
+  struct Case {
+    const char* what;
+    const char* script;
+    const char* message;  // the message's first line
+  };
+  const Case cases[] = {
+      {"a point off the board", "genmove = K5\n", "囲碁エンジンが盤の外の点に打とうとしました。"},
+      {"the person's stone", "genmove = E5\n", "囲碁エンジンが石のある点に打とうとしました。"},
+      {"a refusal", "genmove ? not now\n", "囲碁エンジンが命令を受け付けませんでした。"},
+      {"no move", "genmove = somewhere\n", "囲碁エンジンの答えが読めません。"},
+      {"garbage", "genmove raw hello\\n\\n\n", "囲碁エンジンの答えが読めません。"},
+      {"a crash", "genmove crash\n", "囲碁エンジンが途中で終了しました。"},
+      {"a refused move of the record", "play ? illegal move\n", "囲碁エンジンが命令を受け付けませんでした。"},
+      {"silence", "genmove silent\n", "囲碁エンジンが 1 秒以内に答えませんでした。"},
+  };
+  for (const Case& t : cases) {
+    SCOPED_TRACE(t.what);
+    ComputerProgram c(t.script);
+    c.program.State().More.SetNumber(EngineTimeLimitKey, 1);
+    StartNewGame(c.program, NineLinesComputerWhite);
+    PressPoint(c.Board(), 5, 5);
+    ASSERT_TRUE(AnswerCame(c.Board()));
+    const BoardGame g = c.Game();
+    EXPECT_EQ(RecordMoves(g.record), (Moves{{5, 5}}));
+    EXPECT_EQ(g.position.CurrentMove, 1);
+    EXPECT_EQ(CheckInvariants(g.record, g.position), "");
+    ASSERT_EQ(c.program.Dialogs.Trace(), QStringLiteral("Exec Error"));
+    const QStringList message = LastMessage(c.program.Dialogs).split(u'\n');
+    EXPECT_EQ(message.front(), QString::fromUtf8(t.message));
+    EXPECT_EQ(message.back(), QStringLiteral("コンピュータの対局者を外しました。棋譜はそのままです。"));
+    EXPECT_EQ(g.modes.ComputerSides, 0);
+    EXPECT_EQ(g.modes.BlackPlayer, -1);
+    EXPECT_EQ(g.modes.WhitePlayer, -1);
+    EXPECT_EQ(c.program.Windows->Engine->State(), EngineHost::Status::Off);
+    EXPECT_TRUE(testing::ProcessGone(c.engine.LastPid()));
+    // The person goes on alone, the computer box cleared.
+    PressPoint(c.Board(), 3, 3);
+    EXPECT_FALSE(c.Board().AwaitingEngine());
+    EXPECT_EQ(g.position.Board[3][3], White);
+    EXPECT_FALSE(c.program.Windows->GameSettings->findChild<QCheckBox*>(QStringLiteral("CheckBox4"))->isChecked());
+  }
+}
+
+TEST(ComputerPlayer, AnEngineThatCannotStartIsReportedWhenItIsToMove) {
+  ProgramFolder folder;
+  StartedProgram program(folder);  // an engine that is not there
+  const BoardGame g(program.Board());
+  g.modes.WhitePlayer = 1;  // as a game set up before the engine went away would have it
+  g.modes.ComputerSides = 1;
+  PressPoint(program.Board(), 5, 5);
+  ASSERT_TRUE(AnswerCame(program.Board()));
+  EXPECT_EQ(RecordMoves(g.record), (Moves{{5, 5}}));
+  ASSERT_EQ(program.Dialogs.Trace(), QStringLiteral("Error"));
+  const QStringList message = LastMessage(program.Dialogs).split(u'\n');
+  ASSERT_EQ(message.size(), 4);
+  EXPECT_EQ(message[0], QStringLiteral("囲碁エンジンを起動できません。"));
+  EXPECT_EQ(message[1], QStringLiteral("コマンド: ") + FromUtf8(NoEngine));
+  EXPECT_EQ(message[3], QStringLiteral("コンピュータの対局者を外しました。棋譜はそのままです。"));
+  EXPECT_EQ(g.modes.ComputerSides, 0);
+}
+
+TEST(ComputerPlayer, TheRightClickWhileItThinksTakesThePersonsMoveBack) {
+  ComputerProgram c("genmove hold F5\ngenmove = G3\n");
+  StartNewGame(c.program, NineLinesComputerWhite);
+  const BoardGame g = c.Game();
+  PressPoint(c.Board(), 5, 5);
+  ASSERT_TRUE(c.Board().ComputerThinking());
+  testing::WaitForCommand(c.engine, "genmove W");
+  PressPoint(c.Board(), 4, 4);  // the computer has the move: no press counts
+  c.program.Action("K22")->trigger();
+  EXPECT_EQ(g.record.MoveCount, 1);
+  EXPECT_EQ(g.position.Board[4][4], Empty);
+
+  PressPoint(c.Board(), 4, 4, Qt::RightButton);
+  EXPECT_FALSE(c.Board().AwaitingEngine());
+  EXPECT_EQ(g.position.CurrentMove, 0);
+  EXPECT_EQ(g.position.Board[5][5], Empty);
+  EXPECT_FALSE(c.program.StatusLine().contains(QStringLiteral("考えています")));
+  EXPECT_TRUE(Enabled(c.program, "K22"));
+  EXPECT_FALSE(Enabled(c.program, "K19"));
+
+  // The engine's late answer, F5, is never played; the next request takes it back first.
+  ASSERT_EQ(::kill(c.engine.LastPid(), SIGUSR1), 0);
+  PressPoint(c.Board(), 3, 3);
+  ASSERT_TRUE(AnswerCame(c.Board()));
+  EXPECT_EQ(RecordMoves(g.record), (Moves{{3, 3}, {7, 7}}));
+  EXPECT_EQ(g.position.Board[6][5], Empty);
+  EXPECT_EQ(CommandsSince(c.engine, 5), (Lines{"clear_board", "play B C7", "genmove W"}));
+  EXPECT_EQ(c.program.Dialogs.Trace(), QStringLiteral("Exec"));
+}
+
+TEST(ComputerPlayer, ClosingWhileItThinksEndsTheEngine) {
+  ComputerProgram c("genmove hold E5\n");
+  StartNewGame(c.program, NineLinesComputerWhite);
+  PressPoint(c.Board(), 3, 3);
+  ASSERT_TRUE(c.Board().ComputerThinking());
+  testing::WaitForCommand(c.engine, "genmove W");
+  const pid_t engine = c.engine.LastPid();
+  c.program.Dialogs.ThenAnswer(Answer::No);  // the record's change is not saved
+  c.Board().close();
+  EXPECT_TRUE(testing::ProcessGone(engine));
+  EXPECT_EQ(c.program.Windows->Engine->State(), EngineHost::Status::Off);
+  EXPECT_EQ(c.Game().record.MoveCount, 1);
+}
+
+TEST(ComputerPlayer, AFullRecordGetsNoComputerMove) {
+  ComputerProgram c;
+  StartNewGame(c.program, {9, 0, true, false});  // the computer plays Black
+  c.program.Dialogs.ThenOpen(FromUtf8(c.folder.Write("full.sgf", FullRecord(9))));
+  c.Board().OpenRecord();
+  c.Board().PreviousMove();  // move 499: White's move 500, the person's, comes next
+  c.program.Dialogs.Clear();
+  PressPoint(c.Board(), 5, 5);
+  const BoardGame g = c.Game();
+  EXPECT_EQ(g.position.CurrentMove, 500);
+  EXPECT_EQ(g.position.Board[5][5], White);
+  EXPECT_FALSE(c.Board().AwaitingEngine());
+  EXPECT_EQ(c.program.Dialogs.Trace(), QStringLiteral("Information"));
+  EXPECT_EQ(LastMessage(c.program.Dialogs), QStringLiteral("棋譜は500手までです。コンピュータはこれ以上打てません。"));
+  EXPECT_FALSE(Enabled(c.program, "K19"));
+  for (const std::string& command : c.engine.GameCommands()) EXPECT_NE(command, "genmove B");
+}
+
+// The first empty point of a fixed walk over the board: the person's moves.
+BoardPoint PersonMove(const Position& position, int n) {
+  for (int i = 0; i < n * n; ++i) {
+    const int x = (i * 5) % n + 1;
+    const int y = (i * 5 / n + i) % n + 1;
+    if (position.Board[x][y] == Empty) return {x, y};
+  }
+  return {1, 0};
+}
+
+TEST(ComputerPlayer, TenMovesAgainstGnuGo) {
+  if (gtp::FindProgram("gnugo", std::getenv("PATH")).empty()) GTEST_SKIP() << "GNU Go is not installed";
+  ProgramFolder folder;
+  StartedProgram program(folder, true, std::string("gnugo --mode gtp --level 1"));
+  StartNewGame(program, NineLinesComputerWhite);
+  const BoardGame g(program.Board());
+  for (int turn = 0; turn < 5; ++turn) {
+    const BoardPoint p = PersonMove(g.position, 9);
+    PressPoint(program.Board(), p.x, p.y);
+    ASSERT_TRUE(AnswerCame(program.Board(), 60));
+    ASSERT_EQ(g.record.MoveCount, 2 * turn + 2) << program.Dialogs.Trace().toStdString();
+  }
+  EXPECT_EQ(program.Dialogs.Trace(), QStringLiteral("Exec"));
+  for (int k = 2; k <= 10; k += 2) {  // GNU Go's moves: points of the board, or a pass
+    const int x = g.record.MoveX[static_cast<std::size_t>(k)];
+    const int y = g.record.MoveY[static_cast<std::size_t>(k)];
+    EXPECT_TRUE(y == 0 || OnBoard(9, x, y)) << k;
+  }
+  EXPECT_EQ(CheckInvariants(g.record, g.position), "");
+  EXPECT_TRUE(program.Windows->GameSettings->findChild<QCheckBox*>(QStringLiteral("CheckBox4"))
+                  ->text()
+                  .startsWith(QStringLiteral("GNU Go")));
+}
+
+}  // namespace
+}  // namespace velmora

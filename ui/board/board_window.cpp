@@ -1,0 +1,266 @@
+#include "ui/board/board_window.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QListWidget>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTimer>
+
+#include "core/replay.h"
+#include "records/reader.h"
+#include "records/record_texts.h"
+#include "ui/board/about_box.h"
+#include "ui/board/board_geometry.h"
+#include "ui/board/new_game_dialog.h"
+#include "ui/common/board_image.h"
+#include "ui/common/companion_activation.h"
+#include "ui/common/dialogs.h"
+#include "ui/common/japanese.h"
+#include "ui/common/program_state.h"
+#include "ui/common/text_codec.h"
+#include "ui/common/tool_icons.h"
+#include "ui/information/information_window.h"
+
+namespace velmora {
+
+BoardWindow::BoardWindow(ProgramState& program, Dialogs& dialogs, HelpViewer& help)
+    : program_(program), dialogs_(dialogs), help_(help), boardImage_(new BoardImage),
+      canvas_(*boardImage_, program.BoardColour) {
+  setObjectName(QStringLiteral("frmGOBAN"));
+  setWindowTitle(QStringLiteral("Velmora"));
+  setWindowIcon(ProgramIcon());
+  setFont(SystemFontPixels(13));
+  auto* client = new QWidget(this);
+  client->setObjectName(QStringLiteral("ClientArea"));
+  client->setAutoFillBackground(true);
+  QPalette white = client->palette();
+  white.setColor(QPalette::Window, Qt::white);
+  client->setPalette(white);
+  setCentralWidget(client);
+  boardImage_->setParent(client);
+  createMenus();
+  createToolBar();
+  createStatusLine();
+  createKeys();
+  connect(boardImage_, &BoardImage::Pressed, this, &BoardWindow::PressBoard);
+  connect(boardImage_, &BoardImage::Wheeled, this, &BoardWindow::TurnWheel);
+  // On a screen of another pixel ratio the picture is drawn again for that screen.
+  connect(
+      boardImage_, &BoardImage::PixelRatioChanged, this,
+      [this] {
+        if (boardReady_) RedrawBoard();
+      },
+      Qt::QueuedConnection);
+  canvas_.SetStatusLine([this](const std::string& text) { ShowStatusLine(FromUtf8(text)); });
+  resize(522, 520 + menuBar()->sizeHint().height());
+  setAcceptDrops(true);
+
+  // FormCreate: not ready until the start-up timer has run.
+  boardReady_ = false;
+  toolPanel_->resize(toolPanel_->width(), ToolPanelHeight);
+  LoadSettingsFile();
+  startUpTimer_ = new QTimer(this);
+  startUpTimer_->setObjectName(QStringLiteral("Timer1"));
+  startUpTimer_->setInterval(10);
+  startUpTimer_->setSingleShot(true);
+  connect(startUpTimer_, &QTimer::timeout, this, &BoardWindow::CompleteStartUp);
+  startUpTimer_->start();
+
+  // Only the program's own windows activate the board window.
+  new CompanionActivation(
+      *this,
+      [this] {
+        return std::vector<const QWidget*>{informationWindow_, newGameDialog_, aboutBox_, searchWindow_,
+                                           folderChooser_};
+      },
+      [this] { OnActivated(); });
+}
+
+BoardWindow::~BoardWindow() = default;
+
+QSize BoardWindow::ClientSize() const {
+  if (QLayout* l = layout()) l->activate();
+  return centralWidget()->size();
+}
+
+void BoardWindow::SetClientSize(int width, int height) {
+  const QSize client = ClientSize();
+  const QSize outer = size();
+  resize(width + (outer.width() - client.width()), height + (outer.height() - client.height()));
+}
+
+void BoardWindow::LayoutPanels() {
+  const QSize client = ClientSize();
+  toolPanel_->setGeometry(0, 0, client.width(), ToolPanelHeight);
+  statusPanel_->setGeometry(0, client.height() - StatusPanelHeight, client.width(), StatusPanelHeight);
+  statusLabel_->setGeometry(8, 4, std::max(0, client.width() - 16), StatusPanelHeight - 8);
+  boardImage_->setGeometry(0, ToolPanelHeight, client.width(),
+                         std::max(0, client.height() - ToolPanelHeight - StatusPanelHeight));
+}
+
+void BoardWindow::CompleteStartUp() {
+  startUpTimer_->stop();
+  ApplyFont();
+  record_.BoardSize = 19;
+  record_.HandicapCount = 0;
+  canvas_.View().ViewSymmetry = 0;
+  ResetBoard();
+  SetStartPosition(record_, position_, canvas_);
+  DrawBoard();
+  if (informationWindow_) informationWindow_->show();
+  show();
+  raise();
+  activateWindow();
+  boardReady_ = true;
+  resizeEnabled_ = true;
+  currentFileName_.clear();
+  if (!startFile_.empty()) OpenRecordFromOutside(std::exchange(startFile_, {}));
+}
+
+void BoardWindow::ApplyFont() {
+  setFont(fontDialogFont_);
+  canvas_.SetFont(fontDialogFont_);
+  for (QWidget* w : {static_cast<QWidget*>(newGameDialog_), static_cast<QWidget*>(informationWindow_),
+                     searchWindow_, folderChooser_})
+    if (w) w->setFont(fontDialogFont_);
+}
+
+void BoardWindow::DrawBoard() {
+  statusPanel_->show();
+  ShowStatusLine(QString());
+  LayoutPanels();
+  QSize client = ClientSize();
+  BoardView& view = canvas_.View();
+  const BoardGeometry g =
+      ComputeBoardGeometry(client.width(), client.height(), StatusPanelHeight, ToolPanelHeight,
+                           record_.BoardSize, view.BaseMargin, canvas_.LabelExtent());
+  view.BaseMargin = static_cast<Int16>(g.BaseMargin);
+  view.BoardMargin = static_cast<Int16>(g.Margin);
+  view.StoneRadius = static_cast<Int16>(g.Radius);
+  view.CellSize = static_cast<Int16>(g.Cell);
+  if (g.FitsWindow && !isMaximized() && !isFullScreen() &&
+      client != QSize(g.FitClientWidth, g.FitClientHeight)) {
+    SetClientSize(g.FitClientWidth, g.FitClientHeight);
+    LayoutPanels();
+  }
+  canvas_.DrawBoardPicture(record_, position_);
+}
+
+void BoardWindow::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  LayoutPanels();
+  if (!resizeEnabled_) return;
+  resizeEnabled_ = false;
+  if (boardReady_) RedrawBoard();
+  resizeEnabled_ = true;
+}
+
+void BoardWindow::RedrawBoard() {
+  DrawBoard();
+  if (position_.CurrentMove > 0) {  // the last-move mark and the status line come back
+    StepBack(record_, position_, canvas_);
+    StepForward(record_, position_, canvas_);
+  }
+  RestoreScoringPicture();
+}
+
+void BoardWindow::OnActivated() {
+  if (!boardReady_) return;
+  if (informationWindow_) informationWindow_->PlaceBeside(*this);
+  // Redrawn as a resize redraws: coming back from the information window, where the comment is
+  // read, keeps the last-move mark and the status line.
+  RedrawBoard();
+}
+
+void BoardWindow::ResetBoard() {
+  StopComputerThinking();  // the position asked about is gone
+  ResetPosition(position_, record_.BoardSize);
+  ClearScoringModes();
+}
+
+void BoardWindow::ClearScoringModes() {
+  modes_.ScoringMode = false;
+  scoring_.DeadStonesMarked = false;
+  for (QAction* action : resetEnabledActions_) action->setEnabled(true);
+}
+
+void BoardWindow::MarkRecordModified() {
+  if (!modes_.RecordModified) setWindowTitle(windowTitle() + u'*');
+  modes_.RecordModified = true;
+  saveAction_->setEnabled(true);
+}
+
+void BoardWindow::SetUpNewGame(Int16 boardSize, Int16 handicapCount) {
+  setWindowTitle(QStringLiteral("Velmora"));
+  recordFileName_.clear();
+  // Nothing of the old record goes with the new game: not its header, comments or game
+  // information, nor its charset (the default, Shift-JIS undeclared, again).
+  views_ = RecordViews{};
+  if (informationWindow_) informationWindow_->ListBox1()->clear();
+  record_.BoardSize = boardSize;
+  record_.HandicapCount = handicapCount;
+  SetStandardHandicapStones(record_.HandicapStones, handicapCount, boardSize);
+  ResetBoard();
+  record_.MoveCount = 0;
+  SetStartPosition(record_, position_, canvas_);
+  DrawBoard();
+  modes_.RecordModified = false;
+  ShowCurrentMove();
+  RefreshComputerItems();
+  ShowStatusLine(QString());  // when the computer moves first, how to let it
+}
+
+void BoardWindow::ShowInFront() {
+  show();
+  raise();
+  activateWindow();
+}
+
+void BoardWindow::ShowInformationWindow() {
+  if (!informationWindow_) return;
+  if (informationWindow_->isHidden()) {
+    const bool active = isActiveWindow();
+    informationWindow_->PlaceBeside(*this);
+    informationWindow_->setAttribute(Qt::WA_ShowWithoutActivating);
+    informationWindow_->show();
+    informationWindow_->setAttribute(Qt::WA_ShowWithoutActivating, false);
+    // A window manager may give the new window the focus all the same: the board keeps it.
+    if (active) activateWindow();
+  }
+  informationWindow_->raise();
+}
+
+void BoardWindow::ShowCurrentMove() {
+  boardImage_->RepaintNow();
+  if (informationWindow_) informationWindow_->ShowComment(MoveComment(position_.CurrentMove));
+}
+
+void BoardWindow::ShowRecordInformation() {
+  if (!informationWindow_) return;
+  informationWindow_->ShowRecordList();
+  informationWindow_->SetRecordLines(views_);
+}
+
+void BoardWindow::closeEvent(QCloseEvent* event) {
+  boardReady_ = false;
+  if (modes_.RecordModified) {
+    const Answer answer =
+        dialogs_.AskYesNoCancel(this, tr("手順が変更されています。保存しますか?"));
+    // A save that did not happen (its dialog cancelled, the file not written) keeps the
+    // program open, so the record is not lost.
+    if (answer == Answer::Cancel || (answer == Answer::Yes && !Save())) {
+      boardReady_ = true;
+      event->ignore();
+      return;
+    }
+  }
+  SaveSettingsFile();
+  event->accept();
+  emit Closed();
+}
+
+}  // namespace velmora

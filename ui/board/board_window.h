@@ -1,0 +1,329 @@
+// BoardWindow: the board window, the program's main window. It holds the record shown (Record),
+// the position reached in it (Position), its modes (BoardModes) and, in its canvas, the view
+// (BoardView); the state it shares with the other windows is the program's (ProgramState). Its
+// menus and tool bar are built in goban_menus.cpp; the file commands live in goban_files.cpp,
+// replay, rotation, font and colour in goban_view.cpp, help, version, the language and search
+// in goban_help.cpp, the settings file in goban_settings.cpp, play on the board in goban_play.cpp,
+// the computer player in goban_computer.cpp, end-of-game scoring in goban_scoring.cpp, the
+// clipboard exports in goban_clipboard.cpp and the records from outside (command line, drops)
+// in goban_outside.cpp.
+#pragma once
+
+#include <QMainWindow>
+#include <array>
+#include <chrono>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/position.h"
+#include "core/record.h"
+#include "core/scoring.h"
+#include "gtp/client.h"
+#include "records/reader.h"
+#include "settings/recent_files.h"
+#include "ui/board/board_canvas.h"
+#include "ui/board/board_modes.h"
+#include "ui/board/new_game_target.h"
+#include "ui/common/hit_viewer.h"
+#include "ui/common/language.h"
+#include "ui/common/window_reader_hooks.h"
+
+class QAction;
+class QActionGroup;
+class QFrame;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QTimer;
+class QToolButton;
+
+namespace velmora {
+
+class BoardImage;
+class Dialogs;
+class EngineHost;
+class HelpViewer;
+struct ProgramState;
+class AboutBox;
+class NewGameDialog;
+class InformationWindow;
+
+inline constexpr int ToolPanelHeight = 43;
+// The key of 手数表示's check in the second settings file.
+inline constexpr std::string_view MoveNumbersKey = "view.moveNumbers";
+inline constexpr int StatusPanelHeight = 40;
+
+// Where the save command writes (RecordSaveTarget): the record's own file name, or the record
+// that a replacing command is about to drop (CurrentFileName, emptied by the save).
+enum class SaveTarget { RecordFile, CurrentFile };
+
+class BoardWindow final : public QMainWindow, public NewGameTarget, public HitViewer {
+  Q_OBJECT
+ public:
+  // Creates the window and loads the settings file of the program's folder into the program's
+  // state (FormCreate).
+  BoardWindow(ProgramState& program, Dialogs& dialogs, HelpViewer& help);
+  ~BoardWindow() override;
+
+  // The windows created after this one, in start-up order.
+  void SetInformationWindow(InformationWindow* window) { informationWindow_ = window; }
+  void SetGameSettingsDialog(NewGameDialog* dialog) { newGameDialog_ = dialog; }
+  void SetAboutBox(AboutBox* box) { aboutBox_ = box; }
+  // The search window that 検索 shows and the directory chooser that the font reaches.
+  void SetSearchWindow(QWidget* window) { searchWindow_ = window; }
+  void SetDirectoryChooser(QWidget* window) { folderChooser_ = window; }
+  // The engine of the computer player; the window answers its signals from now on.
+  void SetEngineHost(EngineHost* engine);
+
+  // State other windows and the tests read: the record shown, the position reached in it, the
+  // window's modes and the view of the picture.
+  Record& GameRecord() { return record_; }
+  Position& GamePosition() { return position_; }
+  BoardModes& Modes() override { return modes_; }
+  BoardView& View() { return canvas_.View(); }
+  RecordViews& Views() { return views_; }
+  // The comment of main-line move k in the record's game tree (the root's for 0), for display;
+  // empty when it has none, or when the record no longer holds that move as read.
+  QString MoveComment(int k) const;
+  const std::string& RecordFileName() const { return recordFileName_; }
+  const std::string& CurrentFileName() const { return currentFileName_; }
+  bool BoardReady() const { return boardReady_; }
+  BoardCanvas& Canvas() { return canvas_; }
+  BoardImage* Image() const { return boardImage_; }
+  QSize ClientSize() const;
+
+  // Start-up and window events.
+  void CompleteStartUp();
+  void ApplyFont();
+  void OnActivated();
+  void DrawBoard();
+  // DrawBoard, then the current move taken back and played again so that its mark and the
+  // status line come back, and the scoring's picture during scoring: after a resize, a font,
+  // a board colour or a screen of another pixel ratio.
+  void RedrawBoard();
+
+  // File menu, recent files, search, help and version.
+  void OpenRecord();
+  bool Save(SaveTarget target = SaveTarget::RecordFile);  // true when it was written
+  bool SaveAs();
+  void NewGame();
+  void ChooseFont();
+  void ChooseBoardColour();
+  void Quit();
+  void OpenRecentFile(int tag);
+  // A record from outside (goban_outside.cpp): the file of the command line, opened when
+  // start-up completes, and a file dropped on the window; both as the open command opens
+  // its dialog's file, a modified record asked about first.
+  void OpenAtStartUp(const std::string& fileName);
+  void OpenRecordFromOutside(const std::string& fileName);
+  void ShowSearchWindow();
+  void ShowHelpContents();
+  void ShowAuthorHelp();
+  void ShowQuestionnaire();
+  void ShowAboutBox();
+  // ヘルプ → 表示言語: the language of the windows from the next start on, kept in the second
+  // settings file; nothing follows the desktop's language.
+  void ChooseLanguage(std::optional<Language> choice);
+  // Replay and rotation.
+  void NextMove();
+  void PreviousMove();
+  void TenForward();
+  void TenBack();
+  void FirstMove();
+  void LastMove();
+  void SetOrientation(int tag);
+  // The wheel over the board: a notch towards the user is the next move, away the previous
+  // one; touchpads' small turns add up to notches. Nothing during scoring.
+  void TurnWheel(QPoint angleDelta);
+  // The keys of the window (createKeys): Left and Right step one move, Page Up and Page Down
+  // ten, Home and End go to the start and the last move, through the tool buttons' commands;
+  // nothing during scoring, while Button1 covers the buttons.
+  void StepByKey(void (BoardWindow::*command)());
+  // 鑑賞 → 手数表示: the move numbers on the stones, on or off; kept in the second settings file.
+  void ShowMoveNumbers(bool on);
+  // Shows a search hit: the record F, n moves played, in view symmetry. A modified record is
+  // asked about first; once F is read the window comes to the front from the information
+  // window and shows the hit.
+  bool ShowHit(const std::string& fileName, Int16 moves, Int16 symmetry) override;
+  void ShowRecordInformation() override;
+  // The information window shown again if it was closed, beside this one, without taking the
+  // focus from the board (鑑賞 → 情報window, and whenever a record is opened or scored).
+  void ShowInformationWindow();
+  // After every step: the picture on the screen at once, and the comment of the move shown.
+  void ShowCurrentMove();
+
+  // Seam of play mode: the first change of a record marks the caption with "*".
+  void MarkRecordModified();
+  // ResetPosition on the board window: the position reset for the record's board size, and the end of
+  // scoring (ClearScoringModes).
+  void ResetBoard();
+  // Leaves end-of-game scoring and re-enables the menus that it disables. Play mode and scoring
+  // add their items to ResetEnabledActions.
+  void ClearScoringModes();
+  QList<QAction*>& ResetEnabledActions() { return resetEnabledActions_; }
+  void RefreshRecentFileMenu();
+
+  // Play mode (goban_play.cpp): presses on the board, the pass, the computer-player hook.
+  void PressBoard(Qt::MouseButton button, QPoint pos);
+  // Stores (x, y) as the move after the one shown, dropping the later moves, and plays it.
+  // False, with nothing changed, when the record is full.
+  bool AppendMove(Int16 x, Int16 y);
+  void Pass();
+  void LetComputerMove();
+  // The computer player (goban_computer.cpp): the engine dialog of the menu 対局, and whether
+  // the engine is thinking about a move.
+  void ShowEngineDialog();
+  bool ComputerThinking() const { return asked_.What == ComputerRequest::Kind::Move; }
+  // The engine is asked something: a move, or the dead stones of the position scored.
+  bool AwaitingEngine() const { return asked_.What != ComputerRequest::Kind::None; }
+  // End-of-game scoring (goban_scoring.cpp).
+  void ScorePosition();
+  void LeaveScoring();
+  const Scoring& ScoringState() const { return scoring_; }
+  // The clipboard exports (goban_clipboard.cpp).
+  void CopyMoveList();
+  void CopyDiagram();
+
+  void SetUpNewGame(Int16 boardSize, Int16 handicapCount) override;
+  void ShowInFront() override;
+
+ signals:
+  // The window closed for good: the program ends.
+  void Closed();
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  // Only a drag of one record file is accepted.
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+
+ private:
+  void createMenus();
+  void createLanguageMenu(QMenu* help);
+  void ShowLanguageChoice();
+  void createToolBar();
+  void createStatusLine();
+  void createKeys();
+  void LayoutPanels();
+  void SetClientSize(int width, int height);
+
+  // A record read in board mode and set up at its start, with the reader's effects on the
+  // windows, before it replaces the record shown.
+  struct LoadedRecord {
+    RecordViews Views;
+    Record Read;
+    Position Start;
+    ReadEffects Effects;
+    bool Partly = false;  // an SGF stream that ended early: its moves read so far
+  };
+
+  bool AskAboutModifiedRecord(const QString& text);
+  // Reads fileName; a file that cannot be opened, or a record the window cannot hold, is
+  // reported and changes nothing.
+  bool LoadRecordFile(const std::string& fileName, LoadedRecord& record);
+  void TakeRecord(LoadedRecord&& record);
+  // The record just taken is unmodified and belongs to fileName (the caption, the save
+  // target), unless it was read only in part.
+  void BindRecordFile(const std::string& fileName, bool partly);
+  void OpenChosenRecord(const std::string& fileName);
+  bool WriteRecord(const std::string& target);
+  void SetRecordCaption(const std::string& fileName);
+  void CheckRotationItem(int tag);
+  void ShowHelp(int context);
+
+  // What the engine was asked, while its answer is awaited.
+  struct ComputerRequest {
+    enum class Kind { None, Move, DeadStones };
+    Kind What = Kind::None;
+    int Number = 0;
+    gtp::EnginePosition Asked;
+  };
+  // The status line shows text, unless the computer's state has something to say: while the
+  // engine is asked something (the line is written again when the answer comes), or in place of
+  // an empty line when the computer has the first move.
+  void ShowStatusLine(const QString& text);
+  // Ends a request to the engine, whose answer is then dropped: the position it was asked about
+  // is no longer the one shown, or the person takes the move back.
+  void StopComputerThinking();
+  void ComputerReply();
+  bool ComputerHasTurn() const;
+  gtp::EnginePosition PositionShown() const;
+  void BeginThinking(ComputerRequest::Kind kind, int number);
+  void EndThinking();
+  void OnComputerMove(int request, const gtp::MoveAnswer& answer);
+  void PlayComputerMove(const gtp::EngineMove& move, Int16 colour);
+  void OnEngineStatus();
+  void ComputerFault(const gtp::EngineError& error, std::chrono::milliseconds limit);
+  void SwitchComputerOff();
+  void RefreshComputerItems();
+  void RestoreStatusLine();
+  void RequestDeadStones();
+  void OnDeadStones(int request, const gtp::DeadStonesAnswer& answer);
+  void MarkDeadChainAt(int x, int y);
+  void SetScoringItemsEnabled(bool enabled);
+  void DrawScoredPosition();
+  void ShowScoreResult();
+  // After a redraw of the whole board during scoring: the dead stones, marks and result again.
+  void RestoreScoringPicture();
+  void CopyLinesToClipboard(const std::vector<std::string>& lines);
+
+  void LoadSettingsFile();
+  void SaveSettingsFile();
+
+  ProgramState& program_;
+  Dialogs& dialogs_;
+  HelpViewer& help_;
+
+  Record record_;
+  Position position_;
+  BoardModes modes_;
+  Scoring scoring_;
+  RecordViews views_;
+  std::string recordFileName_;    // the file name the open dialog holds
+  std::string currentFileName_;   // the record a replacing command is about to drop
+  std::string startFile_;         // the command line's file, until start-up opens it
+  bool boardReady_ = false;
+  bool resizeEnabled_ = false;
+  int wheelTurn_ = 0;  // eighths of a degree the wheel turned that made no step yet
+  QFont fontDialogFont_;
+  QString fontDialogName_;
+  EngineHost* engine_ = nullptr;
+  ComputerRequest asked_;
+  std::vector<Int16> engineDeadLabels_;  // chains the engine marked dead, which a press revives
+  bool announceEngine_ = false;          // the engine dialog asked for a start: say how it went
+
+  InformationWindow* informationWindow_ = nullptr;
+  NewGameDialog* newGameDialog_ = nullptr;
+  AboutBox* aboutBox_ = nullptr;
+  QWidget* searchWindow_ = nullptr;
+  QWidget* folderChooser_ = nullptr;
+
+  QFrame* statusPanel_ = nullptr;
+  QFrame* toolPanel_ = nullptr;
+  QLabel* statusLabel_ = nullptr;
+  BoardImage* boardImage_ = nullptr;
+  QPushButton* backToGameButton_ = nullptr;
+  QTimer* startUpTimer_ = nullptr;
+  BoardCanvas canvas_;
+
+  QAction* saveAction_ = nullptr;
+  QAction* scoringAction_ = nullptr;
+  QAction* backToGameAction_ = nullptr;
+  QAction* passAction_ = nullptr;
+  QAction* computerMoveAction_ = nullptr;
+  QMenu* replayMenu_ = nullptr;
+  QMenu* rotationMenu_ = nullptr;
+  QMenu* clipboardMenu_ = nullptr;
+  QAction* searchAction_ = nullptr;
+  QAction* moveNumbersAction_ = nullptr;
+  std::array<QAction*, RecentFileCount> recentFileActions_{};
+  std::array<QAction*, 8> rotationItems_{};
+  std::array<QAction*, 3> languageItems_{};  // the desktop's language, 日本語, English
+  QActionGroup* rotationGroup_ = nullptr;
+  QList<QAction*> resetEnabledActions_;
+};
+
+}  // namespace velmora

@@ -1,0 +1,232 @@
+// The computer player: an engine of the Go Text Protocol plays the colours ticked in the game
+// settings dialog. After a person's press, and on 開始, the position shown goes to the engine,
+// which thinks on a thread of its own while the window stays alive; its move is appended when it
+// comes. While it thinks the board takes no press but the right click, which cancels the request
+// and takes the person's move back; the commands that move through or replace the record cancel
+// it as well. A fault of the engine is reported, the computer stops playing, and the record stays
+// as it was.
+#include <QAction>
+#include <QLabel>
+
+#include "core/replay.h"
+#include "records/reader.h"
+#include "ui/board/engine_dialog.h"
+#include "ui/board/engine_host.h"
+#include "ui/board/engine_messages.h"
+#include "ui/board/game_texts.h"
+#include "ui/board/board_window.h"
+#include "ui/common/board_image.h"
+#include "ui/common/dialogs.h"
+#include "ui/common/program_state.h"
+#include "ui/common/text_codec.h"
+
+namespace velmora {
+
+using Kind = gtp::ErrorKind;
+
+void BoardWindow::SetEngineHost(EngineHost* engine) {
+  engine_ = engine;
+  if (!engine_) return;
+  connect(engine_, &EngineHost::MoveAnswered, this, &BoardWindow::OnComputerMove);
+  connect(engine_, &EngineHost::DeadStonesAnswered, this, &BoardWindow::OnDeadStones);
+  connect(engine_, &EngineHost::StatusChanged, this, &BoardWindow::OnEngineStatus);
+}
+
+gtp::EnginePosition BoardWindow::PositionShown() const {
+  return gtp::PositionFromRecord(record_.BoardSize, record_.HandicapStones,
+                                 views_.GameInfo[GameInfoIndex::KM], record_.MoveX, record_.MoveY,
+                                 position_.CurrentMove);
+}
+
+// The side to move is Black after a White move (or at an even start), White otherwise.
+bool BoardWindow::ComputerHasTurn() const {
+  if (modes_.ComputerSides < 1) return false;
+  const bool blackToMove = position_.LastColor == White;
+  return (blackToMove ? modes_.BlackPlayer : modes_.WhitePlayer) == 1;
+}
+
+// 開始 plays the computer's move whenever the computer has the move, also when it plays both
+// colours.
+void BoardWindow::LetComputerMove() {
+  if (!modes_.ScoringMode) ComputerReply();
+  ShowCurrentMove();
+}
+
+void BoardWindow::ComputerReply() {
+  if (!engine_ || ComputerThinking() || !ComputerHasTurn()) return;
+  if (position_.CurrentMove >= MaxMoves) {  // move 501 has no place in the record
+    dialogs_.Information(this, RecordFullMessage());
+    return;
+  }
+  StopComputerThinking();
+  asked_.Asked = PositionShown();
+  BeginThinking(ComputerRequest::Kind::Move, engine_->RequestMove(asked_.Asked));
+}
+
+void BoardWindow::BeginThinking(ComputerRequest::Kind kind, int number) {
+  asked_.What = kind;
+  asked_.Number = number;
+  if (kind == ComputerRequest::Kind::Move) {
+    boardImage_->setCursor(Qt::BusyCursor);
+    // It is the computer's turn: the person can neither pass nor count.
+    passAction_->setEnabled(false);
+    scoringAction_->setEnabled(false);
+  }
+  ShowStatusLine(QString());
+  RefreshComputerItems();
+}
+
+void BoardWindow::ShowStatusLine(const QString& text) {
+  QString shown = text;
+  if (ComputerThinking()) {
+    shown = ThinkingStatus(gtp::SideToMove(asked_.Asked));
+  } else if (asked_.What == ComputerRequest::Kind::DeadStones) {
+    shown = DeadStonesStatus();
+  } else if (text.isEmpty() && position_.CurrentMove == 0 && computerMoveAction_ && computerMoveAction_->isEnabled()) {
+    shown = ComputerStartsStatus(static_cast<Int16>(-position_.LastColor));
+  }
+  statusLabel_->setText(shown);
+  if (statusLabel_->isVisible()) statusLabel_->repaint();
+}
+
+void BoardWindow::EndThinking() {
+  const bool move = ComputerThinking();
+  asked_ = {};
+  if (move) {
+    boardImage_->unsetCursor();
+    if (!modes_.ScoringMode) {
+      passAction_->setEnabled(true);
+      scoringAction_->setEnabled(true);
+    }
+  }
+  RefreshComputerItems();
+}
+
+void BoardWindow::StopComputerThinking() {
+  if (asked_.What == ComputerRequest::Kind::None) return;
+  if (engine_) engine_->CancelRequest();
+  EndThinking();
+  RestoreStatusLine();
+}
+
+void BoardWindow::RestoreStatusLine() {
+  if (modes_.ScoringMode)
+    canvas_.WriteStatusLine(ToUtf8(BoardResultText(scoring_)));
+  else if (position_.CurrentMove > 0)
+    canvas_.WriteMoveStatus(record_, position_);
+  else
+    canvas_.WriteStatusLine("");
+}
+
+void BoardWindow::RefreshComputerItems() {
+  computerMoveAction_->setEnabled(engine_ && !ComputerThinking() && !modes_.ScoringMode && ComputerHasTurn() &&
+                   position_.CurrentMove < MaxMoves);
+}
+
+void BoardWindow::OnComputerMove(int request, const gtp::MoveAnswer& answer) {
+  if (!ComputerThinking() || request != asked_.Number) return;
+  const gtp::EnginePosition asked = std::move(asked_.Asked);
+  EndThinking();
+  RestoreStatusLine();
+  // Every change of the position shown ends the thinking first; this is the last guard.
+  if (asked != PositionShown()) return;
+  if (answer.Error) {
+    ComputerFault(answer.Error, engine_->TimeLimit());
+  } else {
+    PlayComputerMove(answer.Move, gtp::SideToMove(asked));
+  }
+  RefreshComputerItems();
+  ShowCurrentMove();
+}
+
+void BoardWindow::PlayComputerMove(const gtp::EngineMove& move, Int16 colour) {
+  switch (move.What) {
+    case gtp::EngineMove::Kind::Resign:
+      ShowStatusLine(ResignMessage(colour));
+      dialogs_.Information(this, ResignMessage(colour));
+      return;
+    case gtp::EngineMove::Kind::Pass: {
+      const int k = position_.CurrentMove;
+      const bool afterPass = k > 0 && record_.MoveY[static_cast<std::size_t>(k)] == 0;
+      if (!AppendMove(1, 0)) return;
+      MarkRecordModified();
+      dialogs_.Information(this, PassMessage(colour, afterPass));
+      return;
+    }
+    case gtp::EngineMove::Kind::Play: {
+      const auto [x, y] = move.Point;
+      // The client has checked the point on its own replay of the position; the board shown is
+      // the one that counts.
+      if (!OnBoard(record_.BoardSize, x, y) || position_.Board[x][y] != Empty) {
+        ComputerFault({Kind::OccupiedPoint, "the engine's move is on a stone of the board shown"},
+                      engine_->TimeLimit());
+        return;
+      }
+      if (AppendMove(static_cast<Int16>(x), static_cast<Int16>(y))) MarkRecordModified();
+      return;
+    }
+  }
+}
+
+void BoardWindow::ComputerFault(const gtp::EngineError& error, std::chrono::milliseconds limit) {
+  if (error.Kind == Kind::Cancelled) return;
+  if (error.Kind == Kind::InvalidPosition) {  // nothing was sent; the engine stays on
+    dialogs_.Information(this, EngineFaultMessage(error, engine_->CommandInUse(), limit));
+    return;
+  }
+  SwitchComputerOff();
+  // A request to an engine that could not start is answered Off; the start's reason says more.
+  if (error.Kind == Kind::Off && engine_->Problem())
+    dialogs_.Error(this, EngineStartMessage(engine_->Problem(), engine_->CommandInUse(), true));
+  else
+    dialogs_.Error(this, EngineFaultMessage(error, engine_->CommandInUse(), limit));
+}
+
+void BoardWindow::SwitchComputerOff() {
+  modes_.BlackPlayer = -1;
+  modes_.WhitePlayer = -1;
+  modes_.ComputerSides = 0;
+  RefreshComputerItems();
+}
+
+void BoardWindow::OnEngineStatus() {
+  const EngineHost::Status state = engine_->State();
+  if (state == EngineHost::Status::Starting) return;
+  if (announceEngine_) {
+    announceEngine_ = false;
+    if (state == EngineHost::Status::Ready) {
+      dialogs_.Information(this, EngineReadyMessage(engine_->Identity()));
+    } else {
+      const bool playing = modes_.ComputerSides > 0;
+      SwitchComputerOff();
+      dialogs_.Error(this, EngineStartMessage(engine_->Problem(), engine_->CommandInUse(), playing));
+    }
+    return;
+  }
+  // A request in flight reports its own fault; an engine that stopped with none (the fault of
+  // a request already cancelled) is reported here when the computer was playing.
+  if (state == EngineHost::Status::Off && asked_.What == ComputerRequest::Kind::None &&
+      modes_.ComputerSides > 0) {
+    SwitchComputerOff();
+    dialogs_.Error(this, EngineFaultMessage(engine_->Problem(), engine_->CommandInUse(),
+                                            engine_->TimeLimit()));
+  }
+}
+
+void BoardWindow::ShowEngineDialog() {
+  if (!engine_) return;
+  EngineDialog dialog(*engine_, program_.More, dialogs_, this);
+  if (dialogs_.Exec(dialog) != QDialog::Accepted) return;
+  const bool another = engine_->ChosenCommand() != engine_->CommandInUse() ||
+                       engine_->State() == EngineHost::Status::Off;
+  if (!another) {
+    engine_->ApplyTimeLimit();
+    return;
+  }
+  // The engine asked for is started at once, so that the user learns whether it works.
+  StopComputerThinking();
+  announceEngine_ = true;
+  engine_->Restart();
+}
+
+}  // namespace velmora

@@ -1,0 +1,272 @@
+// The file commands of the board window: open, recent files, save, save as, new game, exit, and
+// the display of a search hit.
+#include <QAction>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+
+#include "base/paths.h"
+#include "core/notation.h"
+#include "core/replay.h"
+#include "records/record_load.h"
+#include "records/record_texts.h"
+#include "records/writer.h"
+#include "ui/board/board_window.h"
+#include "ui/board/new_game_dialog.h"
+#include "ui/common/board_image.h"
+#include "ui/common/dialogs.h"
+#include "ui/common/file_messages.h"
+#include "ui/common/program_state.h"
+#include "ui/common/recent_file_items.h"
+#include "ui/common/text_codec.h"
+#include "ui/common/window_reader_hooks.h"
+#include "ui/information/information_window.h"
+
+namespace velmora {
+namespace {
+
+// The question names the record about to be replaced; one without a file is the new record.
+QString NamedModifiedQuestion(std::string_view fileName) {
+  const QString name =
+      fileName.empty() ? BoardWindow::tr("「新規の棋譜」") : ShownName(FileNamePart(fileName));
+  return BoardWindow::tr("%1 は手順が変更されています。保存しますか?").arg(name);
+}
+
+// Lets the window system report that window is active, so that the redraw of its activation
+// has happened.
+void WaitUntilActive(const QWidget& window) {
+  QElapsedTimer waited;
+  waited.start();
+  while (QGuiApplication::focusWindow() != window.windowHandle() && waited.elapsed() < 250)
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
+}
+
+}  // namespace
+
+void BoardWindow::SetRecordCaption(const std::string& fileName) {
+  setWindowTitle(tr("Velmora（%1）").arg(FromUtf8(fileName)));
+}
+
+void BoardWindow::CheckRotationItem(int tag) {
+  for (int k = 0; k < 8; ++k) rotationItems_[static_cast<std::size_t>(k)]->setChecked(k == tag);
+}
+
+bool BoardWindow::AskAboutModifiedRecord(const QString& text) {
+  if (!modes_.RecordModified) return true;
+  const Answer answer = dialogs_.AskYesNoCancel(this, text);
+  if (answer == Answer::No) return true;
+  if (answer == Answer::Yes) {
+    if (Save(SaveTarget::CurrentFile)) return true;
+    // The old record was not saved (save-as cancelled, or the file not written): keep it.
+  }
+  recordFileName_ = currentFileName_.empty() ? recordFileName_ : currentFileName_;
+  currentFileName_.clear();
+  return false;
+}
+
+bool BoardWindow::LoadRecordFile(const std::string& fileName, LoadedRecord& record) {
+  // The views start empty: nothing of the record shown goes with the next one.
+  WindowReaderHooks hooks([this](const std::string& name) {
+    AddRecentFile(program_.Settings.RecentRecordFiles, name);
+    RefreshRecentFileMenu();
+  });
+  ReaderContext context;
+  context.Views = &record.Views;
+  context.Hooks = &hooks;
+  // The board record's views are filled also while a search runs: a record opened meanwhile
+  // must save with its header and comments.
+  context.SearchActive = false;
+  const LoadResult result =
+      LoadRecord(fileName, record.Read, record.Start, ReadMode::Board, context);
+  if (result.State == LoadResult::Status::CannotOpen) {
+    dialogs_.Error(this, CannotOpenMessage(fileName, result.Error));
+    return false;
+  }
+  // Shown as an empty board under its name, such a record would go to its file at the next
+  // save, over the moves that the board cannot hold.
+  const Unusable why = WhyUnusable(result, record.Read);
+  if (why != Unusable::None) {
+    dialogs_.Error(this, CannotHoldMessage(fileName, why));
+    return false;
+  }
+  record.Partly = result.StreamRanOut;
+  record.Effects = std::move(hooks.Effects);
+  return true;
+}
+
+void BoardWindow::TakeRecord(LoadedRecord&& record) {
+  StopComputerThinking();  // the position asked about is gone
+  record_ = std::move(record.Read);
+  position_ = record.Start;
+  views_ = std::move(record.Views);
+  if (informationWindow_) {
+    if (record.Effects.ShowList) informationWindow_->ShowRecordList();
+    informationWindow_->SetRecordLines(views_);
+    if (record.Effects.Ended) informationWindow_->PlaceBeside(*this);
+  }
+  if (record.Effects.Ended) program_.OpenDialogFolder = record.Effects.Folder;
+}
+
+void BoardWindow::BindRecordFile(const std::string& fileName, bool partly) {
+  modes_.RecordModified = false;
+  saveAction_->setEnabled(false);
+  // A record read in part is no copy of its file: a save of it asks for a name.
+  recordFileName_ = partly ? std::string() : fileName;
+  if (partly) {
+    setWindowTitle(QStringLiteral("Velmora"));
+  } else {
+    SetRecordCaption(fileName);
+  }
+}
+
+void BoardWindow::OpenChosenRecord(const std::string& fileName) {
+  LoadedRecord record;
+  currentFileName_.clear();
+  if (!LoadRecordFile(fileName, record)) return;  // nothing changes: the old record stays
+  const bool partly = record.Partly;
+  TakeRecord(std::move(record));
+  BindRecordFile(fileName, partly);
+  canvas_.View().ViewSymmetry = 0;
+  CheckRotationItem(0);
+  ClearScoringModes();  // the record is at its start position already
+  ShowInformationWindow();
+  DrawBoard();
+  LastMove();
+  if (partly) dialogs_.Information(this, PartlyReadMessage(fileName, record_.MoveCount));
+}
+
+void BoardWindow::OpenRecord() {
+  currentFileName_ = recordFileName_;
+  FileDialogRequest request;
+  request.Title = tr("囲碁ファイルを開く");
+  request.Folder = FromUtf8(program_.OpenDialogFolder);
+  request.Filter = ToolkitFilter(tr("igo File") + QStringLiteral("|*.IG1;*.SGF;*.MGT;*.UGF"));
+  const std::optional<QString> chosen = dialogs_.OpenFileName(this, request);
+  if (!chosen) {
+    recordFileName_ = currentFileName_;
+    currentFileName_.clear();
+    return;
+  }
+  if (!AskAboutModifiedRecord(NamedModifiedQuestion(currentFileName_))) return;
+  OpenChosenRecord(ToUtf8(*chosen));
+}
+
+void BoardWindow::OpenRecentFile(int tag) {
+  if (tag < 0 || tag >= RecentFileCount) return;
+  const std::string name = program_.Settings.RecentRecordFiles[static_cast<std::size_t>(tag)];
+  if (name.empty() || !RegularFileExists(name)) return;  // a file that has gone: nothing
+  currentFileName_ = recordFileName_;
+  if (!AskAboutModifiedRecord(NamedModifiedQuestion(currentFileName_))) return;
+  OpenChosenRecord(name);
+}
+
+void BoardWindow::OpenRecordFromOutside(const std::string& fileName) {
+  currentFileName_ = recordFileName_;
+  if (!AskAboutModifiedRecord(NamedModifiedQuestion(currentFileName_))) return;
+  OpenChosenRecord(fileName);
+}
+
+bool BoardWindow::WriteRecord(const std::string& target) {
+  SaveResult result = WriteRecordFile(target, record_, views_);
+  record_.HandicapCount = result.HandicapCount;  // the save's count is the record's from now on
+  // The tree written is the record's from now on: a later save grafts onto it.
+  if (result.Tree) views_.Tree = std::move(result.Tree);
+  // Ig1HandicapMessage, as the window says it.
+  if (result.HandicapMessage) dialogs_.Information(this, tr("この置き碁はIG1形式には変換できません"));
+  if (result.Error) {
+    dialogs_.Error(this, CannotSaveMessage(target, result.Error));
+    return false;
+  }
+  if (!result.Written) return false;
+  AddRecentFile(program_.Settings.RecentRecordFiles, target);
+  RefreshRecentFileMenu();
+  return true;
+}
+
+bool BoardWindow::Save(SaveTarget saveTarget) {
+  std::string target = recordFileName_;
+  if (saveTarget == SaveTarget::CurrentFile) target = std::exchange(currentFileName_, {});
+  bool saved = false;
+  if (target.empty()) {
+    saved = SaveAs();
+  } else {
+    saved = WriteRecord(target);
+    if (saved) {
+      modes_.RecordModified = false;
+      saveAction_->setEnabled(false);
+      SetRecordCaption(target);
+    }
+  }
+  return saved;
+}
+
+bool BoardWindow::SaveAs() {
+  FileDialogRequest request;
+  request.Title = tr("名前をつけて保存");
+  request.Folder =
+      FromUtf8(recordFileName_.empty() ? program_.OpenDialogFolder : FolderOf(recordFileName_));
+  request.Filter = ToolkitFilter(tr("igo File") + QStringLiteral("|*.SGF"));
+  const std::optional<QString> chosen = dialogs_.SaveFileName(this, request);
+  if (!chosen) return false;
+  const std::string name = ToUtf8(*chosen);
+  if (!WriteRecord(name)) return false;
+  modes_.RecordModified = false;
+  saveAction_->setEnabled(false);
+  recordFileName_ = name;
+  SetRecordCaption(name);
+  return true;
+}
+
+void BoardWindow::NewGame() {
+  if (modes_.RecordModified) {
+    const Answer answer = dialogs_.AskYesNoCancel(this, tr("手順が変更されています。保存しますか?"));
+    if (answer == Answer::Cancel) return;
+    if (answer == Answer::Yes) {
+      currentFileName_ = recordFileName_;
+      if (!Save(SaveTarget::CurrentFile)) {  // not saved: the record stays
+        currentFileName_.clear();
+        return;
+      }
+    }
+  }
+  if (newGameDialog_) dialogs_.Exec(*newGameDialog_);
+}
+
+void BoardWindow::Quit() { close(); }
+
+bool BoardWindow::ShowHit(const std::string& fileName, Int16 moves, Int16 symmetry) {
+  // The hit replaces the record: a modified one is asked about as the open command does.
+  currentFileName_ = recordFileName_;
+  if (!AskAboutModifiedRecord(NamedModifiedQuestion(currentFileName_))) return false;
+  currentFileName_.clear();
+  LoadedRecord record;
+  if (!LoadRecordFile(fileName, record)) return false;
+  // Activated from the information window, the window redraws the record it still shows; the
+  // hit is drawn after that redraw, which would otherwise wipe its last-move mark and status
+  // line.
+  ShowInformationWindow();
+  if (informationWindow_) informationWindow_->activateWindow();
+  ShowInFront();
+  WaitUntilActive(*this);
+  const bool partly = record.Partly;
+  TakeRecord(std::move(record));
+  BindRecordFile(fileName, partly);
+  canvas_.View().ViewSymmetry = symmetry;
+  ClearScoringModes();  // the record is at its start position already
+  DrawBoard();
+  for (int i = 0; i < moves; ++i) StepForward(record_, position_, canvas_);
+  CheckRotationItem(symmetry);
+  ShowCurrentMove();
+  if (partly) dialogs_.Information(this, PartlyReadMessage(fileName, record_.MoveCount));
+  return true;
+}
+
+QString BoardWindow::MoveComment(int k) const {
+  return DecodeRecordText(MoveCommentText(views_, record_, k), views_.Charset);
+}
+
+void BoardWindow::RefreshRecentFileMenu() {
+  ShowRecentFileItems(recentFileActions_, program_.Settings.RecentRecordFiles);
+}
+
+}  // namespace velmora

@@ -1,0 +1,169 @@
+// End-of-game scoring on the board window: 終局処理 counts the position shown, presses mark dead
+// chains and count again, 対局画面に戻る returns to the game where it stood. The count works on
+// a copy of the board; the game's position is never changed. With an engine running, its
+// judgement of the dead stones is asked for in the background and marks them first.
+#include <QAction>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+
+#include <algorithm>
+
+#include "core/replay.h"
+#include "records/record_texts.h"
+#include "ui/board/engine_host.h"
+#include "ui/board/board_window.h"
+#include "ui/board/game_texts.h"
+#include "ui/board/score_canvas.h"
+#include "ui/common/board_image.h"
+#include "ui/common/text_codec.h"
+#include "ui/information/information_window.h"
+
+namespace velmora {
+
+void BoardWindow::SetScoringItemsEnabled(bool enabled) {
+  for (QAction* item : {scoringAction_, searchAction_, passAction_, replayMenu_->menuAction(), rotationMenu_->menuAction(),
+                        clipboardMenu_->menuAction()})
+    item->setEnabled(enabled);
+}
+
+void BoardWindow::ScorePosition() {
+  ShowInformationWindow();  // the result goes there
+  const bool entering = !modes_.ScoringMode;  // not a rerun after a marking
+  if (entering) {
+    StopComputerThinking();
+    engineDeadLabels_.clear();
+  }
+  SetScoringItemsEnabled(false);
+  backToGameButton_->move(backToGameButton_->x(), 8);  // over the row of tool buttons
+  backToGameButton_->show();
+  backToGameButton_->raise();
+  modes_.ScoringMode = true;
+  // A rerun after a marking starts from a fresh picture, so that no mark of a point that is no
+  // longer territory stays on the screen.
+  if (scoring_.DeadStonesMarked) DrawScoredPosition();
+  ScoreCanvas marks(canvas_, *boardImage_);
+  RunScoring(record_, position_, scoring_, marks);
+  ShowScoreResult();
+  RefreshComputerItems();
+  if (entering) RequestDeadStones();
+  boardImage_->RepaintNow();
+}
+
+void BoardWindow::MarkDeadChainAt(int x, int y) {
+  // A chain the engine marked dead comes back at a press: that is how its judgement is corrected.
+  const auto engineMarked =
+      std::find(engineDeadLabels_.begin(), engineDeadLabels_.end(), position_.BoardMoveNo[x][y]);
+  if (engineMarked != engineDeadLabels_.end() &&
+      ReviveDeadChain(record_, position_, scoring_, x, y)) {
+    engineDeadLabels_.erase(engineMarked);
+    ScorePosition();
+    return;
+  }
+  ScoreCanvas marks(canvas_, *boardImage_);
+  if (!MarkDeadChain(record_, position_, scoring_, x, y, marks)) return;  // empty, or dead
+  ScorePosition();
+}
+
+// With an engine that judges dead stones, 終局処理 asks it about the position scored; its
+// answer marks those chains as a press would.
+void BoardWindow::RequestDeadStones() {
+  if (!engine_ || engine_->State() != EngineHost::Status::Ready ||
+      !engine_->Identity().Features.FinalStatusList)
+    return;
+  asked_.Asked = PositionShown();
+  BeginThinking(ComputerRequest::Kind::DeadStones, engine_->RequestDeadStones(asked_.Asked));
+}
+
+void BoardWindow::OnDeadStones(int request, const gtp::DeadStonesAnswer& answer) {
+  if (asked_.What != ComputerRequest::Kind::DeadStones || request != asked_.Number) return;
+  const gtp::EnginePosition asked = std::move(asked_.Asked);
+  EndThinking();
+  RestoreStatusLine();
+  if (!modes_.ScoringMode || asked != PositionShown()) return;
+  if (answer.Error) {
+    // An engine without the judgement leaves the marking to the person, as without an engine.
+    if (answer.Error.Kind != gtp::ErrorKind::Unsupported)
+      ComputerFault(answer.Error, DeadStonesTimeLimit(engine_->TimeLimit()));
+    return;
+  }
+  ScoreCanvas marks(canvas_, *boardImage_);
+  bool marked = false;
+  for (const BoardPoint& stone : answer.Stones) {
+    const Int16 label = position_.BoardMoveNo[stone.x][stone.y];
+    if (!MarkDeadChain(record_, position_, scoring_, stone.x, stone.y, marks)) continue;
+    engineDeadLabels_.push_back(label);
+    marked = true;
+  }
+  if (marked) ScorePosition();
+}
+
+// The board as scored: the game's stones without the chains marked dead, the last move's mark
+// on its stone while that stone counts.
+void BoardWindow::DrawScoredPosition() {
+  canvas_.DrawBoardPicture(record_, position_);
+  ScoreCanvas marks(canvas_, *boardImage_);
+  const int n = record_.BoardSize;
+  for (int x = 1; x <= n; ++x)
+    for (int y = 1; y <= n; ++y)
+      if (position_.Board[x][y] != Empty && scoring_.ScoreBoard[x][y] == Empty)
+        marks.DrawScoreMark(record_, position_, static_cast<Int16>(x), static_cast<Int16>(y),
+                            ScoreMarkErase, 0);
+  if (position_.CurrentMove > 0) {
+    const Int16 x = record_.MoveX[static_cast<std::size_t>(position_.CurrentMove)];
+    const Int16 y = record_.MoveY[static_cast<std::size_t>(position_.CurrentMove)];
+    if (OnBoard(n, x, y) && scoring_.ScoreBoard[x][y] != Empty)
+      canvas_.DrawPoint(record_, position_, x, y, StoneMode, 1);
+  }
+}
+
+void BoardWindow::ShowScoreResult() {
+  QStringList lines = ScoreLinesText(scoring_);
+  const QString boardResult = lines.back();
+  // A record that gives its komi gets the result with komi after the board's.
+  if (const std::optional<Komi> komi = ParseKomi(KomiText(views_), record_.BoardSize))
+    lines.push_back(KomiResultText(scoring_, *komi));
+  if (informationWindow_) {
+    informationWindow_->ShowSecondList();
+    QListWidget* list = informationWindow_->ListBox2();
+    list->clear();
+    list->addItems(lines);
+    informationWindow_->PlaceBeside(*this);
+  }
+  backToGameAction_->setEnabled(true);
+  canvas_.WriteStatusLine(ToUtf8(boardResult));
+}
+
+void BoardWindow::RestoreScoringPicture() {
+  if (!modes_.ScoringMode) return;
+  DrawScoredPosition();
+  ScoreCanvas marks(canvas_, *boardImage_);
+  DrawTerritoryMarks(record_, position_, scoring_, marks);
+  canvas_.WriteStatusLine(ToUtf8(BoardResultText(scoring_)));
+  boardImage_->RepaintNow();
+}
+
+void BoardWindow::LeaveScoring() {
+  StopComputerThinking();  // the dead stones are no longer asked for
+  if (informationWindow_) {
+    informationWindow_->ListBox1()->show();
+    informationWindow_->ListBox2()->hide();
+  }
+  SetScoringItemsEnabled(true);
+  backToGameButton_->hide();
+  // The whole board from Board: the marks go, the stones marked dead come back.
+  DrawBoard();
+  if (position_.CurrentMove > 0) {  // the last-move mark and the status line come back
+    StepBack(record_, position_, canvas_);
+    StepForward(record_, position_, canvas_);
+  }
+  backToGameAction_->setEnabled(false);
+  modes_.ScoringMode = false;
+  scoring_.DeadStonesMarked = false;
+  engineDeadLabels_.clear();
+  RefreshComputerItems();
+  boardImage_->RepaintNow();
+}
+
+}  // namespace velmora

@@ -1,0 +1,77 @@
+// NewGameDialog: the game settings dialog. Confirming it discards the record and sets up a new
+// game of 19, 13 or 9 lines with its handicap stones on the board window. The dialog is created
+// once and keeps its choices from one showing to the next. The computer boxes are enabled while
+// the engine of the computer player is ready, and named after it; showing the dialog starts the
+// engine when it is not running.
+#pragma once
+
+#include <QDialog>
+#include <optional>
+
+#include "core/board.h"
+
+class QCheckBox;
+class QComboBox;
+class QPushButton;
+
+namespace velmora {
+
+class Dialogs;
+class EngineHost;
+class HelpViewer;
+class NewGameTarget;
+
+struct NewGameChoice {
+  Int16 BoardSize = 19;
+  Int16 HandicapCount = 0;
+};
+
+// The board size of the size text ("19路盤", " 9路盤"; the number it begins with) and the
+// handicap of the handicap text ("0子".."9子"; its first character), or the message that tells
+// what is wrong. Only 19, 13 and 9 lines are offered, and the handicaps the list offers for that
+// size (0 and 2..9 on 19 lines, 0 and 2..4 on the smaller boards).
+std::optional<NewGameChoice> ParseNewGameChoice(const QString& sizeText,
+                                                const QString& handicapText, QString& message);
+
+class NewGameDialog final : public QDialog {
+  Q_OBJECT
+ public:
+  NewGameDialog(NewGameTarget& target, Dialogs& dialogs, HelpViewer& help);
+  // The engine whose state the computer boxes follow; none leaves them disabled.
+  void SetEngineHost(EngineHost* engine);
+
+  void BoardSizeChanged();
+  void BlackPersonToggled();
+  void BlackComputerToggled();
+  void WhitePersonToggled();
+  void WhiteComputerToggled();
+  void Confirm();
+  void Cancel();
+  void ShowHelp();
+  // Cancel, the Escape key and the close box: the players stay those of the game in progress.
+  void reject() override;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  // Enabled, caption and hint of CheckBox2 and CheckBox4 after the engine's state; an engine
+  // that is off clears them.
+  void RefreshComputerBoxes();
+
+  NewGameTarget& target_;
+  Dialogs& dialogs_;
+  HelpViewer& help_;
+  QCheckBox* blackIsPerson_;
+  QCheckBox* blackIsComputer_;
+  QCheckBox* whiteIsPerson_;
+  QCheckBox* whiteIsComputer_;
+  QComboBox* boardSizeBox_;
+  QComboBox* handicapBox_;
+  QPushButton* okButton_;
+  EngineHost* engine_ = nullptr;
+  Int16 shownBlackPlayer_ = 0;  // the players when the dialog was shown
+  Int16 shownWhitePlayer_ = 0;
+};
+
+}  // namespace velmora

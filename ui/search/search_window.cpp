@@ -1,0 +1,330 @@
+#include "ui/search/search_window.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDir>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+
+#include "ui/common/board_image.h"
+#include "ui/common/fitted_button.h"
+#include "ui/common/fitted_label.h"
+#include "ui/common/companion_activation.h"
+#include "ui/common/dialogs.h"
+#include "ui/common/hit_viewer.h"
+#include "ui/common/japanese.h"
+#include "ui/common/path_label.h"
+#include "ui/common/program_state.h"
+#include "ui/common/text_codec.h"
+#include "ui/common/window_places.h"
+#include "ui/information/information_window.h"
+#include "ui/search/search_board.h"
+#include "ui/search/run_status_label.h"
+#include "ui/common/folder_chooser.h"
+
+namespace velmora {
+
+SearchWindow::SearchWindow(ProgramState& program, HitViewer& board, InformationWindow& information,
+                         Dialogs& dialogs, HelpViewer& help)
+    : program_(program), board_(board), information_(information), dialogs_(dialogs),
+      help_(help) {
+  setObjectName(QStringLiteral("frmKensaku"));
+  setWindowTitle(tr("検索碁盤"));
+  createControls();
+  createMenus();
+
+  // FormCreate
+  information_.ShowSecondList();
+  const SettingsData& settings = program_.Settings;
+  WindowPlace place = DefaultSearchPlace;
+  place.Width = SearchWindowWidth;
+  place.Height = SearchWindowHeight;
+  if (settings.FileExisted) {
+    place.Top = settings.Search.Top;
+    place.Left = settings.Search.Left;
+    // A size from before the window could grow, or a smaller one, gives way to the least.
+    place.Width = std::max<Int16>(settings.Search.Width, SearchWindowWidth);
+    place.Height = std::max<Int16>(settings.Search.Height, SearchWindowHeight);
+  }
+  setMinimumSize(SearchWindowLeastWidth, SearchWindowHeight);
+  const WindowPlace fallback{DefaultSearchPlace.Top, DefaultSearchPlace.Left, SearchWindowWidth,
+                            SearchWindowHeight};
+  // Wider than it was before the explorer, the window is fitted to a small screen even without a
+  // settings file.
+  ApplyPlace(*this, VisiblePlace(place, fallback));
+  subfoldersBox_->setChecked(program_.More.Flag(SearchSubfoldersKey, true));
+  connect(subfoldersBox_, &QCheckBox::toggled, this, [this] { RememberSearchFolder(); });
+  folderLabel_->SetPath(FromUtf8(program_.ProgramDir));
+  ClearPattern();
+
+  // Only a change from another of the program's windows activates this one.
+  new CompanionActivation(
+      *this,
+      [this] { return std::vector<const QWidget*>{boardWindow_, &information_, folderChooser_}; },
+      [this] { OnActivated(); });
+}
+
+SearchWindow::~SearchWindow() = default;
+
+QPushButton* SearchWindow::Button(const char* name, const QString& caption, QRect place) {
+  auto* button = new FittedButton(caption, centralWidget());
+  button->setObjectName(QString::fromLatin1(name));
+  button->setGeometry(place);
+  button->setAutoDefault(false);
+  return button;
+}
+
+void SearchWindow::createControls() {
+  auto* client = new QWidget(this);
+  client->setObjectName(QStringLiteral("ClientArea"));
+  setCentralWidget(client);
+  client->installEventFilter(this);  // its size lays out what grows with the window
+
+  boardImage_ = new BoardImage(client);
+  boardImage_->setObjectName(QStringLiteral("imgKensakuGOBAN"));
+  boardImage_->setGeometry(0, 0, SearchImageSize, SearchImageSize);
+  connect(boardImage_, &BoardImage::Pressed, this,
+          [this](Qt::MouseButton button, QPoint pos) {
+            PressBoard(button, pos.x(), pos.y());
+          });
+  connect(boardImage_, &BoardImage::Released, this,
+          [this](Qt::MouseButton button, QPoint pos, Qt::KeyboardModifiers modifiers) {
+            ReleaseBoard(button, pos.x(), pos.y(), modifiers);
+          });
+
+  hitList_ = new QListWidget(client);
+  hitList_->setObjectName(QStringLiteral("lstKensakuFile"));
+  hitList_->setGeometry(322, 0, 207, 281);
+  hitList_->setSelectionMode(QAbstractItemView::SingleSelection);
+  hitList_->setUniformItemSizes(true);
+  // A long file name gives way in its middle: the numbers at the end stay readable.
+  hitList_->setTextElideMode(Qt::ElideMiddle);
+  hitList_->installEventFilter(this);
+  connect(hitList_, &QListWidget::itemClicked, this, [this] { ShowSelectedHit(); });
+  connect(hitList_, &QListWidget::itemDoubleClicked, this,
+          [this] { OpenSelectedHit(); });
+
+  // The two counters keep their whole text whatever the font.
+  auto counter = [client](const char* name, const QString& caption, QRect place) {
+    auto* l = new FittedLabel(client);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setText(caption);
+    l->setGeometry(place);
+    return l;
+  };
+  patternLabel_ = counter("lblTesu", QString(), {325, 285, 196, 20});
+  runStatusLabel_ = new RunStatusLabel(client);
+  runStatusLabel_->setObjectName(QStringLiteral("Label1"));
+  runStatusLabel_->setText(tr("検索ファイル名"));
+  // Its text changes with every file of a run: as plain text of a fixed size, a change asks
+  // for no layout.
+  runStatusLabel_->setTextFormat(Qt::PlainText);
+  runStatusLabel_->setGeometry(332, 320, 189, 52);
+  runStatusLabel_->setFixedSize(189, 52);
+  hitCountLabel_ = counter("lblKensu", tr("ヒット件数"), {328, 400, 193, 20});
+  hitCountLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  hitCountLabel_->setTextFormat(Qt::PlainText);
+
+  progress_ = new QProgressBar(client);
+  progress_->setObjectName(QStringLiteral("Gauge1"));
+  progress_->setGeometry(328, 376, 201, 17);
+  progress_->setRange(0, 100);
+  progress_->setAlignment(Qt::AlignCenter);
+  progress_->setStyleSheet(QStringLiteral(
+      "QProgressBar { background: purple; color: black; border: 1px solid gray; }"
+      "QProgressBar::chunk { background: aqua; }"));
+
+  folderLabel_ = new PathLabel(client);
+  folderLabel_->setObjectName(QStringLiteral("Label2"));
+  folderLabel_->setGeometry(8, 320, 153, 25);
+  folderLabel_->SetPath(tr("ﾃﾞｨﾚｸﾄﾘ名称"));
+
+  folderButton_ = Button("btnDir", tr("ﾃﾞｨﾚｸﾄﾘの選択"), {8, 352, 153, 30});
+  connect(folderButton_, &QPushButton::clicked, this, &SearchWindow::ChooseFolder);
+  subfoldersBox_ = new QCheckBox(tr("階層下も検索"), client);
+  subfoldersBox_->setObjectName(QStringLiteral("CheckBox1"));
+  subfoldersBox_->setGeometry(16, 392, 137, 25);
+  subfoldersBox_->setChecked(true);
+
+  positionModeBox_ = new QCheckBox(tr("局面検索"), client);
+  positionModeBox_->setObjectName(QStringLiteral("chkPosition"));
+  positionModeBox_->setGeometry(16, 416, 137, 18);
+  connect(positionModeBox_, &QCheckBox::clicked, this, &SearchWindow::SwitchPositionMode);
+  // The position mode's panel, beside the hit list while the mode is on.
+  swapColoursBox_ = new QCheckBox(tr("白黒反転も検索"), client);
+  swapColoursBox_->setObjectName(QStringLiteral("chkSwap"));
+  swapColoursBox_->hide();
+  positionTable_ = new QTableWidget(0, 5, client);
+  positionTable_->setObjectName(QStringLiteral("tblPositionNext"));
+  positionTable_->setHorizontalHeaderLabels(
+      {QString(), tr("次の手"), tr("局数"), tr("黒勝"), tr("白勝")});
+  positionTable_->verticalHeader()->hide();
+  positionTable_->verticalHeader()->setDefaultSectionSize(18);
+  positionTable_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  positionTable_->horizontalHeader()->setMinimumSectionSize(16);
+  positionTable_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  positionTable_->setWordWrap(false);
+  positionTable_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  positionTable_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  positionTable_->setSelectionMode(QAbstractItemView::SingleSelection);
+  positionTable_->hide();
+  connect(positionTable_, &QTableWidget::cellClicked, this,
+          [this](int row, int) { PlayPositionContinuation(row); });
+
+  anyButton_ = Button("cmdAny", QStringLiteral("Any"), {168, 320, 73, 30});
+  connect(anyButton_, &QPushButton::clicked, this, &SearchWindow::PressAnyButton);
+  pauseButton_ = Button("cmdCyudan", tr("中断"), {247, 320, 74, 30});
+  connect(pauseButton_, &QPushButton::clicked, this, &SearchWindow::PauseSearch);
+  clearButton_ = Button("cmdClear", tr("手順ｸﾘｱ"), {168, 352, 73, 30});
+  connect(clearButton_, &QPushButton::clicked, this, &SearchWindow::ClearPattern);
+  clearAllButton_ = Button("btnAllClear", tr("ｵｰﾙｸﾘｱ"), {248, 352, 73, 30});
+  clearAllButton_->setEnabled(false);
+  connect(clearAllButton_, &QPushButton::clicked, this, &SearchWindow::ClearAll);
+  searchButton_ = Button("cmdKensaku", tr("検索"), {168, 384, 73, 30});
+  connect(searchButton_, &QPushButton::clicked, this, &SearchWindow::RunSearch);
+  backButton_ = Button("cmdRet", tr("盤に戻る"), {247, 384, 74, 30});
+  connect(backButton_, &QPushButton::clicked, this, &SearchWindow::BackToBoard);
+
+  refreshTimer_ = new QTimer(this);
+  refreshTimer_->setObjectName(QStringLiteral("Timer1"));
+  refreshTimer_->setInterval(10);
+  refreshTimer_->setSingleShot(true);
+  connect(refreshTimer_, &QTimer::timeout, this, &SearchWindow::RefreshWindow);
+
+  createExplorer(client);
+  LayOutControls();
+}
+
+void SearchWindow::createMenus() {
+  QMenuBar* bar = menuBar();
+  bar->setObjectName(QStringLiteral("MainMenu1"));
+  bar->setFont(SystemFont(DefaultFontSize));  // menus keep the desktop's font
+  QMenu* file = bar->addMenu(tr("検索結果ファイル"));
+  file->setObjectName(QStringLiteral("nmuFile"));
+  auto item = [this, file](const char* name, const QString& caption, int tag) {
+    auto* action = new QAction(caption, this);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setData(tag);
+    file->addAction(action);
+    return action;
+  };
+  connect(item("nmuOpen1", tr("開く"), static_cast<int>(ResultsOpen::InPlace)),
+          &QAction::triggered, this, [this] { OpenResults(ResultsOpen::InPlace); });
+  connect(item("nmuOpen2", tr("開く（追加）"), static_cast<int>(ResultsOpen::InAddition)),
+          &QAction::triggered, this, [this] { OpenResults(ResultsOpen::InAddition); });
+  saveResultsAction_ = item("nmuSave1", tr("上書き保存"), 0);
+  saveResultsAction_->setEnabled(false);
+  connect(saveResultsAction_, &QAction::triggered, this, [this] { SaveResults(); });
+  connect(item("nmuSave2", tr("名前を変えて保存"), 0), &QAction::triggered, this,
+          [this] { SaveResultsAs(); });
+  file->addSeparator();
+  connect(item("mnuModoru", tr("碁盤に戻る"), 0), &QAction::triggered, this,
+          &SearchWindow::BackToBoard);
+  file->addSeparator();
+  for (int i = 0; i < RecentFileCount; ++i) {
+    const QByteArray name = "mnuFile" + QByteArray::number(i);
+    QAction* recent = item(name.constData(), QString(), i);
+    recent->setVisible(false);
+    connect(recent, &QAction::triggered, this, [this, i] { OpenRecentResults(i); });
+    recentResultActions_[static_cast<std::size_t>(i)] = recent;
+  }
+  connect(item("mnuHelp", tr("ヘルプ"), 0), &QAction::triggered, this,
+          &SearchWindow::ShowHelp);
+}
+
+void SearchWindow::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (!event->spontaneous()) refreshTimer_->start();  // FormShow
+}
+
+void SearchWindow::RefreshWindow() {
+  refreshTimer_->stop();
+  ShowRecentResultFiles();
+  ShowSearchFolder();
+  // Within a run the buttons stay those of its state, so that looking at a hit meanwhile takes
+  // neither the pause nor the resumption away: 中断 (and no 盤に戻る) while it runs, 再開 while
+  // it is paused. Outside a run 検索 waits until the pattern changes.
+  const bool running = runLoopActive_ && !session_.SearchPaused;
+  const bool paused = session_.SearchBusy && session_.SearchPaused;
+  searchButton_->setEnabled(paused);
+  pauseButton_->setEnabled(running);
+  backButton_->setEnabled(!running);
+  positionModeBox_->setEnabled(!running);
+  DrawEmptySearchBoard(*boardImage_, program_.BoardColour);
+  marksOnBoard_ = false;
+  if (state_.PositionMode) DrawPositionPattern(state_.PositionQuery.Pattern, true);
+}
+
+void SearchWindow::OnActivated() {
+  information_.ShowSecondList();
+  information_.PlaceBeside(*this);
+}
+
+void SearchWindow::ChooseFolder() {
+  // The chooser opens at the folder its list shows, the folder the next run walks, and Label2
+  // names that folder however the chooser was closed.
+  if (!folderChooser_) return;
+  dialogs_.Exec(*folderChooser_);
+  ShowSearchFolder();
+  RememberSearchFolder();
+}
+
+std::string SearchWindow::SearchRoot() const {
+  return folderChooser_ ? folderChooser_->Directory() : program_.ProgramDir;
+}
+
+bool SearchWindow::SearchSubfolders() const { return subfoldersBox_->isChecked(); }
+
+void SearchWindow::SetSearchFolder(const QString& folder, bool subfolders) {
+  folderLabel_->SetPath(folder);
+  subfoldersBox_->setChecked(subfolders);
+}
+
+void SearchWindow::ShowSearchFolder() {
+  if (folderChooser_) folderLabel_->SetPath(FromUtf8(SearchRoot()));
+}
+
+void SearchWindow::RememberSearchFolder() {
+  // The chooser keeps its folder itself; the option lives here.
+  program_.More.SetFlag(SearchSubfoldersKey, subfoldersBox_->isChecked());
+}
+
+void SearchWindow::closeEvent(QCloseEvent* event) {
+  // Closing hides the window, as 盤に戻る does.
+  event->ignore();
+  BackToBoard();
+}
+
+void SearchWindow::StopRun() {
+  if (runLoopActive_) RequestPause(session_);
+  runQueued_ = false;  // nor does a run that the explorer asked for start
+}
+
+bool SearchWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == centralWidget() && event->type() == QEvent::Resize) LayOutControls();
+  if (watched == hitList_ && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Delete) {
+      DeleteSelectedHit();
+      return true;
+    }
+    // Moving through the list with the keys shows the hit as a click does, once the list has
+    // moved.
+    const int before = hitList_->currentRow();
+    QTimer::singleShot(0, this, [this, before] {
+      if (hitList_->currentRow() != before && SelectedHit() >= 0) ShowSelectedHit();
+    });
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+}  // namespace velmora

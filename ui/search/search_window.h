@@ -1,0 +1,257 @@
+// SearchWindow: the search window. The pattern is entered on its search board, a run walks the
+// chooser's folder and takes the outcome of every record file from the engine's SearchSession,
+// one file at a time on this thread (the session reads and matches ahead on all cores, with the
+// opening cache), and the hits go to the hit list, which can be shown, opened in the board
+// window, deleted, and kept in results files. The window's own data is SearchWindowState; it shares
+// the program's state (recent results, open dialog folder, search-active flag, board colour)
+// and meets the board window only through HitViewer and the chooser through SearchFolderTarget.
+// Beside the board, the continuation table of the run (tblNext) tells what was played next; its
+// letters mark those moves on the board, and a click on one goes a move deeper (the explorer).
+// The handlers live in kensaku_pattern.cpp, kensaku_run.cpp, kensaku_hits.cpp,
+// kensaku_results.cpp and kensaku_explorer.cpp.
+#pragma once
+
+#include <QMainWindow>
+#include <array>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "search/hits.h"
+#include "search/run.h"
+#include "settings/recent_files.h"
+#include "ui/search/search_window_state.h"
+#include "ui/common/folder_chooser.h"
+
+class QAction;
+class QCheckBox;
+class QLabel;
+class QListWidget;
+class QMenu;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class QTableWidget;
+class QTimer;
+
+namespace velmora {
+
+class BoardImage;
+class Dialogs;
+class HelpViewer;
+class HitViewer;
+class NextMovesTable;
+class PathLabel;
+class InformationWindow;
+struct ProgramState;
+
+// The size at creation: room for the continuation table beside the board and for the hit list
+// with the game of the hit shown below it. The window may grow, and the hit list with it; it may
+// shrink to the least width on a small screen, the hit list giving way.
+inline constexpr int SearchWindowWidth = 1010;
+inline constexpr int SearchWindowHeight = 460;
+inline constexpr int SearchWindowLeastWidth = 800;
+// Folder and subfolder option of the next run, kept in Velmora.conf across restarts.
+inline constexpr std::string_view SearchSubfoldersKey = "search.subfolders";
+
+class SearchWindow final : public QMainWindow, public SearchFolderTarget {
+  Q_OBJECT
+ public:
+  // FormCreate: placed from the settings' line (its size too when it is at least the size at
+  // creation) and fitted to the screen, the information window showing its second list, the
+  // pattern cleared, 階層下も検索 as the last run left it. board shows the hits.
+  SearchWindow(ProgramState& program, HitViewer& board, InformationWindow& information, Dialogs& dialogs,
+              HelpViewer& help);
+  ~SearchWindow() override;
+  // The windows created around this one: the board window, from which an activation counts
+  // as coming from a companion, and the chooser (the walk's root and the directory button).
+  void SetBoardWindow(const QWidget* window) { boardWindow_ = window; }
+  void SetDirectoryChooser(FolderChooser* chooser) {
+    folderChooser_ = chooser;
+    ShowSearchFolder();
+  }
+
+  // What the chooser reads and sets: 階層下も検索 and the folder label.
+  bool SearchSubfolders() const override;
+  void SetSearchFolder(const QString& folder, bool subfolders) override;
+
+  // Life cycle.
+  void RefreshWindow();
+  void OnActivated();
+  void ChooseFolder();
+  // Pattern entry.
+  void PressBoard(Qt::MouseButton button, int x, int y);
+  void PressAnyButton();
+  void ClearPattern();
+  // Draws record point (x, y) in the view of SearchSymmetry on SearchBoardSize lines; mode 1 a
+  // stone of SearchColor, -1 the empty point.
+  void DrawRecordPoint(Int16 x, Int16 y, Int16 mode);
+  // Position mode (kensaku_position.cpp): chkPosition switches it, which empties the hits (as
+  // ｵｰﾙｸﾘｱ does, asking about changed ones); on the board a drag marks the region, a click in it
+  // turns a point empty, black, white, empty again, a click with Ctrl or Shift makes it "any".
+  void SwitchPositionMode(bool on);
+  void ReleaseBoard(Qt::MouseButton button, int x, int y, Qt::KeyboardModifiers modifiers);
+  // Plays continuation row (of the table, and mark A + row on the board) into the pattern and
+  // searches again.
+  void PlayPositionContinuation(int row);
+  // The run.
+  void RunSearch();
+  void PauseSearch();
+  // The explorer: a click on a mark or on a row of the continuation table after a run extends the
+  // pattern by that move and searches again; a right click on the board takes the last move
+  // back and searches again.
+  void ExploreRow(int row);
+  // The hit list.
+  void ShowSelectedHit();
+  void OpenSelectedHit();
+  void DeleteSelectedHit();
+  void BackToBoard();
+  void ShowHelp();
+  // Results files.
+  void OpenResults(ResultsOpen how);
+  void LoadResults(const std::string& fileName, ResultsOpen how);
+  // True when the hits were written.
+  bool SaveResults(ResultsSaveTarget target = ResultsSaveTarget::CurrentName);
+  bool SaveResultsAs();
+  void OpenRecentResults(int tag);
+  void ClearAll();
+  void ShowRecentResultFiles();
+  // Puts name at the front of the recent results files and shows them in the menu.
+  void AddRecentResultFile(const std::string& name);
+
+  // State the tests and the benchmark read.
+  const SearchWindowState& State() const { return state_; }
+  const SearchSession& Session() const { return session_; }
+  const HitList& Hits() const { return hits_; }
+  BoardImage* Image() const { return boardImage_; }
+  // Called before each file of a run is read, with its index, after Label1 and Gauge1 show it.
+  void SetFileObserver(std::function<void(std::size_t)> observer) {
+    fileObserver_ = std::move(observer);
+  }
+  // Called at the end of each part of the work of a run (for the benchmark).
+  void SetPartObserver(std::function<void(RunPart)> observer) {
+    partObserver_ = std::move(observer);
+  }
+  // The paints of the progress widgets in the last run.
+  int LastRunPaints() const { return lastRunPaints_; }
+  // Frame interval of the progress paints; 0 paints before every file (for the benchmark).
+  void SetProgressFrameInterval(int milliseconds) { frameMilliseconds_ = milliseconds; }
+  // Whether the runs use the opening cache (they do unless told; for the benchmark).
+  void SetUseCache(bool use) { session_.UseCache = use; }
+  // Stops a run after the file in progress, as the pause button does, and drops a run that the
+  // explorer asked for (the program is closing).
+  void StopRun();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void createControls();
+  void createMenus();
+  void createExplorer(QWidget* client);
+  void LayOutControls();
+  QPushButton* Button(const char* name, const QString& caption, QRect place);
+
+  void MarkPart(RunPart part) {
+    if (partObserver_) partObserver_(part);
+  }
+  void SetAnyButtonRole(bool showsHitPattern);
+  void SetPositionMode(bool on);
+  void PressPositionBoard(Qt::MouseButton button, int x, int y);
+  void DrawPositionPattern(const PositionPattern& pattern, bool marks);
+  void ShowPositionPatternState();
+  void ShowPositionContinuations();
+  void ShowPositionHit(const HitEntry& hit);
+  void ClearPositionPattern();
+  FileError StartSessionRun();
+  void ShowPatternCount();
+  // True, with a word in lblTesu, when the pattern holds entries entries already (the most).
+  bool RefuseEntryBeyondLimit(int entries);
+  void EnterStone(BoardPoint point);
+  void TakeBackEntry();
+  // The explorer's steps (kensaku_explorer.cpp).
+  void ExploreAt(Qt::MouseButton button, int x, int y);
+  void ExploreMove(Continuation move);
+  void ExploreTakeBack();
+  void LeaveRunForExplorer();
+  void QueueExplorerRun();
+  void ShowContinuations();
+  void DrawPatternBoard(bool marks);
+  void ShowHitDetails(const HitEntry& hit, bool read);
+  QString HitEvent(const RecordViews& views) const;
+  void ShowSearchFolder();
+  void RememberSearchFolder();
+  void DrawPatternPoint(int x, int y, Int16 mode);
+  std::string SearchRoot() const;
+  bool WalkForRun();
+  void AfterFileRead(const FileStep& step);
+  void RecordHit(const HitEntry& hit);
+  void ShowCounter(int hits, std::size_t files);
+  void FinishRun(RunState state);
+  void MarkResultsModified();
+  void AppendHitItem(const std::string& shortEntry);
+  void FlushHitItems();
+  void RebuildHitItems();
+  int SelectedHit() const;
+  bool ReadHitRecord(const std::string& path);
+  void ClearInformationForRead();
+  // What a run left to show of its file: Label1's text, the information window's place.
+  void ShowPendingRunState();
+  void SetResultsCaption(const std::string& name, bool modified);
+  bool WriteResults(const std::string& name);
+  bool AskToSaveResults(ResultsSaveTarget target, const QString& question);
+  bool RefuseResultsName(const std::string& name);
+  QString BadLineReason(const HitLineProblem& problem) const;
+
+  ProgramState& program_;
+  HitViewer& board_;
+  InformationWindow& information_;
+  Dialogs& dialogs_;
+  HelpViewer& help_;
+  const QWidget* boardWindow_ = nullptr;
+  FolderChooser* folderChooser_ = nullptr;
+
+  SearchWindowState state_;
+  SearchSession session_;
+  HitList hits_;
+  std::function<void(std::size_t)> fileObserver_;
+  std::function<void(RunPart)> partObserver_;
+  int lastRunPaints_ = 0;
+  int frameMilliseconds_ = 16;
+  bool runLoopActive_ = false;
+  static constexpr std::size_t NoFile = static_cast<std::size_t>(-1);
+  std::size_t labelFile_ = NoFile;  // Label1 is to show this file of the run
+  bool placeInformation_ = false;   // the information window is to be placed beside
+  std::size_t unreadableFiles_ = 0;
+  bool marksOnBoard_ = false;  // the board shows the pattern with the marks of the table
+  bool runQueued_ = false;     // the explorer has asked for a run that has not started yet
+
+  BoardImage* boardImage_ = nullptr;
+  QListWidget* hitList_ = nullptr;
+  QLabel* patternLabel_ = nullptr;
+  QLabel* runStatusLabel_ = nullptr;
+  QProgressBar* progress_ = nullptr;
+  QLabel* hitCountLabel_ = nullptr;
+  PathLabel* folderLabel_ = nullptr;
+  QPushButton* folderButton_ = nullptr;
+  QCheckBox* subfoldersBox_ = nullptr;
+  QCheckBox* positionModeBox_ = nullptr;
+  QCheckBox* swapColoursBox_ = nullptr;
+  QTableWidget* positionTable_ = nullptr;
+  QPushButton* anyButton_ = nullptr;
+  QPushButton* pauseButton_ = nullptr;
+  QPushButton* clearButton_ = nullptr;
+  QPushButton* clearAllButton_ = nullptr;
+  QPushButton* searchButton_ = nullptr;
+  QPushButton* backButton_ = nullptr;
+  QTimer* refreshTimer_ = nullptr;
+  NextMovesTable* continuationTable_ = nullptr;
+  QPlainTextEdit* hitDetails_ = nullptr;
+  QTimer* continuationTimer_ = nullptr;
+  QAction* saveResultsAction_ = nullptr;
+  std::array<QAction*, RecentFileCount> recentResultActions_{};
+};
+
+}  // namespace velmora

@@ -1,0 +1,223 @@
+// The search as an opening explorer. A run counts what its hits went on with (the engine's
+// continuation table); the table beside the board lists those moves, and letters mark them on
+// the board in the colour of the side to play, refreshed a few times a second while the run
+// goes and at its end. After the run a click on a mark or on a row extends the pattern by that
+// move and searches the same folder again, and a right click on the board takes the last move
+// back and searches again: with the opening cache a user walks down the opening tree one click
+// at a time. Beside the hit list stands the game of the hit shown.
+#include <QCheckBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+
+#include "base/paths.h"
+#include "core/painter.h"
+#include "records/sgf_tree.h"
+#include "ui/common/board_image.h"
+#include "ui/common/file_messages.h"
+#include "ui/common/program_state.h"
+#include "ui/common/text_codec.h"
+#include "ui/search/search_board.h"
+#include "ui/search/search_window.h"
+#include "ui/search/next_moves_table.h"
+
+namespace velmora {
+namespace {
+
+constexpr int NextRefreshMilliseconds = 250;
+// The places of what came with the explorer, beside the controls that keep the places they have
+// always had: the table where the hit list stood, under it the run's labels and gauge as
+// before; the hit list beyond it, with the game of the hit shown below it.
+constexpr int TableLeft = 322;
+constexpr int TableHeight = 281;
+constexpr int PositionSwapHeight = 22;  // the swap check box above the position's table
+constexpr int ColumnGap = 8;
+constexpr int Margin = 4;
+constexpr int DetailsHeight = 132;  // seven lines
+constexpr int MinimumListWidth = 120;
+
+}  // namespace
+
+void SearchWindow::createExplorer(QWidget* client) {
+  continuationTable_ = new NextMovesTable(client);
+  continuationTable_->setObjectName(QStringLiteral("tblNext"));
+  connect(continuationTable_, &NextMovesTable::RowChosen, this, &SearchWindow::ExploreRow);
+  connect(continuationTable_, &NextMovesTable::ColumnsFitted, this, &SearchWindow::LayOutControls);
+
+  hitDetails_ = new QPlainTextEdit(client);
+  hitDetails_->setObjectName(QStringLiteral("memHitInfo"));
+  hitDetails_->setReadOnly(true);
+  hitDetails_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+
+  continuationTimer_ = new QTimer(this);
+  continuationTimer_->setObjectName(QStringLiteral("tmrNext"));
+  continuationTimer_->setInterval(NextRefreshMilliseconds);
+  connect(continuationTimer_, &QTimer::timeout, this, &SearchWindow::ShowContinuations);
+}
+
+void SearchWindow::LayOutControls() {
+  if (!continuationTable_ || !positionTable_) return;
+  const QSize client = centralWidget()->size();
+  const int tableWidth = std::max(continuationTable_->FullWidth(), 207);
+  continuationTable_->setGeometry(TableLeft, 0, tableWidth, TableHeight);
+  swapColoursBox_->setGeometry(TableLeft, 0, tableWidth, PositionSwapHeight);
+  positionTable_->setGeometry(TableLeft, PositionSwapHeight + 4, tableWidth,
+                                TableHeight - PositionSwapHeight - 4);
+  const int listLeft = TableLeft + tableWidth + ColumnGap;
+  const int listWidth = std::max(client.width() - listLeft - Margin, MinimumListWidth);
+  const int listHeight = std::max(client.height() - DetailsHeight - 2 * Margin, TableHeight);
+  hitList_->setGeometry(listLeft, 0, listWidth, listHeight);
+  hitDetails_->setGeometry(listLeft, listHeight + Margin, listWidth, DetailsHeight);
+}
+
+void SearchWindow::ShowContinuations() {
+  continuationTable_->SetRows(ContinuationRows(session_.Continuations), session_.Continuations.Hits);
+  if (marksOnBoard_) DrawPatternBoard(true);
+}
+
+void SearchWindow::DrawPatternBoard(bool marks) {
+  BoardImage& image = *boardImage_;
+  DrawEmptySearchBoard(image, program_.BoardColour);
+  const SearchPattern& pattern = state_.Pattern;
+  Int16 colour = Black;
+  for (int j = 1; j <= pattern.PatternEntryCount; ++j) {
+    const auto& entry = pattern.PatternVariants[static_cast<std::size_t>(j)];
+    if (!IsWildcardEntry(pattern, j))
+      DrawSearchPoint(image, program_.BoardColour, entry[0], entry[1], StoneMode, colour);
+    colour = static_cast<Int16>(-colour);
+  }
+  if (!marks) return;
+  // The continuation is the move after the last searched entry.
+  const Int16 toPlay = pattern.PatternLength % 2 == 0 ? Black : White;
+  const std::vector<ContinuationCount>& rows = continuationTable_->Rows();
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    const QChar mark = continuationTable_->Mark(static_cast<int>(r));
+    const Continuation move = rows[r].Move;
+    if (mark.isNull() || state_.SearchBoard.Board[move.X][move.Y] != Empty) continue;
+    DrawSearchMark(image, program_.BoardColour, move.X, move.Y, mark, toPlay);
+  }
+}
+
+void SearchWindow::ExploreAt(Qt::MouseButton button, int x, int y) {
+  if (button == Qt::RightButton) {
+    ExploreTakeBack();
+    return;
+  }
+  // Only the marks that the board shows are answers to click.
+  if (button != Qt::LeftButton || !marksOnBoard_) return;
+  const BoardPoint point = SearchPointAtPixel(x, y);
+  const int row =
+      continuationTable_->RowOf({static_cast<Int16>(point.x), static_cast<Int16>(point.y)});
+  if (row >= 0 && !continuationTable_->Mark(row).isNull())
+    ExploreMove(continuationTable_->Rows()[static_cast<std::size_t>(row)].Move);
+}
+
+void SearchWindow::ExploreRow(int row) {
+  if (!session_.SearchBusy || runLoopActive_ || runQueued_) return;
+  const std::vector<ContinuationCount>& rows = continuationTable_->Rows();
+  if (row < 0 || row >= static_cast<int>(rows.size())) return;
+  ExploreMove(rows[static_cast<std::size_t>(row)].Move);  // a pass or the end goes nowhere
+}
+
+void SearchWindow::LeaveRunForExplorer() {
+  // As the clear leaves the run, but the pattern stays: only the entries taken after the last
+  // click, which the run did not search, go.
+  ClearSearch(session_);
+  SearchPattern& pattern = state_.Pattern;
+  pattern.PatternEntryCount = pattern.PatternLength;
+  state_.SearchColor = pattern.PatternLength % 2 == 1 ? Black : White;
+  state_.SearchSymmetry = 0;
+  state_.HitRecord.BoardSize = SearchBoardLines;
+  SetAnyButtonRole(false);
+  progress_->setValue(0);
+  ShowPatternCount();
+}
+
+void SearchWindow::QueueExplorerRun() {
+  // The run starts once the click that asked for it is handled: the run processes events, and
+  // the table it refreshes must not change under its own click. Until then the board and the
+  // table take no click; a clear meanwhile leaves nothing to run.
+  runQueued_ = true;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        if (!runQueued_) return;  // the program is closing
+        runQueued_ = false;
+        if (session_.SearchBusy || !searchButton_->isEnabled()) return;
+        const int before = static_cast<int>(hits_.size());
+        RunSearch();
+        // The games of the new position come after those of the earlier ones: the list shows
+        // them.
+        if (QListWidgetItem* first = hitList_->item(before))
+          hitList_->scrollToItem(first, QAbstractItemView::PositionAtTop);
+      },
+      Qt::QueuedConnection);
+}
+
+void SearchWindow::ExploreMove(Continuation move) {
+  if (!IsPointContinuation(move)) return;
+  if (state_.SearchBoard.Board[move.X][move.Y] != Empty) return;
+  // The entries after the last click go when the run is left: the move comes after the others.
+  if (RefuseEntryBeyondLimit(state_.Pattern.PatternLength)) return;
+  LeaveRunForExplorer();
+  EnterStone({move.X, move.Y});
+  DrawPatternBoard(false);
+  ShowContinuations();
+  QueueExplorerRun();
+}
+
+void SearchWindow::ExploreTakeBack() {
+  if (state_.Pattern.PatternLength == 0) return;
+  LeaveRunForExplorer();
+  TakeBackEntry();
+  DrawPatternBoard(false);
+  boardImage_->RepaintNow();
+  ShowContinuations();
+  if (state_.Pattern.PatternEntryCount > 0) QueueExplorerRun();
+}
+
+// The event of an SGF hit: the root node's EV, which the search's read does not keep, taken
+// from the bytes that read read; else the game's name.
+QString SearchWindow::HitEvent(const RecordViews& views) const {
+  SgfTree tree;
+  ParseSgfTree(state_.HitBytes, views.Charset, tree);
+  if (const std::optional<std::string_view> ev = RootValue(tree, "EV"); ev && !ev->empty())
+    return DecodeRecordText(*ev, views.Charset);
+  return DecodeRecordText(views.GameInfo[GN], views.Charset);
+}
+
+void SearchWindow::ShowHitDetails(const HitEntry& hit, bool read) {
+  QStringList lines;
+  const RecordViews& views = state_.HitViews;
+  if (read && views.Form == RecordForm::SGF) {
+    const auto text = [&](GameInfoIndex i) {
+      return DecodeRecordText(views.GameInfo[i], views.Charset);
+    };
+    const auto player = [&](GameInfoIndex name, GameInfoIndex rank) {
+      return views.GameInfo[rank].empty() ? text(name) : text(name) + u' ' + text(rank);
+    };
+    // The result as the record writes it: its first RE value that holds more than spaces.
+    QString result;
+    for (const InformationLine& line : views.InformationList) {
+      if (line.Kind != InformationKind::RE) continue;
+      if (line.Value.find_first_not_of(' ') == std::string_view::npos) continue;
+      result = DecodeRecordText(line.Value, views.Charset);
+      break;
+    }
+    lines << tr("黒：%1").arg(player(PB, BR)) << tr("白：%1").arg(player(PW, WR))
+          << tr("日付：%1").arg(text(DT)) << tr("結果：%1").arg(result)
+          << tr("棋戦：%1").arg(HitEvent(views));
+  } else if (read) {
+    // IG1 and UGF records say who played in their header.
+    for (const std::string& line : views.HeaderText)
+      lines << DecodeRecordText(line, views.Charset);
+  }
+  lines << tr("フォルダ：%1").arg(ShownName(FolderOf(hit.Path)));
+  hitDetails_->setPlainText(lines.join(u'\n'));
+}
+
+}  // namespace velmora

@@ -1,0 +1,253 @@
+// Position mode: the pattern is a region of the search board with each point black, white,
+// empty or any; a run finds the games that reach it whatever the order of moves, and the table
+// beside shows what was played next in the region, marked A, B, ... on the board, where a click
+// on a mark (or a row) plays it into the pattern and searches again.
+#include <QCheckBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include "core/notation.h"
+#include "core/painter.h"
+#include "core/symmetry.h"
+#include "search/position_board.h"
+#include "ui/common/board_image.h"
+#include "ui/common/program_state.h"
+#include "ui/information/information_window.h"
+#include "ui/search/search_board.h"
+#include "ui/search/search_window.h"
+#include "ui/search/next_moves_table.h"
+
+namespace velmora {
+namespace {
+
+// Marks A..Z: the table's first 26 rows.
+constexpr int MarkedRows = 26;
+
+PointContent& ContentAt(PositionPattern& p, int x, int y) {
+  return p.Points[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)];
+}
+
+// The region from corner a to corner b; the points that it shares with the old one keep their
+// content, the others are empty.
+void MarkRegion(PositionPattern& p, BoardPoint a, BoardPoint b) {
+  PositionPattern region;
+  region.PatternLeft = static_cast<Int16>(std::min(a.x, b.x));
+  region.PatternTop = static_cast<Int16>(std::min(a.y, b.y));
+  region.PatternWidth = static_cast<Int16>(std::abs(a.x - b.x) + 1);
+  region.PatternHeight = static_cast<Int16>(std::abs(a.y - b.y) + 1);
+  for (int x = region.PatternLeft; x < region.PatternLeft + region.PatternWidth; ++x)
+    for (int y = region.PatternTop; y < region.PatternTop + region.PatternHeight; ++y)
+      ContentAt(region, x, y) = InPatternRectangle(p, x, y) ? ContentAt(p, x, y) : PointContent::EmptyPoint;
+  p = region;
+}
+
+PointContent NextContent(PointContent c) {
+  switch (c) {
+    case PointContent::EmptyPoint: return PointContent::BlackPoint;
+    case PointContent::BlackPoint: return PointContent::WhitePoint;
+    case PointContent::WhitePoint:
+    case PointContent::AnyPoint: break;
+  }
+  return PointContent::EmptyPoint;
+}
+
+}  // namespace
+
+void SearchWindow::SwitchPositionMode(bool on) {
+  if (on == state_.PositionMode) return;
+  // The hit list holds one kind of hits: the switch empties it as ｵｰﾙｸﾘｱ does, which asks
+  // about hits not saved; Cancel keeps the mode.
+  if (!hits_.empty() || session_.SearchBusy) {
+    ClearAll();
+    if (!hits_.empty()) {
+      positionModeBox_->setChecked(state_.PositionMode);
+      return;
+    }
+  }
+  SetPositionMode(on);
+}
+
+void SearchWindow::SetPositionMode(bool on) {
+  state_.PositionMode = on;
+  positionModeBox_->setChecked(on);
+  // The position's swap and continuation table take the place of the sequence's table.
+  swapColoursBox_->setVisible(on);
+  positionTable_->setVisible(on);
+  continuationTable_->setVisible(!on);
+  LayOutControls();
+  ClearPattern();
+}
+
+void SearchWindow::ClearPositionPattern() {
+  swapColoursBox_->setEnabled(true);
+  state_.PositionQuery.Pattern = PositionPattern{};
+  state_.PositionNext.Clear();
+  state_.PositionRows.clear();
+  positionTable_->setRowCount(0);
+}
+
+void SearchWindow::ShowPositionPatternState() {
+  const PositionPattern& p = state_.PositionQuery.Pattern;
+  patternLabel_->setVisible(true);
+  if (p.PatternWidth == 0) {
+    patternLabel_->setText(tr("ドラッグで範囲を指定"));
+  } else {
+    patternLabel_->setText(tr("範囲 %1×%2").arg(p.PatternWidth).arg(p.PatternHeight));
+  }
+  const bool stone = HasPatternStone(p);
+  searchButton_->setEnabled(stone && !session_.SearchBusy);
+  clearButton_->setEnabled(p.PatternWidth != 0 || session_.SearchBusy);
+}
+
+void SearchWindow::DrawPositionPattern(const PositionPattern& p, bool marks) {
+  for (int x = p.PatternLeft; x < p.PatternLeft + p.PatternWidth; ++x) {
+    for (int y = p.PatternTop; y < p.PatternTop + p.PatternHeight; ++y) {
+      const PointContent c = p.Points[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)];
+      if (c == PointContent::BlackPoint || c == PointContent::WhitePoint)
+        DrawSearchPoint(*boardImage_, program_.BoardColour, x, y, StoneMode,
+                        c == PointContent::BlackPoint ? Black : White);
+      if (c == PointContent::AnyPoint) DrawSearchCross(*boardImage_, x, y);
+    }
+  }
+  if (p.PatternWidth > 0)
+    DrawSearchFrame(*boardImage_, p.PatternLeft, p.PatternTop,
+                    p.PatternLeft + p.PatternWidth - 1, p.PatternTop + p.PatternHeight - 1);
+  if (marks) {
+    // One mark a point: the more frequent continuation on it.
+    std::array<std::array<bool, GridSpan>, GridSpan> marked{};
+    const int rows = std::min<int>(MarkedRows, static_cast<int>(state_.PositionRows.size()));
+    for (int r = 0; r < rows; ++r) {
+      const PositionContinuationRow& row = state_.PositionRows[static_cast<std::size_t>(r)];
+      const Continuation m = row.Counts.Move;
+      if (row.Colour == 0 || marked[static_cast<std::size_t>(m.X)][static_cast<std::size_t>(m.Y)]) continue;
+      marked[static_cast<std::size_t>(m.X)][static_cast<std::size_t>(m.Y)] = true;
+      DrawSearchMark(*boardImage_, program_.BoardColour, m.X, m.Y, QChar(u'A' + r), row.Colour);
+    }
+  }
+  boardImage_->RepaintNow();
+}
+
+void SearchWindow::PressPositionBoard(Qt::MouseButton button, int x, int y) {
+  if (button != Qt::LeftButton) return;
+  state_.PressPoint = SearchPointAtPixel(x, y);
+}
+
+void SearchWindow::ReleaseBoard(Qt::MouseButton button, int x, int y,
+                                  Qt::KeyboardModifiers modifiers) {
+  if (!state_.PositionMode || button != Qt::LeftButton || state_.PressPoint.x == 0) return;
+  const BoardPoint from = std::exchange(state_.PressPoint, BoardPoint{0, 0});
+  const BoardPoint to = SearchPointAtPixel(x, y);
+  if (runLoopActive_) return;
+  if (session_.SearchBusy) {
+    // The pattern stays as the run had it; a click on a mark plays that continuation.
+    if (from != to) return;
+    const int rows = std::min<int>(MarkedRows, static_cast<int>(state_.PositionRows.size()));
+    for (int r = 0; r < rows; ++r) {
+      const PositionContinuationRow& row = state_.PositionRows[static_cast<std::size_t>(r)];
+      if (row.Colour != 0 && row.Counts.Move == Continuation{static_cast<Int16>(to.x), static_cast<Int16>(to.y)}) {
+        PlayPositionContinuation(r);
+        return;
+      }
+    }
+    return;
+  }
+  PositionPattern& p = state_.PositionQuery.Pattern;
+  if (from != to) {
+    MarkRegion(p, from, to);
+  } else if (InPatternRectangle(p, to.x, to.y)) {
+    PointContent& c = ContentAt(p, to.x, to.y);
+    if ((modifiers & (Qt::ControlModifier | Qt::ShiftModifier)) != 0) {
+      c = c == PointContent::AnyPoint ? PointContent::EmptyPoint : PointContent::AnyPoint;
+    } else {
+      c = NextContent(c);
+    }
+  } else {
+    return;  // a click outside the region: the region is marked by dragging
+  }
+  state_.PositionRows.clear();
+  positionTable_->setRowCount(0);
+  DrawEmptySearchBoard(*boardImage_, program_.BoardColour);
+  DrawPositionPattern(p, false);
+  ShowPositionPatternState();
+  searchButton_->setText(tr("検索"));
+}
+
+void SearchWindow::ShowPositionContinuations() {
+  state_.PositionRows = state_.PositionNext.Rows();
+  const auto& rows = state_.PositionRows;
+  positionTable_->setRowCount(static_cast<int>(rows.size()));
+  for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
+    const PositionContinuationRow& row = rows[static_cast<std::size_t>(r)];
+    const QString mark = r < MarkedRows && row.Colour != 0 ? QString(QChar(u'A' + r)) : QString();
+    const QString cells[] = {mark, QString::fromStdString(row.Key), QString::number(row.Counts.Count),
+                             QString::number(row.Counts.BlackWins), QString::number(row.Counts.WhiteWins)};
+    for (int c = 0; c < 5; ++c) {
+      auto* item = new QTableWidgetItem(cells[c]);
+      if (c >= 2) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      positionTable_->setItem(r, c, item);
+    }
+  }
+  DrawEmptySearchBoard(*boardImage_, program_.BoardColour);
+  DrawPositionPattern(state_.PositionQuery.Pattern, true);
+}
+
+void SearchWindow::PlayPositionContinuation(int row) {
+  if (runLoopActive_ || row < 0 || row >= static_cast<int>(state_.PositionRows.size())) return;
+  const PositionContinuationRow& r = state_.PositionRows[static_cast<std::size_t>(row)];
+  if (r.Colour == 0) return;  // "end": nothing to play
+  const Continuation m = r.Counts.Move;
+  ContentAt(state_.PositionQuery.Pattern, m.X, m.Y) =
+      r.Colour == Black ? PointContent::BlackPoint : PointContent::WhitePoint;
+  // A new search of the new pattern; the hits found so far stay in the list.
+  ClearSearch(session_);
+  swapColoursBox_->setEnabled(true);
+  state_.PositionRows.clear();
+  positionTable_->setRowCount(0);
+  RunSearch();
+}
+
+FileError SearchWindow::StartSessionRun() {
+  const std::string root = SearchRoot();
+  const bool subfolders = subfoldersBox_->isChecked();
+  if (!state_.PositionMode) return StartSearch(session_, state_.Pattern, root, subfolders);
+  if (!session_.SearchPaused) state_.PositionNext.Clear();
+  state_.PositionQuery.Swap = swapColoursBox_->isChecked();
+  return StartPositionSearch(session_, state_.PositionQuery, root, subfolders);
+}
+
+void SearchWindow::ShowPositionHit(const HitEntry& hit) {
+  // The record's position at the hit, its captures played, in the orientation in which the
+  // pattern was entered, with the pattern's region.
+  const Record& r = state_.HitRecord;
+  DrawEmptySearchBoard(*boardImage_, program_.BoardColour);
+  if (r.BoardSize == MaxBoardSize) {
+    PositionBoard board;
+    ClearPositionBoard(board);
+    PlaceStartStones(board, r.HandicapStones);
+    const bool handicap = !r.HandicapStones.empty();
+    const int last = std::min<int>(hit.FirstMove, r.MoveCount);
+    for (int k = 1; k <= last; ++k) {
+      const auto kk = static_cast<std::size_t>(k);
+      if (r.MoveY[kk] != 0 && OnBoard(MaxBoardSize, r.MoveX[kk], r.MoveY[kk]))
+        PlayPositionMove(board, MoverColour(handicap, k), r.MoveX[kk], r.MoveY[kk]);
+    }
+    for (int x = 1; x <= MaxBoardSize; ++x)
+      for (int y = 1; y <= MaxBoardSize; ++y) {
+        const int c = board.Colour[static_cast<std::size_t>(BoardIndex(x, y))];
+        if (c != Black && c != White) continue;
+        const BoardPoint s = ViewMap(hit.SearchSymmetry & 7, MaxBoardSize, x, y);
+        DrawSearchPoint(*boardImage_, program_.BoardColour, s.x, s.y, StoneMode, static_cast<Int16>(c));
+      }
+  }
+  PositionPattern pattern;
+  if (ParsePositionPattern(hit.PatternText, pattern).empty())
+    DrawSearchFrame(*boardImage_, pattern.PatternLeft, pattern.PatternTop,
+                    pattern.PatternLeft + pattern.PatternWidth - 1,
+                    pattern.PatternTop + pattern.PatternHeight - 1);
+  boardImage_->RepaintNow();
+}
+
+}  // namespace velmora

@@ -1,0 +1,241 @@
+// The search run, on the user-interface thread: the walk, then one file at a time with the
+// gauge, Label1 and the hit counter, and the pending events processed after each file, so that
+// the user can pause the run, look at hits or open them meanwhile.
+#include <QApplication>
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+
+#include "base/paths.h"
+#include "records/reader.h"
+#include "ui/common/board_image.h"
+#include "ui/common/dialogs.h"
+#include "ui/common/file_messages.h"
+#include "ui/common/program_state.h"
+#include "ui/common/text_codec.h"
+#include "ui/information/information_window.h"
+#include "ui/search/search_window.h"
+#include "ui/search/run_pacer.h"
+
+namespace velmora {
+namespace {
+
+constexpr int HitItemHeight = 18;
+constexpr int HitListMilliseconds = 100;
+// Events of the window system are taken at least this often during a run; posted events
+// (a click that a button's handler queued, a deferred call) after every file.
+constexpr int WindowEventsMilliseconds = 1;
+
+// Whether path lies directly in folder (as FolderOf names it), without building its folder.
+bool LiesIn(std::string_view path, std::string_view folder) {
+  return path.size() > folder.size() + 1 && path.starts_with(folder) && path[folder.size()] == '/' &&
+         path.find('/', folder.size() + 1) == std::string_view::npos;
+}
+
+}  // namespace
+
+void SearchWindow::ShowCounter(int hits, std::size_t files) {
+  hitCountLabel_->setText(tr("ヒット件数 %1 / %2").arg(hits).arg(files));
+}
+
+bool SearchWindow::WalkForRun() {
+  // FindFile: the whole file list is built before the first file is read.
+  QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+  const std::string root = SearchRoot();
+  const FileError error = StartSessionRun();
+  folderButton_->setEnabled(true);  // the chooser can be opened while the files are read
+  QGuiApplication::restoreOverrideCursor();
+  if (error) {
+    dialogs_.Error(this, tr("フォルダ「%1」を読めません。\n%2")
+                             .arg(ShownName(root), FileErrorReason(error)));
+  } else if (session_.Walk.Files.empty()) {
+    dialogs_.Information(this, tr("検索する棋譜ファイルがありません"));
+  }
+  return !error;
+}
+
+void SearchWindow::RunSearch() {
+  // A 再開 clicked in the moment between a pause and the end of the loop that it stops.
+  if (runLoopActive_) return;
+  clearAllButton_->setEnabled(false);
+  setCursor(Qt::WaitCursor);
+  searchButton_->setText(tr("検索"));
+  for (QWidget* w : std::initializer_list<QWidget*>{anyButton_, searchButton_, backButton_, clearButton_,
+                                                    subfoldersBox_, folderButton_, positionModeBox_, swapColoursBox_})
+    w->setEnabled(false);
+  pauseButton_->setEnabled(true);
+  program_.SearchActive = true;
+  if (session_.SearchPaused) {
+    StartSessionRun();
+  } else {
+    WalkForRun();
+  }
+  unreadableFiles_ = 0;
+  const std::size_t m = session_.Walk.Files.size();
+  // A resumed run goes on counting the hits of the run before its pause.
+  ShowCounter(session_.HitCount, m);
+  // The board shows the pattern and, from the first refresh on, the marks of what followed it.
+  marksOnBoard_ = true;
+  ShowContinuations();
+  boardImage_->RepaintNow();
+  continuationTimer_->start();
+
+  // The hit list gets its new entries a few times a second: each addition makes the list lay
+  // out all its entries again, which a hit in every file would make the run's main cost.
+  QElapsedTimer sinceHitsShown;
+  sinceHitsShown.start();
+  RunPacer pacer({runStatusLabel_, progress_, hitCountLabel_, hitList_}, frameMilliseconds_, [&] {
+    ShowPendingRunState();
+    if (sinceHitsShown.elapsed() < HitListMilliseconds) return;
+    FlushHitItems();
+    sinceHitsShown.start();
+  });
+  pacer.Begin();
+  runLoopActive_ = true;
+  // The pending events are processed after every file: those already posted at once, those the
+  // window system brings at least every millisecond (and after the first and the last file),
+  // which no user tells from every file and which costs more than the file itself.
+  QElapsedTimer sinceWindowEvents;
+  sinceWindowEvents.start();
+  MarkPart(RunPart::Begin);
+  RunState state;
+  while ((state = CheckAfterFile(session_)) == RunState::Running) {
+    const std::size_t i = session_.CurrentIndex;
+    progress_->setValue(GaugePercent(i, m));
+    // Label1 shows the file from the moment anyone can see it: its next paint, the window
+    // system's events, an observer.
+    labelFile_ = i;
+    if (fileObserver_) {
+      ShowPendingRunState();
+      fileObserver_(i);
+    }
+    MarkPart(RunPart::Display);
+    pacer.Tick();
+    MarkPart(RunPart::Paint);
+    const FileStep step = TestNextFile(session_);
+    MarkPart(RunPart::Engine);
+    AfterFileRead(step);
+    if (step.Outcome.State == FileOutcome::Result::Hit) {
+      RecordHit(step.Hit);
+      if (state_.PositionMode) state_.PositionNext.Add(step.Outcome);
+    }
+    MarkPart(RunPart::Display);
+    // All of them after the first and the last file, as after every file of a short run.
+    if (sinceWindowEvents.elapsed() >= WindowEventsMilliseconds || i == 0 || i + 1 == m) {
+      ShowPendingRunState();
+      QCoreApplication::processEvents();
+      sinceWindowEvents.start();
+    } else {
+      QCoreApplication::sendPostedEvents();
+    }
+    MarkPart(RunPart::Events);
+  }
+  runLoopActive_ = false;
+  continuationTimer_->stop();
+  ShowContinuations();
+  ShowPendingRunState();
+  FinishRun(state);
+  FlushHitItems();
+  pacer.End();
+  MarkPart(RunPart::Paint);
+  lastRunPaints_ = pacer.Paints();
+}
+
+void SearchWindow::AfterFileRead(const FileStep& step) {
+  const std::string_view path = session_.Walk.Files[step.Index];
+  if (step.Outcome.State == FileOutcome::Result::CannotOpen) {
+    // Reported and skipped: the run goes on with the next file.
+    ++unreadableFiles_;
+    labelFile_ = NoFile;
+    runStatusLabel_->setText(tr("%1 を開けません: %2").arg(ShownName(path),
+                     FileErrorReason(step.Outcome.Error)));
+    return;
+  }
+  // The reader's effects on the windows: the information window shows its first list, empty
+  // while a run reads; a record that ended normally places it beside this window and names
+  // the folder the board window's open dialog starts in.
+  ClearInformationForRead();
+  if (step.Outcome.EndedNormally) {
+    placeInformation_ = true;  // at the next moment anyone can see it
+    if (!LiesIn(path, program_.OpenDialogFolder)) program_.OpenDialogFolder = FolderOf(path);
+  }
+}
+
+void SearchWindow::ShowPendingRunState() {
+  if (labelFile_ != NoFile) {
+    runStatusLabel_->setText(tr("%1検索中").arg(FromUtf8(session_.Walk.Files[labelFile_])));
+    labelFile_ = NoFile;
+  }
+  if (placeInformation_) {
+    information_.PlaceBeside(*this);
+    placeInformation_ = false;
+  }
+}
+
+void SearchWindow::ClearInformationForRead() {
+  // Every read empties both lists and shows the first; done only where it changes something,
+  // since a run reads thousands of files.
+  if (!information_.ListBox2()->isHidden() || information_.ListBox2()->count() > 0 ||
+      information_.ListBox1()->isHidden())
+    information_.ShowRecordList();
+  if (information_.ListBox1()->count() > 0) information_.ListBox1()->clear();
+}
+
+void SearchWindow::MarkResultsModified() {
+  if (!state_.ResultsModified) setWindowTitle(windowTitle() + u'*');
+  state_.ResultsModified = true;
+  saveResultsAction_->setEnabled(true);
+}
+
+void SearchWindow::AppendHitItem(const std::string& shortEntry) {
+  auto* item = new QListWidgetItem(FromUtf8(shortEntry));
+  item->setSizeHint(QSize(0, HitItemHeight));
+  hitList_->addItem(item);
+}
+
+void SearchWindow::FlushHitItems() {
+  // The list shows the first entries of the hits, the run's newest ones come at its end.
+  for (auto k = static_cast<std::size_t>(hitList_->count()); k < hits_.size(); ++k)
+    AppendHitItem(ShortHitEntry(hits_[k]));
+}
+
+void SearchWindow::RecordHit(const HitEntry& hit) {
+  MarkResultsModified();
+  hits_.push_back(hit);  // the list shows it at its next update
+  ShowCounter(session_.HitCount, session_.Walk.Files.size());
+}
+
+void SearchWindow::FinishRun(RunState state) {
+  QString text = state == RunState::Paused ? tr("検索を中断しました")
+                                           : tr("検索を終了しました");
+  if (unreadableFiles_ > 0) text += tr("\n開けなかったファイル %1 件").arg(unreadableFiles_);
+  // The run went on without the opening cache, or without keeping what it read in it.
+  if (session_.CacheProblem) text += tr("\nキャッシュを使えません");
+  runStatusLabel_->setText(text);
+  searchButton_->setEnabled(state == RunState::Paused);  // its caption is then 再開
+  clearAllButton_->setEnabled(true);
+  program_.SearchActive = false;
+  setCursor(Qt::ArrowCursor);
+  // The swap stays as the run has it until the clear: a resumption goes on with it.
+  for (QWidget* w : std::initializer_list<QWidget*>{clearButton_, backButton_, subfoldersBox_, folderButton_,
+                                                    positionModeBox_})
+    w->setEnabled(true);
+  pauseButton_->setEnabled(false);
+  if (state_.PositionMode) ShowPositionContinuations();
+}
+
+void SearchWindow::PauseSearch() {
+  if (!runLoopActive_) return;  // the button belongs to a run in progress
+  clearAllButton_->setEnabled(true);
+  RequestPause(session_);
+  pauseButton_->setEnabled(false);
+  searchButton_->setEnabled(true);
+  searchButton_->setText(tr("再開"));
+  clearButton_->setEnabled(true);
+}
+
+}  // namespace velmora

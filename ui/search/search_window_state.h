@@ -1,0 +1,64 @@
+// The search window's own data: the pattern with the search board it is entered on, the record
+// of the hit shown, the state of the results file, and the choices its commands take. The run
+// itself is the engine's SearchSession; the hit list is the engine's HitList.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/position.h"
+#include "core/record.h"
+#include "records/reader.h"
+#include "search/pattern.h"
+#include "search/position_continuations.h"
+#include "search/position_matcher.h"
+
+namespace velmora {
+
+// How an open of a results file takes its hits; the values are the tags of nmuOpen1 and nmuOpen2.
+enum class ResultsOpen { InPlace = 5, InAddition = 6 };
+// Which name the overwrite save writes (ResultsSaveTarget): the current results file, or the
+// one an open is about to replace (PreviousResultsName).
+enum class ResultsSaveTarget { CurrentName, PreviousName };
+
+// The parts of a run's work on its files, in the order a file goes through them, for a
+// benchmark that times them: the window marks the end of each part, and the time since the
+// mark before belongs to it (Begin marks the start of the run's loop).
+enum class RunPart { Begin, Display, Paint, Engine, Events };
+
+struct SearchWindowState {
+  // Pattern entry.
+  SearchPattern Pattern;           // entries (variant 0), PatternEntryCount, PatternLength
+  // SearchBoard: its Board holds the colours of the entered stones, [column][row]; its
+  // BoardMoveNo (SearchBoardMoveNo) is reset with it and otherwise unused.
+  Position SearchBoard;
+  Int16 SearchColor = -1;          // colour of the last entry; -1 after a clear: Black first
+  Int16 SearchSymmetry = 0;        // orientation in which the hit shown is drawn
+  bool AnyShowsHitPattern = false; // cmdAny is "検索手順" (a hit was shown): a click draws the
+                                   // hit's pattern instead of adding a wildcard ("Any")
+
+  // The record of the hit shown, read into the window's own copy: HitMoveX and HitMoveY are its
+  // MoveX and MoveY, SearchHandicap its HandicapCount, and SearchBoardSize, 19 after a clear, its
+  // BoardSize.
+  Record HitRecord;
+  Int16 HitFirstMove = 0;          // first matched move of the hit shown
+  RecordViews HitViews;            // what its reads show in the information window; the
+                                   // board record's views are never touched by them
+  std::string HitBytes;            // the bytes of the file that read, for the game beside the list
+
+  // Position mode: the pattern is a region of the board, each point black, white, empty or
+  // any, found whatever order of moves led to it.
+  bool PositionMode = false;
+  PositionSearch PositionQuery;       // the region and its points, and the colour swap
+  BoardPoint PressPoint{0, 0};        // the point a press began on, for the release that ends it
+  PositionContinuations PositionNext;  // the continuations of the last run's hits
+  std::vector<PositionContinuationRow> PositionRows;  // as the table shows them, marked A, B, ...
+
+  // The results file.
+  std::string ResultsFileName;      // the current results file; empty when the hits have none
+  std::string PreviousResultsName;  // the current name before an open
+  std::string NextResultsName;      // the file an open is about to read
+  bool ResultsModified = false;     // the hit list differs from the current results file
+};
+
+}  // namespace velmora
