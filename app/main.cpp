@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
   // exit, not quit: quit first closes every window, and a companion that hides itself on
   // closing brings the board window back, which refuses the quit.
   QObject::connect(
-      windows->Board.get(), &velmora::BoardWindow::Closed, &app,
-      [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+      windows->Board.get(), &velmora::BoardWindow::Closed, &app, [] { QCoreApplication::exit(0); },
+      Qt::QueuedConnection);
   return QApplication::exec();
 }

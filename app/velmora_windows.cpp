@@ -5,13 +5,13 @@
 
 #include "platform/folders.h"
 #include "ui/board/about_box.h"
-#include "ui/board/engine_host.h"
 #include "ui/board/board_window.h"
+#include "ui/board/engine_host.h"
 #include "ui/board/new_game_dialog.h"
+#include "ui/common/folder_chooser.h"
 #include "ui/common/help_viewer.h"
 #include "ui/information/information_window.h"
 #include "ui/search/search_window.h"
-#include "ui/common/folder_chooser.h"
 
 namespace velmora {
 
@@ -43,8 +43,7 @@ std::unique_ptr<VelmoraWindows> CreateVelmoraWindows(const std::string& programD
   BoardWindow* board = w->Board.get();
   w->Information = std::make_unique<InformationWindow>(w->State.Settings);
   board->SetInformationWindow(w->Information.get());
-  w->Search =
-      std::make_unique<SearchWindow>(w->State, *board, *w->Information, dialogs, *w->Help);
+  w->Search = std::make_unique<SearchWindow>(w->State, *board, *w->Information, dialogs, *w->Help);
   SearchWindow* search = w->Search.get();
   search->SetBoardWindow(board);
   board->SetSearchWindow(search);

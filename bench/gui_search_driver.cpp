@@ -21,11 +21,11 @@
 #include "search/matcher.h"
 #include "search/run.h"
 #include "ui/board/board_window.h"
+#include "ui/common/folder_chooser.h"
 #include "ui/common/scripted_dialogs.h"
 #include "ui/common/text_codec.h"
 #include "ui/search/search_board.h"
 #include "ui/search/search_window.h"
-#include "ui/common/folder_chooser.h"
 
 namespace {
 
@@ -93,7 +93,7 @@ Run TimeOneRun(const std::string& tree, const std::string& pattern, const Choice
   search.SetUseCache(choices.UseCache);
   for (std::size_t j = 0; j + 1 < pattern.size(); j += 2)
     search.PressBoard(Qt::LeftButton, SearchLinePixel(pattern[j] - 'a' + 1),
-                                    SearchLinePixel(pattern[j + 1] - 'a' + 1));
+                      SearchLinePixel(pattern[j + 1] - 'a' + 1));
   Run run;
   PartClock parts(run.Timings);
   search.SetPartObserver([&parts](RunPart part) { parts.Mark(part); });

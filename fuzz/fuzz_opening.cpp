@@ -1,6 +1,6 @@
 // Fuzz target of the search's opening read: the first byte picks the form (as for fuzz_reader:
-// 0 SGF, 1 IG1, 2 UGF) and the number of moves kept, the rest is the file. The fast read must give exactly what the whole reader and
-// DecodeMoves give.
+// 0 SGF, 1 IG1, 2 UGF) and the number of moves kept, the rest is the file. The fast read must give
+// exactly what the whole reader and DecodeMoves give.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>

@@ -50,8 +50,8 @@ struct RecordOpening {
 // whole move list).
 void ReadRecordOpening(std::string_view bytes, RecordForm form, int keep, RecordOpening& out);
 
-// The same from a record that the reader (in search mode) and DecodeMoves have filled; result is what
-// the reader returned. IG1 and UGF records have no result.
+// The same from a record that the reader (in search mode) and DecodeMoves have filled; result is
+// what the reader returned. IG1 and UGF records have no result.
 void OpeningOfRecord(const Record& record, const LoadResult& result, int keep,
                      RecordOpening& out);
 

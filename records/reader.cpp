@@ -492,7 +492,7 @@ Unusable WhyUnusable(const LoadResult& result, const Record& record) {
 }
 
 LoadResult ReadRecordFile(const std::string& fileName, Record& record, ReadMode mode,
-                    const ReaderContext& context) {
+                          const ReaderContext& context) {
   // Before the file is opened: a file that then fails to load is in the list too.
   if (mode == ReadMode::Board && context.Hooks != nullptr)
     context.Hooks->AddRecentRecordFile(fileName);

@@ -74,7 +74,7 @@ struct LoadResult {
 // move count is 0 (and the board size 19 when the size itself was wrong); what was put into
 // the views and the record before the failure stays.
 LoadResult ReadRecordFile(const std::string& fileName, Record& record, ReadMode mode,
-                    const ReaderContext& context);
+                          const ReaderContext& context);
 
 // The same on bytes already in memory (the reader's work after the file is read); the fuzzer
 // and the tests call it directly.

@@ -285,7 +285,8 @@ std::string SgfSaveOutput(const Record& record, const RecordViews& views,
   return bytes;
 }
 
-SaveResult WriteRecordFile(const std::string& target, const Record& record, const RecordViews& views) {
+SaveResult WriteRecordFile(const std::string& target, const Record& record,
+                           const RecordViews& views) {
   SaveResult result;
   const bool ig1 = FormFromExtension(target) == RecordForm::IG1;
   Record saved = record;

@@ -52,7 +52,8 @@ struct SaveResult {
 // refused (nothing written, HandicapMessage set) when the handicap stones are not a standard
 // set, also on a board of other than 19, 13 or 9 lines, where IG1 cannot state them; an SGF
 // target is written with any stones and without the message.
-SaveResult WriteRecordFile(const std::string& target, const Record& record, const RecordViews& views);
+SaveResult WriteRecordFile(const std::string& target, const Record& record,
+                           const RecordViews& views);
 
 // The lines of an IG1 record from "INT" on: "INT size count", "MOV", the moves in lines of 19
 // cells and the end mark " -", each line ended by CR LF. The clipboard's move list is the same.

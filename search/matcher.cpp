@@ -93,7 +93,7 @@ Int16 AllVariants(const SearchPattern& pattern, const Moves& record, Int16& sear
 }  // namespace
 
 Int16 MatchVariant(const SearchPattern& pattern, const Record& record, Int16 searchSymmetry,
-               Int16& lastMove) {
+                   Int16& lastMove) {
   const int t = searchSymmetry & 7;
   const int limit = std::min(MoveCount(record), AnchorLimit);
   const Point a = Variant(pattern, 1, t);
@@ -110,12 +110,12 @@ Int16 MatchVariant(const SearchPattern& pattern, const Record& record, Int16 sea
 }
 
 Int16 MatchAnyVariant(const SearchPattern& pattern, const Record& record, Int16& searchSymmetry,
-               Int16& lastMove) {
+                      Int16& lastMove) {
   return AllVariants(pattern, record, searchSymmetry, lastMove);
 }
 
-Int16 MatchAnyVariant(const SearchPattern& pattern, const RecordOpening& opening, Int16& searchSymmetry,
-               Int16& lastMove) {
+Int16 MatchAnyVariant(const SearchPattern& pattern, const RecordOpening& opening,
+                      Int16& searchSymmetry, Int16& lastMove) {
   return AllVariants(pattern, opening, searchSymmetry, lastMove);
 }
 

@@ -17,24 +17,24 @@ inline constexpr int MatchWindow = 6;
 // Only record moves 1..AnchorLimit - 1 can take the first pattern move.
 inline constexpr int AnchorLimit = 100;
 
-// The record under test is a Record as the reader and DecodeMoves leave it (the search's SearchMoveX,
-// SearchMoveY and SearchMoveCount are its MoveX, MoveY and MoveCount). Entries above MoveCount
-// keep what an earlier record left there; the matcher never looks at them.
+// The record under test is a Record as the reader and DecodeMoves leave it (the search's
+// SearchMoveX, SearchMoveY and SearchMoveCount are its MoveX, MoveY and MoveCount). Entries above
+// MoveCount keep what an earlier record left there; the matcher never looks at them.
 
 // Tests the record against variant searchSymmetry (0..7). Returns the record move at which the
 // first pattern move matched, or 0; after a match lastMove holds the move at which pattern move
 // PatternLength matched. Reads only moves 1..MoveCount and pattern rows 1..20.
 Int16 MatchVariant(const SearchPattern& pattern, const Record& record, Int16 searchSymmetry,
-               Int16& lastMove);
+                   Int16& lastMove);
 
 // Tries variants 0..7 in order and stops at the first match, so a pattern that is symmetric
 // under a reflection reports the lower index. searchSymmetry is left at the matching index
 // (7 when none matched).
 Int16 MatchAnyVariant(const SearchPattern& pattern, const Record& record, Int16& searchSymmetry,
-               Int16& lastMove);
+                      Int16& lastMove);
 // The same on the opening of a record that keeps at least MatcherReach(pattern) moves.
-Int16 MatchAnyVariant(const SearchPattern& pattern, const RecordOpening& opening, Int16& searchSymmetry,
-               Int16& lastMove);
+Int16 MatchAnyVariant(const SearchPattern& pattern, const RecordOpening& opening,
+                      Int16& searchSymmetry, Int16& lastMove);
 
 // The last record move that the matcher can look at for this pattern: the anchor at move
 // AnchorLimit - 1, each later pattern move MatchWindow - 1 moves after the one before.

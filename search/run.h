@@ -28,8 +28,8 @@ struct SearchSession {
   bool SearchActive = false;   // a run is in progress
   std::size_t ResumeIndex = 0; // first file of a resumed run
   std::size_t CurrentIndex = 0;  // the next file to test
-  std::string PatternText;     // FormatPatternText (or the position pattern's text) at the start,
-                               // stored with every hit
+  std::string PatternText;       // FormatPatternText (or the position pattern's text) at the start,
+                                 // stored with every hit
   HitKind Kind = HitKind::Sequence;  // the search of the run: a sequence or a position
   int HitCount = 0;            // hits of the run, those before a pause included
   ContinuationTable Continuations;  // what the run's hits went on with, so far

@@ -17,8 +17,8 @@ struct Played {
   Position position;
 };
 
-// A board of n lines (n rows given) with ResetPosition done and the rows set; every chain carries one
-// label of its own, 1, 2, ... in scan order, as the rules give chains labels.
+// A board of n lines (n rows given) with ResetPosition done and the rows set; every chain carries
+// one label of its own, 1, 2, ... in scan order, as the rules give chains labels.
 Played GameFromRows(const std::vector<std::string>& rows);
 
 // Board rows as text in the same notation.

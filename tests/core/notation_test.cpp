@@ -36,8 +36,8 @@ INSTANTIATE_TEST_SUITE_P(
         DecodeCase{"LetterPairs", {"pd", "dd", "tt"}, 19, 3, {{16, 4}, {4, 4}, {1, 0}}},
         DecodeCase{"UpperCaseLetters", {"PD", "Dd"}, 19, 2, {{16, 4}, {4, 4}}},
         DecodeCase{"TInEitherPlaceIsAPass", {"ta", "at"}, 19, 2, {{1, 0}, {1, 0}}},
-        DecodeCase{"Ig1ByItsSecondCharacter", {"Q16", "D04", "A00"}, 19, 3,
-                   {{16, 16}, {4, 4}, {1, 0}}},
+        DecodeCase{
+            "Ig1ByItsSecondCharacter", {"Q16", "D04", "A00"}, 19, 3, {{16, 16}, {4, 4}, {1, 0}}},
         DecodeCase{"Ig1PassFirst", {"A00", "D04"}, 19, 2, {{1, 0}, {4, 4}}},
         DecodeCase{"PassFirstAsLetterPair", {"tt", "dd"}, 19, 2, {{1, 0}, {4, 4}}},
         DecodeCase{"Ig1ColumnsSkipI", {"J10", "T19", "H08"}, 19, 3, {{9, 10}, {19, 19}, {8, 8}}},

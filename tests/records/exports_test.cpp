@@ -40,7 +40,8 @@ std::vector<std::pair<int, int>> Spiral(int count) {
 
 std::string Cells(int first, int count) {
   std::string line;
-  for (int k = first; k < first + count; ++k) line += " " + PointDisplayText(k % 19 + 1, k / 19 + 1);
+  for (int k = first; k < first + count; ++k)
+    line += " " + PointDisplayText(k % 19 + 1, k / 19 + 1);
   return line;
 }
 

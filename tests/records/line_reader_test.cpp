@@ -17,7 +17,8 @@ using Status = LoadResult::Status;
 
 std::string MoveLine(int first, int count) {
   std::string line;
-  for (int k = first; k < first + count; ++k) line += " " + PointDisplayText(k % 19 + 1, k % 17 + 1);
+  for (int k = first; k < first + count; ++k)
+    line += " " + PointDisplayText(k % 19 + 1, k % 17 + 1);
   return line;
 }
 

@@ -1,7 +1,7 @@
 // The search pipeline against the plain road (the walk, the whole reader in search mode,
-// DecodeMoves, MatchAnyVariant, one file after the other): the same steps in the same order with any number
-// of threads, with and without the opening cache, whatever happened to the files or to the
-// cache between two runs.
+// DecodeMoves, MatchAnyVariant, one file after the other): the same steps in the same order with
+// any number of threads, with and without the opening cache, whatever happened to the files or to
+// the cache between two runs.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>

@@ -47,17 +47,11 @@ TEST(Clipboard, TextDiagramOfANineLineBoardFromTheToolButton) {
   PlayMoves(board, {"dd"});
   QGuiApplication::clipboard()->clear();
   board.findChild<QToolButton*>(QStringLiteral("SpeedButton10"))->click();
-  EXPECT_EQ(Clipboard(), CrLfLines({"黒1手Ｄ-４まで　ハマ黒0子　白0子",
-                                    "  ＡＢＣＤＥＦＧＨＪ",
-                                    "１・－－－－－－－・ ",
-                                    "２｜＋＋＋＋＋＋＋｜ ",
-                                    "３｜＋＋＋＋＋＋＋｜ ",
-                                    "４｜＋＋◆＋＋＋＋｜ ",
-                                    "５｜＋＋＋・＋＋＋｜ ",
-                                    "６｜＋＋＋＋＋＋＋｜ ",
-                                    "７｜＋＋＋＋＋＋＋｜ ",
-                                    "８｜＋＋＋＋＋＋＋｜ ",
-                                    "９・－－－－－－－・ "}));
+  EXPECT_EQ(Clipboard(),
+            CrLfLines({"黒1手Ｄ-４まで　ハマ黒0子　白0子", "  ＡＢＣＤＥＦＧＨＪ",
+                       "１・－－－－－－－・ ", "２｜＋＋＋＋＋＋＋｜ ", "３｜＋＋＋＋＋＋＋｜ ",
+                       "４｜＋＋◆＋＋＋＋｜ ", "５｜＋＋＋・＋＋＋｜ ", "６｜＋＋＋＋＋＋＋｜ ",
+                       "７｜＋＋＋＋＋＋＋｜ ", "８｜＋＋＋＋＋＋＋｜ ", "９・－－－－－－－・ "}));
   EXPECT_EQ(board.GameRecord().MoveCount, 1);
 }
 

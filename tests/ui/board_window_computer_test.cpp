@@ -25,7 +25,8 @@ using Moves = std::vector<BoardPoint>;
 // The commands the engine received after the first `from` of them.
 Lines CommandsSince(const testing::ScriptedEngine& engine, std::size_t from) {
   const Lines all = engine.GameCommands();
-  return from >= all.size() ? Lines{} : Lines(all.begin() + static_cast<std::ptrdiff_t>(from), all.end());
+  return from >= all.size() ? Lines{}
+                            : Lines(all.begin() + static_cast<std::ptrdiff_t>(from), all.end());
 }
 
 bool Enabled(const StartedProgram& program, const char* name) {
@@ -44,7 +45,8 @@ TEST(ComputerPlayer, AnswersAPressAndPasses) {
 
   PressPoint(c.Board(), 5, 5);
   EXPECT_TRUE(c.Board().ComputerThinking());
-  EXPECT_EQ(c.program.StatusLine(), QStringLiteral("コンピュータ（白）が考えています…（右クリックで待った）"));
+  EXPECT_EQ(c.program.StatusLine(),
+            QStringLiteral("コンピュータ（白）が考えています…（右クリックで待った）"));
   EXPECT_FALSE(Enabled(c.program, "K22"));
   EXPECT_FALSE(Enabled(c.program, "mnuSyukyoku"));
   ASSERT_TRUE(AnswerCame(c.Board()));
@@ -75,7 +77,8 @@ TEST(ComputerPlayer, AnswersAPressAndPasses) {
   EXPECT_EQ(LastMessage(c.program.Dialogs),
             QStringLiteral("白もパスしました。対局の終局処理で地を数えられます。"));
   EXPECT_FALSE(Enabled(c.program, "K19"));
-  EXPECT_EQ(CommandsSince(c.engine, 5), (Lines{"play B C7", "genmove W", "play B pass", "genmove W"}));
+  EXPECT_EQ(CommandsSince(c.engine, 5),
+            (Lines{"play B C7", "genmove W", "play B pass", "genmove W"}));
   EXPECT_EQ(c.program.Dialogs.Trace(), QStringLiteral("Exec Information Information"));
 }
 
@@ -85,7 +88,8 @@ TEST(ComputerPlayer, HandicapGamesOnNineteenLines) {
   StartNewGame(c.program, {19, 2, false, true});
   const BoardGame g = c.Game();
   ASSERT_TRUE(Enabled(c.program, "K19"));
-  EXPECT_EQ(c.program.StatusLine(), QStringLiteral("コンピュータ（白）の番です。対局 → 開始 で打ちます。"));
+  EXPECT_EQ(c.program.StatusLine(),
+            QStringLiteral("コンピュータ（白）の番です。対局 → 開始 で打ちます。"));
   c.program.Action("K19")->trigger();
   ASSERT_TRUE(AnswerCame(c.Board()));
   EXPECT_EQ(RecordMoves(g.record), (Moves{{17, 16}}));
@@ -119,8 +123,8 @@ TEST(ComputerPlayer, PlayingBothColoursItMovesOnceAtEachStart) {
   PressPoint(c.Board(), 3, 3);  // a press answers nothing: the engine waits for 開始
   EXPECT_FALSE(c.Board().AwaitingEngine());
   EXPECT_EQ(g.record.MoveCount, 3);
-  EXPECT_EQ(c.engine.GameCommands(), (Lines{"boardsize 9", "clear_board", "komi 6.5", "genmove B",
-                                            "genmove W"}));
+  EXPECT_EQ(c.engine.GameCommands(),
+            (Lines{"boardsize 9", "clear_board", "komi 6.5", "genmove B", "genmove W"}));
 }
 
 TEST(ComputerPlayer, ATakeBackAndACutBringTheEngineBackInStep) {
@@ -149,8 +153,7 @@ TEST(ComputerPlayer, ATakeBackAndACutBringTheEngineBackInStep) {
 TEST(ComputerPlayer, ARecordOpenedGoesOnFromTheMoveShownWithItsKomi) {
   ComputerProgram c("genmove = J1\n");
   StartNewGame(c.program, NineLinesComputerWhite);
-  const std::string file =
-      c.folder.Write("game.sgf", "(;SZ[9]KM[0.5];B[ee];W[cg];B[gc];W[gg])\n");
+  const std::string file = c.folder.Write("game.sgf", "(;SZ[9]KM[0.5];B[ee];W[cg];B[gc];W[gg])\n");
   c.program.Dialogs.ThenOpen(FromUtf8(file));
   c.Board().OpenRecord();
   c.Board().FirstMove();
@@ -190,7 +193,8 @@ TEST(ComputerPlayer, EveryFaultLeavesTheRecordAsItWasAndEndsTheComputersPlay) {
       {"no move", "genmove = somewhere\n", "囲碁エンジンの答えが読めません。"},
       {"garbage", "genmove raw hello\\n\\n\n", "囲碁エンジンの答えが読めません。"},
       {"a crash", "genmove crash\n", "囲碁エンジンが途中で終了しました。"},
-      {"a refused move of the record", "play ? illegal move\n", "囲碁エンジンが命令を受け付けませんでした。"},
+      {"a refused move of the record", "play ? illegal move\n",
+       "囲碁エンジンが命令を受け付けませんでした。"},
       {"silence", "genmove silent\n", "囲碁エンジンが 1 秒以内に答えませんでした。"},
   };
   for (const Case& t : cases) {
@@ -207,7 +211,8 @@ TEST(ComputerPlayer, EveryFaultLeavesTheRecordAsItWasAndEndsTheComputersPlay) {
     ASSERT_EQ(c.program.Dialogs.Trace(), QStringLiteral("Exec Error"));
     const QStringList message = LastMessage(c.program.Dialogs).split(u'\n');
     EXPECT_EQ(message.front(), QString::fromUtf8(t.message));
-    EXPECT_EQ(message.back(), QStringLiteral("コンピュータの対局者を外しました。棋譜はそのままです。"));
+    EXPECT_EQ(message.back(),
+              QStringLiteral("コンピュータの対局者を外しました。棋譜はそのままです。"));
     EXPECT_EQ(g.modes.ComputerSides, 0);
     EXPECT_EQ(g.modes.BlackPlayer, -1);
     EXPECT_EQ(g.modes.WhitePlayer, -1);
@@ -217,7 +222,8 @@ TEST(ComputerPlayer, EveryFaultLeavesTheRecordAsItWasAndEndsTheComputersPlay) {
     PressPoint(c.Board(), 3, 3);
     EXPECT_FALSE(c.Board().AwaitingEngine());
     EXPECT_EQ(g.position.Board[3][3], White);
-    EXPECT_FALSE(c.program.Windows->GameSettings->findChild<QCheckBox*>(QStringLiteral("CheckBox4"))->isChecked());
+    EXPECT_FALSE(c.program.Windows->GameSettings->findChild<QCheckBox*>(QStringLiteral("CheckBox4"))
+                     ->isChecked());
   }
 }
 
@@ -296,7 +302,8 @@ TEST(ComputerPlayer, AFullRecordGetsNoComputerMove) {
   EXPECT_EQ(g.position.Board[5][5], White);
   EXPECT_FALSE(c.Board().AwaitingEngine());
   EXPECT_EQ(c.program.Dialogs.Trace(), QStringLiteral("Information"));
-  EXPECT_EQ(LastMessage(c.program.Dialogs), QStringLiteral("棋譜は500手までです。コンピュータはこれ以上打てません。"));
+  EXPECT_EQ(LastMessage(c.program.Dialogs),
+            QStringLiteral("棋譜は500手までです。コンピュータはこれ以上打てません。"));
   EXPECT_FALSE(Enabled(c.program, "K19"));
   for (const std::string& command : c.engine.GameCommands()) EXPECT_NE(command, "genmove B");
 }
@@ -312,7 +319,8 @@ BoardPoint PersonMove(const Position& position, int n) {
 }
 
 TEST(ComputerPlayer, TenMovesAgainstGnuGo) {
-  if (gtp::FindProgram("gnugo", std::getenv("PATH")).empty()) GTEST_SKIP() << "GNU Go is not installed";
+  if (gtp::FindProgram("gnugo", std::getenv("PATH")).empty())
+    GTEST_SKIP() << "GNU Go is not installed";
   ProgramFolder folder;
   StartedProgram program(folder, true, std::string("gnugo --mode gtp --level 1"));
   StartNewGame(program, NineLinesComputerWhite);

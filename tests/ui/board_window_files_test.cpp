@@ -7,29 +7,29 @@
 #include <QComboBox>
 #include <QCommandLineParser>
 #include <QDialog>
-#include <QFileInfo>
 #include <QDir>
-#include <QFile>
-#include <QGuiApplication>
-#include <QScreen>
-#include <QListWidget>
-#include <QMimeData>
-#include <QUrl>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <memory>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QListWidget>
+#include <QMimeData>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
+#include <QUrl>
+#include <memory>
 
 #include "base/paths.h"
 #include "platform/file_io.h"
 #include "tests/ui/ui_support.h"
 #include "ui/common/board_image.h"
-#include "ui/common/window_places.h"
-#include "ui/search/search_window.h"
 #include "ui/common/folder_chooser.h"
 #include "ui/common/text_codec.h"
+#include "ui/common/window_places.h"
 #include "ui/information/information_window.h"
+#include "ui/search/search_window.h"
 
 namespace velmora {
 namespace {
@@ -41,7 +41,8 @@ const QString FixedQuestion = QStringLiteral("手順が変更されています�
 // beside it.
 struct ModifiedRecordSetup {
   ModifiedRecordSetup()
-      : program(folder), a(folder.Write("a.sgf", QuietSgf(3))),
+      : program(folder),
+        a(folder.Write("a.sgf", QuietSgf(3))),
         b(folder.Write("b.sgf", QuietSgf(5))) {
     program.Dialogs.ThenOpen(FromUtf8(a));
     Board().OpenRecord();
@@ -189,7 +190,8 @@ TEST_F(ModifiedRecord, YesThenCancellingTheSaveAsDialogStopsEveryReplacingComman
   EXPECT_EQ(program.Dialogs.Calls()[1].Text, QStringLiteral("「新規の棋譜」") + NamedQuestion);
   EXPECT_EQ(program.Dialogs.Calls()[3].Text, QStringLiteral("「新規の棋譜」") + NamedQuestion);
   EXPECT_EQ(program.Dialogs.Calls()[5].Text, FixedQuestion);
-  EXPECT_TRUE(program.Dialogs.Unexpected().isEmpty()) << program.Dialogs.Unexpected().join(u'\n').toStdString();
+  EXPECT_TRUE(program.Dialogs.Unexpected().isEmpty())
+      << program.Dialogs.Unexpected().join(u'\n').toStdString();
   EXPECT_EQ(program.Caption(), caption);
   EXPECT_TRUE(Board().Modes().RecordModified);
   EXPECT_EQ(Board().GameRecord().MoveCount, 1);
@@ -243,7 +245,8 @@ TEST_F(ModifiedRecord, AFailedSaveSaysWhyAndKeepsTheChange) {
   EXPECT_FALSE(Board().SaveAs());
   EXPECT_FALSE(Board().SaveAs());
   ASSERT_EQ(program.Dialogs.Trace(), QStringLiteral("Save Information Save Error"));
-  EXPECT_EQ(program.Dialogs.Calls()[1].Text, QStringLiteral("この置き碁はIG1形式には変換できません"));
+  EXPECT_EQ(program.Dialogs.Calls()[1].Text,
+            QStringLiteral("この置き碁はIG1形式には変換できません"));
   EXPECT_TRUE(program.Dialogs.Calls()[3].Text.contains(QStringLiteral("no such folder/x.sgf")));
   EXPECT_FALSE(RegularFileExists(folder.PathOf("x.ig1")));
   ExpectUnchanged();
@@ -354,7 +357,8 @@ TEST(CommandLine, TheFileIsOpenedWhenStartUpCompletes) {
   EXPECT_EQ(board.RecordFileName(), "");
   VELMORA_WAIT_FOR(board.BoardReady());  // the start-up timer opens it
   EXPECT_EQ(board.RecordFileName(), file);
-  EXPECT_EQ(board.windowTitle(), QStringLiteral("Velmora（") + FromUtf8(file) + QStringLiteral("）"));
+  EXPECT_EQ(board.windowTitle(),
+            QStringLiteral("Velmora（") + FromUtf8(file) + QStringLiteral("）"));
   EXPECT_EQ(board.GamePosition().CurrentMove, 7);
   EXPECT_TRUE(windows->Information->isVisible());
   EXPECT_TRUE(dialogs.Calls().empty());
@@ -373,7 +377,8 @@ TEST(RecentFiles, MenuShowsTheLastFiveMostRecentFirstAndOpensThem) {
   ProgramFolder folder;
   StartedProgram program(folder);
   std::map<char, std::string> files;
-  for (char c : std::string("ABCDEF")) files[c] = folder.Write(std::string(1, c) + " & co.sgf", QuietSgf(c - 'A' + 1));
+  for (char c : std::string("ABCDEF"))
+    files[c] = folder.Write(std::string(1, c) + " & co.sgf", QuietSgf(c - 'A' + 1));
   auto open = [&](char c) {
     program.Dialogs.ThenOpen(FromUtf8(files[c]));
     program.Board().OpenRecord();
@@ -425,7 +430,8 @@ TEST(SettingsOfTheWindows, PlacesFontColourFolderAndRecentFilesComeBack) {
   std::string bytes;
   ASSERT_FALSE(ReadWholeFile(SettingsFilePath(folder.Path()), bytes));
   EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), 17);
-  EXPECT_EQ(bytes.rfind("frmKensaku,75,94,1010,460,\r\n", std::string::npos) != std::string::npos, true);
+  EXPECT_EQ(bytes.rfind("frmKensaku,75,94,1010,460,\r\n", std::string::npos) != std::string::npos,
+            true);
 
   StartedProgram second(folder, /*runTimer=*/false);
   const SettingsData& s = second.State().Settings;
@@ -512,9 +518,9 @@ TEST(SettingsOfTheWindows, APlaceIsFittedIntoTheScreenArea) {
     WindowPlace fitted;
   };
   const Case cases[] = {
-      {{48, 61, 428, 534}, {48, 61, 428, 534}},                 // inside: as it is
-      {{0, 0, 32767, 32767}, {30, 0, 1920, 1050}},              // the whole area, no more
-      {{900, 1800, 428, 534}, {546, 1492, 428, 534}},           // moved back in, size kept
+      {{48, 61, 428, 534}, {48, 61, 428, 534}},        // inside: as it is
+      {{0, 0, 32767, 32767}, {30, 0, 1920, 1050}},     // the whole area, no more
+      {{900, 1800, 428, 534}, {546, 1492, 428, 534}},  // moved back in, size kept
       {{-20, -500, 600, 700}, {30, 0, 600, 700}},
       {{500, 100, 4000, 300}, {500, 0, 1920, 300}},
       {{-32768, -32768, 32767, 32767}, {30, 0, 1920, 1050}},
@@ -634,7 +640,8 @@ TEST(NewGame, StartsWithoutTheOldRecordsInformationCommentsAndCharset) {
   ProgramFolder folder;
   StartedProgram program(folder);
   const std::string old = folder.Write(
-      "old.sgf", "(;SZ[19]CA[UTF-8]GN[対局]PB[黒さん]PW[White]KM[6.5]C[前の棋譜の評];B[pd]C[a move];W[dd])");
+      "old.sgf",
+      "(;SZ[19]CA[UTF-8]GN[対局]PB[黒さん]PW[White]KM[6.5]C[前の棋譜の評];B[pd]C[a move];W[dd])");
   program.Dialogs.ThenOpen(FromUtf8(old));
   program.Board().OpenRecord();
   ASSERT_EQ(program.Board().Views().GameInfo[PB], "黒さん");

@@ -29,8 +29,8 @@ BoardView Geometry19(int symmetry) {
 
 TEST(PressMapping, EverySymmetryMapsTheScreenPointBack) {
   // Screen column 2, row 5 (pixel 60, 150).
-  const BoardPoint expected[8] = {{2, 5},  {2, 15}, {18, 5}, {18, 15},
-                                  {5, 2},  {15, 2}, {5, 18}, {15, 18}};
+  const BoardPoint expected[8] = {{2, 5}, {2, 15}, {18, 5}, {18, 15},
+                                  {5, 2}, {15, 2}, {5, 18}, {15, 18}};
   for (int k = 0; k < 8; ++k) {
     SCOPED_TRACE(k);
     EXPECT_EQ(PressedPoint(Geometry19(k), 19, 60, 150), expected[k]);
@@ -95,7 +95,7 @@ TEST(BoardPress, PressesPlayAlternatelyAndMarkTheCaptionOnce) {
   PressPoint(board, 16, 17);
   EXPECT_EQ(g.position.Board[16][17], White);
   EXPECT_EQ(program.Caption(), QStringLiteral("Velmora*"));  // one mark for every change
-  EXPECT_EQ(PixelNear(board, 4, 4), 0x000000u);  // the mark moved on
+  EXPECT_EQ(PixelNear(board, 4, 4), 0x000000u);              // the mark moved on
 
   // An occupied point is refused without a word.
   PressPoint(board, 4, 4);
@@ -239,7 +239,8 @@ TEST(PlayMenu, ItemsInOrderAndEnabledAtStart) {
   for (const char* name : {"K18", "mnuSyukyoku", "mnuTaikyokuGamen", "K22", "K25", "K27"})
     EXPECT_TRUE(program.Action(name)->isEnabled()) << name;
   EXPECT_FALSE(program.Action("K19")->isEnabled());
-  EXPECT_TRUE(program.Board().findChild<QToolButton*>(QStringLiteral("SpeedButton10"))->isEnabled());
+  EXPECT_TRUE(
+      program.Board().findChild<QToolButton*>(QStringLiteral("SpeedButton10"))->isEnabled());
 }
 
 }  // namespace

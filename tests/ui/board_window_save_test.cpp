@@ -55,8 +55,9 @@ TEST(SaveTree, APressAtMoveTenIsSavedAsTheMainLineAndTheOldLineStays) {
   EXPECT_EQ(p.Board().MoveComment(10), QString());  // the new move is no node of the file yet
   ASSERT_TRUE(p.Board().Save());
   const std::string saved = FileText(path);
-  EXPECT_NE(saved.find(";B[qh]\r\n(;W[aa];B[ba])\r\n(;W[qc];B[pc];W[qd];B[pe];W[re];B[rd]C[move 15"),
-            std::string::npos)
+  EXPECT_NE(
+      saved.find(";B[qh]\r\n(;W[aa];B[ba])\r\n(;W[qc];B[pc];W[qd];B[pe];W[re];B[rd]C[move 15"),
+      std::string::npos)
       << saved;
   EXPECT_NE(saved.find("(;B[cc]C[a variation at move 5];W[dc];B[cd]))"), std::string::npos);
 
@@ -97,8 +98,8 @@ TEST(SaveTree, NothingOfTheRecordOpenedBeforeGoesIntoTheNextSave) {
   const std::string b = p.folder.Write("b.sgf", "(;SZ[19]PB[Go Seigen];B[dd];W[pp])");
   p.Open(a);
   p.Open(b);
-  EXPECT_EQ(p.InformationLines(),
-            (QStringList{FromUtf8(b), QStringLiteral("SZ : 19"), QStringLiteral("PB : Go Seigen")}));
+  EXPECT_EQ(p.InformationLines(), (QStringList{FromUtf8(b), QStringLiteral("SZ : 19"),
+                                               QStringLiteral("PB : Go Seigen")}));
   const std::string saved = p.folder.PathOf("saved.sgf");
   p.program.Dialogs.ThenSave(FromUtf8(saved));
   ASSERT_TRUE(p.Board().SaveAs());
@@ -157,8 +158,8 @@ TEST(SaveTree, ARecordTheBoardCannotHoldIsRefusedAndItsFileIsNeverWritten) {
     p.program.Dialogs.ThenOpen(FromUtf8(bad)).ThenAnswer(Answer::No);
     p.Board().OpenRecord();
     ASSERT_EQ(p.program.Dialogs.Trace(), QStringLiteral("Open YesNoCancel Error")) << c.name;
-    EXPECT_EQ(p.program.Dialogs.Calls()[2].Text,
-              QStringLiteral("「") + FromUtf8(c.name) + QStringLiteral("」は開けません: ") + c.reason);
+    EXPECT_EQ(p.program.Dialogs.Calls()[2].Text, QStringLiteral("「") + FromUtf8(c.name) +
+                                                     QStringLiteral("」は開けません: ") + c.reason);
     // The record shown before stays, with its caption, its change and its file.
     EXPECT_EQ(p.program.Caption(), CaptionOf(shown) + u'*') << c.name;
     EXPECT_EQ(p.Board().GameRecord().MoveCount, 3) << c.name;
@@ -204,10 +205,11 @@ TEST(SaveTree, NamesAndCommentsKeepTheirSpaces) {
   const std::string path = p.folder.Write(
       "names.sgf", "(;SZ[19]PB[Kitani Minoru]BR[9 dan]PC[Tokyo, Japan]KM[ 6.5 ]C[a  b];B[p d])");
   p.Open(path);
-  EXPECT_EQ(p.InformationLines(),
-            (QStringList{FromUtf8(path), QStringLiteral("SZ : 19"), QStringLiteral("PB : Kitani Minoru"),
-                         QStringLiteral("BR : 9 dan"), QStringLiteral("PC : Tokyo, Japan"),
-                         QStringLiteral("KM : 6.5"), QStringLiteral("C : a  b")}));
+  EXPECT_EQ(
+      p.InformationLines(),
+      (QStringList{FromUtf8(path), QStringLiteral("SZ : 19"), QStringLiteral("PB : Kitani Minoru"),
+                   QStringLiteral("BR : 9 dan"), QStringLiteral("PC : Tokyo, Japan"),
+                   QStringLiteral("KM : 6.5"), QStringLiteral("C : a  b")}));
   EXPECT_EQ(p.Board().Views().GameInfo[PB], "Kitani Minoru");
   EXPECT_EQ(p.Board().MoveComment(0), QStringLiteral("a  b"));
   // Saved as IG1, the header holds the names as they are, and no file name line.
@@ -245,7 +247,8 @@ TEST(SaveTree, TheIg1HandicapMessageOnlyForIg1Targets) {
   PlayMoves(p.Board(), {"rr"});
   EXPECT_FALSE(p.Board().SaveAs());
   EXPECT_EQ(p.program.Dialogs.Trace(), QStringLiteral("Save Save Information"));
-  EXPECT_EQ(p.program.Dialogs.Calls()[2].Text, QStringLiteral("この置き碁はIG1形式には変換できません"));
+  EXPECT_EQ(p.program.Dialogs.Calls()[2].Text,
+            QStringLiteral("この置き碁はIG1形式には変換できません"));
 }
 
 }  // namespace

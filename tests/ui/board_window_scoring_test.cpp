@@ -132,8 +132,8 @@ TEST(Scoring, ARecordsKomiAddsAResultLineAfterTheSeven) {
       Expected({"黒地 27", "黒ﾊﾏ 0", "黒   27", "白地 27", "白ﾊﾏ 0", "白   27", "盤面持碁"});
   // In reading order: a record without KM after one with it has no komi line.
   const std::pair<const char*, const char*> cases[] = {
-      {"KM[6.5]", "白 6.5 目勝ち（コミ6.5）"}, {"KM[0]", "持碁（コミ0）"}, {"", nullptr},
-      {"KM[-5.5]", "黒 5.5 目勝ち（コミ-5.5）"}, {"KM[6目半]", nullptr}, {"KM[650]", nullptr}};
+      {"KM[6.5]", "白 6.5 目勝ち（コミ6.5）"},   {"KM[0]", "持碁（コミ0）"}, {"", nullptr},
+      {"KM[-5.5]", "黒 5.5 目勝ち（コミ-5.5）"}, {"KM[6目半]", nullptr},     {"KM[650]", nullptr}};
   int i = 0;
   for (const auto& [km, line] : cases) {
     SCOPED_TRACE(km);
@@ -157,8 +157,8 @@ TEST(Scoring, MarkingAFourStoneChainErasesItAndCountsItAsPrisoners) {
   const BoardGame g(board);
   const QRgb wood = game.BoardColour();
   game.program.Action("mnuSyukyoku")->trigger();
-  EXPECT_EQ(game.Result(), Expected({"黒地 0", "黒ﾊﾏ 0", "黒   0", "白地 27", "白ﾊﾏ 0",
-                                     "白   27", "盤面白 27 目勝ち"}));
+  EXPECT_EQ(game.Result(), Expected({"黒地 0", "黒ﾊﾏ 0", "黒   0", "白地 27", "白ﾊﾏ 0", "白   27",
+                                     "盤面白 27 目勝ち"}));
   EXPECT_EQ(game.program.StatusLine(), QStringLiteral("盤面白 27 目勝ち"));
   EXPECT_EQ(game.Inner(8, 5), 0xFFFFFFu);  // White's territory mark
   EXPECT_EQ(game.Outer(8, 5), wood);       // half a stone's radius
@@ -171,11 +171,11 @@ TEST(Scoring, MarkingAFourStoneChainErasesItAndCountsItAsPrisoners) {
   EXPECT_FALSE(board.ScoringState().DeadStonesMarked);
   PressPoint(board, 3, 3);  // the White block
   EXPECT_TRUE(board.ScoringState().DeadStonesMarked);
-  EXPECT_EQ(game.Result(), Expected({"黒地 27", "黒ﾊﾏ 4", "黒   31", "白地 27", "白ﾊﾏ 0",
-                                     "白   27", "盤面黒 4 目勝ち"}));
+  EXPECT_EQ(game.Result(), Expected({"黒地 27", "黒ﾊﾏ 4", "黒   31", "白地 27", "白ﾊﾏ 0", "白   27",
+                                     "盤面黒 4 目勝ち"}));
   EXPECT_EQ(game.program.StatusLine(), QStringLiteral("盤面黒 4 目勝ち"));
   for (const auto& [x, y] : {std::pair{2, 2}, {3, 2}, {2, 3}, {3, 3}}) {
-    EXPECT_EQ(game.Outer(x, y), wood) << x << "," << y;     // the stone is gone
+    EXPECT_EQ(game.Outer(x, y), wood) << x << "," << y;       // the stone is gone
     EXPECT_EQ(game.Inner(x, y), 0x000000u) << x << "," << y;  // Black's territory now
   }
   EXPECT_EQ(game.Inner(1, 1), 0x000000u);
@@ -215,10 +215,10 @@ TEST(Scoring, ARerunLeavesNoMarkWhereTerritoryWasLost) {
   EXPECT_EQ(game.Result().front(), QStringLiteral("黒地 26"));
   EXPECT_EQ(game.Inner(1, 1), 0x000000u);
   PressPoint(game.Board(), 4, 5);
-  EXPECT_EQ(game.Result(), Expected({"黒地 0", "黒ﾊﾏ 0", "黒   0", "白地 27", "白ﾊﾏ 9",
-                                     "白   36", "盤面白 36 目勝ち"}));
-  EXPECT_EQ(game.Inner(1, 1), wood);     // no stale mark
-  EXPECT_EQ(game.Outer(4, 5), wood);     // the wall erased
+  EXPECT_EQ(game.Result(), Expected({"黒地 0", "黒ﾊﾏ 0", "黒   0", "白地 27", "白ﾊﾏ 9", "白   36",
+                                     "盤面白 36 目勝ち"}));
+  EXPECT_EQ(game.Inner(1, 1), wood);       // no stale mark
+  EXPECT_EQ(game.Outer(4, 5), wood);       // the wall erased
   EXPECT_EQ(game.Outer(2, 8), 0x000000u);  // the lone stone stays, with the last-move mark
   EXPECT_EQ(PixelNear(game.Board(), 2, 8), 0xFF0000u);
   EXPECT_EQ(game.Inner(8, 5), 0xFFFFFFu);
@@ -229,8 +229,8 @@ TEST(Scoring, BackToTheGameAfterACaptureStepsBackOverIt) {
   BoardWindow& board = game.Board();
   const BoardGame g(board);
   game.program.Action("mnuSyukyoku")->trigger();
-  EXPECT_EQ(game.Result(), Expected({"黒地 79", "黒ﾊﾏ 1", "黒   80", "白地 0", "白ﾊﾏ 0",
-                                     "白   0", "盤面黒 80 目勝ち"}));
+  EXPECT_EQ(game.Result(), Expected({"黒地 79", "黒ﾊﾏ 1", "黒   80", "白地 0", "白ﾊﾏ 0", "白   0",
+                                     "盤面黒 80 目勝ち"}));
   game.program.Action("mnuTaikyokuGamen")->trigger();
   EXPECT_EQ(game.program.StatusLine(), QStringLiteral("黒3手目  A02     ハマ黒1子：白0子"));
   PressPoint(board, 5, 5, Qt::RightButton);

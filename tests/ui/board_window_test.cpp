@@ -37,21 +37,36 @@ TEST(BoardWindowMenus, EveryItemHasItsNameCaptionShortcutTagAndStartState) {
     bool enabled;
   };
   const Item items[] = {
-      {"K3", "新規", "", 0, true},           {"K2", "開く", "Ctrl+O", 0, true},
-      {"K4", "上書き保存", "Ctrl+S", 0, false}, {"K5", "名前をつけて保存", "", 0, true},
-      {"K20", "フォント", "", 0, true},       {"K21", "碁盤の色", "", 0, true},
-      {"K6", "終了", "Ctrl+Q", 0, true},      {"K18", "設定", "", 0, true},
-      {"K19", "開始", "", 0, false},          {"K8", "検索", "", 0, true},
-      {"K15", "次の手", "Ctrl+N", 0, true},   {"K16", "前の手", "Ctrl+P", 0, true},
-      {"K17", "第１手目", "Ctrl+F", 0, true}, {"K11", "最後の手", "Ctrl+L", 0, true},
-      {"K12", "正立", "Ctrl+F1", 0, true},    {"K13", "上下反転", "Ctrl+F2", 1, true},
-      {"K14", "左右反転", "Ctrl+F3", 2, true}, {"N1801", "180度反転", "Ctrl+F4", 3, true},
-      {"Ky1x1", "y=1-xにて反転", "Ctrl+F5", 4, true}, {"K901", "左90度回転", "Ctrl+F6", 5, true},
-      {"K902", "右90度回転", "Ctrl+F7", 6, true}, {"Kyx1", "y=xにて反転", "Ctrl+F8", 7, true},
-      {"K25", "棋譜コピー", "", 0, true},     {"K27", "　盤コピー(Text)", "Ctrl+C", 0, true},
-      {"K29", "ヘルプ", "", 0, true},         {"mnuQUENTA", "作者紹介", "", 0, true},
-      {"mnuAnke", "アンケート用紙", "", 0, true}, {"N2", "ﾊﾞｰｼﾞｮﾝ", "", 0, true},
-      {"mnuSyukyoku", "終局処理", "", 0, true}, {"mnuTaikyokuGamen", "対局画面に戻る", "", 0, true},
+      {"K3", "新規", "", 0, true},
+      {"K2", "開く", "Ctrl+O", 0, true},
+      {"K4", "上書き保存", "Ctrl+S", 0, false},
+      {"K5", "名前をつけて保存", "", 0, true},
+      {"K20", "フォント", "", 0, true},
+      {"K21", "碁盤の色", "", 0, true},
+      {"K6", "終了", "Ctrl+Q", 0, true},
+      {"K18", "設定", "", 0, true},
+      {"K19", "開始", "", 0, false},
+      {"K8", "検索", "", 0, true},
+      {"K15", "次の手", "Ctrl+N", 0, true},
+      {"K16", "前の手", "Ctrl+P", 0, true},
+      {"K17", "第１手目", "Ctrl+F", 0, true},
+      {"K11", "最後の手", "Ctrl+L", 0, true},
+      {"K12", "正立", "Ctrl+F1", 0, true},
+      {"K13", "上下反転", "Ctrl+F2", 1, true},
+      {"K14", "左右反転", "Ctrl+F3", 2, true},
+      {"N1801", "180度反転", "Ctrl+F4", 3, true},
+      {"Ky1x1", "y=1-xにて反転", "Ctrl+F5", 4, true},
+      {"K901", "左90度回転", "Ctrl+F6", 5, true},
+      {"K902", "右90度回転", "Ctrl+F7", 6, true},
+      {"Kyx1", "y=xにて反転", "Ctrl+F8", 7, true},
+      {"K25", "棋譜コピー", "", 0, true},
+      {"K27", "　盤コピー(Text)", "Ctrl+C", 0, true},
+      {"K29", "ヘルプ", "", 0, true},
+      {"mnuQUENTA", "作者紹介", "", 0, true},
+      {"mnuAnke", "アンケート用紙", "", 0, true},
+      {"N2", "ﾊﾞｰｼﾞｮﾝ", "", 0, true},
+      {"mnuSyukyoku", "終局処理", "", 0, true},
+      {"mnuTaikyokuGamen", "対局画面に戻る", "", 0, true},
       {"K22", "パス", "", 0, true},
   };
   for (const Item& item : items) {
@@ -79,8 +94,9 @@ TEST(BoardWindowMenus, EveryItemHasItsNameCaptionShortcutTagAndStartState) {
   QStringList file;
   for (QAction* a : program.Board().findChild<QMenu*>(QStringLiteral("K1"))->actions())
     file << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
-  EXPECT_EQ(file.join(u' '),
-            QStringLiteral("K3 K2 K4 K5 - K20 K21 - K6 - mnuFile0 mnuFile1 mnuFile2 mnuFile3 mnuFile4"));
+  EXPECT_EQ(
+      file.join(u' '),
+      QStringLiteral("K3 K2 K4 K5 - K20 K21 - K6 - mnuFile0 mnuFile1 mnuFile2 mnuFile3 mnuFile4"));
 }
 
 TEST(BoardWindowMenus, ToolBarHoldsTwelveButtonsWithTheirHints) {
@@ -89,12 +105,18 @@ TEST(BoardWindowMenus, ToolBarHoldsTwelveButtonsWithTheirHints) {
   auto* panel = program.Board().findChild<QFrame*>(QStringLiteral("Panel2"));
   ASSERT_NE(panel, nullptr);
   EXPECT_EQ(panel->height(), 43);
-  const std::pair<const char*, const char*> buttons[] = {
-      {"SpeedButton9", "新規ﾌｧｲﾙ"},   {"SpeedButton2", "ﾌｧｲﾙ開く"},   {"SpeedButton3", "上書き保存"},
-      {"SpeedButton13", "検索"},      {"SpeedButton11", "最初の手へ"}, {"SpeedButton5", "10手戻る"},
-      {"SpeedButton6", "１手戻る"},   {"SpeedButton7", "１手進む"},   {"SpeedButton8", "10手進む"},
-      {"SpeedButton12", "最終手へ"},  {"SpeedButton10", "ｸﾘｯﾌﾟﾎﾞｰﾄﾞへ盤ｺﾋﾟｰ"},
-      {"SpeedButton1", "help"}};
+  const std::pair<const char*, const char*> buttons[] = {{"SpeedButton9", "新規ﾌｧｲﾙ"},
+                                                         {"SpeedButton2", "ﾌｧｲﾙ開く"},
+                                                         {"SpeedButton3", "上書き保存"},
+                                                         {"SpeedButton13", "検索"},
+                                                         {"SpeedButton11", "最初の手へ"},
+                                                         {"SpeedButton5", "10手戻る"},
+                                                         {"SpeedButton6", "１手戻る"},
+                                                         {"SpeedButton7", "１手進む"},
+                                                         {"SpeedButton8", "10手進む"},
+                                                         {"SpeedButton12", "最終手へ"},
+                                                         {"SpeedButton10", "ｸﾘｯﾌﾟﾎﾞｰﾄﾞへ盤ｺﾋﾟｰ"},
+                                                         {"SpeedButton1", "help"}};
   const int lefts[] = {8, 32, 56, 88, 120, 144, 168, 192, 216, 240, 272, 304};
   int i = 0;
   for (const auto& [name, hint] : buttons) {
@@ -199,11 +221,11 @@ TEST(BoardWindowReplay, KeysStepAsTheToolButtonsDo) {
     int move;  // after the key
   };
   const Key keys[] = {
-      {Qt::Key_Left, Qt::NoModifier, 24},    {Qt::Key_PageUp, Qt::NoModifier, 14},
-      {Qt::Key_Right, Qt::NoModifier, 15},   {Qt::Key_PageDown, Qt::NoModifier, 25},
-      {Qt::Key_Right, Qt::NoModifier, 25},   {Qt::Key_Home, Qt::NoModifier, 0},
-      {Qt::Key_Left, Qt::NoModifier, 0},     {Qt::Key_PageDown, Qt::NoModifier, 10},
-      {Qt::Key_End, Qt::NoModifier, 25},     {Qt::Key_Left, Qt::KeypadModifier, 24},
+      {Qt::Key_Left, Qt::NoModifier, 24},      {Qt::Key_PageUp, Qt::NoModifier, 14},
+      {Qt::Key_Right, Qt::NoModifier, 15},     {Qt::Key_PageDown, Qt::NoModifier, 25},
+      {Qt::Key_Right, Qt::NoModifier, 25},     {Qt::Key_Home, Qt::NoModifier, 0},
+      {Qt::Key_Left, Qt::NoModifier, 0},       {Qt::Key_PageDown, Qt::NoModifier, 10},
+      {Qt::Key_End, Qt::NoModifier, 25},       {Qt::Key_Left, Qt::KeypadModifier, 24},
       {Qt::Key_Left, Qt::ControlModifier, 24},  // left to the menus
       {Qt::Key_Home, Qt::ShiftModifier, 24},
   };
@@ -245,14 +267,14 @@ TEST(BoardWindowReplay, TheWheelStepsOneMoveANotch) {
     int move;
   };
   const Turn turns[] = {
-      {{120}, 24},                // away from the user: back
+      {{120}, 24},  // away from the user: back
       {{120, 120, 120}, 21},
-      {{-120}, 22},               // towards the user: forward
-      {{-360}, 25},               // a fast turn of three notches; nothing beyond the end
-      {{40, 40}, 25},             // a touchpad's small turns add up ...
-      {{40}, 24},                 // ... to a notch
-      {{60, -60}, 24},            // turned back: it starts afresh from the -60 ...
-      {{-60}, 25},                // ... which this completes
+      {{-120}, 22},     // towards the user: forward
+      {{-360}, 25},     // a fast turn of three notches; nothing beyond the end
+      {{40, 40}, 25},   // a touchpad's small turns add up ...
+      {{40}, 24},       // ... to a notch
+      {{60, -60}, 24},  // turned back: it starts afresh from the -60 ...
+      {{-60}, 25},      // ... which this completes
   };
   for (const Turn& t : turns) {
     for (int delta : t.deltas) turn(delta);
@@ -391,9 +413,11 @@ TEST(BoardWindowHelp, HelpOpensAtItsTopicOrSaysTheFileIsMissing) {
   // With the help file that ships with the program.
   HelpViewer help(HelpFileCandidates());
   ScriptedDialogs dialogs;
-  const std::pair<int, const char*> topics[] = {
-      {HelpContents, "ctx1000"}, {HelpAuthor, "ctx1024"}, {HelpQuestionnaire, "ctx1026"},
-      {HelpGameSettings, "ctx1012"}, {HelpSearch, "ctx1015"}};
+  const std::pair<int, const char*> topics[] = {{HelpContents, "ctx1000"},
+                                                {HelpAuthor, "ctx1024"},
+                                                {HelpQuestionnaire, "ctx1026"},
+                                                {HelpGameSettings, "ctx1012"},
+                                                {HelpSearch, "ctx1015"}};
   for (const auto& [context, anchor] : topics) {
     ASSERT_TRUE(help.ShowTopic(context, dialogs, nullptr));
     EXPECT_EQ(help.Browser()->source().fragment(), QString::fromLatin1(anchor));

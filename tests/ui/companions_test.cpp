@@ -3,8 +3,7 @@
 // Japanese standard buttons.
 #include <gtest/gtest.h>
 
-#include <functional>
-
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -12,11 +11,11 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPlainTextEdit>
-#include <QStringEncoder>
 #include <QPushButton>
+#include <QStringEncoder>
 #include <QTest>
-#include <QAction>
 #include <QTextBrowser>
+#include <functional>
 
 #include "records/reader.h"
 #include "tests/ui/ui_support.h"
@@ -242,10 +241,14 @@ TEST(InformationWindow, TheCommentFollowsTheMoveOnTheBoard) {
     QString text;
   };
   const Step steps[] = {
-      {nullptr, 3, QString()},        {&BoardWindow::FirstMove, 0, start},
-      {&BoardWindow::NextMove, 1, QStringLiteral("one")}, {&BoardWindow::NextMove, 2, QStringLiteral("two")},
-      {&BoardWindow::PreviousMove, 1, QStringLiteral("one")}, {&BoardWindow::PreviousMove, 0, start},
-      {&BoardWindow::TenForward, 3, QString()}, {&BoardWindow::TenBack, 0, start},
+      {nullptr, 3, QString()},
+      {&BoardWindow::FirstMove, 0, start},
+      {&BoardWindow::NextMove, 1, QStringLiteral("one")},
+      {&BoardWindow::NextMove, 2, QStringLiteral("two")},
+      {&BoardWindow::PreviousMove, 1, QStringLiteral("one")},
+      {&BoardWindow::PreviousMove, 0, start},
+      {&BoardWindow::TenForward, 3, QString()},
+      {&BoardWindow::TenBack, 0, start},
       {&BoardWindow::LastMove, 3, QString()},
   };
   for (const Step& s : steps) {

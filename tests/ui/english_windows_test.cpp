@@ -10,7 +10,6 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
-#include <functional>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -22,6 +21,7 @@
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QTextBrowser>
+#include <functional>
 
 #include "records/reader.h"
 #include "tests/ui/search_support.h"

@@ -36,10 +36,12 @@ TEST(DirChooser, ControlsAndTheFolderWithoutASettingsFile) {
   EXPECT_EQ(chooser.pos(), QPoint(20, 20));
   EXPECT_EQ(chooser.size(), QSize(435, 268));
   EXPECT_EQ(chooser.Directory(), ToUtf8(QDir::current().absolutePath()));
-  const std::pair<const char*, QRect> places[] = {
-      {"Panel2", {64, 16, 297, 33}},        {"Label1", {104, 64, 201, 20}},
-      {"DirectoryListBox1", {24, 96, 177, 129}}, {"DriveComboBox1", {224, 96, 169, 24}},
-      {"CheckBox1", {224, 136, 169, 25}},   {"Button1", {240, 184, 137, 33}}};
+  const std::pair<const char*, QRect> places[] = {{"Panel2", {64, 16, 297, 33}},
+                                                  {"Label1", {104, 64, 201, 20}},
+                                                  {"DirectoryListBox1", {24, 96, 177, 129}},
+                                                  {"DriveComboBox1", {224, 96, 169, 24}},
+                                                  {"CheckBox1", {224, 136, 169, 25}},
+                                                  {"Button1", {240, 184, 137, 33}}};
   for (const auto& [name, place] : places) {
     auto* w = chooser.findChild<QWidget*>(QString::fromLatin1(name));
     ASSERT_NE(w, nullptr) << name;
@@ -50,7 +52,8 @@ TEST(DirChooser, ControlsAndTheFolderWithoutASettingsFile) {
   EXPECT_EQ(chooser.findChild<QCheckBox*>(QStringLiteral("CheckBox1"))->text(),
             QStringLiteral("階層下も検索する"));
   EXPECT_TRUE(chooser.findChild<QCheckBox*>(QStringLiteral("CheckBox1"))->isChecked());
-  EXPECT_EQ(chooser.findChild<QPushButton*>(QStringLiteral("Button1"))->text(), QStringLiteral("設定"));
+  EXPECT_EQ(chooser.findChild<QPushButton*>(QStringLiteral("Button1"))->text(),
+            QStringLiteral("設定"));
   EXPECT_EQ(chooser.findChild<QWidget*>(QStringLiteral("Panel1"))->geometry(), chooser.rect());
 }
 
@@ -147,9 +150,10 @@ TEST(DirChooser, WithASettingsFileItStartsAtTheSavedFolderOrAtHome) {
   ProgramFolder folder;
   const std::string kept = folder.PathOf("kept");
   QDir().mkpath(FromUtf8(kept));
-  const std::string lines = "frmGOBAN,48,61,428,534,\r\nfrmKensaku,75,94,541,460,\r\n"
-                            "frmZyouhou,48,489,321,462,\r\nFont,System,10,\r\nColor,65535,\r\n"
-                            "frmDir,33,44,450,280,\r\n";
+  const std::string lines =
+      "frmGOBAN,48,61,428,534,\r\nfrmKensaku,75,94,541,460,\r\n"
+      "frmZyouhou,48,489,321,462,\r\nFont,System,10,\r\nColor,65535,\r\n"
+      "frmDir,33,44,450,280,\r\n";
   folder.Write("Velmo348.ini", lines + kept + "\r\n");
   {
     StartedProgram program(folder, /*runTimer=*/false);

@@ -1,5 +1,7 @@
 // The language of the windows: chosen at start by --lang, the Help menu's choice kept in
 // Velmora.conf, or the desktop's languages; the board's lines in Japanese and in English.
+#include "ui/common/language.h"
+
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -12,9 +14,8 @@
 #include "settings/more_settings.h"
 #include "tests/ui/search_support.h"
 #include "tests/ui/ui_support.h"
-#include "ui/board/new_game_dialog.h"
 #include "ui/board/game_texts.h"
-#include "ui/common/language.h"
+#include "ui/board/new_game_dialog.h"
 #include "ui/common/text_codec.h"
 #include "ui/search/search_window.h"
 

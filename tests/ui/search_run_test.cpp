@@ -3,6 +3,7 @@
 // "*", unreadable files; then the hit list: the hit shown on the search board, 検索手順, the
 // double click into the board window with its question about a modified record, and Delete.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QAction>
 #include <QCheckBox>
@@ -13,8 +14,6 @@
 #include <QTest>
 #include <cstdlib>
 #include <filesystem>
-
-#include <unistd.h>
 
 #include "base/paths.h"
 #include "platform/file_io.h"
@@ -98,7 +97,8 @@ TEST(SearchRun, ThreeFilesShowTheGaugeThePathAndTheCounter) {
   const std::string paths[] = {a, b, c};
   for (int i = 0; i < 3; ++i) {
     EXPECT_EQ(seen.Views[static_cast<std::size_t>(i)].Gauge, gauges[i]);
-    EXPECT_EQ(seen.Views[static_cast<std::size_t>(i)].RunStatus, FromUtf8(paths[i]) + QStringLiteral("検索中"));
+    EXPECT_EQ(seen.Views[static_cast<std::size_t>(i)].RunStatus,
+              FromUtf8(paths[i]) + QStringLiteral("検索中"));
   }
   EXPECT_EQ(s.Label("Label1")->text(), QStringLiteral("検索を終了しました"));
   EXPECT_EQ(s.Label("lblKensu")->text(), QStringLiteral("ヒット件数 2 / 3"));

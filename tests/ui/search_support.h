@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "tests/ui/ui_support.h"
-#include "ui/search/search_window.h"
 #include "ui/common/folder_chooser.h"
+#include "ui/search/search_window.h"
 
 class QAction;
 class QLabel;

@@ -5,16 +5,16 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QHeaderView>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenu>
-#include <QHeaderView>
 #include <QMenuBar>
-#include <QLabel>
 #include <QPlainTextEdit>
-#include <QScreen>
-#include <QTableView>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 

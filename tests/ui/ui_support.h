@@ -4,9 +4,9 @@
 #pragma once
 
 #include <QImage>
-#include <QTest>
 #include <QString>
 #include <QTemporaryDir>
+#include <QTest>
 #include <memory>
 #include <optional>
 #include <ostream>

@@ -4,8 +4,8 @@
 #include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
-#include <QListWidget>
 #include <QLayout>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
@@ -28,7 +28,10 @@
 namespace velmora {
 
 BoardWindow::BoardWindow(ProgramState& program, Dialogs& dialogs, HelpViewer& help)
-    : program_(program), dialogs_(dialogs), help_(help), boardImage_(new BoardImage),
+    : program_(program),
+      dialogs_(dialogs),
+      help_(help),
+      boardImage_(new BoardImage),
       canvas_(*boardImage_, program.BoardColour) {
   setObjectName(QStringLiteral("frmGOBAN"));
   setWindowTitle(QStringLiteral("Velmora"));
@@ -74,8 +77,8 @@ BoardWindow::BoardWindow(ProgramState& program, Dialogs& dialogs, HelpViewer& he
   new CompanionActivation(
       *this,
       [this] {
-        return std::vector<const QWidget*>{informationWindow_, newGameDialog_, aboutBox_, searchWindow_,
-                                           folderChooser_};
+        return std::vector<const QWidget*>{informationWindow_, newGameDialog_, aboutBox_,
+                                           searchWindow_, folderChooser_};
       },
       [this] { OnActivated(); });
 }
@@ -96,10 +99,11 @@ void BoardWindow::SetClientSize(int width, int height) {
 void BoardWindow::LayoutPanels() {
   const QSize client = ClientSize();
   toolPanel_->setGeometry(0, 0, client.width(), ToolPanelHeight);
-  statusPanel_->setGeometry(0, client.height() - StatusPanelHeight, client.width(), StatusPanelHeight);
+  statusPanel_->setGeometry(0, client.height() - StatusPanelHeight, client.width(),
+                            StatusPanelHeight);
   statusLabel_->setGeometry(8, 4, std::max(0, client.width() - 16), StatusPanelHeight - 8);
   boardImage_->setGeometry(0, ToolPanelHeight, client.width(),
-                         std::max(0, client.height() - ToolPanelHeight - StatusPanelHeight));
+                           std::max(0, client.height() - ToolPanelHeight - StatusPanelHeight));
 }
 
 void BoardWindow::CompleteStartUp() {
@@ -124,8 +128,8 @@ void BoardWindow::CompleteStartUp() {
 void BoardWindow::ApplyFont() {
   setFont(fontDialogFont_);
   canvas_.SetFont(fontDialogFont_);
-  for (QWidget* w : {static_cast<QWidget*>(newGameDialog_), static_cast<QWidget*>(informationWindow_),
-                     searchWindow_, folderChooser_})
+  for (QWidget* w : {static_cast<QWidget*>(newGameDialog_),
+                     static_cast<QWidget*>(informationWindow_), searchWindow_, folderChooser_})
     if (w) w->setFont(fontDialogFont_);
 }
 

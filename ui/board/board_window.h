@@ -156,8 +156,8 @@ class BoardWindow final : public QMainWindow, public NewGameTarget, public HitVi
 
   // Seam of play mode: the first change of a record marks the caption with "*".
   void MarkRecordModified();
-  // ResetPosition on the board window: the position reset for the record's board size, and the end of
-  // scoring (ClearScoringModes).
+  // ResetPosition on the board window: the position reset for the record's board size, and the end
+  // of scoring (ClearScoringModes).
   void ResetBoard();
   // Leaves end-of-game scoring and re-enables the menus that it disables. Play mode and scoring
   // add their items to ResetEnabledActions.
@@ -282,9 +282,9 @@ class BoardWindow final : public QMainWindow, public NewGameTarget, public HitVi
   BoardModes modes_;
   Scoring scoring_;
   RecordViews views_;
-  std::string recordFileName_;    // the file name the open dialog holds
-  std::string currentFileName_;   // the record a replacing command is about to drop
-  std::string startFile_;         // the command line's file, until start-up opens it
+  std::string recordFileName_;   // the file name the open dialog holds
+  std::string currentFileName_;  // the record a replacing command is about to drop
+  std::string startFile_;        // the command line's file, until start-up opens it
   bool boardReady_ = false;
   bool resizeEnabled_ = false;
   int wheelTurn_ = 0;  // eighths of a degree the wheel turned that made no step yet

@@ -10,11 +10,11 @@
 
 #include "core/replay.h"
 #include "records/reader.h"
+#include "ui/board/board_window.h"
 #include "ui/board/engine_dialog.h"
 #include "ui/board/engine_host.h"
 #include "ui/board/engine_messages.h"
 #include "ui/board/game_texts.h"
-#include "ui/board/board_window.h"
 #include "ui/common/board_image.h"
 #include "ui/common/dialogs.h"
 #include "ui/common/program_state.h"
@@ -82,7 +82,8 @@ void BoardWindow::ShowStatusLine(const QString& text) {
     shown = ThinkingStatus(gtp::SideToMove(asked_.Asked));
   } else if (asked_.What == ComputerRequest::Kind::DeadStones) {
     shown = DeadStonesStatus();
-  } else if (text.isEmpty() && position_.CurrentMove == 0 && computerMoveAction_ && computerMoveAction_->isEnabled()) {
+  } else if (text.isEmpty() && position_.CurrentMove == 0 && computerMoveAction_ &&
+             computerMoveAction_->isEnabled()) {
     shown = ComputerStartsStatus(static_cast<Int16>(-position_.LastColor));
   }
   statusLabel_->setText(shown);
@@ -119,8 +120,8 @@ void BoardWindow::RestoreStatusLine() {
 }
 
 void BoardWindow::RefreshComputerItems() {
-  computerMoveAction_->setEnabled(engine_ && !ComputerThinking() && !modes_.ScoringMode && ComputerHasTurn() &&
-                   position_.CurrentMove < MaxMoves);
+  computerMoveAction_->setEnabled(engine_ && !ComputerThinking() && !modes_.ScoringMode &&
+                                  ComputerHasTurn() && position_.CurrentMove < MaxMoves);
 }
 
 void BoardWindow::OnComputerMove(int request, const gtp::MoveAnswer& answer) {
@@ -199,7 +200,8 @@ void BoardWindow::OnEngineStatus() {
     } else {
       const bool playing = modes_.ComputerSides > 0;
       SwitchComputerOff();
-      dialogs_.Error(this, EngineStartMessage(engine_->Problem(), engine_->CommandInUse(), playing));
+      dialogs_.Error(this,
+                     EngineStartMessage(engine_->Problem(), engine_->CommandInUse(), playing));
     }
     return;
   }

@@ -172,7 +172,8 @@ bool BoardWindow::WriteRecord(const std::string& target) {
   // The tree written is the record's from now on: a later save grafts onto it.
   if (result.Tree) views_.Tree = std::move(result.Tree);
   // Ig1HandicapMessage, as the window says it.
-  if (result.HandicapMessage) dialogs_.Information(this, tr("この置き碁はIG1形式には変換できません"));
+  if (result.HandicapMessage)
+    dialogs_.Information(this, tr("この置き碁はIG1形式には変換できません"));
   if (result.Error) {
     dialogs_.Error(this, CannotSaveMessage(target, result.Error));
     return false;
@@ -219,7 +220,8 @@ bool BoardWindow::SaveAs() {
 
 void BoardWindow::NewGame() {
   if (modes_.RecordModified) {
-    const Answer answer = dialogs_.AskYesNoCancel(this, tr("手順が変更されています。保存しますか?"));
+    const Answer answer =
+        dialogs_.AskYesNoCancel(this, tr("手順が変更されています。保存しますか?"));
     if (answer == Answer::Cancel) return;
     if (answer == Answer::Yes) {
       currentFileName_ = recordFileName_;

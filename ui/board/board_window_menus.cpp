@@ -44,10 +44,9 @@ void BoardWindow::createMenus() {
   bar->setFont(SystemFont(DefaultFontSize));
 
   QMenu* k1 = Menu(bar, "K1", tr("ﾌｧｲﾙ"));
-  connect(Item(this, k1, "K3", tr("新規")), &QAction::triggered, this,
-          &BoardWindow::NewGame);
-  connect(Item(this, k1, "K2", tr("開く"), Ctrl(Qt::Key_O)), &QAction::triggered,
-          this, &BoardWindow::OpenRecord);
+  connect(Item(this, k1, "K3", tr("新規")), &QAction::triggered, this, &BoardWindow::NewGame);
+  connect(Item(this, k1, "K2", tr("開く"), Ctrl(Qt::Key_O)), &QAction::triggered, this,
+          &BoardWindow::OpenRecord);
   saveAction_ = Item(this, k1, "K4", tr("上書き保存"), Ctrl(Qt::Key_S));
   saveAction_->setEnabled(false);
   connect(saveAction_, &QAction::triggered, this, [this] { Save(); });
@@ -59,8 +58,8 @@ void BoardWindow::createMenus() {
   connect(Item(this, k1, "K21", tr("碁盤の色")), &QAction::triggered, this,
           &BoardWindow::ChooseBoardColour);
   k1->addSeparator();
-  connect(Item(this, k1, "K6", tr("終了"), Ctrl(Qt::Key_Q)), &QAction::triggered,
-          this, &BoardWindow::Quit);
+  connect(Item(this, k1, "K6", tr("終了"), Ctrl(Qt::Key_Q)), &QAction::triggered, this,
+          &BoardWindow::Quit);
   k1->addSeparator();
   for (int i = 0; i < RecentFileCount; ++i) {
     const QByteArray name = "mnuFile" + QByteArray::number(i);
@@ -71,8 +70,7 @@ void BoardWindow::createMenus() {
   }
 
   QMenu* k7 = Menu(bar, "K7", tr("対局"));
-  connect(Item(this, k7, "K18", tr("設定")), &QAction::triggered, this,
-          &BoardWindow::NewGame);
+  connect(Item(this, k7, "K18", tr("設定")), &QAction::triggered, this, &BoardWindow::NewGame);
   computerMoveAction_ = Item(this, k7, "K19", tr("開始"));
   computerMoveAction_->setEnabled(false);  // enabled while the computer has the move
   connect(computerMoveAction_, &QAction::triggered, this, &BoardWindow::LetComputerMove);
@@ -85,8 +83,8 @@ void BoardWindow::createMenus() {
   passAction_ = Item(this, k7, "K22", tr("パス"));
   connect(passAction_, &QAction::triggered, this, &BoardWindow::Pass);
   k7->addSeparator();
-  connect(Item(this, k7, "mnuEngine", tr("囲碁エンジンの設定...")), &QAction::triggered,
-          this, &BoardWindow::ShowEngineDialog);
+  connect(Item(this, k7, "mnuEngine", tr("囲碁エンジンの設定...")), &QAction::triggered, this,
+          &BoardWindow::ShowEngineDialog);
   // Whether the computer has the move changes with every step through the record.
   connect(k7, &QMenu::aboutToShow, this, &BoardWindow::RefreshComputerItems);
 
@@ -95,14 +93,14 @@ void BoardWindow::createMenus() {
   connect(searchAction_, &QAction::triggered, this, &BoardWindow::ShowSearchWindow);
 
   replayMenu_ = Menu(bar, "K9", tr("鑑賞"));
-  connect(Item(this, replayMenu_, "K15", tr("次の手"), Ctrl(Qt::Key_N)), &QAction::triggered,
-          this, &BoardWindow::NextMove);
-  connect(Item(this, replayMenu_, "K16", tr("前の手"), Ctrl(Qt::Key_P)), &QAction::triggered,
-          this, &BoardWindow::PreviousMove);
-  connect(Item(this, replayMenu_, "K17", tr("第１手目"), Ctrl(Qt::Key_F)),
-          &QAction::triggered, this, &BoardWindow::FirstMove);
-  connect(Item(this, replayMenu_, "K11", tr("最後の手"), Ctrl(Qt::Key_L)),
-          &QAction::triggered, this, &BoardWindow::LastMove);
+  connect(Item(this, replayMenu_, "K15", tr("次の手"), Ctrl(Qt::Key_N)), &QAction::triggered, this,
+          &BoardWindow::NextMove);
+  connect(Item(this, replayMenu_, "K16", tr("前の手"), Ctrl(Qt::Key_P)), &QAction::triggered, this,
+          &BoardWindow::PreviousMove);
+  connect(Item(this, replayMenu_, "K17", tr("第１手目"), Ctrl(Qt::Key_F)), &QAction::triggered,
+          this, &BoardWindow::FirstMove);
+  connect(Item(this, replayMenu_, "K11", tr("最後の手"), Ctrl(Qt::Key_L)), &QAction::triggered,
+          this, &BoardWindow::LastMove);
   replayMenu_->addSeparator();
   moveNumbersAction_ = Item(this, replayMenu_, "mnuTesuu", tr("手数表示"));
   moveNumbersAction_->setCheckable(true);
@@ -115,10 +113,9 @@ void BoardWindow::createMenus() {
   rotationGroup_->setExclusive(true);
   static constexpr const char* RotationNames[8] = {"K12",   "K13",  "K14",  "N1801",
                                                    "Ky1x1", "K901", "K902", "Kyx1"};
-  const QString captions[8] = {tr("正立"),          tr("上下反転"),
-                               tr("左右反転"),      tr("180度反転"),
-                               tr("y=1-xにて反転"), tr("左90度回転"),
-                               tr("右90度回転"),    tr("y=xにて反転")};
+  const QString captions[8] = {tr("正立"),       tr("上下反転"),      tr("左右反転"),
+                               tr("180度反転"),  tr("y=1-xにて反転"), tr("左90度回転"),
+                               tr("右90度回転"), tr("y=xにて反転")};
   static constexpr Qt::Key Keys[8] = {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3, Qt::Key_F4,
                                       Qt::Key_F5, Qt::Key_F6, Qt::Key_F7, Qt::Key_F8};
   for (int k = 0; k < 8; ++k) {
@@ -141,14 +138,18 @@ void BoardWindow::createMenus() {
           &BoardWindow::ShowHelpContents);
   connect(Item(this, k24, "mnuQUENTA", tr("作者紹介")), &QAction::triggered, this,
           &BoardWindow::ShowAuthorHelp);
-  connect(Item(this, k24, "mnuAnke", tr("アンケート用紙")), &QAction::triggered,
-          this, &BoardWindow::ShowQuestionnaire);
+  connect(Item(this, k24, "mnuAnke", tr("アンケート用紙")), &QAction::triggered, this,
+          &BoardWindow::ShowQuestionnaire);
   connect(Item(this, k24, "N2", tr("ﾊﾞｰｼﾞｮﾝ")), &QAction::triggered, this,
           &BoardWindow::ShowAboutBox);
   k24->addSeparator();
   createLanguageMenu(k24);
 
-  resetEnabledActions_ = {scoringAction_, searchAction_, passAction_, replayMenu_->menuAction(), rotationMenu_->menuAction(),
+  resetEnabledActions_ = {scoringAction_,
+                          searchAction_,
+                          passAction_,
+                          replayMenu_->menuAction(),
+                          rotationMenu_->menuAction(),
                           clipboardMenu_->menuAction()};
 }
 
@@ -197,14 +198,17 @@ void BoardWindow::createToolBar() {
       {8, "SpeedButton9", QT_TR_NOOP("新規ﾌｧｲﾙ"), ToolPicture::NewGame, &BoardWindow::NewGame},
       {32, "SpeedButton2", QT_TR_NOOP("ﾌｧｲﾙ開く"), ToolPicture::Open, &BoardWindow::OpenRecord},
       {56, "SpeedButton3", QT_TR_NOOP("上書き保存"), ToolPicture::Save, nullptr},
-      {88, "SpeedButton13", QT_TR_NOOP("検索"), ToolPicture::Search, &BoardWindow::ShowSearchWindow},
+      {88, "SpeedButton13", QT_TR_NOOP("検索"), ToolPicture::Search,
+       &BoardWindow::ShowSearchWindow},
       {120, "SpeedButton11", QT_TR_NOOP("最初の手へ"), ToolPicture::First, &BoardWindow::FirstMove},
       {144, "SpeedButton5", QT_TR_NOOP("10手戻る"), ToolPicture::TenBack, &BoardWindow::TenBack},
       {168, "SpeedButton6", QT_TR_NOOP("１手戻る"), ToolPicture::Back, &BoardWindow::PreviousMove},
       {192, "SpeedButton7", QT_TR_NOOP("１手進む"), ToolPicture::Forward, &BoardWindow::NextMove},
-      {216, "SpeedButton8", QT_TR_NOOP("10手進む"), ToolPicture::TenForward, &BoardWindow::TenForward},
+      {216, "SpeedButton8", QT_TR_NOOP("10手進む"), ToolPicture::TenForward,
+       &BoardWindow::TenForward},
       {240, "SpeedButton12", QT_TR_NOOP("最終手へ"), ToolPicture::Last, &BoardWindow::LastMove},
-      {272, "SpeedButton10", QT_TR_NOOP("ｸﾘｯﾌﾟﾎﾞｰﾄﾞへ盤ｺﾋﾟｰ"), ToolPicture::Clipboard, &BoardWindow::CopyDiagram},
+      {272, "SpeedButton10", QT_TR_NOOP("ｸﾘｯﾌﾟﾎﾞｰﾄﾞへ盤ｺﾋﾟｰ"), ToolPicture::Clipboard,
+       &BoardWindow::CopyDiagram},
       {304, "SpeedButton1", QT_TR_NOOP("help"), ToolPicture::Help, &BoardWindow::ShowHelpContents},
   };
   for (const ToolButtonDesign& design : buttons) {
@@ -217,8 +221,8 @@ void BoardWindow::createToolBar() {
     if (design.Command) connect(button, &QToolButton::clicked, this, design.Command);
   }
   // The save button stays enabled while the menu item follows the record's state.
-  connect(toolPanel_->findChild<QToolButton*>(QStringLiteral("SpeedButton3")), &QToolButton::clicked,
-          this, [this] { Save(); });
+  connect(toolPanel_->findChild<QToolButton*>(QStringLiteral("SpeedButton3")),
+          &QToolButton::clicked, this, [this] { Save(); });
 
   backToGameButton_ = new QPushButton(tr("対局画面に戻る"), toolPanel_);
   backToGameButton_->setObjectName(QStringLiteral("Button1"));

@@ -7,13 +7,12 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
-
 #include <algorithm>
 
 #include "core/replay.h"
 #include "records/record_texts.h"
-#include "ui/board/engine_host.h"
 #include "ui/board/board_window.h"
+#include "ui/board/engine_host.h"
 #include "ui/board/game_texts.h"
 #include "ui/board/score_canvas.h"
 #include "ui/common/board_image.h"
@@ -23,13 +22,13 @@
 namespace velmora {
 
 void BoardWindow::SetScoringItemsEnabled(bool enabled) {
-  for (QAction* item : {scoringAction_, searchAction_, passAction_, replayMenu_->menuAction(), rotationMenu_->menuAction(),
-                        clipboardMenu_->menuAction()})
+  for (QAction* item : {scoringAction_, searchAction_, passAction_, replayMenu_->menuAction(),
+                        rotationMenu_->menuAction(), clipboardMenu_->menuAction()})
     item->setEnabled(enabled);
 }
 
 void BoardWindow::ScorePosition() {
-  ShowInformationWindow();  // the result goes there
+  ShowInformationWindow();                    // the result goes there
   const bool entering = !modes_.ScoringMode;  // not a rerun after a marking
   if (entering) {
     StopComputerThinking();

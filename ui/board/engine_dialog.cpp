@@ -26,7 +26,7 @@ int DefaultSeconds() {
 }  // namespace
 
 EngineDialog::EngineDialog(const EngineHost& engine, MoreSettings& settings, Dialogs& dialogs,
-                       QWidget* parent)
+                           QWidget* parent)
     : QDialog(parent), settings_(settings), dialogs_(dialogs) {
   setObjectName(QStringLiteral("EngineDlg"));
   setWindowTitle(tr("囲碁エンジンの設定"));

@@ -20,7 +20,7 @@ class EngineDialog final : public QDialog {
   Q_OBJECT
  public:
   EngineDialog(const EngineHost& engine, MoreSettings& settings, Dialogs& dialogs,
-             QWidget* parent = nullptr);
+               QWidget* parent = nullptr);
 
   // Writes the settings and closes with Accepted, or says what is wrong with the command line
   // and stays open.

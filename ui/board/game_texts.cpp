@@ -22,7 +22,8 @@ QString MoveStatusText(const Record& r, const Position& p) {
   const QString text = p.LastColor == Black ? GameTexts::tr("黒%1手目  %2     ハマ黒%3子：白%4子")
                                             : GameTexts::tr("白%1手目  %2     ハマ黒%3子：白%4子");
   const auto k = static_cast<std::size_t>(p.CurrentMove);
-  return text.arg(QString::number(p.CurrentMove), FromUtf8(PointDisplayText(r.MoveX[k], r.MoveY[k])),
+  return text.arg(QString::number(p.CurrentMove),
+                  FromUtf8(PointDisplayText(r.MoveX[k], r.MoveY[k])),
                   QString::number(p.BlackPrisoners), QString::number(p.WhitePrisoners));
 }
 

@@ -86,7 +86,8 @@ std::optional<NewGameChoice> ParseNewGameChoice(const QString& sizeText,
                                                 const QString& handicapText, QString& message) {
   const std::optional<int> size = LeadingNumber(sizeText, 3);
   if (!size || (*size != 19 && *size != 13 && *size != 9)) {
-    message = NewGameDialog::tr("盤の大きさ「%1」は選べません。\n19路盤、13路盤、9路盤から選んでください。")
+    message = NewGameDialog::tr(
+                  "盤の大きさ「%1」は選べません。\n19路盤、13路盤、9路盤から選んでください。")
                   .arg(sizeText);
     return std::nullopt;
   }
@@ -94,7 +95,8 @@ std::optional<NewGameChoice> ParseNewGameChoice(const QString& sizeText,
   const int most = *size == 19 ? 9 : 4;
   if (!handicap || *handicap == 1 || *handicap > most) {
     // One pass over the text: what the user typed may hold a "%2" of its own.
-    message = NewGameDialog::tr("置石「%1」は選べません。\n%2路盤の置石は 0子 か 2子 から %3子 までです。")
+    message = NewGameDialog::tr(
+                  "置石「%1」は選べません。\n%2路盤の置石は 0子 か 2子 から %3子 までです。")
                   .arg(handicapText, QString::number(*size), QString::number(most));
     return std::nullopt;
   }
@@ -122,8 +124,7 @@ NewGameDialog::NewGameDialog(NewGameTarget& target, Dialogs& dialogs, HelpViewer
   auto* sizeLabel = new QLabel(tr("盤の大きさ"), this);
   sizeLabel->setObjectName(QStringLiteral("Label1"));
   sizeLabel->setGeometry(40, 161, 80, 20);
-  boardSizeBox_ = Combo(this, "ComboBox1", 152,
-                     {tr("19路盤"), tr("13路盤"), tr(" 9路盤")});
+  boardSizeBox_ = Combo(this, "ComboBox1", 152, {tr("19路盤"), tr("13路盤"), tr(" 9路盤")});
   auto* handicapLabel = new QLabel(tr("置石"), this);
   handicapLabel->setObjectName(QStringLiteral("Label2"));
   handicapLabel->setGeometry(89, 192, 32, 20);
@@ -148,7 +149,7 @@ void NewGameDialog::BoardSizeChanged() {
   handicapBox_->clear();
   handicapBox_->clearEditText();
   handicapBox_->addItems(boardSizeBox_->currentText() == tr("19路盤") ? NineHandicaps()
-                                                                   : NineHandicaps().mid(0, 4));
+                                                                      : NineHandicaps().mid(0, 4));
   handicapBox_->setEditText(tr("0子"));
 }
 
@@ -199,7 +200,8 @@ void NewGameDialog::reject() {
 
 void NewGameDialog::SetEngineHost(EngineHost* engine) {
   engine_ = engine;
-  if (engine_) connect(engine_, &EngineHost::StatusChanged, this, &NewGameDialog::RefreshComputerBoxes);
+  if (engine_)
+    connect(engine_, &EngineHost::StatusChanged, this, &NewGameDialog::RefreshComputerBoxes);
   RefreshComputerBoxes();
 }
 

@@ -26,7 +26,9 @@ bool IsFolder(const std::string& folder) {
   return !folder.empty() && QFileInfo(FromUtf8(folder)).isDir();
 }
 
-std::string Clean(const QString& folder) { return ToUtf8(QDir::cleanPath(QDir(folder).absolutePath())); }
+std::string Clean(const QString& folder) {
+  return ToUtf8(QDir::cleanPath(QDir(folder).absolutePath()));
+}
 
 // The subfolders of folder that a user looks for: hidden ones (a leading ".") are left out.
 QStringList Subfolders(const QString& folder) {
@@ -96,14 +98,12 @@ FolderChooser::FolderChooser(ProgramState& program)
   folderList_->header()->setStretchLastSection(false);
   folderList_->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
   // Every folder shown is open: no branch marks.
-  folderList_->setStyleSheet(
-      QStringLiteral("QTreeView::branch { image: none; border-image: none; }"
-                     "QTreeView::item { height: %1px; }")
-          .arg(ItemHeight));
-  connect(folderList_, &QTreeWidget::itemActivated, this,
-          [this](QTreeWidgetItem* item) {
-            if (item) SetDirectory(ToUtf8(item->data(0, FolderRole).toString()));
-          });
+  folderList_->setStyleSheet(QStringLiteral("QTreeView::branch { image: none; border-image: none; }"
+                                            "QTreeView::item { height: %1px; }")
+                                 .arg(ItemHeight));
+  connect(folderList_, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) {
+    if (item) SetDirectory(ToUtf8(item->data(0, FolderRole).toString()));
+  });
 
   placeBox_ = new QComboBox(panel1);
   placeBox_->setObjectName(QStringLiteral("DriveComboBox1"));
@@ -125,9 +125,8 @@ FolderChooser::FolderChooser(ProgramState& program)
   // FormCreate
   const SettingsData& settings = program_.Settings;
   const std::string& openDialogFolder = program_.OpenDialogFolder;
-  ApplyPlace(*this, settings.FileExisted
-                        ? VisiblePlace(settings.DirChooser, DefaultDirChooserPlace)
-                        : DefaultDirChooserPlace);
+  ApplyPlace(*this, settings.FileExisted ? VisiblePlace(settings.DirChooser, DefaultDirChooserPlace)
+                                         : DefaultDirChooserPlace);
   panel_->setGeometry(rect());
   std::string start = Clean(QDir::currentPath());
   if (settings.FileExisted)
@@ -175,8 +174,7 @@ void FolderChooser::FillList() {
     item = add(item, part, walked, open);
   }
   folderList_->setCurrentItem(item);
-  for (const QString& name : Subfolders(path))
-    add(item, name, QDir(path).filePath(name), closed);
+  for (const QString& name : Subfolders(path)) add(item, name, QDir(path).filePath(name), closed);
   folderList_->expandAll();
   folderList_->scrollToItem(item);
 }

@@ -1,5 +1,5 @@
-// FolderChooser: the modal chooser of the folder a pattern search walks, and of whether the walk goes
-// into subfolders. Its folder list shows the folders from the root down to the chosen one and
+// FolderChooser: the modal chooser of the folder a pattern search walks, and of whether the walk
+// goes into subfolders. Its folder list shows the folders from the root down to the chosen one and
 // the chosen one's subfolders (a double click or Enter goes there); the box of places beside it
 // goes to the file system root, the home folder or mounted media. The folder of the list is the
 // root of the next run, whether or not the choice was confirmed, and is kept across restarts.

@@ -1,11 +1,11 @@
 #include "ui/information/information_window.h"
 
 #include <QCloseEvent>
-#include <QStyledItemDelegate>
-#include <algorithm>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QStyledItemDelegate>
+#include <algorithm>
 
 #include "records/reader.h"
 #include "ui/common/japanese.h"
@@ -55,8 +55,10 @@ QListWidget* MakeList(QWidget* parent, const char* name) {
 }  // namespace
 
 InformationWindow::InformationWindow(const SettingsData& settings)
-    : QWidget(nullptr, Qt::Window), recordList_(MakeList(this, "ListBox1")),
-      secondList_(MakeList(this, "ListBox2")), copiedText_(new QPlainTextEdit(this)),
+    : QWidget(nullptr, Qt::Window),
+      recordList_(MakeList(this, "ListBox1")),
+      secondList_(MakeList(this, "ListBox2")),
+      copiedText_(new QPlainTextEdit(this)),
       comment_(new QPlainTextEdit(this)) {
   setObjectName(QStringLiteral("frmZyouhou"));
   setWindowTitle(tr("情報window"));

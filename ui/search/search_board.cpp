@@ -10,9 +10,9 @@
 namespace velmora {
 namespace {
 
-constexpr int FirstLine = SearchLinePixel(1);                 // 30
-constexpr int LastLine = SearchLinePixel(19);                 // 282
-constexpr int SquareEnd = LastLine + SearchMargin;            // 297: the board's square ends here
+constexpr int FirstLine = SearchLinePixel(1);                   // 30
+constexpr int LastLine = SearchLinePixel(19);                   // 282
+constexpr int SquareEnd = LastLine + SearchMargin;              // 297: the board's square ends here
 constexpr int ClickLow = 2 * SearchMargin - SearchStoneRadius;  // 23
 constexpr int ClickHigh = 18 * SearchCellSize + 2 * SearchMargin + SearchStoneRadius - 1;  // 288
 
@@ -39,7 +39,8 @@ BoardPoint SearchPointAtPixel(int x, int y) {
 
 void DrawEmptySearchBoard(BoardImage& image, const QColor& boardColour) {
   QPainter p(&image.Canvas());
-  const QRect square(SearchMargin, SearchMargin, SquareEnd - SearchMargin, SquareEnd - SearchMargin);
+  const QRect square(SearchMargin, SearchMargin, SquareEnd - SearchMargin,
+                     SquareEnd - SearchMargin);
   p.fillRect(square, Qt::white);
   p.fillRect(square, boardColour);
   p.setPen(LinePen(Qt::black, 2));

@@ -4,22 +4,23 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProgressBar>
-#include <QHeaderView>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
 
 #include "ui/common/board_image.h"
-#include "ui/common/fitted_button.h"
-#include "ui/common/fitted_label.h"
 #include "ui/common/companion_activation.h"
 #include "ui/common/dialogs.h"
+#include "ui/common/fitted_button.h"
+#include "ui/common/fitted_label.h"
+#include "ui/common/folder_chooser.h"
 #include "ui/common/hit_viewer.h"
 #include "ui/common/japanese.h"
 #include "ui/common/path_label.h"
@@ -27,16 +28,14 @@
 #include "ui/common/text_codec.h"
 #include "ui/common/window_places.h"
 #include "ui/information/information_window.h"
-#include "ui/search/search_board.h"
 #include "ui/search/run_status_label.h"
-#include "ui/common/folder_chooser.h"
+#include "ui/search/search_board.h"
 
 namespace velmora {
 
 SearchWindow::SearchWindow(ProgramState& program, HitViewer& board, InformationWindow& information,
-                         Dialogs& dialogs, HelpViewer& help)
-    : program_(program), board_(board), information_(information), dialogs_(dialogs),
-      help_(help) {
+                           Dialogs& dialogs, HelpViewer& help)
+    : program_(program), board_(board), information_(information), dialogs_(dialogs), help_(help) {
   setObjectName(QStringLiteral("frmKensaku"));
   setWindowTitle(tr("検索碁盤"));
   createControls();
@@ -57,7 +56,7 @@ SearchWindow::SearchWindow(ProgramState& program, HitViewer& board, InformationW
   }
   setMinimumSize(SearchWindowLeastWidth, SearchWindowHeight);
   const WindowPlace fallback{DefaultSearchPlace.Top, DefaultSearchPlace.Left, SearchWindowWidth,
-                            SearchWindowHeight};
+                             SearchWindowHeight};
   // Wider than it was before the explorer, the window is fitted to a small screen even without a
   // settings file.
   ApplyPlace(*this, VisiblePlace(place, fallback));
@@ -69,7 +68,9 @@ SearchWindow::SearchWindow(ProgramState& program, HitViewer& board, InformationW
   // Only a change from another of the program's windows activates this one.
   new CompanionActivation(
       *this,
-      [this] { return std::vector<const QWidget*>{boardWindow_, &information_, folderChooser_}; },
+      [this] {
+        return std::vector<const QWidget*>{boardWindow_, &information_, folderChooser_};
+      },
       [this] { OnActivated(); });
 }
 
@@ -93,9 +94,7 @@ void SearchWindow::createControls() {
   boardImage_->setObjectName(QStringLiteral("imgKensakuGOBAN"));
   boardImage_->setGeometry(0, 0, SearchImageSize, SearchImageSize);
   connect(boardImage_, &BoardImage::Pressed, this,
-          [this](Qt::MouseButton button, QPoint pos) {
-            PressBoard(button, pos.x(), pos.y());
-          });
+          [this](Qt::MouseButton button, QPoint pos) { PressBoard(button, pos.x(), pos.y()); });
   connect(boardImage_, &BoardImage::Released, this,
           [this](Qt::MouseButton button, QPoint pos, Qt::KeyboardModifiers modifiers) {
             ReleaseBoard(button, pos.x(), pos.y(), modifiers);
@@ -110,8 +109,7 @@ void SearchWindow::createControls() {
   hitList_->setTextElideMode(Qt::ElideMiddle);
   hitList_->installEventFilter(this);
   connect(hitList_, &QListWidget::itemClicked, this, [this] { ShowSelectedHit(); });
-  connect(hitList_, &QListWidget::itemDoubleClicked, this,
-          [this] { OpenSelectedHit(); });
+  connect(hitList_, &QListWidget::itemDoubleClicked, this, [this] { OpenSelectedHit(); });
 
   // The two counters keep their whole text whatever the font.
   auto counter = [client](const char* name, const QString& caption, QRect place) {
@@ -139,9 +137,9 @@ void SearchWindow::createControls() {
   progress_->setGeometry(328, 376, 201, 17);
   progress_->setRange(0, 100);
   progress_->setAlignment(Qt::AlignCenter);
-  progress_->setStyleSheet(QStringLiteral(
-      "QProgressBar { background: purple; color: black; border: 1px solid gray; }"
-      "QProgressBar::chunk { background: aqua; }"));
+  progress_->setStyleSheet(
+      QStringLiteral("QProgressBar { background: purple; color: black; border: 1px solid gray; }"
+                     "QProgressBar::chunk { background: aqua; }"));
 
   folderLabel_ = new PathLabel(client);
   folderLabel_->setObjectName(QStringLiteral("Label2"));
@@ -217,8 +215,8 @@ void SearchWindow::createMenus() {
     file->addAction(action);
     return action;
   };
-  connect(item("nmuOpen1", tr("開く"), static_cast<int>(ResultsOpen::InPlace)),
-          &QAction::triggered, this, [this] { OpenResults(ResultsOpen::InPlace); });
+  connect(item("nmuOpen1", tr("開く"), static_cast<int>(ResultsOpen::InPlace)), &QAction::triggered,
+          this, [this] { OpenResults(ResultsOpen::InPlace); });
   connect(item("nmuOpen2", tr("開く（追加）"), static_cast<int>(ResultsOpen::InAddition)),
           &QAction::triggered, this, [this] { OpenResults(ResultsOpen::InAddition); });
   saveResultsAction_ = item("nmuSave1", tr("上書き保存"), 0);
@@ -237,8 +235,7 @@ void SearchWindow::createMenus() {
     connect(recent, &QAction::triggered, this, [this, i] { OpenRecentResults(i); });
     recentResultActions_[static_cast<std::size_t>(i)] = recent;
   }
-  connect(item("mnuHelp", tr("ヘルプ"), 0), &QAction::triggered, this,
-          &SearchWindow::ShowHelp);
+  connect(item("mnuHelp", tr("ヘルプ"), 0), &QAction::triggered, this, &SearchWindow::ShowHelp);
 }
 
 void SearchWindow::showEvent(QShowEvent* event) {

@@ -20,8 +20,8 @@
 #include "search/hits.h"
 #include "search/run.h"
 #include "settings/recent_files.h"
-#include "ui/search/search_window_state.h"
 #include "ui/common/folder_chooser.h"
+#include "ui/search/search_window_state.h"
 
 class QAction;
 class QCheckBox;
@@ -60,8 +60,8 @@ class SearchWindow final : public QMainWindow, public SearchFolderTarget {
   // FormCreate: placed from the settings' line (its size too when it is at least the size at
   // creation) and fitted to the screen, the information window showing its second list, the
   // pattern cleared, 階層下も検索 as the last run left it. board shows the hits.
-  SearchWindow(ProgramState& program, HitViewer& board, InformationWindow& information, Dialogs& dialogs,
-              HelpViewer& help);
+  SearchWindow(ProgramState& program, HitViewer& board, InformationWindow& information,
+               Dialogs& dialogs, HelpViewer& help);
   ~SearchWindow() override;
   // The windows created around this one: the board window, from which an activation counts
   // as coming from a companion, and the chooser (the walk's root and the directory button).

@@ -21,9 +21,9 @@
 #include "ui/common/file_messages.h"
 #include "ui/common/program_state.h"
 #include "ui/common/text_codec.h"
+#include "ui/search/next_moves_table.h"
 #include "ui/search/search_board.h"
 #include "ui/search/search_window.h"
-#include "ui/search/next_moves_table.h"
 
 namespace velmora {
 namespace {
@@ -66,7 +66,7 @@ void SearchWindow::LayOutControls() {
   continuationTable_->setGeometry(TableLeft, 0, tableWidth, TableHeight);
   swapColoursBox_->setGeometry(TableLeft, 0, tableWidth, PositionSwapHeight);
   positionTable_->setGeometry(TableLeft, PositionSwapHeight + 4, tableWidth,
-                                TableHeight - PositionSwapHeight - 4);
+                              TableHeight - PositionSwapHeight - 4);
   const int listLeft = TableLeft + tableWidth + ColumnGap;
   const int listWidth = std::max(client.width() - listLeft - Margin, MinimumListWidth);
   const int listHeight = std::max(client.height() - DetailsHeight - 2 * Margin, TableHeight);
@@ -75,7 +75,8 @@ void SearchWindow::LayOutControls() {
 }
 
 void SearchWindow::ShowContinuations() {
-  continuationTable_->SetRows(ContinuationRows(session_.Continuations), session_.Continuations.Hits);
+  continuationTable_->SetRows(ContinuationRows(session_.Continuations),
+                              session_.Continuations.Hits);
   if (marksOnBoard_) DrawPatternBoard(true);
 }
 
@@ -213,8 +214,7 @@ void SearchWindow::ShowHitDetails(const HitEntry& hit, bool read) {
           << tr("棋戦：%1").arg(HitEvent(views));
   } else if (read) {
     // IG1 and UGF records say who played in their header.
-    for (const std::string& line : views.HeaderText)
-      lines << DecodeRecordText(line, views.Charset);
+    for (const std::string& line : views.HeaderText) lines << DecodeRecordText(line, views.Charset);
   }
   lines << tr("フォルダ：%1").arg(ShownName(FolderOf(hit.Path)));
   hitDetails_->setPlainText(lines.join(u'\n'));

@@ -103,8 +103,7 @@ void SearchWindow::OpenSelectedHit() {
   state_.HitFirstMove = hit.FirstMove;
   // The board window asks about a modified record first; a hit that is not shown (Cancel, a
   // save that did not happen, a file that cannot be opened) leaves it as it was.
-  board_.ShowHit(hit.Path, state_.HitFirstMove,
-                         static_cast<Int16>(hit.SearchSymmetry & 7));
+  board_.ShowHit(hit.Path, state_.HitFirstMove, static_cast<Int16>(hit.SearchSymmetry & 7));
 }
 
 void SearchWindow::RebuildHitItems() {

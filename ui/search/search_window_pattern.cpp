@@ -34,15 +34,13 @@ bool SearchWindow::RefuseEntryBeyondLimit(int entries) {
 
 void SearchWindow::DrawPatternPoint(int x, int y, Int16 mode) {
   // Pattern stones stand where they were entered, whatever view a hit was shown in.
-  DrawSearchPoint(*boardImage_, program_.BoardColour, x, y, mode,
-                  state_.SearchColor);
+  DrawSearchPoint(*boardImage_, program_.BoardColour, x, y, mode, state_.SearchColor);
   boardImage_->RepaintNow();
 }
 
 void SearchWindow::DrawRecordPoint(Int16 x, Int16 y, Int16 mode) {
   const BoardPoint s = ViewMap(state_.SearchSymmetry, state_.HitRecord.BoardSize, x, y);
-  DrawSearchPoint(*boardImage_, program_.BoardColour, s.x, s.y, mode,
-                  state_.SearchColor);
+  DrawSearchPoint(*boardImage_, program_.BoardColour, s.x, s.y, mode, state_.SearchColor);
 }
 
 void SearchWindow::EnterStone(BoardPoint point) {

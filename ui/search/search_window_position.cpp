@@ -16,9 +16,9 @@
 #include "ui/common/board_image.h"
 #include "ui/common/program_state.h"
 #include "ui/information/information_window.h"
+#include "ui/search/next_moves_table.h"
 #include "ui/search/search_board.h"
 #include "ui/search/search_window.h"
-#include "ui/search/next_moves_table.h"
 
 namespace velmora {
 namespace {
@@ -40,16 +40,20 @@ void MarkRegion(PositionPattern& p, BoardPoint a, BoardPoint b) {
   region.PatternHeight = static_cast<Int16>(std::abs(a.y - b.y) + 1);
   for (int x = region.PatternLeft; x < region.PatternLeft + region.PatternWidth; ++x)
     for (int y = region.PatternTop; y < region.PatternTop + region.PatternHeight; ++y)
-      ContentAt(region, x, y) = InPatternRectangle(p, x, y) ? ContentAt(p, x, y) : PointContent::EmptyPoint;
+      ContentAt(region, x, y) =
+          InPatternRectangle(p, x, y) ? ContentAt(p, x, y) : PointContent::EmptyPoint;
   p = region;
 }
 
 PointContent NextContent(PointContent c) {
   switch (c) {
-    case PointContent::EmptyPoint: return PointContent::BlackPoint;
-    case PointContent::BlackPoint: return PointContent::WhitePoint;
+    case PointContent::EmptyPoint:
+      return PointContent::BlackPoint;
+    case PointContent::BlackPoint:
+      return PointContent::WhitePoint;
     case PointContent::WhitePoint:
-    case PointContent::AnyPoint: break;
+    case PointContent::AnyPoint:
+      break;
   }
   return PointContent::EmptyPoint;
 }
@@ -113,8 +117,8 @@ void SearchWindow::DrawPositionPattern(const PositionPattern& p, bool marks) {
     }
   }
   if (p.PatternWidth > 0)
-    DrawSearchFrame(*boardImage_, p.PatternLeft, p.PatternTop,
-                    p.PatternLeft + p.PatternWidth - 1, p.PatternTop + p.PatternHeight - 1);
+    DrawSearchFrame(*boardImage_, p.PatternLeft, p.PatternTop, p.PatternLeft + p.PatternWidth - 1,
+                    p.PatternTop + p.PatternHeight - 1);
   if (marks) {
     // One mark a point: the more frequent continuation on it.
     std::array<std::array<bool, GridSpan>, GridSpan> marked{};
@@ -122,7 +126,8 @@ void SearchWindow::DrawPositionPattern(const PositionPattern& p, bool marks) {
     for (int r = 0; r < rows; ++r) {
       const PositionContinuationRow& row = state_.PositionRows[static_cast<std::size_t>(r)];
       const Continuation m = row.Counts.Move;
-      if (row.Colour == 0 || marked[static_cast<std::size_t>(m.X)][static_cast<std::size_t>(m.Y)]) continue;
+      if (row.Colour == 0 || marked[static_cast<std::size_t>(m.X)][static_cast<std::size_t>(m.Y)])
+        continue;
       marked[static_cast<std::size_t>(m.X)][static_cast<std::size_t>(m.Y)] = true;
       DrawSearchMark(*boardImage_, program_.BoardColour, m.X, m.Y, QChar(u'A' + r), row.Colour);
     }
@@ -136,7 +141,7 @@ void SearchWindow::PressPositionBoard(Qt::MouseButton button, int x, int y) {
 }
 
 void SearchWindow::ReleaseBoard(Qt::MouseButton button, int x, int y,
-                                  Qt::KeyboardModifiers modifiers) {
+                                Qt::KeyboardModifiers modifiers) {
   if (!state_.PositionMode || button != Qt::LeftButton || state_.PressPoint.x == 0) return;
   const BoardPoint from = std::exchange(state_.PressPoint, BoardPoint{0, 0});
   const BoardPoint to = SearchPointAtPixel(x, y);
@@ -147,7 +152,8 @@ void SearchWindow::ReleaseBoard(Qt::MouseButton button, int x, int y,
     const int rows = std::min<int>(MarkedRows, static_cast<int>(state_.PositionRows.size()));
     for (int r = 0; r < rows; ++r) {
       const PositionContinuationRow& row = state_.PositionRows[static_cast<std::size_t>(r)];
-      if (row.Colour != 0 && row.Counts.Move == Continuation{static_cast<Int16>(to.x), static_cast<Int16>(to.y)}) {
+      if (row.Colour != 0 &&
+          row.Counts.Move == Continuation{static_cast<Int16>(to.x), static_cast<Int16>(to.y)}) {
         PlayPositionContinuation(r);
         return;
       }
@@ -182,8 +188,9 @@ void SearchWindow::ShowPositionContinuations() {
   for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
     const PositionContinuationRow& row = rows[static_cast<std::size_t>(r)];
     const QString mark = r < MarkedRows && row.Colour != 0 ? QString(QChar(u'A' + r)) : QString();
-    const QString cells[] = {mark, QString::fromStdString(row.Key), QString::number(row.Counts.Count),
-                             QString::number(row.Counts.BlackWins), QString::number(row.Counts.WhiteWins)};
+    const QString cells[] = {
+        mark, QString::fromStdString(row.Key), QString::number(row.Counts.Count),
+        QString::number(row.Counts.BlackWins), QString::number(row.Counts.WhiteWins)};
     for (int c = 0; c < 5; ++c) {
       auto* item = new QTableWidgetItem(cells[c]);
       if (c >= 2) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -239,7 +246,8 @@ void SearchWindow::ShowPositionHit(const HitEntry& hit) {
         const int c = board.Colour[static_cast<std::size_t>(BoardIndex(x, y))];
         if (c != Black && c != White) continue;
         const BoardPoint s = ViewMap(hit.SearchSymmetry & 7, MaxBoardSize, x, y);
-        DrawSearchPoint(*boardImage_, program_.BoardColour, s.x, s.y, StoneMode, static_cast<Int16>(c));
+        DrawSearchPoint(*boardImage_, program_.BoardColour, s.x, s.y, StoneMode,
+                        static_cast<Int16>(c));
       }
   }
   PositionPattern pattern;

@@ -20,8 +20,10 @@ namespace velmora {
 namespace {
 
 const char* const ResultsFilter = QT_TRANSLATE_NOOP("velmora::SearchWindow", "検索結果|*.vel");
-const char* const ChangedQuestion = QT_TRANSLATE_NOOP("velmora::SearchWindow", "%1 は検索結果が変更されています。保存しますか?");
-const char* const ResultsChangedQuestion = QT_TRANSLATE_NOOP("velmora::SearchWindow", "%1 は結果が変更されています。保存しますか?");
+const char* const ChangedQuestion =
+    QT_TRANSLATE_NOOP("velmora::SearchWindow", "%1 は検索結果が変更されています。保存しますか?");
+const char* const ResultsChangedQuestion =
+    QT_TRANSLATE_NOOP("velmora::SearchWindow", "%1 は結果が変更されています。保存しますか?");
 
 QString NamePart(const std::string& name) { return ShownName(FileNamePart(name)); }
 
@@ -66,7 +68,7 @@ void SearchWindow::SetResultsCaption(const std::string& name, bool modified) {
 bool SearchWindow::RefuseResultsName(const std::string& name) {
   if (IsResultsFileName(name)) return false;
   dialogs_.Information(this, tr("「%1」は検索結果ファイルではありません。\n"
-                                            "検索結果ファイルの拡張子は .vel または .VEL です。")
+                                "検索結果ファイルの拡張子は .vel または .VEL です。")
                                  .arg(NamePart(name)));
   return true;
 }
@@ -146,10 +148,12 @@ void SearchWindow::LoadResults(const std::string& fileName, ResultsOpen how) {
   const bool otherKind = (load.Kind == HitKind::Position) != state_.PositionMode;
   if (otherKind && !inPlace && !hits_.empty()) {
     state_.ResultsFileName = before;
-    dialogs_.Error(this, (load.Kind == HitKind::Position
-                              ? tr("検索結果ファイル「%1」は局面検索の結果です。手順検索の結果には追加できません。")
-                              : tr("検索結果ファイル「%1」は手順検索の結果です。局面検索の結果には追加できません。"))
-                             .arg(ShownName(fileName)));
+    dialogs_.Error(
+        this,
+        (load.Kind == HitKind::Position
+             ? tr("検索結果ファイル「%1」は局面検索の結果です。手順検索の結果には追加できません。")
+             : tr("検索結果ファイル「%1」は手順検索の結果です。局面検索の結果には追加できません。"))
+            .arg(ShownName(fileName)));
     return;
   }
   if (otherKind && !runLoopActive_ && !session_.SearchBusy) {
@@ -157,8 +161,10 @@ void SearchWindow::LoadResults(const std::string& fileName, ResultsOpen how) {
   } else if (otherKind) {
     // A run of the other kind holds the window: its hits stay apart from the file's.
     state_.ResultsFileName = before;
-    dialogs_.Error(this, tr("検索結果ファイル「%1」は別の種類の検索の結果です。検索を終えてから開いてください。")
-                             .arg(ShownName(fileName)));
+    dialogs_.Error(
+        this,
+        tr("検索結果ファイル「%1」は別の種類の検索の結果です。検索を終えてから開いてください。")
+            .arg(ShownName(fileName)));
     return;
   }
   if (inPlace) {
@@ -186,11 +192,11 @@ void SearchWindow::LoadResults(const std::string& fileName, ResultsOpen how) {
     clearAllButton_->setEnabled(true);
   }
   if (load.BadLine != 0)
-    dialogs_.Error(this, tr("検索結果ファイル「%1」の %2 行目が読めないため、"
-                                        "読み込みをそこで止めました（%3 件を読みました）。\n%4")
-                             .arg(ShownName(fileName), QString::number(load.BadLine),
-                                  QString::number(load.HitsRead),
-                                  BadLineReason(load.BadLineProblem)));
+    dialogs_.Error(this,
+                   tr("検索結果ファイル「%1」の %2 行目が読めないため、"
+                      "読み込みをそこで止めました（%3 件を読みました）。\n%4")
+                       .arg(ShownName(fileName), QString::number(load.BadLine),
+                            QString::number(load.HitsRead), BadLineReason(load.BadLineProblem)));
 }
 
 bool SearchWindow::SaveResults(ResultsSaveTarget target) {
@@ -217,8 +223,7 @@ bool SearchWindow::SaveResultsAs() {
   const std::string name = ToUtf8(*chosen);
   if (RefuseResultsName(name)) return false;
   if (RegularFileExists(name) &&
-      dialogs_.AskYesNoCancel(this, tr("ファイルが存在します。上書きしますか?")) !=
-          Answer::Yes)
+      dialogs_.AskYesNoCancel(this, tr("ファイルが存在します。上書きしますか?")) != Answer::Yes)
     return false;
   if (!WriteResults(name)) return false;
   state_.ResultsModified = false;

@@ -18,8 +18,8 @@
 #include "ui/common/program_state.h"
 #include "ui/common/text_codec.h"
 #include "ui/information/information_window.h"
-#include "ui/search/search_window.h"
 #include "ui/search/run_pacer.h"
+#include "ui/search/search_window.h"
 
 namespace velmora {
 namespace {
@@ -32,8 +32,8 @@ constexpr int WindowEventsMilliseconds = 1;
 
 // Whether path lies directly in folder (as FolderOf names it), without building its folder.
 bool LiesIn(std::string_view path, std::string_view folder) {
-  return path.size() > folder.size() + 1 && path.starts_with(folder) && path[folder.size()] == '/' &&
-         path.find('/', folder.size() + 1) == std::string_view::npos;
+  return path.size() > folder.size() + 1 && path.starts_with(folder) &&
+         path[folder.size()] == '/' && path.find('/', folder.size() + 1) == std::string_view::npos;
 }
 
 }  // namespace
@@ -50,8 +50,8 @@ bool SearchWindow::WalkForRun() {
   folderButton_->setEnabled(true);  // the chooser can be opened while the files are read
   QGuiApplication::restoreOverrideCursor();
   if (error) {
-    dialogs_.Error(this, tr("フォルダ「%1」を読めません。\n%2")
-                             .arg(ShownName(root), FileErrorReason(error)));
+    dialogs_.Error(
+        this, tr("フォルダ「%1」を読めません。\n%2").arg(ShownName(root), FileErrorReason(error)));
   } else if (session_.Walk.Files.empty()) {
     dialogs_.Information(this, tr("検索する棋譜ファイルがありません"));
   }
@@ -64,8 +64,9 @@ void SearchWindow::RunSearch() {
   clearAllButton_->setEnabled(false);
   setCursor(Qt::WaitCursor);
   searchButton_->setText(tr("検索"));
-  for (QWidget* w : std::initializer_list<QWidget*>{anyButton_, searchButton_, backButton_, clearButton_,
-                                                    subfoldersBox_, folderButton_, positionModeBox_, swapColoursBox_})
+  for (QWidget* w : std::initializer_list<QWidget*>{anyButton_, searchButton_, backButton_,
+                                                    clearButton_, subfoldersBox_, folderButton_,
+                                                    positionModeBox_, swapColoursBox_})
     w->setEnabled(false);
   pauseButton_->setEnabled(true);
   program_.SearchActive = true;
@@ -151,8 +152,8 @@ void SearchWindow::AfterFileRead(const FileStep& step) {
     // Reported and skipped: the run goes on with the next file.
     ++unreadableFiles_;
     labelFile_ = NoFile;
-    runStatusLabel_->setText(tr("%1 を開けません: %2").arg(ShownName(path),
-                     FileErrorReason(step.Outcome.Error)));
+    runStatusLabel_->setText(
+        tr("%1 を開けません: %2").arg(ShownName(path), FileErrorReason(step.Outcome.Error)));
     return;
   }
   // The reader's effects on the windows: the information window shows its first list, empty
@@ -210,8 +211,7 @@ void SearchWindow::RecordHit(const HitEntry& hit) {
 }
 
 void SearchWindow::FinishRun(RunState state) {
-  QString text = state == RunState::Paused ? tr("検索を中断しました")
-                                           : tr("検索を終了しました");
+  QString text = state == RunState::Paused ? tr("検索を中断しました") : tr("検索を終了しました");
   if (unreadableFiles_ > 0) text += tr("\n開けなかったファイル %1 件").arg(unreadableFiles_);
   // The run went on without the opening cache, or without keeping what it read in it.
   if (session_.CacheProblem) text += tr("\nキャッシュを使えません");
@@ -221,8 +221,8 @@ void SearchWindow::FinishRun(RunState state) {
   program_.SearchActive = false;
   setCursor(Qt::ArrowCursor);
   // The swap stays as the run has it until the clear: a resumption goes on with it.
-  for (QWidget* w : std::initializer_list<QWidget*>{clearButton_, backButton_, subfoldersBox_, folderButton_,
-                                                    positionModeBox_})
+  for (QWidget* w : std::initializer_list<QWidget*>{clearButton_, backButton_, subfoldersBox_,
+                                                    folderButton_, positionModeBox_})
     w->setEnabled(true);
   pauseButton_->setEnabled(false);
   if (state_.PositionMode) ShowPositionContinuations();

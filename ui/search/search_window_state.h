@@ -28,29 +28,29 @@ enum class RunPart { Begin, Display, Paint, Engine, Events };
 
 struct SearchWindowState {
   // Pattern entry.
-  SearchPattern Pattern;           // entries (variant 0), PatternEntryCount, PatternLength
+  SearchPattern Pattern;  // entries (variant 0), PatternEntryCount, PatternLength
   // SearchBoard: its Board holds the colours of the entered stones, [column][row]; its
   // BoardMoveNo (SearchBoardMoveNo) is reset with it and otherwise unused.
   Position SearchBoard;
-  Int16 SearchColor = -1;          // colour of the last entry; -1 after a clear: Black first
-  Int16 SearchSymmetry = 0;        // orientation in which the hit shown is drawn
-  bool AnyShowsHitPattern = false; // cmdAny is "検索手順" (a hit was shown): a click draws the
-                                   // hit's pattern instead of adding a wildcard ("Any")
+  Int16 SearchColor = -1;           // colour of the last entry; -1 after a clear: Black first
+  Int16 SearchSymmetry = 0;         // orientation in which the hit shown is drawn
+  bool AnyShowsHitPattern = false;  // cmdAny is "検索手順" (a hit was shown): a click draws the
+                                    // hit's pattern instead of adding a wildcard ("Any")
 
   // The record of the hit shown, read into the window's own copy: HitMoveX and HitMoveY are its
   // MoveX and MoveY, SearchHandicap its HandicapCount, and SearchBoardSize, 19 after a clear, its
   // BoardSize.
   Record HitRecord;
-  Int16 HitFirstMove = 0;          // first matched move of the hit shown
-  RecordViews HitViews;            // what its reads show in the information window; the
-                                   // board record's views are never touched by them
-  std::string HitBytes;            // the bytes of the file that read, for the game beside the list
+  Int16 HitFirstMove = 0;  // first matched move of the hit shown
+  RecordViews HitViews;    // what its reads show in the information window; the
+                           // board record's views are never touched by them
+  std::string HitBytes;    // the bytes of the file that read, for the game beside the list
 
   // Position mode: the pattern is a region of the board, each point black, white, empty or
   // any, found whatever order of moves led to it.
   bool PositionMode = false;
-  PositionSearch PositionQuery;       // the region and its points, and the colour swap
-  BoardPoint PressPoint{0, 0};        // the point a press began on, for the release that ends it
+  PositionSearch PositionQuery;        // the region and its points, and the colour swap
+  BoardPoint PressPoint{0, 0};         // the point a press began on, for the release that ends it
   PositionContinuations PositionNext;  // the continuations of the last run's hits
   std::vector<PositionContinuationRow> PositionRows;  // as the table shows them, marked A, B, ...
 
