@@ -33,7 +33,7 @@ TEST(Clipboard, MoveListHoldsTheWholeRecordWithCrLfLines) {
   QGuiApplication::clipboard()->clear();
   program.Action("K25")->trigger();
   EXPECT_EQ(Clipboard(), CrLfLines({"#COMMENT", "", "INT 19 0", "MOV", " D04 Q16 A00 -"}));
-  EXPECT_EQ(program.Windows->Information->Memo2()->toPlainText(),
+  EXPECT_EQ(CopiedText(*program.Windows->Information)->toPlainText(),
             QStringLiteral("#COMMENT\n\nINT 19 0\nMOV\n D04 Q16 A00 -"));
   EXPECT_EQ(board.GamePosition().CurrentMove, 1);
   EXPECT_EQ(board.GameRecord().MoveCount, 3);

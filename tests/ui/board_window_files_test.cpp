@@ -582,7 +582,7 @@ TEST(SearchHit, AHitIsShownAtItsMoveInTheHitsView) {
   EXPECT_EQ(program.Board().GamePosition().CurrentMove, 7);
   EXPECT_TRUE(program.Action("K14")->isChecked());
   EXPECT_EQ(program.StatusLine(), QStringLiteral("黒7手目  D01     ハマ黒0子：白0子"));
-  EXPECT_EQ(program.Windows->Information->ListBox1()->item(0)->text(), FromUtf8(hit));
+  EXPECT_EQ(RecordList(*program.Windows->Information)->item(0)->text(), FromUtf8(hit));
 }
 
 TEST(NewGame, TheDialogSetsUpTheGameOnlyWhenItsTextsAreRight) {
@@ -612,7 +612,7 @@ TEST(NewGame, TheDialogSetsUpTheGameOnlyWhenItsTextsAreRight) {
     EXPECT_EQ(program.Board().RecordFileName(), record);
     EXPECT_EQ(program.Board().GameRecord().MoveCount, 120);
     EXPECT_EQ(program.Board().GameRecord().BoardSize, 19);
-    EXPECT_EQ(program.Windows->Information->ListBox1()->count(), 3);
+    EXPECT_EQ(RecordList(*program.Windows->Information)->count(), 3);
   }
   program.Dialogs.Clear();
   choose(QStringLiteral("13路盤"), QStringLiteral("2子"));
@@ -625,7 +625,7 @@ TEST(NewGame, TheDialogSetsUpTheGameOnlyWhenItsTextsAreRight) {
   EXPECT_EQ(g.modes.ComputerSides, 0);
   EXPECT_EQ(program.Caption(), QStringLiteral("Velmora"));
   EXPECT_EQ(program.Board().RecordFileName(), "");
-  EXPECT_EQ(program.Windows->Information->ListBox1()->count(), 0);
+  EXPECT_EQ(RecordList(*program.Windows->Information)->count(), 0);
   program.Board().NextMove();
   EXPECT_EQ(g.position.CurrentMove, 0);  // the new game has no moves yet
   // The view is kept.

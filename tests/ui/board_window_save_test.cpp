@@ -32,7 +32,7 @@ struct Program {
   }
   QStringList InformationLines() const {
     QStringList lines;
-    const QListWidget* list = program.Windows->Information->ListBox1();
+    const QListWidget* list = RecordList(*program.Windows->Information);
     for (int i = 0; i < list->count(); ++i) lines << list->item(i)->text();
     return lines;
   }

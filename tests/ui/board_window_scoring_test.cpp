@@ -36,7 +36,7 @@ struct NineLineGame {
   }
   BoardWindow& Board() const { return program.Board(); }
   InformationWindow& Info() const { return *program.Windows->Information; }
-  QStringList Result() const { return Lines(Info().ListBox2()); }
+  QStringList Result() const { return Lines(SecondList(Info())); }
   QRgb BoardColour() const { return Board().Canvas().BoardColour().rgb() & 0xFFFFFF; }
   // Inside a territory mark, off the grid lines; and outside the mark but inside a stone.
   QRgb Inner(int x, int y) const {
@@ -88,8 +88,8 @@ TEST(ScoringMenus, ScoringDisablesSixItemsAndTheWayBackEnablesThem) {
   EXPECT_EQ(button1->geometry(), QRect(8, 8, 321, 25));
   EXPECT_TRUE(board.Modes().ScoringMode);
   InformationWindow& info = *program.Windows->Information;
-  EXPECT_TRUE(info.ListBox2()->isVisible());
-  EXPECT_FALSE(info.ListBox1()->isVisible());
+  EXPECT_TRUE(SecondList(info)->isVisible());
+  EXPECT_FALSE(RecordList(info)->isVisible());
   EXPECT_EQ(info.x(), board.x() + board.frameGeometry().width());
   EXPECT_EQ(info.y(), board.y());
 
@@ -98,8 +98,8 @@ TEST(ScoringMenus, ScoringDisablesSixItemsAndTheWayBackEnablesThem) {
   EXPECT_FALSE(Enabled(program, "mnuTaikyokuGamen"));
   EXPECT_FALSE(button1->isVisible());
   EXPECT_FALSE(board.Modes().ScoringMode);
-  EXPECT_TRUE(info.ListBox1()->isVisible());
-  EXPECT_FALSE(info.ListBox2()->isVisible());
+  EXPECT_TRUE(RecordList(info)->isVisible());
+  EXPECT_FALSE(SecondList(info)->isVisible());
 
   // A reset of the game during scoring leaves it; the way back stays offered until chosen.
   program.Action("mnuSyukyoku")->trigger();
@@ -117,7 +117,7 @@ TEST(Scoring, AnEmptyBoardIsADraw) {
   ProgramFolder folder;
   StartedProgram program(folder);
   program.Action("mnuSyukyoku")->trigger();
-  EXPECT_EQ(Lines(program.Windows->Information->ListBox2()),
+  EXPECT_EQ(Lines(SecondList(*program.Windows->Information)),
             Expected({"黒地 0", "黒ﾊﾏ 0", "黒   0", "白地 0", "白ﾊﾏ 0", "白   0", "盤面持碁"}));
   EXPECT_EQ(program.StatusLine(), QStringLiteral("盤面持碁"));
 }
@@ -145,7 +145,7 @@ TEST(Scoring, ARecordsKomiAddsAResultLineAfterTheSeven) {
     program.Action("mnuSyukyoku")->trigger();
     QStringList expected = seven;
     if (line) expected << QString::fromUtf8(line);
-    EXPECT_EQ(Lines(program.Windows->Information->ListBox2()), expected);
+    EXPECT_EQ(Lines(SecondList(*program.Windows->Information)), expected);
     EXPECT_EQ(program.StatusLine(), QStringLiteral("盤面持碁"));  // the board's result
     program.Action("mnuTaikyokuGamen")->trigger();
   }
@@ -251,7 +251,7 @@ TEST(Scoring, ASmallBoardAfterALargeOneScoresAsIfAlone) {
     program.Board().SetUpNewGame(13, 0);
     PlayMoves(program.Board(), small);
     program.Action("mnuSyukyoku")->trigger();
-    alone = Lines(program.Windows->Information->ListBox2());
+    alone = Lines(SecondList(*program.Windows->Information));
   }
   ProgramFolder folder;
   StartedProgram program(folder);
@@ -263,7 +263,7 @@ TEST(Scoring, ASmallBoardAfterALargeOneScoresAsIfAlone) {
   board.SetUpNewGame(13, 0);
   PlayMoves(board, small);
   program.Action("mnuSyukyoku")->trigger();
-  EXPECT_EQ(Lines(program.Windows->Information->ListBox2()), alone);
+  EXPECT_EQ(Lines(SecondList(*program.Windows->Information)), alone);
   EXPECT_EQ(alone, Expected({"黒地 1", "黒ﾊﾏ 0", "黒   1", "白地 0", "白ﾊﾏ 0", "白   0",
                              "盤面黒 1 目勝ち"}));
 }

@@ -131,24 +131,24 @@ TEST(InformationWindow, ListsAndTheCommentFillTheWindowAndItSitsBesideTheBoard) 
   info.show();
   // The lists at (11, 16) with 8 pixels of margin at the right, the comment below them with
   // two fifths of the height and 8 pixels between and beneath.
-  EXPECT_EQ(info.ListBox1()->geometry(), QRect(11, 16, 302, 258));
-  EXPECT_EQ(info.MoveComment()->geometry(), QRect(11, 282, 302, 172));
+  EXPECT_EQ(RecordList(info)->geometry(), QRect(11, 16, 302, 258));
+  EXPECT_EQ(CommentBox(info)->geometry(), QRect(11, 282, 302, 172));
   info.resize(info.width() + 100, info.height() + 100);
-  EXPECT_EQ(info.ListBox1()->geometry(), QRect(11, 16, 402, 318));
-  EXPECT_EQ(info.ListBox2()->geometry(), QRect(11, 16, 402, 318));
-  EXPECT_EQ(info.MoveComment()->geometry(), QRect(11, 342, 402, 212));
-  EXPECT_TRUE(info.MoveComment()->isReadOnly());
-  EXPECT_TRUE(info.ListBox2()->isHidden());
-  EXPECT_TRUE(info.Memo2()->isHidden());
-  EXPECT_EQ(info.Memo2()->toPlainText(), QStringLiteral("Memo1"));
-  EXPECT_EQ(QFontInfo(info.Memo2()->font()).family(), QStringLiteral("Noto Sans Mono CJK JP"));
-  EXPECT_EQ(info.Memo2()->font().pixelSize(), 13);
+  EXPECT_EQ(RecordList(info)->geometry(), QRect(11, 16, 402, 318));
+  EXPECT_EQ(SecondList(info)->geometry(), QRect(11, 16, 402, 318));
+  EXPECT_EQ(CommentBox(info)->geometry(), QRect(11, 342, 402, 212));
+  EXPECT_TRUE(CommentBox(info)->isReadOnly());
+  EXPECT_TRUE(SecondList(info)->isHidden());
+  EXPECT_TRUE(CopiedText(info)->isHidden());
+  EXPECT_EQ(CopiedText(info)->toPlainText(), QStringLiteral("Memo1"));
+  EXPECT_EQ(QFontInfo(CopiedText(info)->font()).family(), QStringLiteral("Noto Sans Mono CJK JP"));
+  EXPECT_EQ(CopiedText(info)->font().pixelSize(), 13);
 
   info.ShowSecondList();
-  info.ListBox2()->addItem(QStringLiteral("黒地 3"));
+  SecondList(info)->addItem(QStringLiteral("黒地 3"));
   info.ShowRecordList();
-  EXPECT_EQ(info.ListBox2()->count(), 0);
-  EXPECT_FALSE(info.ListBox1()->isHidden());
+  EXPECT_EQ(SecondList(info)->count(), 0);
+  EXPECT_FALSE(RecordList(info)->isHidden());
 
   QWidget board;
   board.setGeometry(40, 50, 400, 500);
@@ -172,11 +172,11 @@ TEST(InformationWindow, RowsAndTheCommentFollowTheFontsMetrics) {
   views.InformationList.Add(InformationKind::C, "first\nsecond\r\nthird");
   info.SetRecordLines(views);
   // A value with line breaks is one row like the others.
-  EXPECT_EQ(info.ListBox1()->item(2)->text(), QStringLiteral("C : first second third"));
+  EXPECT_EQ(RecordList(info)->item(2)->text(), QStringLiteral("C : first second third"));
   // A writer may ask for rows of the window's first font: 18 pixels.
   for (const char* line : {"黒地 3", "白地 2"})
-    (new QListWidgetItem(QString::fromUtf8(line), info.ListBox2()))->setSizeHint(QSize(0, 18));
-  EXPECT_EQ(info.ListBox1()->visualItemRect(info.ListBox1()->item(0)).height(), 18);
+    (new QListWidgetItem(QString::fromUtf8(line), SecondList(info)))->setSizeHint(QSize(0, 18));
+  EXPECT_EQ(RecordList(info)->visualItemRect(RecordList(info)->item(0)).height(), 18);
   for (int points : {14, 24}) {
     SCOPED_TRACE(points);
     QFont large = info.font();
@@ -184,7 +184,7 @@ TEST(InformationWindow, RowsAndTheCommentFollowTheFontsMetrics) {
     info.setFont(large);
     info.resize(321, 200);
     const QFontMetrics metrics(large);
-    for (QListWidget* list : {info.ListBox1(), info.ListBox2()}) {
+    for (QListWidget* list : {RecordList(info), SecondList(info)}) {
       list->show();
       const QRect row = list->visualItemRect(list->item(0));
       EXPECT_GE(row.height(), metrics.height() + 2);  // descenders and all
@@ -192,8 +192,8 @@ TEST(InformationWindow, RowsAndTheCommentFollowTheFontsMetrics) {
       EXPECT_EQ(list->visualItemRect(list->item(1)).top(), row.bottom() + 1);
     }
     // A low window still shows four lines of comment, the lists giving way.
-    EXPECT_GE(info.MoveComment()->height(), 4 * metrics.lineSpacing());
-    EXPECT_EQ(info.MoveComment()->geometry().bottom(), 200 - 8 - 1);
+    EXPECT_GE(CommentBox(info)->height(), 4 * metrics.lineSpacing());
+    EXPECT_EQ(CommentBox(info)->geometry().bottom(), 200 - 8 - 1);
   }
 }
 
@@ -228,7 +228,7 @@ TEST(InformationWindow, TheCommentFollowsTheMoveOnTheBoard) {
   ProgramFolder folder;
   StartedProgram program(folder);
   BoardWindow& board = program.Board();
-  const QPlainTextEdit& comment = *program.Windows->Information->MoveComment();
+  const QPlainTextEdit& comment = *CommentBox(*program.Windows->Information);
   // A first node with two comments, in Shift-JIS without CA, and moves that have their own.
   const std::string sgf = "(;GM[1]SZ[19]C[" + EncodeCp932(QStringLiteral("黒番：本因坊")) +
                           "]C[second];B[pd]C[one];W[dd]C[two];B[pp])";
@@ -288,7 +288,7 @@ TEST(InformationWindow, RecordTextsAreShownInTheRecordsCharset) {
   for (const auto& [file, line] : cases) {
     program.Dialogs.ThenOpen(FromUtf8(file));
     program.Board().OpenRecord();
-    QListWidget* list = program.Windows->Information->ListBox1();
+    QListWidget* list = RecordList(*program.Windows->Information);
     ASSERT_GE(list->count(), 2);
     EXPECT_EQ(list->item(0)->text(), FromUtf8(file));
     QStringList lines;

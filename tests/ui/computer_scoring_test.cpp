@@ -26,7 +26,7 @@ std::vector<std::string> WallsAndAWhiteBlock() {
 }
 
 QString ResultLine(const ComputerProgram& c) {
-  const QListWidget* list = c.program.Windows->Information->ListBox2();
+  const QListWidget* list = SecondList(*c.program.Windows->Information);
   return list->count() == 7 ? list->item(6)->text() : QString();
 }
 

@@ -135,7 +135,7 @@ TEST(EnglishWindows, NoJapaneseTextOutsideRecordData) {
   s.Dialogs().ThenAnswer(Answer::No);
   board.OpenRecordFromOutside(game);
   s.program.Action("mnuSyukyoku")->trigger();
-  EXPECT_EQ(s.program.Windows->Information->ListBox2()->count(), 8);  // with the komi's line
+  EXPECT_EQ(SecondList(*s.program.Windows->Information)->count(), 8);  // with the komi's line
   finder.Walk(board);
   finder.Walk(*s.program.Windows->Information);
   s.program.Action("mnuTaikyokuGamen")->trigger();

@@ -53,11 +53,11 @@ TEST(HitDisplay, TheRecordIsShownWhereThePatternWasEntered) {
   EXPECT_TRUE(s.Button("cmdAny")->isEnabled());
   // The information window, beside the search window, shows the hit's record.
   InformationWindow& info = *s.program.Windows->Information;
-  EXPECT_FALSE(info.ListBox1()->isHidden());
-  EXPECT_TRUE(info.ListBox2()->isHidden());
-  ASSERT_GE(info.ListBox1()->count(), 2);
-  EXPECT_EQ(info.ListBox1()->item(0)->text(), FromUtf8(s.paths[0]));
-  EXPECT_EQ(info.ListBox1()->item(2)->text(), QStringLiteral("PB : Someone"));
+  EXPECT_FALSE(RecordList(info)->isHidden());
+  EXPECT_TRUE(SecondList(info)->isHidden());
+  ASSERT_GE(RecordList(info)->count(), 2);
+  EXPECT_EQ(RecordList(info)->item(0)->text(), FromUtf8(s.paths[0]));
+  EXPECT_EQ(RecordList(info)->item(2)->text(), QStringLiteral("PB : Someone"));
   EXPECT_EQ(info.pos().x(), s.Search().x() + s.Search().frameGeometry().width());
   // The refresh of the click left 検索 off and 盤に戻る on.
   EXPECT_FALSE(s.Button("cmdKensaku")->isEnabled());
@@ -241,8 +241,8 @@ TEST(HitOpening, SearchReadsLeaveTheBoardRecordsViewsAlone) {
   s.Button("cmdRet")->click();
   EXPECT_TRUE(s.Search().isHidden());
   InformationWindow& info = *s.program.Windows->Information;
-  EXPECT_FALSE(info.ListBox1()->isHidden());
-  EXPECT_EQ(info.ListBox1()->item(0)->text(), FromUtf8(mine));
+  EXPECT_FALSE(RecordList(info)->isHidden());
+  EXPECT_EQ(RecordList(info)->item(0)->text(), FromUtf8(mine));
   s.Board().MarkRecordModified();
   ASSERT_TRUE(s.Board().Save());
   std::string bytes;
@@ -312,8 +312,8 @@ TEST(HitList, BackToTheBoardAndTheHelpAtItsTopic) {
   windows->Search->findChild<QAction*>(QStringLiteral("mnuModoru"))->trigger();
   EXPECT_TRUE(windows->Search->isHidden());
   EXPECT_TRUE(windows->Board->isVisible());
-  EXPECT_FALSE(windows->Information->ListBox1()->isHidden());
-  EXPECT_TRUE(windows->Information->ListBox2()->isHidden());
+  EXPECT_FALSE(RecordList(*windows->Information)->isHidden());
+  EXPECT_TRUE(SecondList(*windows->Information)->isHidden());
 }
 
 }  // namespace

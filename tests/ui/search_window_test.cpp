@@ -134,8 +134,8 @@ TEST(SearchWindow, StartUpCreatesTheWindowsInOrderAndTheFontReachesTheSearchWind
   ProgramFolder folder;
   StartedProgram program(folder, /*runTimer=*/false);
   // Created after the information window, the search window has switched it to its second list.
-  EXPECT_TRUE(program.Windows->Information->ListBox1()->isHidden());
-  EXPECT_FALSE(program.Windows->Information->ListBox2()->isHidden());
+  EXPECT_TRUE(RecordList(*program.Windows->Information)->isHidden());
+  EXPECT_FALSE(SecondList(*program.Windows->Information)->isHidden());
   auto* refresh = program.Windows->Search->findChild<QTimer*>(QStringLiteral("Timer1"));
   EXPECT_TRUE(refresh->isActive());  // the clear at creation asks for a refresh
   EXPECT_TRUE(QTest::qWaitFor([&] { return program.Board().BoardReady(); }));
@@ -328,8 +328,8 @@ TEST(SearchWindow, ActivationPutsTheInformationWindowBesideItWithItsSecondList) 
   info.ShowRecordList();
   s.Search().move(200, 150);
   s.Search().OnActivated();
-  EXPECT_TRUE(info.ListBox1()->isHidden());
-  EXPECT_FALSE(info.ListBox2()->isHidden());
+  EXPECT_TRUE(RecordList(info)->isHidden());
+  EXPECT_FALSE(SecondList(info)->isHidden());
   EXPECT_EQ(info.pos(), QPoint(s.Search().x() + s.Search().frameGeometry().width(), s.Search().y()));
   // Where beside would be off the screen, it stays on it at the screen's right edge.
   const QRect area = s.Search().screen()->availableGeometry();

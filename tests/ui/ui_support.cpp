@@ -130,4 +130,28 @@ QRgb PixelNear(BoardWindow& board, int x, int y, int dx, int dy) {
   return PixelAt(board.Image()->Canvas(), centre + QPoint(dx, dy));
 }
 
+namespace {
+
+template <typename Widget>
+Widget* NamedChild(const InformationWindow& window, const char* name) {
+  auto* widget = window.findChild<Widget*>(QString::fromLatin1(name));
+  EXPECT_NE(widget, nullptr) << "the information window has no " << name;
+  return widget;
+}
+
+}  // namespace
+
+QListWidget* RecordList(const InformationWindow& window) {
+  return NamedChild<QListWidget>(window, "ListBox1");
+}
+QListWidget* SecondList(const InformationWindow& window) {
+  return NamedChild<QListWidget>(window, "ListBox2");
+}
+QPlainTextEdit* CopiedText(const InformationWindow& window) {
+  return NamedChild<QPlainTextEdit>(window, "Memo2");
+}
+QPlainTextEdit* CommentBox(const InformationWindow& window) {
+  return NamedChild<QPlainTextEdit>(window, "memComment");
+}
+
 }  // namespace velmora

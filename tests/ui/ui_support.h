@@ -4,6 +4,8 @@
 #pragma once
 
 #include <QImage>
+#include <QListWidget>
+#include <QPlainTextEdit>
 #include <QString>
 #include <QTemporaryDir>
 #include <QTest>
@@ -15,6 +17,7 @@
 
 #include "app/velmora_windows.h"
 #include "ui/board/board_window.h"
+#include "ui/information/information_window.h"
 #include "ui/common/language.h"
 #include "ui/common/scripted_dialogs.h"
 
@@ -102,5 +105,13 @@ void PressPixel(BoardWindow& board, QPoint pos, Qt::MouseButton button = Qt::Lef
 void PlayMoves(BoardWindow& board, const std::vector<std::string>& pairs);
 // The colour of the board picture at record point (x, y) shifted by (dx, dy) pixels.
 QRgb PixelNear(BoardWindow& board, int x, int y, int dx = 0, int dy = 0);
+
+// The information window's widgets, found by their names: the record list (ListBox1), the
+// second list of the scoring result and the hits (ListBox2), the hidden text of the last
+// clipboard export (Memo2) and the comment of the move shown (memComment).
+QListWidget* RecordList(const InformationWindow& window);
+QListWidget* SecondList(const InformationWindow& window);
+QPlainTextEdit* CopiedText(const InformationWindow& window);
+QPlainTextEdit* CommentBox(const InformationWindow& window);
 
 }  // namespace velmora

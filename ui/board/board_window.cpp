@@ -5,7 +5,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLayout>
-#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
@@ -204,7 +203,7 @@ void BoardWindow::SetUpNewGame(Int16 boardSize, Int16 handicapCount) {
   // Nothing of the old record goes with the new game: not its header, comments or game
   // information, nor its charset (the default, Shift-JIS undeclared, again).
   views_ = RecordViews{};
-  if (informationWindow_) informationWindow_->ListBox1()->clear();
+  if (informationWindow_) informationWindow_->ClearRecordLines();
   record_.BoardSize = boardSize;
   record_.HandicapCount = handicapCount;
   SetStandardHandicapStones(record_.HandicapStones, handicapCount, boardSize);

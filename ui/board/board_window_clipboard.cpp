@@ -2,7 +2,6 @@
 // the position in the record's own orientation. Neither changes the game.
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QPlainTextEdit>
 
 #include "records/exports.h"
 #include "ui/board/board_window.h"
@@ -11,17 +10,17 @@
 
 namespace velmora {
 
-// Plain text, every line ending in CR LF, the last one included. The information window's
-// hidden memo keeps the lines as its work area.
+// Plain text, every line ending in CR LF, the last one included. The information window keeps
+// the lines of the last export.
 void BoardWindow::CopyLinesToClipboard(const std::vector<std::string>& lines) {
   QString text;
-  QStringList memo;
+  QStringList shownLines;
   for (const std::string& line : lines) {
     const QString shown = FromUtf8(line);
     text += shown + QStringLiteral("\r\n");
-    memo << shown;
+    shownLines << shown;
   }
-  if (informationWindow_) informationWindow_->Memo2()->setPlainText(memo.join(u'\n'));
+  if (informationWindow_) informationWindow_->KeepCopiedLines(shownLines);
   QGuiApplication::clipboard()->setText(text);
 }
 

@@ -4,7 +4,6 @@
 // judgement of the dead stones is asked for in the background and marks them first.
 #include <QAction>
 #include <QLabel>
-#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <algorithm>
@@ -124,10 +123,7 @@ void BoardWindow::ShowScoreResult() {
   if (const std::optional<Komi> komi = ParseKomi(KomiText(views_), record_.BoardSize))
     lines.push_back(KomiResultText(scoring_, *komi));
   if (informationWindow_) {
-    informationWindow_->ShowSecondList();
-    QListWidget* list = informationWindow_->ListBox2();
-    list->clear();
-    list->addItems(lines);
+    informationWindow_->ShowScoreLines(lines);
     informationWindow_->PlaceBeside(*this);
   }
   backToGameAction_->setEnabled(true);
@@ -145,10 +141,7 @@ void BoardWindow::RestoreScoringPicture() {
 
 void BoardWindow::LeaveScoring() {
   StopComputerThinking();  // the dead stones are no longer asked for
-  if (informationWindow_) {
-    informationWindow_->ListBox1()->show();
-    informationWindow_->ListBox2()->hide();
-  }
+  if (informationWindow_) informationWindow_->HideScoreLines();
   SetScoringItemsEnabled(true);
   backToGameButton_->hide();
   // The whole board from Board: the marks go, the stones marked dead come back.

@@ -74,7 +74,6 @@ InformationWindow::InformationWindow(const SettingsData& settings)
   comment_->setObjectName(QStringLiteral("memComment"));
   comment_->setReadOnly(true);
   comment_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-  // FormCreate
   ApplyPlace(*this, settings.FileExisted
                         ? VisiblePlace(settings.Information, DefaultInformationPlace)
                         : DefaultInformationPlace);
@@ -86,9 +85,34 @@ void InformationWindow::ShowRecordList() {
   recordList_->show();
 }
 
+void InformationWindow::ClearRecordLines() { recordList_->clear(); }
+
+void InformationWindow::ClearForRead() {
+  if (!secondList_->isHidden() || secondList_->count() > 0 || recordList_->isHidden())
+    ShowRecordList();
+  if (recordList_->count() > 0) recordList_->clear();
+}
+
 void InformationWindow::ShowSecondList() {
   recordList_->hide();
   secondList_->show();
+}
+
+void InformationWindow::ClearSecondList() { secondList_->clear(); }
+
+void InformationWindow::ShowScoreLines(const QStringList& lines) {
+  ShowSecondList();
+  secondList_->clear();
+  secondList_->addItems(lines);
+}
+
+void InformationWindow::HideScoreLines() {
+  recordList_->show();
+  secondList_->hide();
+}
+
+void InformationWindow::KeepCopiedLines(const QStringList& lines) {
+  copiedText_->setPlainText(lines.join(u'\n'));
 }
 
 void InformationWindow::SetRecordLines(const RecordViews& views) {

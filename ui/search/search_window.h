@@ -196,7 +196,6 @@ class SearchWindow final : public QMainWindow, public SearchFolderTarget {
   void RebuildHitItems();
   int SelectedHit() const;
   bool ReadHitRecord(const std::string& path);
-  void ClearInformationForRead();
   // What a run left to show of its file: Label1's text, the information window's place.
   void ShowPendingRunState();
   void SetResultsCaption(const std::string& name, bool modified);

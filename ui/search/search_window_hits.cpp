@@ -53,7 +53,7 @@ bool SearchWindow::ReadHitRecord(const std::string& path) {
   }
   if (hooks.Effects.ShowList) information_.ShowRecordList();
   if (program_.SearchActive) {
-    information_.ListBox1()->clear();
+    information_.ClearRecordLines();
   } else {
     information_.SetRecordLines(state_.HitViews);
   }
@@ -68,7 +68,7 @@ bool SearchWindow::ReadHitRecord(const std::string& path) {
 void SearchWindow::ShowSelectedHit() {
   const int k = SelectedHit();
   if (k < 0) return;
-  information_.ListBox2()->clear();
+  information_.ClearSecondList();
   SetAnyButtonRole(true);
   anyButton_->setEnabled(true);
   information_.PlaceBeside(*this);

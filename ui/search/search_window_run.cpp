@@ -159,7 +159,7 @@ void SearchWindow::AfterFileRead(const FileStep& step) {
   // The reader's effects on the windows: the information window shows its first list, empty
   // while a run reads; a record that ended normally places it beside this window and names
   // the folder the board window's open dialog starts in.
-  ClearInformationForRead();
+  information_.ClearForRead();
   if (step.Outcome.EndedNormally) {
     placeInformation_ = true;  // at the next moment anyone can see it
     if (!LiesIn(path, program_.OpenDialogFolder)) program_.OpenDialogFolder = FolderOf(path);
@@ -175,15 +175,6 @@ void SearchWindow::ShowPendingRunState() {
     information_.PlaceBeside(*this);
     placeInformation_ = false;
   }
-}
-
-void SearchWindow::ClearInformationForRead() {
-  // Every read empties both lists and shows the first; done only where it changes something,
-  // since a run reads thousands of files.
-  if (!information_.ListBox2()->isHidden() || information_.ListBox2()->count() > 0 ||
-      information_.ListBox1()->isHidden())
-    information_.ShowRecordList();
-  if (information_.ListBox1()->count() > 0) information_.ListBox1()->clear();
 }
 
 void SearchWindow::MarkResultsModified() {
