@@ -1,8 +1,8 @@
 // The hit list: one HitEntry a hit, in the order the hits were found or read. The three entry
-// forms of a hit are made from it only to be shown or saved: the short entry that
-// lstKensakuFile shows ("name,sym,first,last,", the file name without its folder), the full
-// path (lstKensakuFile2), and the long entry "path,sym,first,last,pattern" (lstKensakuFile3),
-// which is the line of the results file. Numbers are decimal without leading zeros.
+// forms of a hit are made from it only to be shown or saved: the short entry that the search
+// window's hit list shows ("name,sym,first,last,", the file name without its folder), the full
+// path, and the long entry "path,sym,first,last,pattern", which is the line of the results
+// file. Numbers are decimal without leading zeros.
 //
 // A hit of the position search has the same forms with other numbers: "name,sym,move,swap,",
 // and "path,sym,move,swap,pattern" with the position pattern's text; its first and last move
@@ -38,9 +38,9 @@ struct HitEntry {
 using HitList = std::vector<HitEntry>;
 
 // The three entry forms of a hit.
-std::string ShortHitEntry(const HitEntry& hit);     // lstKensakuFile
-std::string FullPathHitEntry(const HitEntry& hit);  // lstKensakuFile2
-std::string LongHitEntry(const HitEntry& hit);      // lstKensakuFile3: ResultsLine if it has one
+std::string ShortHitEntry(const HitEntry& hit);     // as the hit list shows it
+std::string FullPathHitEntry(const HitEntry& hit);  // the path
+std::string LongHitEntry(const HitEntry& hit);      // the results-file line: ResultsLine if it has one
 
 // The line of a position hit that velmora-cli position prints: "path,sym,move,swap".
 std::string PositionHitLine(const HitEntry& hit);

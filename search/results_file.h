@@ -1,4 +1,4 @@
-// The results file (".vel"): one line per hit, its long entry (lstKensakuFile3), each ended by
+// The results file (".vel"): one line per hit, its long entry (LongHitEntry), each ended by
 // CR LF; an empty hit list gives an empty file. The text is Shift-JIS, except that the path
 // bytes are written as the file system names them (UTF-8), so that every name reads back and
 // opens.

@@ -150,7 +150,7 @@ TEST(BoardWindowStartUp, TheTimerCompletesStartUpWithAnEmptyBoard) {
   EXPECT_EQ(program.Windows->Information->geometry().topLeft(), QPoint(489, 48));
   EXPECT_EQ(program.Windows->Information->size(), QSize(321, 462));
 
-  VELMORA_WAIT_FOR(board.BoardReady());  // Timer1, 10 ms after the message loop runs
+  VELMORA_WAIT_FOR(board.BoardReady());  // the start-up timer, 10 ms after the message loop runs
   EXPECT_TRUE(board.isVisible());
   EXPECT_TRUE(program.Windows->Information->isVisible());
   EXPECT_EQ(program.Caption(), QStringLiteral("Velmora"));

@@ -127,7 +127,7 @@ TEST(DirChooser, ClosingChangesNothingButTheFolderOfTheListWhichTheNextRunWalks)
     return d.result();
   });
   s.Button("btnDir")->click();
-  // Label2 names the folder that the next run walks.
+  // The search window's folder label names the folder that the next run walks.
   EXPECT_EQ(s.Search().findChild<PathLabel*>(QStringLiteral("Label2"))->Path(), FromUtf8(kifu));
   EXPECT_TRUE(s.Subfolders()->isChecked());
   EXPECT_EQ(s.State().OpenDialogFolder, "/before");

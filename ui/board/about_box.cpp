@@ -67,7 +67,7 @@ AboutBox::AboutBox() {
   ok->setFocus();
   connect(ok, &QPushButton::clicked, this, &AboutBox::Dismiss);
 
-  // FormCreate: the version text.
+  // The version text.
   QLabel* version = panel->findChild<QLabel*>(QStringLiteral("Label2"));
   version->setText(VersionText());
   version->adjustSize();

@@ -1,4 +1,4 @@
-// The widget that shows a board picture: imgGOBAN of the board window and imgKensakuGOBAN of
+// The widget that shows a board picture: the board of the board window and the search board of
 // the search window. The picture is a persistent image that the drawing changes point by point;
 // the widget repaints only the parts that changed. The image holds the screen's pixels: its
 // size in device pixels is its logical size times the widget's device pixel ratio, and the

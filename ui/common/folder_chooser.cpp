@@ -122,7 +122,7 @@ FolderChooser::FolderChooser(ProgramState& program)
   confirmButton_->setAutoDefault(false);
   connect(confirmButton_, &QPushButton::clicked, this, &FolderChooser::Confirm);
 
-  // FormCreate
+  // Its place, and the folder its list starts at.
   const SettingsData& settings = program_.Settings;
   const std::string& openDialogFolder = program_.OpenDialogFolder;
   ApplyPlace(*this, settings.FileExisted ? VisiblePlace(settings.DirChooser, DefaultDirChooserPlace)

@@ -33,7 +33,7 @@ class SearchFolderTarget {
   virtual ~SearchFolderTarget() = default;
   // 階層下も検索 of the search window, which the chooser's own option takes when it is shown.
   virtual bool SearchSubfolders() const = 0;
-  // Confirming: the search window's folder label (Label2) and its 階層下も検索.
+  // Confirming: the search window's folder label and its 階層下も検索.
   virtual void SetSearchFolder(const QString& folder, bool subfolders) = 0;
 };
 
@@ -44,7 +44,7 @@ std::vector<std::pair<QString, std::string>> ChooserPlaces();
 class FolderChooser final : public QDialog {
   Q_OBJECT
  public:
-  // FormCreate: with a settings file the chooser takes its line's place, without one it opens
+  // With a settings file the chooser takes its line's place, without one it opens
   // at 20, 20 with 435 x 268 pixels. Its list starts at the folder it showed when the program
   // last closed (SearchFolderKey); without one, with a settings file, at the folder of the
   // board window's open dialog (the home folder when that folder is gone), else at the current
