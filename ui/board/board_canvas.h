@@ -1,4 +1,4 @@
-// The drawing of the board picture on the canvas of imgGOBAN: the whole board (grid, star
+// The drawing of the board window's picture on its canvas: the whole board (grid, star
 // points, labels, stones) and single points (a stone, the last-move mark, an erased point with
 // its grid segments and star point restored), in the view the canvas holds. Stones and marks
 // are antialiased; a point is always repainted whole within its cell, so its pixels never

@@ -1,4 +1,4 @@
-// tblNext: the continuation table beside the search board. One row per continuation of the run,
+// The continuation table beside the search board. One row per continuation of the run,
 // most frequent first: its mark, its point in the board window's notation ("Q16", "pass", or
 // the end of the record), its count, its share of the hits, and each side's win rate over the
 // games whose result is known, with their number. The first MarkLetters rows of points carry the
