@@ -202,6 +202,14 @@ void SearchWindow::createControls() {
   LayOutControls();
 }
 
+namespace {
+
+// The two opens keep the tags their menu items have always had.
+constexpr int OpenInPlaceTag = 5;
+constexpr int OpenInAdditionTag = 6;
+
+}  // namespace
+
 void SearchWindow::createMenus() {
   QMenuBar* bar = menuBar();
   bar->setObjectName(QStringLiteral("MainMenu1"));
@@ -215,10 +223,10 @@ void SearchWindow::createMenus() {
     file->addAction(action);
     return action;
   };
-  connect(item("nmuOpen1", tr("開く"), static_cast<int>(ResultsOpen::InPlace)), &QAction::triggered,
-          this, [this] { OpenResults(ResultsOpen::InPlace); });
-  connect(item("nmuOpen2", tr("開く（追加）"), static_cast<int>(ResultsOpen::InAddition)),
-          &QAction::triggered, this, [this] { OpenResults(ResultsOpen::InAddition); });
+  connect(item("nmuOpen1", tr("開く"), OpenInPlaceTag), &QAction::triggered, this,
+          [this] { OpenResults(ResultsOpen::InPlace); });
+  connect(item("nmuOpen2", tr("開く（追加）"), OpenInAdditionTag), &QAction::triggered, this,
+          [this] { OpenResults(ResultsOpen::InAddition); });
   saveResultsAction_ = item("nmuSave1", tr("上書き保存"), 0);
   saveResultsAction_->setEnabled(false);
   connect(saveResultsAction_, &QAction::triggered, this, [this] { SaveResults(); });

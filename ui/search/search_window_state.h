@@ -15,8 +15,8 @@
 
 namespace velmora {
 
-// How an open of a results file takes its hits; the values are the tags of nmuOpen1 and nmuOpen2.
-enum class ResultsOpen { InPlace = 5, InAddition = 6 };
+// How an open of a results file takes its hits: in place of those in the list, or after them.
+enum class ResultsOpen { InPlace, InAddition };
 // Which name the overwrite save writes (ResultsSaveTarget): the current results file, or the
 // one an open is about to replace (PreviousResultsName).
 enum class ResultsSaveTarget { CurrentName, PreviousName };
