@@ -81,6 +81,7 @@ class SearchWindow final : public QMainWindow, public SearchFolderTarget {
   void ChooseFolder();
   // Pattern entry.
   void PressBoard(Qt::MouseButton button, int x, int y);
+  // cmdAny: 検索手順 once a hit has been shown (ShowHitPattern), else Any (AddWildcard).
   void PressAnyButton();
   void ClearPattern();
   // Draws record point (x, y) in the view of SearchSymmetry on SearchBoardSize lines; mode 1 a
@@ -169,6 +170,11 @@ class SearchWindow final : public QMainWindow, public SearchFolderTarget {
   void ShowPatternCount();
   // True, with a word in lblTesu, when the pattern holds entries entries already (the most).
   bool RefuseEntryBeyondLimit(int entries);
+  // Draws the pattern with which the selected hit was found, as it was entered.
+  void ShowHitPattern();
+  // Adds a wildcard entry: one reply played elsewhere. Not to a position, nor while a run has
+  // the pattern.
+  void AddWildcard();
   void EnterStone(BoardPoint point);
   void TakeBackEntry();
   // The explorer's steps (kensaku_explorer.cpp).

@@ -104,33 +104,41 @@ void SearchWindow::PressBoard(Qt::MouseButton button, int x, int y) {
 
 void SearchWindow::PressAnyButton() {
   if (state_.AnyShowsHitPattern) {
-    // 検索手順: the pattern with which the selected hit was found, as it was entered.
-    RefreshWindow();
-    state_.SearchSymmetry = 0;
-    state_.SearchColor = Black;
-    const int k = SelectedHit();
-    if (k >= 0 && hits_[static_cast<std::size_t>(k)].Kind == HitKind::Position) {
-      PositionPattern pattern;
-      if (ParsePositionPattern(hits_[static_cast<std::size_t>(k)].PatternText, pattern).empty())
-        DrawPositionPattern(pattern, false);
-    } else if (k >= 0) {
-      const std::string& text = hits_[static_cast<std::size_t>(k)].PatternText;
-      for (std::size_t j = 0; j + 1 < text.size(); j += 2) {
-        const BoardPoint p = PointOfLetters(text[j], text[j + 1]);
-        if (text.compare(j, 2, "TT") != 0)
-          DrawRecordPoint(static_cast<Int16>(p.x), static_cast<Int16>(p.y), StoneMode);
-        state_.SearchColor = static_cast<Int16>(-state_.SearchColor);
-      }
-      // The pattern of the table: its marks come back, to be clicked again.
-      if (session_.SearchBusy && text == session_.PatternText) {
-        marksOnBoard_ = true;
-        DrawPatternBoard(true);
-      }
-    }
-    boardImage_->RepaintNow();
-    return;
+    ShowHitPattern();
+  } else {
+    AddWildcard();
   }
-  // A wildcard; the pattern is frozen while a run has it. A position has none.
+}
+
+void SearchWindow::ShowHitPattern() {
+  // 検索手順: the pattern with which the selected hit was found, as it was entered.
+  RefreshWindow();
+  state_.SearchSymmetry = 0;
+  state_.SearchColor = Black;
+  const int k = SelectedHit();
+  if (k >= 0 && hits_[static_cast<std::size_t>(k)].Kind == HitKind::Position) {
+    PositionPattern pattern;
+    if (ParsePositionPattern(hits_[static_cast<std::size_t>(k)].PatternText, pattern).empty())
+      DrawPositionPattern(pattern, false);
+  } else if (k >= 0) {
+    const std::string& text = hits_[static_cast<std::size_t>(k)].PatternText;
+    for (std::size_t j = 0; j + 1 < text.size(); j += 2) {
+      const BoardPoint p = PointOfLetters(text[j], text[j + 1]);
+      if (text.compare(j, 2, "TT") != 0)
+        DrawRecordPoint(static_cast<Int16>(p.x), static_cast<Int16>(p.y), StoneMode);
+      state_.SearchColor = static_cast<Int16>(-state_.SearchColor);
+    }
+    // The pattern of the table: its marks come back, to be clicked again.
+    if (session_.SearchBusy && text == session_.PatternText) {
+      marksOnBoard_ = true;
+      DrawPatternBoard(true);
+    }
+  }
+  boardImage_->RepaintNow();
+}
+
+void SearchWindow::AddWildcard() {
+  // The pattern is frozen while a run has it. A position has no wildcard.
   if (state_.PositionMode || session_.SearchBusy ||
       RefuseEntryBeyondLimit(state_.Pattern.PatternEntryCount))
     return;
