@@ -158,7 +158,12 @@ class SearchWindow final : public QMainWindow, public SearchFolderTarget {
   void MarkPart(RunPart part) {
     if (partObserver_) partObserver_(part);
   }
-  void SetAnyButtonRole(bool showsHitPattern);
+  // Sets which of the window's commands are on, and the captions of 検索 and cmdAny, from the
+  // run, the pattern, the hits and the results file; called wherever one of them changes.
+  void RefreshControls();
+  // True when the entered pattern holds something to search and has changed since the last
+  // clear, run or refresh: outside a run 検索 is on then.
+  bool PatternReadyToSearch() const;
   void SetPositionMode(bool on);
   void PressPositionBoard(Qt::MouseButton button, int x, int y);
   void DrawPositionPattern(const PositionPattern& pattern, bool marks);
@@ -233,6 +238,7 @@ class SearchWindow final : public QMainWindow, public SearchFolderTarget {
   std::size_t unreadableFiles_ = 0;
   bool marksOnBoard_ = false;  // the board shows the pattern with the marks of the table
   bool runQueued_ = false;     // the explorer has asked for a run that has not started yet
+  bool runResumed_ = false;    // the run in progress went on from a pause: it walked no folder
 
   BoardImage* boardImage_ = nullptr;
   QListWidget* hitList_ = nullptr;

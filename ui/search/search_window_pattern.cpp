@@ -4,7 +4,6 @@
 // explorer's clicks outside a run (kensaku_explorer.cpp).
 #include <QLabel>
 #include <QProgressBar>
-#include <QPushButton>
 #include <QTimer>
 
 #include "core/notation.h"
@@ -16,11 +15,6 @@
 #include "ui/search/search_window.h"
 
 namespace velmora {
-
-void SearchWindow::SetAnyButtonRole(bool showsHitPattern) {
-  state_.AnyShowsHitPattern = showsHitPattern;
-  anyButton_->setText(showsHitPattern ? tr("検索手順") : QStringLiteral("Any"));
-}
 
 void SearchWindow::ShowPatternCount() {
   patternLabel_->setText(tr("検索手数 %1手").arg(state_.Pattern.PatternEntryCount));
@@ -47,7 +41,6 @@ void SearchWindow::EnterStone(BoardPoint point) {
   SearchPattern& pattern = state_.Pattern;
   state_.SearchColor = static_cast<Int16>(-state_.SearchColor);
   ++pattern.PatternEntryCount;
-  anyButton_->setEnabled(true);
   SetPatternEntry(pattern, pattern.PatternEntryCount, static_cast<Int16>(point.x),
                   static_cast<Int16>(point.y));
   state_.SearchBoard.Board[point.x][point.y] = state_.SearchColor;
@@ -55,9 +48,10 @@ void SearchWindow::EnterStone(BoardPoint point) {
   patternLabel_->setVisible(true);
   ShowPatternCount();
   pattern.PatternLength = pattern.PatternEntryCount;
-  searchButton_->setEnabled(true);
-  searchButton_->setText(tr("検索"));
-  clearButton_->setEnabled(true);
+  state_.PatternChanged = true;
+  state_.HitShown = false;
+  state_.ResultsReadSinceChange = false;
+  RefreshControls();
 }
 
 void SearchWindow::TakeBackEntry() {
@@ -74,11 +68,10 @@ void SearchWindow::TakeBackEntry() {
   --pattern.PatternEntryCount;
   ShowPatternCount();
   pattern.PatternLength = pattern.PatternEntryCount;
-  const bool any = pattern.PatternEntryCount > 0;
-  searchButton_->setEnabled(any);
-  clearButton_->setEnabled(any);
-  anyButton_->setEnabled(any);
-  searchButton_->setText(tr("検索"));
+  state_.PatternChanged = true;
+  state_.HitShown = false;
+  state_.ResultsReadSinceChange = false;
+  RefreshControls();
 }
 
 void SearchWindow::PressBoard(Qt::MouseButton button, int x, int y) {
@@ -147,6 +140,7 @@ void SearchWindow::AddWildcard() {
   ++pattern.PatternEntryCount;
   SetPatternEntry(pattern, pattern.PatternEntryCount, WildcardX, WildcardY);
   ShowPatternCount();
+  RefreshControls();
 }
 
 void SearchWindow::ClearPattern() {
@@ -161,18 +155,19 @@ void SearchWindow::ClearPattern() {
   state_.Pattern.PatternEntryCount = 0;
   runStatusLabel_->clear();
   ShowPatternCount();
-  anyButton_->setEnabled(false);
-  searchButton_->setEnabled(false);
-  clearButton_->setEnabled(false);
   progress_->setValue(0);
   state_.SearchSymmetry = 0;
-  SetAnyButtonRole(false);
+  state_.AnyShowsHitPattern = false;
+  state_.PatternChanged = false;
+  state_.HitShown = false;
+  state_.ResultsReadSinceChange = false;
   refreshTimer_->start();
   hitCountLabel_->setText(tr("ヒット件数"));
   if (state_.PositionMode) {
     ClearPositionPattern();
     ShowPositionPatternState();
   }
+  RefreshControls();
 }
 
 }  // namespace velmora
