@@ -21,6 +21,7 @@
 #include "ui/common/board_image.h"
 #include "ui/common/text_codec.h"
 #include "ui/information/information_window.h"
+#include "ui/search/search_board.h"
 
 namespace velmora {
 namespace {
@@ -310,6 +311,139 @@ TEST(SearchRun, AResultsFileOpenedDuringTheRunLeavesTheClearsOff) {
     EXPECT_EQ(ButtonStates(s), "0011111");
     EXPECT_TRUE(s.HitTexts().contains(QStringLiteral("old.sgf,0,1,3,")));
     EXPECT_TRUE(s.HitTexts().endsWith(QStringLiteral("g3.sgf,0,1,3,")));
+  }
+}
+
+// The caption of the search button, then the controls that are on, by name, in the order 検索
+// 中断 盤に戻る 手順ｸﾘｱ Any ｵｰﾙｸﾘｱ 階層下も検索 ﾃﾞｨﾚｸﾄﾘの選択 局面検索 白黒反転 上書き保存.
+std::string Controls(SearchProgram& s) {
+  std::string shown = ToUtf8(s.Button("cmdKensaku")->text()) + ':';
+  for (const char* name : {"cmdKensaku", "cmdCyudan", "cmdRet", "cmdClear", "cmdAny", "btnAllClear",
+                           "CheckBox1", "btnDir", "chkPosition", "chkSwap"}) {
+    const auto* control = s.Search().findChild<QWidget*>(QString::fromLatin1(name));
+    EXPECT_NE(control, nullptr) << name;
+    if (control && control->isEnabled()) shown += std::string(" ") + name;
+  }
+  if (s.Item("nmuSave1")->isEnabled()) shown += " nmuSave1";
+  return shown;
+}
+
+TEST(SearchControls, EveryStepFromEntryThroughRunsResultsAndClearsSetsTheControls) {
+  struct Step {
+    const char* step;
+    const char* controls;
+  };
+  const Step expected[] = {
+      {"created", "検索: cmdRet CheckBox1 btnDir chkPosition chkSwap"},
+      {"entered", "検索: cmdKensaku cmdRet cmdClear cmdAny CheckBox1 btnDir chkPosition chkSwap"},
+      // The chooser is back once the run has walked the folder; the first hit is not saved.
+      {"running", "検索: cmdCyudan btnDir nmuSave1"},
+      // The swap stays as the run took it until the clear.
+      {"paused",
+       "再開: cmdKensaku cmdRet cmdClear btnAllClear CheckBox1 btnDir chkPosition nmuSave1"},
+      {"paused, a hit shown",
+       "再開: cmdKensaku cmdRet cmdClear cmdAny btnAllClear CheckBox1 btnDir chkPosition "
+       "nmuSave1"},
+      // A resumption does not walk: the chooser stays off.
+      {"resumed", "検索: cmdCyudan nmuSave1"},
+      // The pattern is frozen until the clear: 検索 is off.
+      {"finished", "検索: cmdRet cmdClear btnAllClear CheckBox1 btnDir chkPosition nmuSave1"},
+      {"finished, a hit shown",
+       "検索: cmdRet cmdClear cmdAny btnAllClear CheckBox1 btnDir chkPosition nmuSave1"},
+      {"the explorer took a move back",
+       "検索: cmdKensaku cmdRet cmdClear cmdAny btnAllClear CheckBox1 btnDir chkPosition chkSwap "
+       "nmuSave1"},
+      {"the explorer's run finished",
+       "検索: cmdRet cmdClear btnAllClear CheckBox1 btnDir chkPosition nmuSave1"},
+      // ｵｰﾙｸﾘｱ stays on across 手順ｸﾘｱ.
+      {"cleared", "検索: cmdRet btnAllClear CheckBox1 btnDir chkPosition chkSwap nmuSave1"},
+      // A file read gives 手順ｸﾘｱ something to clear, until the pattern changes.
+      {"results read", "検索: cmdRet cmdClear btnAllClear CheckBox1 btnDir chkPosition chkSwap"},
+      {"a stone entered and taken back",
+       "検索: cmdRet btnAllClear CheckBox1 btnDir chkPosition chkSwap"},
+      {"all cleared", "検索: cmdRet CheckBox1 btnDir chkPosition chkSwap"},
+      {"position mode", "検索: cmdRet CheckBox1 btnDir chkPosition chkSwap"},
+      {"a region", "検索: cmdRet cmdClear CheckBox1 btnDir chkPosition chkSwap"},
+      {"a stone in it",
+       "検索: cmdKensaku cmdRet cmdClear CheckBox1 btnDir chkPosition chkSwap"},
+      {"the position's run paused",
+       "再開: cmdKensaku cmdRet cmdClear btnAllClear CheckBox1 btnDir chkPosition nmuSave1"},
+      // The clear leaves the run: nothing is left to resume.
+      {"the paused run cleared",
+       "検索: cmdRet btnAllClear CheckBox1 btnDir chkPosition chkSwap nmuSave1"},
+  };
+
+  SearchProgram s;
+  for (int i = 0; i < 4; ++i) s.Record("g" + std::to_string(i) + ".sgf", Hit);
+  const std::string results = s.folder.Write("old.vel", "/k/old.sgf,0,1,3,pdddpp\r\n");
+  std::vector<std::pair<std::string, std::string>> seen;
+  const auto note = [&](const char* step) { seen.emplace_back(step, Controls(s)); };
+  const auto press = [&](int column, int row, Qt::MouseButton button = Qt::LeftButton) {
+    s.Search().PressBoard(button, SearchLinePixel(column), SearchLinePixel(row));
+  };
+  const auto release = [&](int column, int row) {
+    s.Search().ReleaseBoard(Qt::LeftButton, SearchLinePixel(column), SearchLinePixel(row), {});
+  };
+
+  note("created");
+  s.EnterPattern(Pattern);
+  note("entered");
+  RunObserver run(s);
+  run.Then = [&](std::size_t i) {
+    if (i != 1) return;
+    note("running");
+    QMetaObject::invokeMethod(s.Button("cmdCyudan"), "click", Qt::QueuedConnection);
+  };
+  s.Button("cmdKensaku")->click();
+  note("paused");
+  s.ClickHit(0);
+  note("paused, a hit shown");
+  run.Then = [&](std::size_t i) {
+    if (i == 2) note("resumed");
+  };
+  s.Button("cmdKensaku")->click();
+  note("finished");
+  run.Then = {};
+  s.ClickHit(0);
+  note("finished, a hit shown");
+  press(10, 10, Qt::RightButton);
+  note("the explorer took a move back");
+  EXPECT_TRUE(QTest::qWaitFor([&] { return s.Search().Session().SearchBusy; }));
+  EXPECT_EQ(FormatPatternText(s.Search().State().Pattern), "pddd");
+  note("the explorer's run finished");
+  s.Button("cmdClear")->click();
+  note("cleared");
+  s.Dialogs().ThenOpen(FromUtf8(results)).ThenAnswer(Answer::No);
+  s.Item("nmuOpen1")->trigger();
+  ASSERT_EQ(s.HitTexts(), QStringLiteral("old.sgf,0,1,3,"));
+  note("results read");
+  press(4, 4);
+  press(4, 4, Qt::RightButton);
+  note("a stone entered and taken back");
+  s.Button("btnAllClear")->click();
+  note("all cleared");
+  s.Search().findChild<QCheckBox*>(QStringLiteral("chkPosition"))->click();
+  ASSERT_TRUE(s.Search().State().PositionMode);
+  note("position mode");
+  press(16, 1);
+  release(19, 4);
+  note("a region");
+  press(16, 4);
+  release(16, 4);
+  note("a stone in it");
+  run.Then = [&](std::size_t i) {
+    if (i == 1) QMetaObject::invokeMethod(s.Button("cmdCyudan"), "click", Qt::QueuedConnection);
+  };
+  s.Button("cmdKensaku")->click();
+  ASSERT_EQ(s.HitList()->count(), 2);
+  note("the position's run paused");
+  s.Button("cmdClear")->click();
+  note("the paused run cleared");
+
+  ASSERT_EQ(seen.size(), std::size(expected));
+  for (std::size_t k = 0; k < seen.size(); ++k) {
+    EXPECT_EQ(seen[k].first, expected[k].step);
+    EXPECT_EQ(seen[k].second, expected[k].controls) << expected[k].step;
   }
 }
 

@@ -185,7 +185,6 @@ void SearchWindow::createControls() {
   clearButton_ = Button("cmdClear", tr("手順ｸﾘｱ"), {168, 352, 73, 30});
   connect(clearButton_, &QPushButton::clicked, this, &SearchWindow::ClearPattern);
   clearAllButton_ = Button("btnAllClear", tr("ｵｰﾙｸﾘｱ"), {248, 352, 73, 30});
-  clearAllButton_->setEnabled(false);
   connect(clearAllButton_, &QPushButton::clicked, this, &SearchWindow::ClearAll);
   searchButton_ = Button("cmdKensaku", tr("検索"), {168, 384, 73, 30});
   connect(searchButton_, &QPushButton::clicked, this, &SearchWindow::RunSearch);
@@ -202,6 +201,14 @@ void SearchWindow::createControls() {
   LayOutControls();
 }
 
+namespace {
+
+// The two opens keep the tags their menu items have always had.
+constexpr int OpenInPlaceTag = 5;
+constexpr int OpenInAdditionTag = 6;
+
+}  // namespace
+
 void SearchWindow::createMenus() {
   QMenuBar* bar = menuBar();
   bar->setObjectName(QStringLiteral("MainMenu1"));
@@ -215,12 +222,11 @@ void SearchWindow::createMenus() {
     file->addAction(action);
     return action;
   };
-  connect(item("nmuOpen1", tr("開く"), static_cast<int>(ResultsOpen::InPlace)), &QAction::triggered,
-          this, [this] { OpenResults(ResultsOpen::InPlace); });
-  connect(item("nmuOpen2", tr("開く（追加）"), static_cast<int>(ResultsOpen::InAddition)),
-          &QAction::triggered, this, [this] { OpenResults(ResultsOpen::InAddition); });
+  connect(item("nmuOpen1", tr("開く"), OpenInPlaceTag), &QAction::triggered, this,
+          [this] { OpenResults(ResultsOpen::InPlace); });
+  connect(item("nmuOpen2", tr("開く（追加）"), OpenInAdditionTag), &QAction::triggered, this,
+          [this] { OpenResults(ResultsOpen::InAddition); });
   saveResultsAction_ = item("nmuSave1", tr("上書き保存"), 0);
-  saveResultsAction_->setEnabled(false);
   connect(saveResultsAction_, &QAction::triggered, this, [this] { SaveResults(); });
   connect(item("nmuSave2", tr("名前を変えて保存"), 0), &QAction::triggered, this,
           [this] { SaveResultsAs(); });
@@ -247,18 +253,84 @@ void SearchWindow::RefreshWindow() {
   refreshTimer_->stop();
   ShowRecentResultFiles();
   ShowSearchFolder();
-  // Within a run the buttons stay those of its state, so that looking at a hit meanwhile takes
-  // neither the pause nor the resumption away: 中断 (and no 盤に戻る) while it runs, 再開 while
-  // it is paused. Outside a run 検索 waits until the pattern changes.
-  const bool running = runLoopActive_ && !session_.SearchPaused;
-  const bool paused = session_.SearchBusy && session_.SearchPaused;
-  searchButton_->setEnabled(paused);
-  pauseButton_->setEnabled(running);
-  backButton_->setEnabled(!running);
-  positionModeBox_->setEnabled(!running);
+  // The board is drawn without the pattern: outside a run 検索 waits until the pattern changes.
+  // Within a run the commands stay those of its state, so that looking at a hit meanwhile takes
+  // neither the pause nor the resumption away.
+  state_.PatternChanged = false;
+  RefreshControls();
   DrawEmptySearchBoard(*boardImage_, program_.BoardColour);
   marksOnBoard_ = false;
   if (state_.PositionMode) DrawPositionPattern(state_.PositionQuery.Pattern, true);
+}
+
+// Which commands are on, by what the window is doing:
+//   entry     no run holds the pattern (!SearchBusy);
+//   running   from the click on 検索 or 再開 to the run's end, the messages of its walk included
+//             (program_.SearchActive: runLoopActive_ starts only after them);
+//   pausing   中断 has been clicked and the run's loop is finishing the file it reads;
+//   paused    SearchBusy and SearchPaused, the loop ended;
+//   finished  SearchBusy, not paused, the loop ended: the pattern is frozen until 手順ｸﾘｱ, but for
+//             the explorer's clicks, which leave the run and enter or take back a move.
+//
+//                   entry     running   pausing   paused    finished
+//   検索            (a)       off       再開      再開      off
+//   中断            off       on        off       off       off
+//   盤に戻る        on        off       off       on        on
+//   手順ｸﾘｱ         (b)       off       on        on        on
+//   Any, 検索手順   (c)       (d)       (d)       (d)       (d)
+//   ｵｰﾙｸﾘｱ          (e)       off       on        on        on
+//   階層下も検索    on        off       off       on        on
+//   ﾃﾞｨﾚｸﾄﾘの選択   on        (f)       (f)       on        on
+//   局面検索        on        off       off       on        on
+//   白黒反転も検索  on        off       off       off       off (g)
+//   上書き保存      in every mode while the hits differ from their results file
+//
+//   (a) a pattern to search (a stone up to the last click; a position: a stone in its region)
+//       that has changed since the last clear, run or refresh;
+//   (b) an entry (a position: its region), or a results file read since the pattern changed;
+//   (c) an entry, or a hit shown since the last stone entered or taken back;
+//   (d) a hit shown since the run started;
+//   (e) a run paused or ended, or a results file read, since the last ｵｰﾙｸﾘｱ;
+//   (f) on unless the run is a resumption, which walks no folder of its own;
+//   (g) the swap stays as the run took it until the clear: a resumption goes on with it.
+// 検索 reads 再開 while paused; cmdAny reads 検索手順 while it draws the hit's pattern.
+void SearchWindow::RefreshControls() {
+  enum class Mode { Entry, Running, Pausing, Paused, Finished };
+  Mode mode = Mode::Finished;
+  if (program_.SearchActive) {
+    mode = session_.SearchPaused ? Mode::Pausing : Mode::Running;
+  } else if (!session_.SearchBusy) {
+    mode = Mode::Entry;
+  } else if (session_.SearchPaused) {
+    mode = Mode::Paused;
+  }
+  const bool entry = mode == Mode::Entry;
+  const bool inRun = mode == Mode::Running || mode == Mode::Pausing;
+  const bool paused = mode == Mode::Pausing || mode == Mode::Paused;
+  const bool entered = state_.PositionMode ? state_.PositionQuery.Pattern.PatternWidth != 0
+                                           : state_.Pattern.PatternEntryCount > 0;
+
+  searchButton_->setEnabled(paused || (entry && PatternReadyToSearch()));
+  searchButton_->setText(paused ? tr("再開") : tr("検索"));
+  pauseButton_->setEnabled(mode == Mode::Running);
+  backButton_->setEnabled(!inRun);
+  clearButton_->setEnabled(entry ? entered || state_.ResultsReadSinceChange
+                                 : mode != Mode::Running);
+  anyButton_->setEnabled(state_.HitShown ||
+                         (entry && !state_.PositionMode && state_.Pattern.PatternEntryCount > 0));
+  anyButton_->setText(state_.AnyShowsHitPattern ? tr("検索手順") : QStringLiteral("Any"));
+  clearAllButton_->setEnabled(mode != Mode::Running && state_.ResultsSinceClearAll);
+  subfoldersBox_->setEnabled(!inRun);
+  folderButton_->setEnabled(!inRun || !runResumed_);
+  positionModeBox_->setEnabled(!inRun);
+  swapColoursBox_->setEnabled(entry);
+  saveResultsAction_->setEnabled(state_.ResultsModified);
+}
+
+bool SearchWindow::PatternReadyToSearch() const {
+  if (!state_.PatternChanged) return false;
+  return state_.PositionMode ? HasPatternStone(state_.PositionQuery.Pattern)
+                             : state_.Pattern.PatternLength > 0;
 }
 
 void SearchWindow::OnActivated() {
@@ -302,7 +374,10 @@ void SearchWindow::closeEvent(QCloseEvent* event) {
 }
 
 void SearchWindow::StopRun() {
-  if (runLoopActive_) RequestPause(session_);
+  if (runLoopActive_) {
+    RequestPause(session_);
+    RefreshControls();
+  }
   runQueued_ = false;  // nor does a run that the explorer asked for start
 }
 

@@ -81,6 +81,7 @@ class SearchWindow final : public QMainWindow, public SearchFolderTarget {
   void ChooseFolder();
   // Pattern entry.
   void PressBoard(Qt::MouseButton button, int x, int y);
+  // cmdAny: 検索手順 once a hit has been shown (ShowHitPattern), else Any (AddWildcard).
   void PressAnyButton();
   void ClearPattern();
   // Draws record point (x, y) in the view of SearchSymmetry on SearchBoardSize lines; mode 1 a
@@ -157,7 +158,12 @@ class SearchWindow final : public QMainWindow, public SearchFolderTarget {
   void MarkPart(RunPart part) {
     if (partObserver_) partObserver_(part);
   }
-  void SetAnyButtonRole(bool showsHitPattern);
+  // Sets which of the window's commands are on, and the captions of 検索 and cmdAny, from the
+  // run, the pattern, the hits and the results file; called wherever one of them changes.
+  void RefreshControls();
+  // True when the entered pattern holds something to search and has changed since the last
+  // clear, run or refresh: outside a run 検索 is on then.
+  bool PatternReadyToSearch() const;
   void SetPositionMode(bool on);
   void PressPositionBoard(Qt::MouseButton button, int x, int y);
   void DrawPositionPattern(const PositionPattern& pattern, bool marks);
@@ -169,6 +175,11 @@ class SearchWindow final : public QMainWindow, public SearchFolderTarget {
   void ShowPatternCount();
   // True, with a word in lblTesu, when the pattern holds entries entries already (the most).
   bool RefuseEntryBeyondLimit(int entries);
+  // Draws the pattern with which the selected hit was found, as it was entered.
+  void ShowHitPattern();
+  // Adds a wildcard entry: one reply played elsewhere. Not to a position, nor while a run has
+  // the pattern.
+  void AddWildcard();
   void EnterStone(BoardPoint point);
   void TakeBackEntry();
   // The explorer's steps (kensaku_explorer.cpp).
@@ -226,6 +237,7 @@ class SearchWindow final : public QMainWindow, public SearchFolderTarget {
   std::size_t unreadableFiles_ = 0;
   bool marksOnBoard_ = false;  // the board shows the pattern with the marks of the table
   bool runQueued_ = false;     // the explorer has asked for a run that has not started yet
+  bool runResumed_ = false;    // the run in progress went on from a pause: it walked no folder
 
   BoardImage* boardImage_ = nullptr;
   QListWidget* hitList_ = nullptr;

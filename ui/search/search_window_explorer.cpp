@@ -10,7 +10,6 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QProgressBar>
-#include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
 
@@ -133,9 +132,10 @@ void SearchWindow::LeaveRunForExplorer() {
   state_.SearchColor = pattern.PatternLength % 2 == 1 ? Black : White;
   state_.SearchSymmetry = 0;
   state_.HitRecord.BoardSize = SearchBoardLines;
-  SetAnyButtonRole(false);
+  state_.AnyShowsHitPattern = false;
   progress_->setValue(0);
   ShowPatternCount();
+  RefreshControls();
 }
 
 void SearchWindow::QueueExplorerRun() {
@@ -148,7 +148,7 @@ void SearchWindow::QueueExplorerRun() {
       [this] {
         if (!runQueued_) return;  // the program is closing
         runQueued_ = false;
-        if (session_.SearchBusy || !searchButton_->isEnabled()) return;
+        if (session_.SearchBusy || !PatternReadyToSearch()) return;
         const int before = static_cast<int>(hits_.size());
         RunSearch();
         // The games of the new position come after those of the earlier ones: the list shows

@@ -3,7 +3,6 @@
 // Delete key removes it; 盤に戻る goes back to the board window.
 #include <QListWidget>
 #include <QPlainTextEdit>
-#include <QPushButton>
 
 #include "core/notation.h"
 #include "records/reader.h"
@@ -69,8 +68,9 @@ void SearchWindow::ShowSelectedHit() {
   const int k = SelectedHit();
   if (k < 0) return;
   information_.ClearSecondList();
-  SetAnyButtonRole(true);
-  anyButton_->setEnabled(true);
+  state_.AnyShowsHitPattern = true;
+  state_.HitShown = true;
+  RefreshControls();
   information_.PlaceBeside(*this);
   const HitEntry hit = hits_[static_cast<std::size_t>(k)];
   state_.SearchSymmetry = hit.SearchSymmetry;

@@ -4,7 +4,6 @@
 // explorer's clicks outside a run (kensaku_explorer.cpp).
 #include <QLabel>
 #include <QProgressBar>
-#include <QPushButton>
 #include <QTimer>
 
 #include "core/notation.h"
@@ -16,11 +15,6 @@
 #include "ui/search/search_window.h"
 
 namespace velmora {
-
-void SearchWindow::SetAnyButtonRole(bool showsHitPattern) {
-  state_.AnyShowsHitPattern = showsHitPattern;
-  anyButton_->setText(showsHitPattern ? tr("検索手順") : QStringLiteral("Any"));
-}
 
 void SearchWindow::ShowPatternCount() {
   patternLabel_->setText(tr("検索手数 %1手").arg(state_.Pattern.PatternEntryCount));
@@ -47,7 +41,6 @@ void SearchWindow::EnterStone(BoardPoint point) {
   SearchPattern& pattern = state_.Pattern;
   state_.SearchColor = static_cast<Int16>(-state_.SearchColor);
   ++pattern.PatternEntryCount;
-  anyButton_->setEnabled(true);
   SetPatternEntry(pattern, pattern.PatternEntryCount, static_cast<Int16>(point.x),
                   static_cast<Int16>(point.y));
   state_.SearchBoard.Board[point.x][point.y] = state_.SearchColor;
@@ -55,9 +48,10 @@ void SearchWindow::EnterStone(BoardPoint point) {
   patternLabel_->setVisible(true);
   ShowPatternCount();
   pattern.PatternLength = pattern.PatternEntryCount;
-  searchButton_->setEnabled(true);
-  searchButton_->setText(tr("検索"));
-  clearButton_->setEnabled(true);
+  state_.PatternChanged = true;
+  state_.HitShown = false;
+  state_.ResultsReadSinceChange = false;
+  RefreshControls();
 }
 
 void SearchWindow::TakeBackEntry() {
@@ -74,11 +68,10 @@ void SearchWindow::TakeBackEntry() {
   --pattern.PatternEntryCount;
   ShowPatternCount();
   pattern.PatternLength = pattern.PatternEntryCount;
-  const bool any = pattern.PatternEntryCount > 0;
-  searchButton_->setEnabled(any);
-  clearButton_->setEnabled(any);
-  anyButton_->setEnabled(any);
-  searchButton_->setText(tr("検索"));
+  state_.PatternChanged = true;
+  state_.HitShown = false;
+  state_.ResultsReadSinceChange = false;
+  RefreshControls();
 }
 
 void SearchWindow::PressBoard(Qt::MouseButton button, int x, int y) {
@@ -104,33 +97,41 @@ void SearchWindow::PressBoard(Qt::MouseButton button, int x, int y) {
 
 void SearchWindow::PressAnyButton() {
   if (state_.AnyShowsHitPattern) {
-    // 検索手順: the pattern with which the selected hit was found, as it was entered.
-    RefreshWindow();
-    state_.SearchSymmetry = 0;
-    state_.SearchColor = Black;
-    const int k = SelectedHit();
-    if (k >= 0 && hits_[static_cast<std::size_t>(k)].Kind == HitKind::Position) {
-      PositionPattern pattern;
-      if (ParsePositionPattern(hits_[static_cast<std::size_t>(k)].PatternText, pattern).empty())
-        DrawPositionPattern(pattern, false);
-    } else if (k >= 0) {
-      const std::string& text = hits_[static_cast<std::size_t>(k)].PatternText;
-      for (std::size_t j = 0; j + 1 < text.size(); j += 2) {
-        const BoardPoint p = PointOfLetters(text[j], text[j + 1]);
-        if (text.compare(j, 2, "TT") != 0)
-          DrawRecordPoint(static_cast<Int16>(p.x), static_cast<Int16>(p.y), StoneMode);
-        state_.SearchColor = static_cast<Int16>(-state_.SearchColor);
-      }
-      // The pattern of the table: its marks come back, to be clicked again.
-      if (session_.SearchBusy && text == session_.PatternText) {
-        marksOnBoard_ = true;
-        DrawPatternBoard(true);
-      }
-    }
-    boardImage_->RepaintNow();
-    return;
+    ShowHitPattern();
+  } else {
+    AddWildcard();
   }
-  // A wildcard; the pattern is frozen while a run has it. A position has none.
+}
+
+void SearchWindow::ShowHitPattern() {
+  // 検索手順: the pattern with which the selected hit was found, as it was entered.
+  RefreshWindow();
+  state_.SearchSymmetry = 0;
+  state_.SearchColor = Black;
+  const int k = SelectedHit();
+  if (k >= 0 && hits_[static_cast<std::size_t>(k)].Kind == HitKind::Position) {
+    PositionPattern pattern;
+    if (ParsePositionPattern(hits_[static_cast<std::size_t>(k)].PatternText, pattern).empty())
+      DrawPositionPattern(pattern, false);
+  } else if (k >= 0) {
+    const std::string& text = hits_[static_cast<std::size_t>(k)].PatternText;
+    for (std::size_t j = 0; j + 1 < text.size(); j += 2) {
+      const BoardPoint p = PointOfLetters(text[j], text[j + 1]);
+      if (text.compare(j, 2, "TT") != 0)
+        DrawRecordPoint(static_cast<Int16>(p.x), static_cast<Int16>(p.y), StoneMode);
+      state_.SearchColor = static_cast<Int16>(-state_.SearchColor);
+    }
+    // The pattern of the table: its marks come back, to be clicked again.
+    if (session_.SearchBusy && text == session_.PatternText) {
+      marksOnBoard_ = true;
+      DrawPatternBoard(true);
+    }
+  }
+  boardImage_->RepaintNow();
+}
+
+void SearchWindow::AddWildcard() {
+  // The pattern is frozen while a run has it. A position has no wildcard.
   if (state_.PositionMode || session_.SearchBusy ||
       RefuseEntryBeyondLimit(state_.Pattern.PatternEntryCount))
     return;
@@ -139,6 +140,7 @@ void SearchWindow::PressAnyButton() {
   ++pattern.PatternEntryCount;
   SetPatternEntry(pattern, pattern.PatternEntryCount, WildcardX, WildcardY);
   ShowPatternCount();
+  RefreshControls();
 }
 
 void SearchWindow::ClearPattern() {
@@ -153,18 +155,19 @@ void SearchWindow::ClearPattern() {
   state_.Pattern.PatternEntryCount = 0;
   runStatusLabel_->clear();
   ShowPatternCount();
-  anyButton_->setEnabled(false);
-  searchButton_->setEnabled(false);
-  clearButton_->setEnabled(false);
   progress_->setValue(0);
   state_.SearchSymmetry = 0;
-  SetAnyButtonRole(false);
+  state_.AnyShowsHitPattern = false;
+  state_.PatternChanged = false;
+  state_.HitShown = false;
+  state_.ResultsReadSinceChange = false;
   refreshTimer_->start();
   hitCountLabel_->setText(tr("ヒット件数"));
   if (state_.PositionMode) {
     ClearPositionPattern();
     ShowPositionPatternState();
   }
+  RefreshControls();
 }
 
 }  // namespace velmora

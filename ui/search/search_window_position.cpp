@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QProgressBar>
-#include <QPushButton>
 #include <QTableWidget>
 
 #include "core/notation.h"
@@ -86,7 +85,6 @@ void SearchWindow::SetPositionMode(bool on) {
 }
 
 void SearchWindow::ClearPositionPattern() {
-  swapColoursBox_->setEnabled(true);
   state_.PositionQuery.Pattern = PositionPattern{};
   state_.PositionNext.Clear();
   state_.PositionRows.clear();
@@ -101,9 +99,6 @@ void SearchWindow::ShowPositionPatternState() {
   } else {
     patternLabel_->setText(tr("範囲 %1×%2").arg(p.PatternWidth).arg(p.PatternHeight));
   }
-  const bool stone = HasPatternStone(p);
-  searchButton_->setEnabled(stone && !session_.SearchBusy);
-  clearButton_->setEnabled(p.PatternWidth != 0 || session_.SearchBusy);
 }
 
 void SearchWindow::DrawPositionPattern(const PositionPattern& p, bool marks) {
@@ -178,7 +173,9 @@ void SearchWindow::ReleaseBoard(Qt::MouseButton button, int x, int y,
   DrawEmptySearchBoard(*boardImage_, program_.BoardColour);
   DrawPositionPattern(p, false);
   ShowPositionPatternState();
-  searchButton_->setText(tr("検索"));
+  state_.PatternChanged = true;
+  state_.ResultsReadSinceChange = false;
+  RefreshControls();
 }
 
 void SearchWindow::ShowPositionContinuations() {
@@ -210,7 +207,6 @@ void SearchWindow::PlayPositionContinuation(int row) {
       r.Colour == Black ? PointContent::BlackPoint : PointContent::WhitePoint;
   // A new search of the new pattern; the hits found so far stay in the list.
   ClearSearch(session_);
-  swapColoursBox_->setEnabled(true);
   state_.PositionRows.clear();
   positionTable_->setRowCount(0);
   RunSearch();

@@ -1,10 +1,8 @@
 // Results files: the hit list saved as one line per hit and read back in place of the hits or
 // in addition to them, the five recent results files, and the full clear of pattern and hits.
-#include <QAction>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
-#include <QPushButton>
 
 #include "base/paths.h"
 #include "records/reader.h"
@@ -177,20 +175,20 @@ void SearchWindow::LoadResults(const std::string& fileName, ResultsOpen how) {
     state_.ResultsModified = true;
     state_.ResultsFileName = state_.PreviousResultsName;
   }
-  saveResultsAction_->setEnabled(state_.ResultsModified);
   SetResultsCaption(state_.ResultsFileName, state_.ResultsModified);
   for (HitEntry& hit : read) hits_.push_back(std::move(hit));
   RebuildHitItems();
   hitDetails_->clear();
   // The counter tells what the list took from the file, as it tells what a run found.
   hitCountLabel_->setText(tr("ヒット件数 %1").arg(load.HitsRead));
-  SetAnyButtonRole(false);
-  // While a run is in progress they stay off, as the run keeps them (a clear would end it);
-  // the run's ending turns them on.
+  state_.AnyShowsHitPattern = false;
+  // The clears have the file's hits to clear; while a run is in progress they stay off, as the
+  // run keeps them (a clear would end it), and the run's ending turns them on.
   if (!runLoopActive_) {
-    clearButton_->setEnabled(true);
-    clearAllButton_->setEnabled(true);
+    state_.ResultsReadSinceChange = true;
+    state_.ResultsSinceClearAll = true;
   }
+  RefreshControls();
   if (load.BadLine != 0)
     dialogs_.Error(this,
                    tr("検索結果ファイル「%1」の %2 行目が読めないため、"
@@ -207,7 +205,7 @@ bool SearchWindow::SaveResults(ResultsSaveTarget target) {
   state_.ResultsModified = false;
   state_.ResultsFileName = name;
   AddRecentResultFile(name);
-  saveResultsAction_->setEnabled(false);
+  RefreshControls();
   SetResultsCaption(name, false);
   return true;
 }
@@ -227,7 +225,7 @@ bool SearchWindow::SaveResultsAs() {
     return false;
   if (!WriteResults(name)) return false;
   state_.ResultsModified = false;
-  saveResultsAction_->setEnabled(false);
+  RefreshControls();
   state_.ResultsFileName = name;
   SetResultsCaption(name, false);
   AddRecentResultFile(name);
@@ -239,13 +237,12 @@ void SearchWindow::ClearAll() {
       !AskToSaveResults(ResultsSaveTarget::CurrentName, tr(ResultsChangedQuestion)))
     return;
   state_.ResultsModified = false;
-  saveResultsAction_->setEnabled(false);
+  state_.ResultsSinceClearAll = false;
   state_.ResultsFileName.clear();
   SetResultsCaption({}, false);
   hits_.clear();
   hitList_->clear();
   hitDetails_->clear();
-  clearAllButton_->setEnabled(false);
   ClearPattern();
 }
 

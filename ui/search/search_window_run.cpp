@@ -2,12 +2,10 @@
 // gauge, Label1 and the hit counter, and the pending events processed after each file, so that
 // the user can pause the run, look at hits or open them meanwhile.
 #include <QApplication>
-#include <QCheckBox>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QListWidget>
 #include <QProgressBar>
-#include <QPushButton>
 #include <QTimer>
 
 #include "base/paths.h"
@@ -47,7 +45,7 @@ bool SearchWindow::WalkForRun() {
   QGuiApplication::setOverrideCursor(Qt::WaitCursor);
   const std::string root = SearchRoot();
   const FileError error = StartSessionRun();
-  folderButton_->setEnabled(true);  // the chooser can be opened while the files are read
+  RefreshControls();  // before the messages below: the run has started
   QGuiApplication::restoreOverrideCursor();
   if (error) {
     dialogs_.Error(
@@ -61,17 +59,14 @@ bool SearchWindow::WalkForRun() {
 void SearchWindow::RunSearch() {
   // A 再開 clicked in the moment between a pause and the end of the loop that it stops.
   if (runLoopActive_) return;
-  clearAllButton_->setEnabled(false);
   setCursor(Qt::WaitCursor);
-  searchButton_->setText(tr("検索"));
-  for (QWidget* w : std::initializer_list<QWidget*>{anyButton_, searchButton_, backButton_,
-                                                    clearButton_, subfoldersBox_, folderButton_,
-                                                    positionModeBox_, swapColoursBox_})
-    w->setEnabled(false);
-  pauseButton_->setEnabled(true);
   program_.SearchActive = true;
-  if (session_.SearchPaused) {
+  runResumed_ = session_.SearchPaused;
+  state_.PatternChanged = false;
+  state_.HitShown = false;
+  if (runResumed_) {
     StartSessionRun();
+    RefreshControls();  // once started: until then the session is still paused
   } else {
     WalkForRun();
   }
@@ -178,9 +173,10 @@ void SearchWindow::ShowPendingRunState() {
 }
 
 void SearchWindow::MarkResultsModified() {
-  if (!state_.ResultsModified) setWindowTitle(windowTitle() + u'*');
+  if (state_.ResultsModified) return;
+  setWindowTitle(windowTitle() + u'*');
   state_.ResultsModified = true;
-  saveResultsAction_->setEnabled(true);
+  RefreshControls();
 }
 
 void SearchWindow::AppendHitItem(const std::string& shortEntry) {
@@ -207,26 +203,18 @@ void SearchWindow::FinishRun(RunState state) {
   // The run went on without the opening cache, or without keeping what it read in it.
   if (session_.CacheProblem) text += tr("\nキャッシュを使えません");
   runStatusLabel_->setText(text);
-  searchButton_->setEnabled(state == RunState::Paused);  // its caption is then 再開
-  clearAllButton_->setEnabled(true);
+  state_.ResultsSinceClearAll = true;
   program_.SearchActive = false;
   setCursor(Qt::ArrowCursor);
-  // The swap stays as the run has it until the clear: a resumption goes on with it.
-  for (QWidget* w : std::initializer_list<QWidget*>{clearButton_, backButton_, subfoldersBox_,
-                                                    folderButton_, positionModeBox_})
-    w->setEnabled(true);
-  pauseButton_->setEnabled(false);
+  RefreshControls();
   if (state_.PositionMode) ShowPositionContinuations();
 }
 
 void SearchWindow::PauseSearch() {
   if (!runLoopActive_) return;  // the button belongs to a run in progress
-  clearAllButton_->setEnabled(true);
   RequestPause(session_);
-  pauseButton_->setEnabled(false);
-  searchButton_->setEnabled(true);
-  searchButton_->setText(tr("再開"));
-  clearButton_->setEnabled(true);
+  state_.ResultsSinceClearAll = true;
+  RefreshControls();
 }
 
 }  // namespace velmora

@@ -15,8 +15,8 @@
 
 namespace velmora {
 
-// How an open of a results file takes its hits; the values are the tags of nmuOpen1 and nmuOpen2.
-enum class ResultsOpen { InPlace = 5, InAddition = 6 };
+// How an open of a results file takes its hits: in place of those in the list, or after them.
+enum class ResultsOpen { InPlace, InAddition };
 // Which name the overwrite save writes (ResultsSaveTarget): the current results file, or the
 // one an open is about to replace (PreviousResultsName).
 enum class ResultsSaveTarget { CurrentName, PreviousName };
@@ -36,6 +36,20 @@ struct SearchWindowState {
   Int16 SearchSymmetry = 0;         // orientation in which the hit shown is drawn
   bool AnyShowsHitPattern = false;  // cmdAny is "検索手順" (a hit was shown): a click draws the
                                     // hit's pattern instead of adding a wildcard ("Any")
+  // What the enabled commands follow beyond the run and the pattern itself (RefreshControls).
+  // A stone has been entered or taken back (a position: its region or a point changed) since
+  // the last clear, run or refresh, which leave 検索 off until then. A wildcard does not count:
+  // the search takes it only once a stone follows.
+  bool PatternChanged = false;
+  // A hit has been shown since the last stone entered or taken back, run or clear: cmdAny stays
+  // on, whatever its role has become since.
+  bool HitShown = false;
+  // A results file has been read outside a run since the pattern last changed or was cleared:
+  // 手順ｸﾘｱ is on even for an empty pattern.
+  bool ResultsReadSinceChange = false;
+  // A run has paused or ended, or a results file has been read, since the last ｵｰﾙｸﾘｱ: ｵｰﾙｸﾘｱ is
+  // on outside a run, 手順ｸﾘｱ leaving it so.
+  bool ResultsSinceClearAll = false;
 
   // The record of the hit shown, read into the window's own copy: HitMoveX and HitMoveY are its
   // MoveX and MoveY, SearchHandicap its HandicapCount, and SearchBoardSize, 19 after a clear, its
