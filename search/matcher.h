@@ -17,8 +17,7 @@ inline constexpr int MatchWindow = 6;
 // Only record moves 1..AnchorLimit - 1 can take the first pattern move.
 inline constexpr int AnchorLimit = 100;
 
-// The record under test is a Record as the reader and DecodeMoves leave it (the search's
-// SearchMoveX, SearchMoveY and SearchMoveCount are its MoveX, MoveY and MoveCount). Entries above
+// The record under test is a Record as the reader and DecodeMoves leave it. Entries above
 // MoveCount keep what an earlier record left there; the matcher never looks at them.
 
 // Tests the record against variant searchSymmetry (0..7). Returns the record move at which the

@@ -41,7 +41,7 @@ SearchWindow::SearchWindow(ProgramState& program, HitViewer& board, InformationW
   createControls();
   createMenus();
 
-  // FormCreate
+  // Its place, the information window's second list, the pattern cleared.
   information_.ShowSecondList();
   const SettingsData& settings = program_.Settings;
   WindowPlace place = DefaultSearchPlace;
@@ -246,7 +246,7 @@ void SearchWindow::createMenus() {
 
 void SearchWindow::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
-  if (!event->spontaneous()) refreshTimer_->start();  // FormShow
+  if (!event->spontaneous()) refreshTimer_->start();  // the refresh once it is on the screen
 }
 
 void SearchWindow::RefreshWindow() {
@@ -293,7 +293,7 @@ void SearchWindow::RefreshWindow() {
 //   (e) a run paused or ended, or a results file read, since the last ｵｰﾙｸﾘｱ;
 //   (f) on unless the run is a resumption, which walks no folder of its own;
 //   (g) the swap stays as the run took it until the clear: a resumption goes on with it.
-// 検索 reads 再開 while paused; cmdAny reads 検索手順 while it draws the hit's pattern.
+// 検索 reads 再開 while paused; Any reads 検索手順 while it draws the hit's pattern.
 void SearchWindow::RefreshControls() {
   enum class Mode { Entry, Running, Pausing, Paused, Finished };
   Mode mode = Mode::Finished;
@@ -339,8 +339,8 @@ void SearchWindow::OnActivated() {
 }
 
 void SearchWindow::ChooseFolder() {
-  // The chooser opens at the folder its list shows, the folder the next run walks, and Label2
-  // names that folder however the chooser was closed.
+  // The chooser opens at the folder its list shows, the folder the next run walks, and the
+  // folder label names that folder however the chooser was closed.
   if (!folderChooser_) return;
   dialogs_.Exec(*folderChooser_);
   ShowSearchFolder();

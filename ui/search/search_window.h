@@ -5,10 +5,10 @@
 // window, deleted, and kept in results files. The window's own data is SearchWindowState; it shares
 // the program's state (recent results, open dialog folder, search-active flag, board colour)
 // and meets the board window only through HitViewer and the chooser through SearchFolderTarget.
-// Beside the board, the continuation table of the run (tblNext) tells what was played next; its
-// letters mark those moves on the board, and a click on one goes a move deeper (the explorer).
-// The handlers live in kensaku_pattern.cpp, kensaku_run.cpp, kensaku_hits.cpp,
-// kensaku_results.cpp and kensaku_explorer.cpp.
+// Beside the board, the continuation table of the run tells what was played next; its letters
+// mark those moves on the board, and a click on one goes a move deeper (the explorer). Which
+// commands are on follows the run and the pattern (RefreshControls). The commands live in
+// search_window_*.cpp, one file for each part of the window.
 #pragma once
 
 #include <QMainWindow>
@@ -57,7 +57,7 @@ inline constexpr std::string_view SearchSubfoldersKey = "search.subfolders";
 class SearchWindow final : public QMainWindow, public SearchFolderTarget {
   Q_OBJECT
  public:
-  // FormCreate: placed from the settings' line (its size too when it is at least the size at
+  // Placed from the settings' line (its size too when it is at least the size at
   // creation) and fitted to the screen, the information window showing its second list, the
   // pattern cleared, 階層下も検索 as the last run left it. board shows the hits.
   SearchWindow(ProgramState& program, HitViewer& board, InformationWindow& information,
@@ -81,13 +81,13 @@ class SearchWindow final : public QMainWindow, public SearchFolderTarget {
   void ChooseFolder();
   // Pattern entry.
   void PressBoard(Qt::MouseButton button, int x, int y);
-  // cmdAny: 検索手順 once a hit has been shown (ShowHitPattern), else Any (AddWildcard).
+  // The Any button: 検索手順 once a hit has been shown (ShowHitPattern), else Any (AddWildcard).
   void PressAnyButton();
   void ClearPattern();
-  // Draws record point (x, y) in the view of SearchSymmetry on SearchBoardSize lines; mode 1 a
-  // stone of SearchColor, -1 the empty point.
+  // Draws point (x, y) of the hit's record in the view of SearchSymmetry, on the lines of the
+  // record; mode 1 a stone of SearchColor, -1 the empty point.
   void DrawRecordPoint(Int16 x, Int16 y, Int16 mode);
-  // Position mode (kensaku_position.cpp): chkPosition switches it, which empties the hits (as
+  // Position mode (search_window_position.cpp): 局面検索 switches it, which empties the hits (as
   // ｵｰﾙｸﾘｱ does, asking about changed ones); on the board a drag marks the region, a click in it
   // turns a point empty, black, white, empty again, a click with Ctrl or Shift makes it "any".
   void SwitchPositionMode(bool on);
@@ -125,7 +125,8 @@ class SearchWindow final : public QMainWindow, public SearchFolderTarget {
   const SearchSession& Session() const { return session_; }
   const HitList& Hits() const { return hits_; }
   BoardImage* Image() const { return boardImage_; }
-  // Called before each file of a run is read, with its index, after Label1 and Gauge1 show it.
+  // Called before each file of a run is read, with its index, once the status label and the
+  // progress bar show it.
   void SetFileObserver(std::function<void(std::size_t)> observer) {
     fileObserver_ = std::move(observer);
   }
@@ -158,8 +159,8 @@ class SearchWindow final : public QMainWindow, public SearchFolderTarget {
   void MarkPart(RunPart part) {
     if (partObserver_) partObserver_(part);
   }
-  // Sets which of the window's commands are on, and the captions of 検索 and cmdAny, from the
-  // run, the pattern, the hits and the results file; called wherever one of them changes.
+  // Sets which of the window's commands are on, and the captions of 検索 and the Any button, from
+  // the run, the pattern, the hits and the results file; called wherever one of them changes.
   void RefreshControls();
   // True when the entered pattern holds something to search and has changed since the last
   // clear, run or refresh: outside a run 検索 is on then.
@@ -173,7 +174,8 @@ class SearchWindow final : public QMainWindow, public SearchFolderTarget {
   void ClearPositionPattern();
   FileError StartSessionRun();
   void ShowPatternCount();
-  // True, with a word in lblTesu, when the pattern holds entries entries already (the most).
+  // True, with a word in the pattern label, when the pattern holds entries entries already (the
+  // most).
   bool RefuseEntryBeyondLimit(int entries);
   // Draws the pattern with which the selected hit was found, as it was entered.
   void ShowHitPattern();
@@ -182,7 +184,7 @@ class SearchWindow final : public QMainWindow, public SearchFolderTarget {
   void AddWildcard();
   void EnterStone(BoardPoint point);
   void TakeBackEntry();
-  // The explorer's steps (kensaku_explorer.cpp).
+  // The explorer's steps (search_window_explorer.cpp).
   void ExploreAt(Qt::MouseButton button, int x, int y);
   void ExploreMove(Continuation move);
   void ExploreTakeBack();
@@ -207,7 +209,8 @@ class SearchWindow final : public QMainWindow, public SearchFolderTarget {
   void RebuildHitItems();
   int SelectedHit() const;
   bool ReadHitRecord(const std::string& path);
-  // What a run left to show of its file: Label1's text, the information window's place.
+  // What a run left to show of its file: the status label's text, the information window's
+  // place.
   void ShowPendingRunState();
   void SetResultsCaption(const std::string& name, bool modified);
   bool WriteResults(const std::string& name);
@@ -232,7 +235,7 @@ class SearchWindow final : public QMainWindow, public SearchFolderTarget {
   int frameMilliseconds_ = 16;
   bool runLoopActive_ = false;
   static constexpr std::size_t NoFile = static_cast<std::size_t>(-1);
-  std::size_t labelFile_ = NoFile;  // Label1 is to show this file of the run
+  std::size_t labelFile_ = NoFile;  // the status label is to show this file of the run
   bool placeInformation_ = false;   // the information window is to be placed beside
   std::size_t unreadableFiles_ = 0;
   bool marksOnBoard_ = false;  // the board shows the pattern with the marks of the table

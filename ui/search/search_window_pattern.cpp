@@ -1,7 +1,7 @@
 // Entering the pattern: left clicks add stones in alternating colours, Black first; Any adds a
 // wildcard for one reply played elsewhere; a right click takes the last entry back; the clear
 // starts again. The pattern is frozen from the first run until the next clear, but for the
-// explorer's clicks outside a run (kensaku_explorer.cpp).
+// explorer's clicks outside a run (search_window_explorer.cpp).
 #include <QLabel>
 #include <QProgressBar>
 #include <QTimer>
@@ -148,7 +148,7 @@ void SearchWindow::ClearPattern() {
   ClearSearch(session_);
   marksOnBoard_ = false;
   ShowContinuations();
-  state_.HitRecord.BoardSize = SearchBoardLines;  // SearchBoardSize
+  state_.HitRecord.BoardSize = SearchBoardLines;
   // The search board's own copies; the board window's game is not the search window's to reset.
   ResetPosition(state_.SearchBoard, state_.HitRecord.BoardSize);
   state_.SearchColor = White;  // so that the first stone is Black

@@ -1,6 +1,6 @@
 // The search run, on the user-interface thread: the walk, then one file at a time with the
-// gauge, Label1 and the hit counter, and the pending events processed after each file, so that
-// the user can pause the run, look at hits or open them meanwhile.
+// progress bar, the status label and the hit counter, and the pending events processed after each
+// file, so that the user can pause the run, look at hits or open them meanwhile.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -41,7 +41,7 @@ void SearchWindow::ShowCounter(int hits, std::size_t files) {
 }
 
 bool SearchWindow::WalkForRun() {
-  // FindFile: the whole file list is built before the first file is read.
+  // The whole file list is built before the first file is read.
   QGuiApplication::setOverrideCursor(Qt::WaitCursor);
   const std::string root = SearchRoot();
   const FileError error = StartSessionRun();
@@ -102,7 +102,7 @@ void SearchWindow::RunSearch() {
   while ((state = CheckAfterFile(session_)) == RunState::Running) {
     const std::size_t i = session_.CurrentIndex;
     progress_->setValue(GaugePercent(i, m));
-    // Label1 shows the file from the moment anyone can see it: its next paint, the window
+    // The status label shows the file from the moment anyone can see it: its next paint, the window
     // system's events, an observer.
     labelFile_ = i;
     if (fileObserver_) {

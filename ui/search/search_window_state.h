@@ -29,19 +29,19 @@ enum class RunPart { Begin, Display, Paint, Engine, Events };
 struct SearchWindowState {
   // Pattern entry.
   SearchPattern Pattern;  // entries (variant 0), PatternEntryCount, PatternLength
-  // SearchBoard: its Board holds the colours of the entered stones, [column][row]; its
-  // BoardMoveNo (SearchBoardMoveNo) is reset with it and otherwise unused.
+  // The search board: its Board holds the colours of the entered stones, [column][row]; its
+  // chain labels are reset with it and otherwise unused.
   Position SearchBoard;
   Int16 SearchColor = -1;           // colour of the last entry; -1 after a clear: Black first
   Int16 SearchSymmetry = 0;         // orientation in which the hit shown is drawn
-  bool AnyShowsHitPattern = false;  // cmdAny is "検索手順" (a hit was shown): a click draws the
-                                    // hit's pattern instead of adding a wildcard ("Any")
+  bool AnyShowsHitPattern = false;  // the Any button is "検索手順" (a hit was shown): a click
+                                    // draws the hit's pattern instead of adding a wildcard
   // What the enabled commands follow beyond the run and the pattern itself (RefreshControls).
   // A stone has been entered or taken back (a position: its region or a point changed) since
   // the last clear, run or refresh, which leave 検索 off until then. A wildcard does not count:
   // the search takes it only once a stone follows.
   bool PatternChanged = false;
-  // A hit has been shown since the last stone entered or taken back, run or clear: cmdAny stays
+  // A hit has been shown since the last stone entered or taken back, run or clear: Any stays
   // on, whatever its role has become since.
   bool HitShown = false;
   // A results file has been read outside a run since the pattern last changed or was cleared:
@@ -51,9 +51,8 @@ struct SearchWindowState {
   // on outside a run, 手順ｸﾘｱ leaving it so.
   bool ResultsSinceClearAll = false;
 
-  // The record of the hit shown, read into the window's own copy: HitMoveX and HitMoveY are its
-  // MoveX and MoveY, SearchHandicap its HandicapCount, and SearchBoardSize, 19 after a clear, its
-  // BoardSize.
+  // The record of the hit shown, read into the window's own copy; its board size is 19 after a
+  // clear.
   Record HitRecord;
   Int16 HitFirstMove = 0;  // first matched move of the hit shown
   RecordViews HitViews;    // what its reads show in the information window; the
