@@ -6,11 +6,14 @@
 
 namespace velmora {
 
+// Who plays a colour: a person at the board, or the computer player's engine.
+enum class Player { Person, Computer };
+
 struct BoardModes {
   bool ScoringMode = false;     // end-of-game scoring is active
   bool RecordModified = false;  // the record changed since it was loaded or saved
-  Int16 BlackPlayer = 0;        // 1: the built-in computer player plays Black; -1: a person
-  Int16 WhitePlayer = 0;
+  Player BlackPlayer = Player::Person;
+  Player WhitePlayer = Player::Person;
   Int16 ComputerSides = 0;  // colours played by the computer, 0..2
 };
 

@@ -42,7 +42,7 @@ gtp::EnginePosition BoardWindow::PositionShown() const {
 bool BoardWindow::ComputerHasTurn() const {
   if (modes_.ComputerSides < 1) return false;
   const bool blackToMove = position_.LastColor == White;
-  return (blackToMove ? modes_.BlackPlayer : modes_.WhitePlayer) == 1;
+  return (blackToMove ? modes_.BlackPlayer : modes_.WhitePlayer) == Player::Computer;
 }
 
 // 開始 plays the computer's move whenever the computer has the move, also when it plays both
@@ -184,8 +184,8 @@ void BoardWindow::ComputerFault(const gtp::EngineError& error, std::chrono::mill
 }
 
 void BoardWindow::SwitchComputerOff() {
-  modes_.BlackPlayer = -1;
-  modes_.WhitePlayer = -1;
+  modes_.BlackPlayer = Player::Person;
+  modes_.WhitePlayer = Player::Person;
   modes_.ComputerSides = 0;
   RefreshComputerItems();
 }
