@@ -127,6 +127,24 @@ TEST(ComputerPlayer, PlayingBothColoursItMovesOnceAtEachStart) {
             (Lines{"boardsize 9", "clear_board", "komi 6.5", "genmove B", "genmove W"}));
 }
 
+// However the board comes back to the start, the status line says that the computer has the
+// first move, as 開始 is then enabled.
+TEST(ComputerPlayer, BackAtTheStartTheStatusLineSaysTheComputerMovesFirst) {
+  ComputerProgram c("genmove = E5\ngenmove = G3\n");
+  StartNewGame(c.program, {9, 0, true, false});  // the computer plays Black
+  const QString first = QStringLiteral("コンピュータ（黒）の番です。対局 → 開始 で打ちます。");
+  EXPECT_EQ(c.program.StatusLine(), first);
+  c.program.Action("K19")->trigger();
+  ASSERT_TRUE(AnswerCame(c.Board()));
+  PressPoint(c.Board(), 3, 3);
+  ASSERT_TRUE(AnswerCame(c.Board()));
+  ASSERT_EQ(c.Game().record.MoveCount, 3);
+  c.Board().FirstMove();
+  EXPECT_EQ(c.program.StatusLine(), first);
+  c.Board().LastMove();
+  EXPECT_TRUE(c.program.StatusLine().startsWith(QStringLiteral("黒3手目")));
+}
+
 TEST(ComputerPlayer, ATakeBackAndACutBringTheEngineBackInStep) {
   ComputerProgram c("genmove = G3\ngenmove = C3\ngenmove = G7\n");
   StartNewGame(c.program, NineLinesComputerWhite);
