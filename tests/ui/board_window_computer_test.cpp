@@ -98,8 +98,8 @@ TEST(ComputerPlayer, HandicapGamesOnNineteenLines) {
 
   // The computer as Black with two stones answers the person's first move.
   StartNewGame(c.program, {19, 2, true, false});
-  EXPECT_EQ(g.modes.BlackPlayer, 1);
-  EXPECT_EQ(g.modes.WhitePlayer, -1);
+  EXPECT_EQ(g.modes.BlackPlayer, Player::Computer);
+  EXPECT_EQ(g.modes.WhitePlayer, Player::Person);
   EXPECT_FALSE(Enabled(c.program, "K19"));
   PressPoint(c.Board(), 3, 3);  // C17
   ASSERT_TRUE(AnswerCame(c.Board()));
@@ -125,6 +125,24 @@ TEST(ComputerPlayer, PlayingBothColoursItMovesOnceAtEachStart) {
   EXPECT_EQ(g.record.MoveCount, 3);
   EXPECT_EQ(c.engine.GameCommands(),
             (Lines{"boardsize 9", "clear_board", "komi 6.5", "genmove B", "genmove W"}));
+}
+
+// However the board comes back to the start, the status line says that the computer has the
+// first move, as 開始 is then enabled.
+TEST(ComputerPlayer, BackAtTheStartTheStatusLineSaysTheComputerMovesFirst) {
+  ComputerProgram c("genmove = E5\ngenmove = G3\n");
+  StartNewGame(c.program, {9, 0, true, false});  // the computer plays Black
+  const QString first = QStringLiteral("コンピュータ（黒）の番です。対局 → 開始 で打ちます。");
+  EXPECT_EQ(c.program.StatusLine(), first);
+  c.program.Action("K19")->trigger();
+  ASSERT_TRUE(AnswerCame(c.Board()));
+  PressPoint(c.Board(), 3, 3);
+  ASSERT_TRUE(AnswerCame(c.Board()));
+  ASSERT_EQ(c.Game().record.MoveCount, 3);
+  c.Board().FirstMove();
+  EXPECT_EQ(c.program.StatusLine(), first);
+  c.Board().LastMove();
+  EXPECT_TRUE(c.program.StatusLine().startsWith(QStringLiteral("黒3手目")));
 }
 
 TEST(ComputerPlayer, ATakeBackAndACutBringTheEngineBackInStep) {
@@ -214,8 +232,8 @@ TEST(ComputerPlayer, EveryFaultLeavesTheRecordAsItWasAndEndsTheComputersPlay) {
     EXPECT_EQ(message.back(),
               QStringLiteral("コンピュータの対局者を外しました。棋譜はそのままです。"));
     EXPECT_EQ(g.modes.ComputerSides, 0);
-    EXPECT_EQ(g.modes.BlackPlayer, -1);
-    EXPECT_EQ(g.modes.WhitePlayer, -1);
+    EXPECT_EQ(g.modes.BlackPlayer, Player::Person);
+    EXPECT_EQ(g.modes.WhitePlayer, Player::Person);
     EXPECT_EQ(c.program.Windows->Engine->State(), EngineHost::Status::Off);
     EXPECT_TRUE(testing::ProcessGone(c.engine.LastPid()));
     // The person goes on alone, the computer box cleared.
@@ -231,7 +249,8 @@ TEST(ComputerPlayer, AnEngineThatCannotStartIsReportedWhenItIsToMove) {
   ProgramFolder folder;
   StartedProgram program(folder);  // an engine that is not there
   const BoardGame g(program.Board());
-  g.modes.WhitePlayer = 1;  // as a game set up before the engine went away would have it
+  // As a game set up before the engine went away would have it.
+  g.modes.WhitePlayer = Player::Computer;
   g.modes.ComputerSides = 1;
   PressPoint(program.Board(), 5, 5);
   ASSERT_TRUE(AnswerCame(program.Board()));

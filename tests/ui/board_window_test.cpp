@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCheckBox>
+#include <QDialog>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -15,7 +17,9 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QWheelEvent>
+#include <functional>
 
+#include "tests/ui/computer_support.h"
 #include "tests/ui/ui_support.h"
 #include "ui/board/about_box.h"
 #include "ui/common/board_image.h"
@@ -138,6 +142,92 @@ TEST(BoardWindowMenus, ToolBarHoldsTwelveButtonsWithTheirHints) {
   ASSERT_NE(timer, nullptr);
   EXPECT_EQ(timer->interval(), 10);
   EXPECT_FALSE(timer->isActive());  // it ran once
+}
+
+// The commands each state of the window enables, along one session: replay, a move played,
+// scoring and the way back, a record read during scoring (which ends it, the way back still
+// offered), a new game over a modified record, and the computer's move.
+TEST(BoardWindowMenus, EveryStateEnablesItsCommands) {
+  ComputerProgram c("genmove = E5\n");
+  BoardWindow& board = c.Board();
+  ScriptedDialogs& dialogs = c.program.Dialogs;
+  const std::string a = c.folder.Write("a.sgf", QuietSgf(5));
+  const std::string b = c.folder.Write("b.sgf", QuietSgf(7));
+  auto* button1 = board.findChild<QPushButton*>(QStringLiteral("Button1"));
+  auto* saveButton = board.findChild<QToolButton*>(QStringLiteral("SpeedButton3"));
+  auto open = [&](const std::string& file) {
+    dialogs.ThenOpen(FromUtf8(file));
+    board.OpenRecord();
+  };
+  auto score = [&] { c.program.Action("mnuSyukyoku")->trigger(); };
+  // The modified record not saved, then the computer ticked for Black once the engine is ready.
+  auto newGameComputerBlack = [&] {
+    dialogs.ThenAnswer(Answer::No).ThenExec([](QDialog& d) {
+      auto* black = d.findChild<QCheckBox*>(QStringLiteral("CheckBox2"));
+      EXPECT_TRUE(QTest::qWaitFor([&] { return black->isEnabled(); }, 10000));
+      black->setChecked(true);
+      d.findChild<QPushButton*>(QStringLiteral("OKBtn"))->click();
+      return d.result();
+    });
+    board.NewGame();
+  };
+
+  const char* items[] = {"K4", "K19", "K22", "mnuSyukyoku",     "K8",
+                         "K9", "K10", "N1",  "mnuTaikyokuGamen"};
+  // Enabled whenever the person has the move outside scoring.
+  const std::string play = "K22 mnuSyukyoku K8 K9 K10 N1 ";
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+    std::string enabled;  // the items enabled after it
+    bool button1;         // the way back shown over the tool buttons
+  };
+  const Step steps[] = {
+      {"start-up", [] {}, play + "mnuTaikyokuGamen", false},
+      {"a record replayed",
+       [&] {
+         open(a);
+         board.PreviousMove();
+       },
+       play + "mnuTaikyokuGamen", false},
+      {"a move played", [&] { PressPoint(board, 10, 10); }, "K4 " + play + "mnuTaikyokuGamen",
+       false},
+      {"scoring", score, "K4 mnuTaikyokuGamen", true},
+      {"a dead chain marked", [&] { PressPoint(board, 10, 10); }, "K4 mnuTaikyokuGamen", true},
+      {"the way back", [&] { button1->click(); }, "K4 " + play, false},
+      {"scoring again", score, "K4 mnuTaikyokuGamen", true},
+      {"a record read during scoring",
+       [&] {
+         dialogs.ThenAnswer(Answer::No);  // the change is not saved
+         open(b);
+       },
+       play + "mnuTaikyokuGamen", true},
+      {"a move played after it", [&] { PressPoint(board, 10, 10); },
+       "K4 " + play + "mnuTaikyokuGamen", true},
+      // 上書き保存 follows the record: the new game has nothing to save.
+      {"a new game over the modified record", newGameComputerBlack,
+       "K19 " + play + "mnuTaikyokuGamen", true},
+      {"the computer thinking", [&] { c.program.Action("K19")->trigger(); },
+       "K8 K9 K10 N1 mnuTaikyokuGamen", true},
+      {"its move played", [&] { ASSERT_TRUE(AnswerCame(board)); },
+       "K4 " + play + "mnuTaikyokuGamen", true},
+      {"the way back chosen", [&] { c.program.Action("mnuTaikyokuGamen")->trigger(); },
+       "K4 " + play, false},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.act();
+    const QStringList enabled = QString::fromStdString(step.enabled).split(u' ');
+    for (const char* name : items) {
+      QAction* item = c.program.Action(name);
+      if (!item) item = board.findChild<QMenu*>(QString::fromLatin1(name))->menuAction();
+      EXPECT_EQ(item->isEnabled(), enabled.contains(QString::fromLatin1(name))) << name;
+    }
+    EXPECT_EQ(button1->isVisible(), step.button1);
+    EXPECT_TRUE(saveButton->isEnabled());
+  }
+  EXPECT_EQ(dialogs.Trace(), QStringLiteral("Open Open YesNoCancel YesNoCancel Exec"));
+  EXPECT_EQ(board.GameRecord().MoveCount, 1);  // the computer's E5
 }
 
 TEST(BoardWindowStartUp, TheTimerCompletesStartUpWithAnEmptyBoard) {

@@ -76,9 +76,9 @@ TEST(GameSettingsComputer, TheBoxesNameTheEngineAndACancelledTickChangesNoPlayer
   QTest::mouseClick(white, Qt::LeftButton);
   EXPECT_TRUE(white->isChecked());
   EXPECT_TRUE(whitePerson->isChecked());  // the person box cannot be cleared
-  EXPECT_EQ(c.Game().modes.WhitePlayer, 1);
+  EXPECT_EQ(c.Game().modes.WhitePlayer, Player::Computer);
   dialog.findChild<QPushButton*>(QStringLiteral("CancelBtn"))->click();
-  EXPECT_EQ(c.Game().modes.WhitePlayer, 0);
+  EXPECT_EQ(c.Game().modes.WhitePlayer, Player::Person);
   EXPECT_EQ(c.Game().modes.ComputerSides, 0);
   dialog.show();
   EXPECT_FALSE(white->isChecked());

@@ -33,6 +33,11 @@ inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << tex
 
 namespace velmora {
 
+// Failures name the player.
+inline void PrintTo(Player player, std::ostream* out) {
+  *out << (player == Player::Computer ? "Player::Computer" : "Player::Person");
+}
+
 // The board window's game as the tests read it.
 struct BoardGame {
   explicit BoardGame(BoardWindow& board)

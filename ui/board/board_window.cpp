@@ -1,6 +1,5 @@
 #include "ui/board/board_window.h"
 
-#include <QAction>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
@@ -48,6 +47,7 @@ BoardWindow::BoardWindow(ProgramState& program, Dialogs& dialogs, HelpViewer& he
   createToolBar();
   createStatusLine();
   createKeys();
+  RefreshActions();
   connect(boardImage_, &BoardImage::Pressed, this, &BoardWindow::PressBoard);
   connect(boardImage_, &BoardImage::Wheeled, this, &BoardWindow::TurnWheel);
   // On a screen of another pixel ratio the picture is drawn again for that screen.
@@ -188,13 +188,13 @@ void BoardWindow::ResetBoard() {
 void BoardWindow::ClearScoringModes() {
   modes_.ScoringMode = false;
   scoring_.DeadStonesMarked = false;
-  for (QAction* action : resetEnabledActions_) action->setEnabled(true);
+  RefreshActions();
 }
 
 void BoardWindow::MarkRecordModified() {
   if (!modes_.RecordModified) setWindowTitle(windowTitle() + u'*');
   modes_.RecordModified = true;
-  saveAction_->setEnabled(true);
+  RefreshActions();
 }
 
 void BoardWindow::SetUpNewGame(Int16 boardSize, Int16 handicapCount) {
@@ -213,7 +213,7 @@ void BoardWindow::SetUpNewGame(Int16 boardSize, Int16 handicapCount) {
   DrawBoard();
   modes_.RecordModified = false;
   ShowCurrentMove();
-  RefreshComputerItems();
+  RefreshActions();
   ShowStatusLine(QString());  // when the computer moves first, how to let it
 }
 

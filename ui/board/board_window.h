@@ -159,10 +159,9 @@ class BoardWindow final : public QMainWindow, public NewGameTarget, public HitVi
   // ResetPosition on the board window: the position reset for the record's board size, and the end
   // of scoring (ClearScoringModes).
   void ResetBoard();
-  // Leaves end-of-game scoring and re-enables the menus that it disables. Play mode and scoring
-  // add their items to ResetEnabledActions.
+  // Leaves end-of-game scoring without the way back (a record read, a reset of the game): the
+  // commands that scoring disables come back, and 対局画面に戻る stays offered until chosen.
   void ClearScoringModes();
-  QList<QAction*>& ResetEnabledActions() { return resetEnabledActions_; }
   void RefreshRecentFileMenu();
 
   // Play mode (goban_play.cpp): presses on the board, the pass, the computer-player hook.
@@ -207,6 +206,18 @@ class BoardWindow final : public QMainWindow, public NewGameTarget, public HitVi
   void createToolBar();
   void createStatusLine();
   void createKeys();
+  // Enables the window's commands after its state (modes_, asked_, the engine, the position),
+  // all of them at every call; called wherever that state changes, and before the menu 対局
+  // shows, since whether the computer has the move changes with every step through the record.
+  // - Replay and play: 上書き保存 while the record has unsaved changes, 開始 while the computer
+  //   has the move (ComputerMayMove); the rest enabled.
+  // - The computer thinking about its move: no パス, 終局処理 or 開始, the move being the
+  //   computer's. Its judgement of the dead stones, asked for during scoring, takes nothing more.
+  // - Scoring: no 終局処理, パス, 開始, 検索, nor the menus 鑑賞, 回転 and ｸﾘｯﾌﾟﾎﾞｰﾄﾞ.
+  // - The way back (BackToGame): 対局画面に戻る until it is chosen, and Button1 over the tool
+  //   buttons while a scoring offers it.
+  // The save tool button is no part of it: it stays enabled.
+  void RefreshActions();
   void LayoutPanels();
   void SetClientSize(int width, int height);
 
@@ -250,6 +261,9 @@ class BoardWindow final : public QMainWindow, public NewGameTarget, public HitVi
   void StopComputerThinking();
   void ComputerReply();
   bool ComputerHasTurn() const;
+  // 開始 can ask the engine for a move: there is one, not thinking, no scoring, the computer has
+  // the move and the record room for it.
+  bool ComputerMayMove() const;
   gtp::EnginePosition PositionShown() const;
   void BeginThinking(ComputerRequest::Kind kind, int number);
   void EndThinking();
@@ -258,12 +272,10 @@ class BoardWindow final : public QMainWindow, public NewGameTarget, public HitVi
   void OnEngineStatus();
   void ComputerFault(const gtp::EngineError& error, std::chrono::milliseconds limit);
   void SwitchComputerOff();
-  void RefreshComputerItems();
   void RestoreStatusLine();
   void RequestDeadStones();
   void OnDeadStones(int request, const gtp::DeadStonesAnswer& answer);
   void MarkDeadChainAt(int x, int y);
-  void SetScoringItemsEnabled(bool enabled);
   void DrawScoredPosition();
   void ShowScoreResult();
   // After a redraw of the whole board during scoring: the dead stones, marks and result again.
@@ -323,7 +335,6 @@ class BoardWindow final : public QMainWindow, public NewGameTarget, public HitVi
   std::array<QAction*, 8> rotationItems_{};
   std::array<QAction*, 3> languageItems_{};  // the desktop's language, 日本語, English
   QActionGroup* rotationGroup_ = nullptr;
-  QList<QAction*> resetEnabledActions_;
 };
 
 }  // namespace velmora

@@ -5,7 +5,6 @@
 // and takes the person's move back; the commands that move through or replace the record cancel
 // it as well. A fault of the engine is reported, the computer stops playing, and the record stays
 // as it was.
-#include <QAction>
 #include <QLabel>
 
 #include "core/replay.h"
@@ -26,6 +25,7 @@ using Kind = gtp::ErrorKind;
 
 void BoardWindow::SetEngineHost(EngineHost* engine) {
   engine_ = engine;
+  RefreshActions();
   if (!engine_) return;
   connect(engine_, &EngineHost::MoveAnswered, this, &BoardWindow::OnComputerMove);
   connect(engine_, &EngineHost::DeadStonesAnswered, this, &BoardWindow::OnDeadStones);
@@ -42,7 +42,7 @@ gtp::EnginePosition BoardWindow::PositionShown() const {
 bool BoardWindow::ComputerHasTurn() const {
   if (modes_.ComputerSides < 1) return false;
   const bool blackToMove = position_.LastColor == White;
-  return (blackToMove ? modes_.BlackPlayer : modes_.WhitePlayer) == 1;
+  return (blackToMove ? modes_.BlackPlayer : modes_.WhitePlayer) == Player::Computer;
 }
 
 // 開始 plays the computer's move whenever the computer has the move, also when it plays both
@@ -66,14 +66,11 @@ void BoardWindow::ComputerReply() {
 void BoardWindow::BeginThinking(ComputerRequest::Kind kind, int number) {
   asked_.What = kind;
   asked_.Number = number;
-  if (kind == ComputerRequest::Kind::Move) {
-    boardImage_->setCursor(Qt::BusyCursor);
-    // It is the computer's turn: the person can neither pass nor count.
-    passAction_->setEnabled(false);
-    scoringAction_->setEnabled(false);
-  }
+  // While it thinks about its move the cursor says so, and the person can neither pass nor
+  // count (RefreshActions).
+  if (kind == ComputerRequest::Kind::Move) boardImage_->setCursor(Qt::BusyCursor);
   ShowStatusLine(QString());
-  RefreshComputerItems();
+  RefreshActions();
 }
 
 void BoardWindow::ShowStatusLine(const QString& text) {
@@ -82,8 +79,7 @@ void BoardWindow::ShowStatusLine(const QString& text) {
     shown = ThinkingStatus(gtp::SideToMove(asked_.Asked));
   } else if (asked_.What == ComputerRequest::Kind::DeadStones) {
     shown = DeadStonesStatus();
-  } else if (text.isEmpty() && position_.CurrentMove == 0 && computerMoveAction_ &&
-             computerMoveAction_->isEnabled()) {
+  } else if (text.isEmpty() && position_.CurrentMove == 0 && ComputerMayMove()) {
     shown = ComputerStartsStatus(static_cast<Int16>(-position_.LastColor));
   }
   statusLabel_->setText(shown);
@@ -91,16 +87,9 @@ void BoardWindow::ShowStatusLine(const QString& text) {
 }
 
 void BoardWindow::EndThinking() {
-  const bool move = ComputerThinking();
+  if (ComputerThinking()) boardImage_->unsetCursor();
   asked_ = {};
-  if (move) {
-    boardImage_->unsetCursor();
-    if (!modes_.ScoringMode) {
-      passAction_->setEnabled(true);
-      scoringAction_->setEnabled(true);
-    }
-  }
-  RefreshComputerItems();
+  RefreshActions();
 }
 
 void BoardWindow::StopComputerThinking() {
@@ -119,9 +108,9 @@ void BoardWindow::RestoreStatusLine() {
     canvas_.WriteStatusLine("");
 }
 
-void BoardWindow::RefreshComputerItems() {
-  computerMoveAction_->setEnabled(engine_ && !ComputerThinking() && !modes_.ScoringMode &&
-                                  ComputerHasTurn() && position_.CurrentMove < MaxMoves);
+bool BoardWindow::ComputerMayMove() const {
+  return engine_ && !ComputerThinking() && !modes_.ScoringMode && ComputerHasTurn() &&
+         position_.CurrentMove < MaxMoves;
 }
 
 void BoardWindow::OnComputerMove(int request, const gtp::MoveAnswer& answer) {
@@ -136,7 +125,7 @@ void BoardWindow::OnComputerMove(int request, const gtp::MoveAnswer& answer) {
   } else {
     PlayComputerMove(answer.Move, gtp::SideToMove(asked));
   }
-  RefreshComputerItems();
+  RefreshActions();
   ShowCurrentMove();
 }
 
@@ -184,10 +173,10 @@ void BoardWindow::ComputerFault(const gtp::EngineError& error, std::chrono::mill
 }
 
 void BoardWindow::SwitchComputerOff() {
-  modes_.BlackPlayer = -1;
-  modes_.WhitePlayer = -1;
+  modes_.BlackPlayer = Player::Person;
+  modes_.WhitePlayer = Player::Person;
   modes_.ComputerSides = 0;
-  RefreshComputerItems();
+  RefreshActions();
 }
 
 void BoardWindow::OnEngineStatus() {

@@ -109,7 +109,7 @@ void BoardWindow::TakeRecord(LoadedRecord&& record) {
 
 void BoardWindow::BindRecordFile(const std::string& fileName, bool partly) {
   modes_.RecordModified = false;
-  saveAction_->setEnabled(false);
+  RefreshActions();
   // A record read in part is no copy of its file: a save of it asks for a name.
   recordFileName_ = partly ? std::string() : fileName;
   if (partly) {
@@ -194,7 +194,7 @@ bool BoardWindow::Save(SaveTarget saveTarget) {
     saved = WriteRecord(target);
     if (saved) {
       modes_.RecordModified = false;
-      saveAction_->setEnabled(false);
+      RefreshActions();
       SetRecordCaption(target);
     }
   }
@@ -212,7 +212,7 @@ bool BoardWindow::SaveAs() {
   const std::string name = ToUtf8(*chosen);
   if (!WriteRecord(name)) return false;
   modes_.RecordModified = false;
-  saveAction_->setEnabled(false);
+  RefreshActions();
   recordFileName_ = name;
   SetRecordCaption(name);
   return true;

@@ -48,7 +48,6 @@ void BoardWindow::createMenus() {
   connect(Item(this, k1, "K2", tr("開く"), Ctrl(Qt::Key_O)), &QAction::triggered, this,
           &BoardWindow::OpenRecord);
   saveAction_ = Item(this, k1, "K4", tr("上書き保存"), Ctrl(Qt::Key_S));
-  saveAction_->setEnabled(false);
   connect(saveAction_, &QAction::triggered, this, [this] { Save(); });
   connect(Item(this, k1, "K5", tr("名前をつけて保存")), &QAction::triggered, this,
           [this] { SaveAs(); });
@@ -72,7 +71,6 @@ void BoardWindow::createMenus() {
   QMenu* k7 = Menu(bar, "K7", tr("対局"));
   connect(Item(this, k7, "K18", tr("設定")), &QAction::triggered, this, &BoardWindow::NewGame);
   computerMoveAction_ = Item(this, k7, "K19", tr("開始"));
-  computerMoveAction_->setEnabled(false);  // enabled while the computer has the move
   connect(computerMoveAction_, &QAction::triggered, this, &BoardWindow::LetComputerMove);
   k7->addSeparator();
   scoringAction_ = Item(this, k7, "mnuSyukyoku", tr("終局処理"));
@@ -86,7 +84,7 @@ void BoardWindow::createMenus() {
   connect(Item(this, k7, "mnuEngine", tr("囲碁エンジンの設定...")), &QAction::triggered, this,
           &BoardWindow::ShowEngineDialog);
   // Whether the computer has the move changes with every step through the record.
-  connect(k7, &QMenu::aboutToShow, this, &BoardWindow::RefreshComputerItems);
+  connect(k7, &QMenu::aboutToShow, this, &BoardWindow::RefreshActions);
 
   searchAction_ = Item(this, nullptr, "K8", tr("検索", "menu bar"));
   bar->addAction(searchAction_);
@@ -144,13 +142,20 @@ void BoardWindow::createMenus() {
           &BoardWindow::ShowAboutBox);
   k24->addSeparator();
   createLanguageMenu(k24);
+}
 
-  resetEnabledActions_ = {scoringAction_,
-                          searchAction_,
-                          passAction_,
-                          replayMenu_->menuAction(),
-                          rotationMenu_->menuAction(),
-                          clipboardMenu_->menuAction()};
+void BoardWindow::RefreshActions() {
+  const bool scoring = modes_.ScoringMode;
+  saveAction_->setEnabled(modes_.RecordModified);
+  computerMoveAction_->setEnabled(ComputerMayMove());
+  const bool personsMove = !scoring && !ComputerThinking();
+  passAction_->setEnabled(personsMove);
+  scoringAction_->setEnabled(personsMove);
+  for (QAction* item : {searchAction_, replayMenu_->menuAction(), rotationMenu_->menuAction(),
+                        clipboardMenu_->menuAction()})
+    item->setEnabled(!scoring);
+  backToGameAction_->setEnabled(modes_.BackToGame != WayBack::Chosen);
+  backToGameButton_->setVisible(modes_.BackToGame == WayBack::Offered);
 }
 
 // ヘルプ → 表示言語: the language of the next start, or the desktop's. Each language is named
@@ -227,7 +232,7 @@ void BoardWindow::createToolBar() {
   backToGameButton_ = new QPushButton(tr("対局画面に戻る"), toolPanel_);
   backToGameButton_->setObjectName(QStringLiteral("Button1"));
   backToGameButton_->setGeometry(8, 40, 321, 25);
-  backToGameButton_->hide();
+  backToGameButton_->hide();  // until a scoring offers it
   connect(backToGameButton_, &QPushButton::clicked, this, &BoardWindow::LeaveScoring);
 }
 

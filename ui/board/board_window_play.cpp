@@ -17,7 +17,7 @@ void BoardWindow::PressBoard(Qt::MouseButton button, QPoint pos) {
     StopComputerThinking();
     if (!scoring) {
       StepBack(record_, position_, canvas_);
-      RefreshComputerItems();
+      RefreshActions();
       ShowCurrentMove();
     }
     return;
@@ -36,7 +36,7 @@ void BoardWindow::PressBoard(Qt::MouseButton button, QPoint pos) {
   if (!AppendMove(static_cast<Int16>(point->x), static_cast<Int16>(point->y))) return;
   MarkRecordModified();
   if (modes_.ComputerSides == 1) ComputerReply();
-  RefreshComputerItems();
+  RefreshActions();
   ShowCurrentMove();
 }
 
@@ -56,7 +56,7 @@ void BoardWindow::Pass() {
   if (ComputerThinking()) return;
   if (!AppendMove(1, 0)) return;  // row 0 is a pass
   MarkRecordModified();
-  RefreshComputerItems();
+  RefreshActions();
   ShowCurrentMove();
 }
 

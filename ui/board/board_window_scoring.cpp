@@ -2,9 +2,7 @@
 // chains and count again, 対局画面に戻る returns to the game where it stood. The count works on
 // a copy of the board; the game's position is never changed. With an engine running, its
 // judgement of the dead stones is asked for in the background and marks them first.
-#include <QAction>
 #include <QLabel>
-#include <QMenu>
 #include <QPushButton>
 #include <algorithm>
 
@@ -20,12 +18,6 @@
 
 namespace velmora {
 
-void BoardWindow::SetScoringItemsEnabled(bool enabled) {
-  for (QAction* item : {scoringAction_, searchAction_, passAction_, replayMenu_->menuAction(),
-                        rotationMenu_->menuAction(), clipboardMenu_->menuAction()})
-    item->setEnabled(enabled);
-}
-
 void BoardWindow::ScorePosition() {
   ShowInformationWindow();                    // the result goes there
   const bool entering = !modes_.ScoringMode;  // not a rerun after a marking
@@ -33,18 +25,18 @@ void BoardWindow::ScorePosition() {
     StopComputerThinking();
     engineDeadLabels_.clear();
   }
-  SetScoringItemsEnabled(false);
-  backToGameButton_->move(backToGameButton_->x(), 8);  // over the row of tool buttons
-  backToGameButton_->show();
-  backToGameButton_->raise();
   modes_.ScoringMode = true;
+  // Every scoring offers the way back, its button over the row of tool buttons.
+  modes_.BackToGame = WayBack::Offered;
+  backToGameButton_->move(backToGameButton_->x(), 8);
+  RefreshActions();
+  backToGameButton_->raise();
   // A rerun after a marking starts from a fresh picture, so that no mark of a point that is no
   // longer territory stays on the screen.
   if (scoring_.DeadStonesMarked) DrawScoredPosition();
   ScoreCanvas marks(canvas_, *boardImage_);
   RunScoring(record_, position_, scoring_, marks);
   ShowScoreResult();
-  RefreshComputerItems();
   if (entering) RequestDeadStones();
   boardImage_->RepaintNow();
 }
@@ -126,7 +118,6 @@ void BoardWindow::ShowScoreResult() {
     informationWindow_->ShowScoreLines(lines);
     informationWindow_->PlaceBeside(*this);
   }
-  backToGameAction_->setEnabled(true);
   canvas_.WriteStatusLine(ToUtf8(boardResult));
 }
 
@@ -142,19 +133,17 @@ void BoardWindow::RestoreScoringPicture() {
 void BoardWindow::LeaveScoring() {
   StopComputerThinking();  // the dead stones are no longer asked for
   if (informationWindow_) informationWindow_->HideScoreLines();
-  SetScoringItemsEnabled(true);
-  backToGameButton_->hide();
   // The whole board from Board: the marks go, the stones marked dead come back.
   DrawBoard();
   if (position_.CurrentMove > 0) {  // the last-move mark and the status line come back
     StepBack(record_, position_, canvas_);
     StepForward(record_, position_, canvas_);
   }
-  backToGameAction_->setEnabled(false);
   modes_.ScoringMode = false;
+  modes_.BackToGame = WayBack::Chosen;
   scoring_.DeadStonesMarked = false;
   engineDeadLabels_.clear();
-  RefreshComputerItems();
+  RefreshActions();
   boardImage_->RepaintNow();
 }
 

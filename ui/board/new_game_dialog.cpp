@@ -160,13 +160,13 @@ void NewGameDialog::WhitePersonToggled() { whiteIsPerson_->setChecked(true); }
 void NewGameDialog::BlackComputerToggled() {
   const bool computer = blackIsComputer_->isChecked();
   blackIsPerson_->setChecked(!computer);
-  target_.Modes().BlackPlayer = computer ? 1 : -1;
+  target_.Modes().BlackPlayer = computer ? Player::Computer : Player::Person;
 }
 
 void NewGameDialog::WhiteComputerToggled() {
   const bool computer = whiteIsComputer_->isChecked();
   whiteIsPerson_->setChecked(!computer);
-  target_.Modes().WhitePlayer = computer ? 1 : -1;
+  target_.Modes().WhitePlayer = computer ? Player::Computer : Player::Person;
 }
 
 void NewGameDialog::Confirm() {
@@ -178,7 +178,8 @@ void NewGameDialog::Confirm() {
     return;
   }
   BoardModes& modes = target_.Modes();
-  modes.ComputerSides = static_cast<Int16>((modes.BlackPlayer == 1) + (modes.WhitePlayer == 1));
+  modes.ComputerSides = static_cast<Int16>((modes.BlackPlayer == Player::Computer) +
+                                            (modes.WhitePlayer == Player::Computer));
   target_.SetUpNewGame(choice->BoardSize, choice->HandicapCount);
   accept();
   target_.ShowInFront();
@@ -237,8 +238,8 @@ void NewGameDialog::showEvent(QShowEvent* event) {
   shownWhitePlayer_ = modes.WhitePlayer;
   // The boxes show the players of the game in progress (the computer may have been switched
   // off by a fault since the last showing).
-  blackIsComputer_->setChecked(modes.BlackPlayer == 1);
-  whiteIsComputer_->setChecked(modes.WhitePlayer == 1);
+  blackIsComputer_->setChecked(modes.BlackPlayer == Player::Computer);
+  whiteIsComputer_->setChecked(modes.WhitePlayer == Player::Computer);
   if (engine_) engine_->EnsureStarted();
   RefreshComputerBoxes();
   okButton_->setFocus();

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "core/board.h"
+#include "ui/board/board_modes.h"
 
 class QCheckBox;
 class QComboBox;
@@ -70,8 +71,8 @@ class NewGameDialog final : public QDialog {
   QComboBox* handicapBox_;
   QPushButton* okButton_;
   EngineHost* engine_ = nullptr;
-  Int16 shownBlackPlayer_ = 0;  // the players when the dialog was shown
-  Int16 shownWhitePlayer_ = 0;
+  Player shownBlackPlayer_ = Player::Person;  // the players when the dialog was shown
+  Player shownWhitePlayer_ = Player::Person;
 };
 
 }  // namespace velmora
