@@ -52,8 +52,8 @@ std::unique_ptr<VelmoraWindows> CreateVelmoraWindows(const std::string& programD
   board->SetEngineHost(w->Engine.get());
   w->GameSettings->SetEngineHost(w->Engine.get());
   w->Chooser = std::make_unique<FolderChooser>(w->State);
-  board->SetDirectoryChooser(w->Chooser.get());
-  search->SetDirectoryChooser(w->Chooser.get());
+  board->SetFolderChooser(w->Chooser.get());
+  search->SetFolderChooser(w->Chooser.get());
   w->Chooser->SetSearchFolderTarget(search);
   w->About = std::make_unique<AboutBox>();
   board->SetAboutBox(w->About.get());

@@ -1,6 +1,6 @@
 // Play on the board window: where a press lands, the moves it adds, the record it cuts, the
 // caption's mark, the pass, taking back and the full record. The computer player has tests of
-// its own (goban_computer_test.cpp).
+// its own (board_window_computer_test.cpp).
 #include <gtest/gtest.h>
 
 #include <QAction>

@@ -61,7 +61,7 @@ BoardWindow::BoardWindow(ProgramState& program, Dialogs& dialogs, HelpViewer& he
   resize(522, 520 + menuBar()->sizeHint().height());
   setAcceptDrops(true);
 
-  // FormCreate: not ready until the start-up timer has run.
+  // Not ready until the start-up timer has run.
   boardReady_ = false;
   toolPanel_->resize(toolPanel_->width(), ToolPanelHeight);
   LoadSettingsFile();

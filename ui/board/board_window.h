@@ -1,12 +1,8 @@
 // BoardWindow: the board window, the program's main window. It holds the record shown (Record),
 // the position reached in it (Position), its modes (BoardModes) and, in its canvas, the view
 // (BoardView); the state it shares with the other windows is the program's (ProgramState). Its
-// menus and tool bar are built in goban_menus.cpp; the file commands live in goban_files.cpp,
-// replay, rotation, font and colour in goban_view.cpp, help, version, the language and search
-// in goban_help.cpp, the settings file in goban_settings.cpp, play on the board in goban_play.cpp,
-// the computer player in goban_computer.cpp, end-of-game scoring in goban_scoring.cpp, the
-// clipboard exports in goban_clipboard.cpp and the records from outside (command line, drops)
-// in goban_outside.cpp.
+// commands live in board_window_*.cpp, one file for each part of the window, named after it;
+// which of them are enabled follows the window's modes (RefreshActions).
 #pragma once
 
 #include <QMainWindow>
@@ -63,7 +59,7 @@ class BoardWindow final : public QMainWindow, public NewGameTarget, public HitVi
   Q_OBJECT
  public:
   // Creates the window and loads the settings file of the program's folder into the program's
-  // state (FormCreate).
+  // state.
   BoardWindow(ProgramState& program, Dialogs& dialogs, HelpViewer& help);
   ~BoardWindow() override;
 
@@ -71,9 +67,9 @@ class BoardWindow final : public QMainWindow, public NewGameTarget, public HitVi
   void SetInformationWindow(InformationWindow* window) { informationWindow_ = window; }
   void SetGameSettingsDialog(NewGameDialog* dialog) { newGameDialog_ = dialog; }
   void SetAboutBox(AboutBox* box) { aboutBox_ = box; }
-  // The search window that 検索 shows and the directory chooser that the font reaches.
+  // The search window that 検索 shows and the folder chooser that the font reaches.
   void SetSearchWindow(QWidget* window) { searchWindow_ = window; }
-  void SetDirectoryChooser(QWidget* window) { folderChooser_ = window; }
+  void SetFolderChooser(QWidget* window) { folderChooser_ = window; }
   // The engine of the computer player; the window answers its signals from now on.
   void SetEngineHost(EngineHost* engine);
 
@@ -104,20 +100,23 @@ class BoardWindow final : public QMainWindow, public NewGameTarget, public HitVi
   // a board colour or a screen of another pixel ratio.
   void RedrawBoard();
 
-  // File menu, recent files, search, help and version.
+  // ﾌｧｲﾙ: 開く, 上書き保存 (true when it was written), 名前をつけて保存, 新規 (also 対局 → 設定:
+  // both ask about a modified record and show the game settings dialog), フォント, 碁盤の色,
+  // 終了, and the recent files (index 0..4).
   void OpenRecord();
-  bool Save(SaveTarget target = SaveTarget::RecordFile);  // true when it was written
+  bool Save(SaveTarget target = SaveTarget::RecordFile);
   bool SaveAs();
   void NewGame();
   void ChooseFont();
   void ChooseBoardColour();
   void Quit();
-  void OpenRecentFile(int tag);
-  // A record from outside (goban_outside.cpp): the file of the command line, opened when
+  void OpenRecentFile(int index);
+  // A record from outside (board_window_outside.cpp): the file of the command line, opened when
   // start-up completes, and a file dropped on the window; both as the open command opens
   // its dialog's file, a modified record asked about first.
   void OpenAtStartUp(const std::string& fileName);
   void OpenRecordFromOutside(const std::string& fileName);
+  // 検索, and ヘルプ: ヘルプ, 作者紹介, アンケート用紙, ﾊﾞｰｼﾞｮﾝ.
   void ShowSearchWindow();
   void ShowHelpContents();
   void ShowAuthorHelp();
@@ -126,26 +125,26 @@ class BoardWindow final : public QMainWindow, public NewGameTarget, public HitVi
   // ヘルプ → 表示言語: the language of the windows from the next start on, kept in the second
   // settings file; nothing follows the desktop's language.
   void ChooseLanguage(std::optional<Language> choice);
-  // Replay and rotation.
+  // 鑑賞 and the tool buttons: replay; 回転: the view's symmetry 0..7.
   void NextMove();
   void PreviousMove();
   void TenForward();
   void TenBack();
   void FirstMove();
   void LastMove();
-  void SetOrientation(int tag);
+  void SetOrientation(int symmetry);
   // The wheel over the board: a notch towards the user is the next move, away the previous
   // one; touchpads' small turns add up to notches. Nothing during scoring.
   void TurnWheel(QPoint angleDelta);
   // The keys of the window (createKeys): Left and Right step one move, Page Up and Page Down
   // ten, Home and End go to the start and the last move, through the tool buttons' commands;
-  // nothing during scoring, while Button1 covers the buttons.
+  // nothing during scoring, while the way back to the game covers the buttons.
   void StepByKey(void (BoardWindow::*command)());
   // 鑑賞 → 手数表示: the move numbers on the stones, on or off; kept in the second settings file.
   void ShowMoveNumbers(bool on);
-  // Shows a search hit: the record F, n moves played, in view symmetry. A modified record is
-  // asked about first; once F is read the window comes to the front from the information
-  // window and shows the hit.
+  // Shows a search hit: record fileName, `moves` moves played, in view symmetry. A modified
+  // record is asked about first; once the file is read the window comes to the front from the
+  // information window and shows the hit.
   bool ShowHit(const std::string& fileName, Int16 moves, Int16 symmetry) override;
   void ShowRecordInformation() override;
   // The information window shown again if it was closed, beside this one, without taking the
@@ -164,24 +163,26 @@ class BoardWindow final : public QMainWindow, public NewGameTarget, public HitVi
   void ClearScoringModes();
   void RefreshRecentFileMenu();
 
-  // Play mode (goban_play.cpp): presses on the board, the pass, the computer-player hook.
+  // Play mode (board_window_play.cpp): presses on the board and 対局 → パス; 対局 → 開始 lets the
+  // computer play its move (board_window_computer.cpp).
   void PressBoard(Qt::MouseButton button, QPoint pos);
   // Stores (x, y) as the move after the one shown, dropping the later moves, and plays it.
   // False, with nothing changed, when the record is full.
   bool AppendMove(Int16 x, Int16 y);
   void Pass();
   void LetComputerMove();
-  // The computer player (goban_computer.cpp): the engine dialog of the menu 対局, and whether
-  // the engine is thinking about a move.
+  // The computer player (board_window_computer.cpp): the engine dialog of the menu 対局, and
+  // whether the engine is thinking about a move.
   void ShowEngineDialog();
   bool ComputerThinking() const { return asked_.What == ComputerRequest::Kind::Move; }
   // The engine is asked something: a move, or the dead stones of the position scored.
   bool AwaitingEngine() const { return asked_.What != ComputerRequest::Kind::None; }
-  // End-of-game scoring (goban_scoring.cpp).
+  // End-of-game scoring (board_window_scoring.cpp): 終局処理 counts the position shown (again
+  // after each marking of a dead chain); 対局画面に戻る leaves scoring.
   void ScorePosition();
   void LeaveScoring();
   const Scoring& ScoringState() const { return scoring_; }
-  // The clipboard exports (goban_clipboard.cpp).
+  // ｸﾘｯﾌﾟﾎﾞｰﾄﾞ (board_window_clipboard.cpp): 棋譜コピー and 盤コピー(Text).
   void CopyMoveList();
   void CopyDiagram();
 
@@ -214,7 +215,7 @@ class BoardWindow final : public QMainWindow, public NewGameTarget, public HitVi
   // - The computer thinking about its move: no パス, 終局処理 or 開始, the move being the
   //   computer's. Its judgement of the dead stones, asked for during scoring, takes nothing more.
   // - Scoring: no 終局処理, パス, 開始, 検索, nor the menus 鑑賞, 回転 and ｸﾘｯﾌﾟﾎﾞｰﾄﾞ.
-  // - The way back (BackToGame): 対局画面に戻る until it is chosen, and Button1 over the tool
+  // - The way back (BackToGame): 対局画面に戻る until it is chosen, and its button over the tool
   //   buttons while a scoring offers it.
   // The save tool button is no part of it: it stays enabled.
   void RefreshActions();
@@ -242,7 +243,7 @@ class BoardWindow final : public QMainWindow, public NewGameTarget, public HitVi
   void OpenChosenRecord(const std::string& fileName);
   bool WriteRecord(const std::string& target);
   void SetRecordCaption(const std::string& fileName);
-  void CheckRotationItem(int tag);
+  void CheckRotationItem(int symmetry);
   void ShowHelp(int context);
 
   // What the engine was asked, while its answer is awaited.

@@ -47,8 +47,9 @@ void BoardWindow::SetRecordCaption(const std::string& fileName) {
   setWindowTitle(tr("Velmora（%1）").arg(FromUtf8(fileName)));
 }
 
-void BoardWindow::CheckRotationItem(int tag) {
-  for (int k = 0; k < 8; ++k) rotationItems_[static_cast<std::size_t>(k)]->setChecked(k == tag);
+void BoardWindow::CheckRotationItem(int symmetry) {
+  for (int k = 0; k < 8; ++k)
+    rotationItems_[static_cast<std::size_t>(k)]->setChecked(k == symmetry);
 }
 
 bool BoardWindow::AskAboutModifiedRecord(const QString& text) {
@@ -151,9 +152,9 @@ void BoardWindow::OpenRecord() {
   OpenChosenRecord(ToUtf8(*chosen));
 }
 
-void BoardWindow::OpenRecentFile(int tag) {
-  if (tag < 0 || tag >= RecentFileCount) return;
-  const std::string name = program_.Settings.RecentRecordFiles[static_cast<std::size_t>(tag)];
+void BoardWindow::OpenRecentFile(int index) {
+  if (index < 0 || index >= RecentFileCount) return;
+  const std::string name = program_.Settings.RecentRecordFiles[static_cast<std::size_t>(index)];
   if (name.empty() || !RegularFileExists(name)) return;  // a file that has gone: nothing
   currentFileName_ = recordFileName_;
   if (!AskAboutModifiedRecord(NamedModifiedQuestion(currentFileName_))) return;

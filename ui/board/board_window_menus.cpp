@@ -43,48 +43,50 @@ void BoardWindow::createMenus() {
   // Menus keep the desktop's font whatever font the board window is given.
   bar->setFont(SystemFont(DefaultFontSize));
 
-  QMenu* k1 = Menu(bar, "K1", tr("ﾌｧｲﾙ"));
-  connect(Item(this, k1, "K3", tr("新規")), &QAction::triggered, this, &BoardWindow::NewGame);
-  connect(Item(this, k1, "K2", tr("開く"), Ctrl(Qt::Key_O)), &QAction::triggered, this,
+  QMenu* fileMenu = Menu(bar, "K1", tr("ﾌｧｲﾙ"));
+  connect(Item(this, fileMenu, "K3", tr("新規")), &QAction::triggered, this, &BoardWindow::NewGame);
+  connect(Item(this, fileMenu, "K2", tr("開く"), Ctrl(Qt::Key_O)), &QAction::triggered, this,
           &BoardWindow::OpenRecord);
-  saveAction_ = Item(this, k1, "K4", tr("上書き保存"), Ctrl(Qt::Key_S));
+  saveAction_ = Item(this, fileMenu, "K4", tr("上書き保存"), Ctrl(Qt::Key_S));
   connect(saveAction_, &QAction::triggered, this, [this] { Save(); });
-  connect(Item(this, k1, "K5", tr("名前をつけて保存")), &QAction::triggered, this,
+  connect(Item(this, fileMenu, "K5", tr("名前をつけて保存")), &QAction::triggered, this,
           [this] { SaveAs(); });
-  k1->addSeparator();
-  connect(Item(this, k1, "K20", tr("フォント")), &QAction::triggered, this,
+  fileMenu->addSeparator();
+  connect(Item(this, fileMenu, "K20", tr("フォント")), &QAction::triggered, this,
           &BoardWindow::ChooseFont);
-  connect(Item(this, k1, "K21", tr("碁盤の色")), &QAction::triggered, this,
+  connect(Item(this, fileMenu, "K21", tr("碁盤の色")), &QAction::triggered, this,
           &BoardWindow::ChooseBoardColour);
-  k1->addSeparator();
-  connect(Item(this, k1, "K6", tr("終了"), Ctrl(Qt::Key_Q)), &QAction::triggered, this,
+  fileMenu->addSeparator();
+  connect(Item(this, fileMenu, "K6", tr("終了"), Ctrl(Qt::Key_Q)), &QAction::triggered, this,
           &BoardWindow::Quit);
-  k1->addSeparator();
+  fileMenu->addSeparator();
   for (int i = 0; i < RecentFileCount; ++i) {
     const QByteArray name = "mnuFile" + QByteArray::number(i);
-    QAction* item = Item(this, k1, name.constData(), QString(), {}, i);
+    QAction* item = Item(this, fileMenu, name.constData(), QString(), {}, i);
     item->setVisible(false);
     connect(item, &QAction::triggered, this, [this, i] { OpenRecentFile(i); });
     recentFileActions_[static_cast<std::size_t>(i)] = item;
   }
 
-  QMenu* k7 = Menu(bar, "K7", tr("対局"));
-  connect(Item(this, k7, "K18", tr("設定")), &QAction::triggered, this, &BoardWindow::NewGame);
-  computerMoveAction_ = Item(this, k7, "K19", tr("開始"));
+  QMenu* gameMenu = Menu(bar, "K7", tr("対局"));
+  // 対局 → 設定 is ﾌｧｲﾙ → 新規 under another name: both set up a new game in the dialog.
+  connect(Item(this, gameMenu, "K18", tr("設定")), &QAction::triggered, this,
+          &BoardWindow::NewGame);
+  computerMoveAction_ = Item(this, gameMenu, "K19", tr("開始"));
   connect(computerMoveAction_, &QAction::triggered, this, &BoardWindow::LetComputerMove);
-  k7->addSeparator();
-  scoringAction_ = Item(this, k7, "mnuSyukyoku", tr("終局処理"));
+  gameMenu->addSeparator();
+  scoringAction_ = Item(this, gameMenu, "mnuSyukyoku", tr("終局処理"));
   connect(scoringAction_, &QAction::triggered, this, &BoardWindow::ScorePosition);
-  backToGameAction_ = Item(this, k7, "mnuTaikyokuGamen", tr("対局画面に戻る"));
+  backToGameAction_ = Item(this, gameMenu, "mnuTaikyokuGamen", tr("対局画面に戻る"));
   connect(backToGameAction_, &QAction::triggered, this, &BoardWindow::LeaveScoring);
-  k7->addSeparator();
-  passAction_ = Item(this, k7, "K22", tr("パス"));
+  gameMenu->addSeparator();
+  passAction_ = Item(this, gameMenu, "K22", tr("パス"));
   connect(passAction_, &QAction::triggered, this, &BoardWindow::Pass);
-  k7->addSeparator();
-  connect(Item(this, k7, "mnuEngine", tr("囲碁エンジンの設定...")), &QAction::triggered, this,
+  gameMenu->addSeparator();
+  connect(Item(this, gameMenu, "mnuEngine", tr("囲碁エンジンの設定...")), &QAction::triggered, this,
           &BoardWindow::ShowEngineDialog);
   // Whether the computer has the move changes with every step through the record.
-  connect(k7, &QMenu::aboutToShow, this, &BoardWindow::RefreshActions);
+  connect(gameMenu, &QMenu::aboutToShow, this, &BoardWindow::RefreshActions);
 
   searchAction_ = Item(this, nullptr, "K8", tr("検索", "menu bar"));
   bar->addAction(searchAction_);
@@ -131,17 +133,17 @@ void BoardWindow::createMenus() {
   connect(Item(this, clipboardMenu_, "K27", tr("　盤コピー(Text)"), Ctrl(Qt::Key_C)),
           &QAction::triggered, this, &BoardWindow::CopyDiagram);
 
-  QMenu* k24 = Menu(bar, "K24", tr("ヘルプ", "menu bar"));
-  connect(Item(this, k24, "K29", tr("ヘルプ")), &QAction::triggered, this,
+  QMenu* helpMenu = Menu(bar, "K24", tr("ヘルプ", "menu bar"));
+  connect(Item(this, helpMenu, "K29", tr("ヘルプ")), &QAction::triggered, this,
           &BoardWindow::ShowHelpContents);
-  connect(Item(this, k24, "mnuQUENTA", tr("作者紹介")), &QAction::triggered, this,
+  connect(Item(this, helpMenu, "mnuQUENTA", tr("作者紹介")), &QAction::triggered, this,
           &BoardWindow::ShowAuthorHelp);
-  connect(Item(this, k24, "mnuAnke", tr("アンケート用紙")), &QAction::triggered, this,
+  connect(Item(this, helpMenu, "mnuAnke", tr("アンケート用紙")), &QAction::triggered, this,
           &BoardWindow::ShowQuestionnaire);
-  connect(Item(this, k24, "N2", tr("ﾊﾞｰｼﾞｮﾝ")), &QAction::triggered, this,
+  connect(Item(this, helpMenu, "N2", tr("ﾊﾞｰｼﾞｮﾝ")), &QAction::triggered, this,
           &BoardWindow::ShowAboutBox);
-  k24->addSeparator();
-  createLanguageMenu(k24);
+  helpMenu->addSeparator();
+  createLanguageMenu(helpMenu);
 }
 
 void BoardWindow::RefreshActions() {

@@ -1,7 +1,7 @@
 // Play mode: a left press on the board adds a move after the one shown, a right press takes the
 // current move back, パス adds a pass. There is no separate playing state: a press while a record
 // is shown continues the game from the move shown and drops the record's later moves. The
-// computer player's reply to a press is goban_computer.cpp's.
+// computer player's reply to a press is in board_window_computer.cpp.
 #include "core/replay.h"
 #include "ui/board/board_press.h"
 #include "ui/board/board_window.h"

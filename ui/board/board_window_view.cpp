@@ -77,14 +77,14 @@ void BoardWindow::ShowMoveNumbers(bool on) {
   ShowCurrentMove();
 }
 
-void BoardWindow::SetOrientation(int tag) {
-  canvas_.View().ViewSymmetry = static_cast<Int16>(tag);
+void BoardWindow::SetOrientation(int symmetry) {
+  canvas_.View().ViewSymmetry = static_cast<Int16>(symmetry);
   DrawBoard();
   if (position_.CurrentMove > 0) {  // the last-move mark and the status line come back
     StepBack(record_, position_, canvas_);
     StepForward(record_, position_, canvas_);
   }
-  CheckRotationItem(tag);
+  CheckRotationItem(symmetry);
   ShowCurrentMove();
 }
 

@@ -41,11 +41,16 @@ class NewGameDialog final : public QDialog {
   // The engine whose state the computer boxes follow; none leaves them disabled.
   void SetEngineHost(EngineHost* engine);
 
+  // The size box: the handicap list follows it, back at 0子.
   void BoardSizeChanged();
+  // The person boxes cannot be cleared by hand; a computer box sets its colour's player at once
+  // (Cancel puts the players back) and clears the person box.
   void BlackPersonToggled();
   void BlackComputerToggled();
   void WhitePersonToggled();
   void WhiteComputerToggled();
+  // OK sets up the new game, or says what is wrong with the size or the handicap and stays
+  // open; キャンセル; ヘルプ.
   void Confirm();
   void Cancel();
   void ShowHelp();
@@ -56,7 +61,7 @@ class NewGameDialog final : public QDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
-  // Enabled, caption and hint of CheckBox2 and CheckBox4 after the engine's state; an engine
+  // Enabled, caption and hint of the two computer boxes after the engine's state; an engine
   // that is off clears them.
   void RefreshComputerBoxes();
 

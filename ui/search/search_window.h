@@ -66,7 +66,7 @@ class SearchWindow final : public QMainWindow, public SearchFolderTarget {
   // The windows created around this one: the board window, from which an activation counts
   // as coming from a companion, and the chooser (the walk's root and the directory button).
   void SetBoardWindow(const QWidget* window) { boardWindow_ = window; }
-  void SetDirectoryChooser(FolderChooser* chooser) {
+  void SetFolderChooser(FolderChooser* chooser) {
     folderChooser_ = chooser;
     ShowSearchFolder();
   }
@@ -114,7 +114,7 @@ class SearchWindow final : public QMainWindow, public SearchFolderTarget {
   // True when the hits were written.
   bool SaveResults(ResultsSaveTarget target = ResultsSaveTarget::CurrentName);
   bool SaveResultsAs();
-  void OpenRecentResults(int tag);
+  void OpenRecentResults(int index);
   void ClearAll();
   void ShowRecentResultFiles();
   // Puts name at the front of the recent results files and shows them in the menu.

@@ -112,16 +112,16 @@ void SearchWindow::OpenResults(ResultsOpen how) {
   LoadResults(state_.NextResultsName, how);
 }
 
-void SearchWindow::OpenRecentResults(int tag) {
-  if (tag < 0 || tag >= RecentFileCount) return;
-  state_.NextResultsName = program_.Settings.RecentResultFiles[static_cast<std::size_t>(tag)];
+void SearchWindow::OpenRecentResults(int index) {
+  if (index < 0 || index >= RecentFileCount) return;
+  state_.NextResultsName = program_.Settings.RecentResultFiles[static_cast<std::size_t>(index)];
   if (state_.NextResultsName.empty() || !RegularFileExists(state_.NextResultsName)) return;
   state_.PreviousResultsName = state_.ResultsFileName;
   if (state_.ResultsModified) {
     if (!AskToSaveResults(ResultsSaveTarget::PreviousName, tr(ResultsChangedQuestion))) return;
     state_.PreviousResultsName.clear();
   }
-  LoadResults(state_.NextResultsName, ResultsOpen::InPlace);  // a recent item's tag is 0..4
+  LoadResults(state_.NextResultsName, ResultsOpen::InPlace);
 }
 
 void SearchWindow::LoadResults(const std::string& fileName, ResultsOpen how) {
