@@ -127,7 +127,7 @@ void ClearSearch(SearchSession& session) {
   session.Continuations = ContinuationTable{};
 }
 
-int GaugePercent(std::size_t index, std::size_t count) {
+int ProgressPercent(std::size_t index, std::size_t count) {
   if (count == 0) return 0;
   return static_cast<int>((index + 1) * 100 / count);
 }

@@ -73,6 +73,6 @@ void RequestPause(SearchSession& session);
 void ClearSearch(SearchSession& session);
 
 // The progress gauge before file index of count files: (index + 1) * 100 div count.
-int GaugePercent(std::size_t index, std::size_t count);
+int ProgressPercent(std::size_t index, std::size_t count);
 
 }  // namespace velmora

@@ -127,10 +127,10 @@ TEST(SearchRun, EmptyOrUnreadableRootEndsAtOnce) {
 }
 
 TEST(SearchRun, GaugeBeforeEachFile) {
-  EXPECT_EQ(GaugePercent(0, 3), 33);
-  EXPECT_EQ(GaugePercent(1, 3), 66);
-  EXPECT_EQ(GaugePercent(2, 3), 100);
-  EXPECT_EQ(GaugePercent(56999, 57000), 100);
+  EXPECT_EQ(ProgressPercent(0, 3), 33);
+  EXPECT_EQ(ProgressPercent(1, 3), 66);
+  EXPECT_EQ(ProgressPercent(2, 3), 100);
+  EXPECT_EQ(ProgressPercent(56999, 57000), 100);
 }
 
 }  // namespace

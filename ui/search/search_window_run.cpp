@@ -101,7 +101,7 @@ void SearchWindow::RunSearch() {
   RunState state;
   while ((state = CheckAfterFile(session_)) == RunState::Running) {
     const std::size_t i = session_.CurrentIndex;
-    progress_->setValue(GaugePercent(i, m));
+    progress_->setValue(ProgressPercent(i, m));
     // The status label shows the file from the moment anyone can see it: its next paint, the window
     // system's events, an observer.
     labelFile_ = i;
