@@ -71,23 +71,23 @@ FolderChooser::FolderChooser(ProgramState& program)
   setModal(true);
 
   panel_ = new QFrame(this);
-  QFrame* panel1 = panel_;
-  panel1->setObjectName(QStringLiteral("Panel1"));
-  panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
-  panel1->setLineWidth(4);
-  auto* panel2 = new QLabel(tr("検索ディレクトリの設定"), panel1);
-  panel2->setObjectName(QStringLiteral("Panel2"));
-  panel2->setGeometry(64, 16, 297, 33);
-  panel2->setFrameStyle(QFrame::Panel | QFrame::Raised);
-  panel2->setLineWidth(3);
-  panel2->setAlignment(Qt::AlignCenter);
+  QFrame* panel = panel_;
+  panel->setObjectName(QStringLiteral("Panel1"));
+  panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  panel->setLineWidth(4);
+  auto* title = new QLabel(tr("検索ディレクトリの設定"), panel);
+  title->setObjectName(QStringLiteral("Panel2"));
+  title->setGeometry(64, 16, 297, 33);
+  title->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  title->setLineWidth(3);
+  title->setAlignment(Qt::AlignCenter);
 
-  folderLabel_ = new PathLabel(panel1);
+  folderLabel_ = new PathLabel(panel);
   folderLabel_->setObjectName(QStringLiteral("Label1"));
   folderLabel_->setGeometry(104, 64, 201, 20);
   folderLabel_->setAlignment(Qt::AlignCenter);
 
-  folderList_ = new QTreeWidget(panel1);
+  folderList_ = new QTreeWidget(panel);
   folderList_->setObjectName(QStringLiteral("DirectoryListBox1"));
   folderList_->setGeometry(24, 96, 177, 129);
   folderList_->setHeaderHidden(true);
@@ -105,18 +105,18 @@ FolderChooser::FolderChooser(ProgramState& program)
     if (item) SetDirectory(ToUtf8(item->data(0, FolderRole).toString()));
   });
 
-  placeBox_ = new QComboBox(panel1);
+  placeBox_ = new QComboBox(panel);
   placeBox_->setObjectName(QStringLiteral("DriveComboBox1"));
   placeBox_->setGeometry(224, 96, 169, 24);
   for (const auto& [caption, folder] : places_) placeBox_->addItem(caption);
   connect(placeBox_, &QComboBox::activated, this, &FolderChooser::PlaceChosen);
 
-  subfoldersBox_ = new QCheckBox(tr("階層下も検索する"), panel1);
+  subfoldersBox_ = new QCheckBox(tr("階層下も検索する"), panel);
   subfoldersBox_->setObjectName(QStringLiteral("CheckBox1"));
   subfoldersBox_->setGeometry(224, 136, 169, 25);
   subfoldersBox_->setChecked(true);
 
-  confirmButton_ = new QPushButton(tr("設定"), panel1);
+  confirmButton_ = new QPushButton(tr("設定"), panel);
   confirmButton_->setObjectName(QStringLiteral("Button1"));
   confirmButton_->setGeometry(240, 184, 137, 33);
   confirmButton_->setAutoDefault(false);
