@@ -182,6 +182,8 @@ class SearchWindow final : public QMainWindow, public SearchFolderTarget {
   // Adds a wildcard entry: one reply played elsewhere. Not to a position, nor while a run has
   // the pattern.
   void AddWildcard();
+  // After a stone entered or taken back: the count shown, the length searched, the controls.
+  void SequenceEdited();
   void EnterStone(BoardPoint point);
   void TakeBackEntry();
   // The explorer's steps (search_window_explorer.cpp).

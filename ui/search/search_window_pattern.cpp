@@ -37,6 +37,16 @@ void SearchWindow::DrawRecordPoint(Int16 x, Int16 y, Int16 mode) {
   DrawSearchPoint(*boardImage_, program_.BoardColour, s.x, s.y, mode, state_.SearchColor);
 }
 
+void SearchWindow::SequenceEdited() {
+  SearchPattern& pattern = state_.Pattern;
+  ShowPatternCount();
+  pattern.PatternLength = pattern.PatternEntryCount;
+  state_.PatternChanged = true;
+  state_.HitShown = false;
+  state_.ResultsReadSinceChange = false;
+  RefreshControls();
+}
+
 void SearchWindow::EnterStone(BoardPoint point) {
   SearchPattern& pattern = state_.Pattern;
   state_.SearchColor = static_cast<Int16>(-state_.SearchColor);
@@ -46,12 +56,7 @@ void SearchWindow::EnterStone(BoardPoint point) {
   state_.SearchBoard.Board[point.x][point.y] = state_.SearchColor;
   DrawPatternPoint(point.x, point.y, StoneMode);
   patternLabel_->setVisible(true);
-  ShowPatternCount();
-  pattern.PatternLength = pattern.PatternEntryCount;
-  state_.PatternChanged = true;
-  state_.HitShown = false;
-  state_.ResultsReadSinceChange = false;
-  RefreshControls();
+  SequenceEdited();
 }
 
 void SearchWindow::TakeBackEntry() {
@@ -66,12 +71,7 @@ void SearchWindow::TakeBackEntry() {
   SetPatternEntry(pattern, last, 0, 0);
   state_.SearchColor = static_cast<Int16>(-state_.SearchColor);
   --pattern.PatternEntryCount;
-  ShowPatternCount();
-  pattern.PatternLength = pattern.PatternEntryCount;
-  state_.PatternChanged = true;
-  state_.HitShown = false;
-  state_.ResultsReadSinceChange = false;
-  RefreshControls();
+  SequenceEdited();
 }
 
 void SearchWindow::PressBoard(Qt::MouseButton button, int x, int y) {
