@@ -209,6 +209,8 @@ void BoardWindow::SetUpNewGame(Int16 boardSize, Int16 handicapCount) {
   SetStandardHandicapStones(record_.HandicapStones, handicapCount, boardSize);
   ResetBoard();
   record_.MoveCount = 0;
+  record_.Setup.clear();
+  record_.FirstPlayer = Empty;
   SetStartPosition(record_, position_, canvas_);
   DrawBoard();
   modes_.RecordModified = false;
