@@ -49,12 +49,11 @@ MoveSurvey SurveyMoves(const PositionSearch& search, const RecordOpening& r, int
     const BoardPoint p = PointOfLetters(stones[i], stones[i + 1]);
     if (OnBoard(MaxBoardSize, p.x, p.y)) black.Set(p.x, p.y);
   }
-  const bool handicap = !stones.empty();
   for (int k = 1; k <= n; ++k) {
     const Int16 x = r.MoveX[static_cast<std::size_t>(k)];
     const Int16 y = r.MoveY[static_cast<std::size_t>(k)];
     if (!IsPlayed(x, y)) continue;
-    (MoverColour(handicap, k) == Black ? black : white).Set(x, y);
+    (r.MoveColor[static_cast<std::size_t>(k)] == Black ? black : white).Set(x, y);
     for (unsigned w = search.Variants.Watched[static_cast<std::size_t>(BoardIndex(x, y))]; w != 0; w &= w - 1)
       survey.LastTouch[static_cast<std::size_t>(std::countr_zero(w))] = k;
   }
@@ -100,8 +99,7 @@ int FirstHeld(const PositionSearch& search, const PositionBoard& b, unsigned var
   return -1;
 }
 
-void FindContinuation(const PositionSearch& search, const RecordOpening& r, int n, bool handicap,
-                      FileOutcome& o) {
+void FindContinuation(const PositionSearch& search, const RecordOpening& r, int n, FileOutcome& o) {
   const int t = o.SearchSymmetry;
   for (int k = o.FirstMove + 1; k <= n; ++k) {
     const Int16 x = r.MoveX[static_cast<std::size_t>(k)];
@@ -111,7 +109,7 @@ void FindContinuation(const PositionSearch& search, const RecordOpening& r, int 
       continue;
     // Back into the pattern's orientation: V_t undoes T_t.
     const BoardPoint p = FoldPatternPoint(search.Variants, ViewMap(t, MaxBoardSize, x, y));
-    const int colour = MoverColour(handicap, k);
+    const int colour = r.MoveColor[static_cast<std::size_t>(k)];
     o.NextX = static_cast<Int16>(p.x);
     o.NextY = static_cast<Int16>(p.y);
     o.NextColour = static_cast<Int16>(o.Swapped ? -colour : colour);
@@ -127,7 +125,7 @@ void PreparePositionSearch(PositionSearch& search) {
 
 FileOutcome MatchPosition(const PositionSearch& search, const RecordOpening& r) {
   FileOutcome o;
-  o.EndedNormally = r.EndedNormally;
+  o.Game = r.Game;
   o.HasHandicap = r.HasHandicap();
   o.Result = r.Result;
   if (r.Failed || r.BoardSize != MaxBoardSize) return o;
@@ -135,7 +133,6 @@ FileOutcome MatchPosition(const PositionSearch& search, const RecordOpening& r) 
   const MoveSurvey survey = SurveyMoves(search, r, n);
   unsigned live = survey.Possible;
   if (live == 0) return o;
-  const bool handicap = !r.HandicapStones.empty();
   // One board a thread, from record to record: no fresh pages for each.
   thread_local PositionBoard board;
   ClearPositionBoard(board);
@@ -147,7 +144,7 @@ FileOutcome MatchPosition(const PositionSearch& search, const RecordOpening& r) 
     const Int16 x = r.MoveX[static_cast<std::size_t>(k)];
     const Int16 y = r.MoveY[static_cast<std::size_t>(k)];
     if (!IsPlayed(x, y)) continue;  // a pass changes nothing
-    PlayPositionMove(board, MoverColour(handicap, k), x, y);
+    PlayPositionMove(board, r.MoveColor[static_cast<std::size_t>(k)], x, y);
     unsigned touched = 0;
     for (int i = 0; i < board.ChangedCount; ++i) {
       touched |= search.Variants.Watched[static_cast<std::size_t>(board.Changed[static_cast<std::size_t>(i)])];
@@ -165,7 +162,7 @@ FileOutcome MatchPosition(const PositionSearch& search, const RecordOpening& r) 
   o.Swapped = held % 2 == 1;
   o.FirstMove = static_cast<Int16>(move);
   o.LastMove = o.FirstMove;
-  FindContinuation(search, r, n, handicap, o);
+  FindContinuation(search, r, n, o);
   return o;
 }
 

@@ -1,6 +1,7 @@
 // The position matcher: does a record reach the pattern's position in one of the eight
 // variants (and, with the swap, with black and white exchanged), and where first. The record
-// is replayed from its start position (the handicap stones) move by move; a variant is tested
+// is replayed from its start position (the handicap stones) move by move, each move in the
+// colour the record writes for it; a variant is tested
 // at the start and then only after a move that changed one of its points, since nothing else
 // can make it match. Records of other sizes than 19 lines never match.
 #pragma once
@@ -30,7 +31,8 @@ FileOutcome MatchPosition(const PositionSearch& search, const RecordOpening& ope
 // The position matcher as a run's test; search must be prepared. It reads every move.
 std::shared_ptr<const RecordTest> PositionTest(const PositionSearch& search);
 
-// The colour of move k (1..) of a record: Black first, White first after handicap stones.
+// The colour of move k (1..) of a record that writes no colours: Black first, White first after
+// handicap stones.
 inline int MoverColour(bool handicapStones, int k) {
   const int first = handicapStones ? White : Black;
   return k % 2 == 1 ? first : -first;

@@ -118,20 +118,29 @@ TEST(PositionMatcher, WhichPositionCounts) {
   } cases[] = {
       // Black captures the white stone on aa by playing ab: the region {aa, ba, ca} holds the
       // pattern only through the capture (under t 4 it would hold through the move at ab).
-      {"a capture empties the region again", "aa:.X.", Sgf({"jj", "aa", "ba", "pp", "ab"}), "t 0 move 5"},
-      {"a stone put on an occupied point replaces it", "pd:X", Sgf({"jj", "pd", "pd"}), "t 0 move 3"},
+      {"a capture empties the region again", "aa:.X.", Sgf({"jj", "aa", "ba", "pp", "ab"}),
+       "t 0 move 5"},
+      {"a stone put on an occupied point replaces it", "pd:X", Sgf({"jj", "pd", "pd"}),
+       "t 0 move 3"},
       {"the start position with handicap stones", "pa:..../..../..../X...",
        Sgf({"qc"}, "HA[2]AB[pd][dp]"), "t 0 move 0"},
-      {"handicap stones make White move first", "pa:..../..../..../O...",
-       Sgf({"pd"}, "HA[2]AB[dd][pp]"), "t 0 move 1"},
-      {"an any point holds a stone", "pa:*.../..../.O../X...", Sgf({"pa", "jj", "pd", "qc"}), "t 0 move 4"},
+      {"after handicap stones White's move is White's", "pa:..../..../..../O...",
+       "(;SZ[19]HA[2]AB[dd][pp];W[pd])", "t 0 move 1"},
+      {"and a Black move written after them Black's", "pa:..../..../..../O...",
+       "(;SZ[19]HA[2]AB[dd][pp];B[pd])", "none"},
+      {"White first in an even game", "pc:.X/O.", "(;SZ[19];W[pd];B[qc])", "t 0 move 2"},
+      {"two black moves in a row", "pc:.X/X.", "(;SZ[19];B[pd];B[qc])", "t 0 move 2"},
+      {"an any point holds a stone", "pa:*.../..../.O../X...", Sgf({"pa", "jj", "pd", "qc"}),
+       "t 0 move 4"},
       {"an empty point does not", "pa:..../..../.O../X...", Sgf({"pa", "jj", "pd", "qc"}), "none"},
-      {"the first position wins over later ones", "pd:X.", Sgf({"pd", "qd", "jj", "pp"}), "t 0 move 1"},
+      {"the first position wins over later ones", "pd:X.", Sgf({"pd", "qd", "jj", "pp"}),
+       "t 0 move 1"},
       {"the lowest variant of a position wins", "pd:X", Sgf({"dd"}), "t 2 move 1"},
-      {"a pass changes nothing but the colour of the next move", "pd:X", Sgf({"jj", "tt", "pd"}), "t 0 move 3"},
+      {"a pass changes nothing but the colour of the next move", "pd:X", Sgf({"jj", "tt", "pd"}),
+       "t 0 move 3"},
       {"a stone without liberties stays", "aa:O", Sgf({"ba", "jj", "ab", "aa"}), "t 0 move 4"},
       {"records of other sizes never match", "pd:X", "(;SZ[13];B[pd])", "none"},
-      {"nor does a failed read", "pd:X", "(;SZ[19];B[pd];SZ[nine])", "none"},
+      {"nor does a failed read", "pd:X", "(;SZ[nine];B[pd])", "none"},
   };
   for (const auto& c : cases)
     EXPECT_EQ(Hit(Match(Search(c.pattern), c.record)), c.hit) << c.name;
@@ -179,6 +188,13 @@ TEST(PositionContinuations, TheFirstLaterMoveInTheRegionFoldedAndInThePatternsCo
   EXPECT_EQ(Table(corner, {a, b, c, d, e}), "Bpc 2 1 1\nWpc 1 0 1\nWqa 1 1 0\nend 1 0 0\n");
   // A key of the same count comes in byte order, and "end" after the letters.
   EXPECT_EQ(Table(corner, {d, c}), "Wqa 1 1 0\nend 1 0 0\n");
+}
+
+// The key's colour is that of the move as the record writes it: White answers twice in a row.
+TEST(PositionContinuations, TheColourOfTheNextMoveIsTheRecords) {
+  const PositionSearch corner = Search("pa:..../..../.O../X...");
+  EXPECT_EQ(Table(corner, {"(;SZ[19];B[pd];W[qc];W[qd])", "(;SZ[19];B[pd];W[qc];B[jj];B[pc])"}),
+            "Bpc 1 0 0\nWpc 1 0 0\n");
 }
 
 TEST(PositionContinuations, KeysOfTheLopsidedShapeAreNotFolded) {
