@@ -9,6 +9,7 @@
 #include "search/position_continuations.h"
 #include "search/position_matcher.h"
 #include "search/position_pattern.h"
+#include "tests/search/position_reference.h"
 
 namespace velmora {
 namespace {
@@ -130,6 +131,18 @@ TEST(PositionMatcher, WhichPositionCounts) {
        "(;SZ[19]HA[2]AB[dd][pp];B[pd])", "none"},
       {"White first in an even game", "pc:.X/O.", "(;SZ[19];W[pd];B[qc])", "t 0 move 2"},
       {"two black moves in a row", "pc:.X/X.", "(;SZ[19];B[pd];B[qc])", "t 0 move 2"},
+      {"White's stones at the start", "pd:O", "(;SZ[19]AW[pd];B[jj])", "t 0 move 0"},
+      {"a stone set up in a node of its own after move 2 stands from move 2 on", "pd:X",
+       "(;SZ[19];B[jj];W[kk];AB[pd];B[ll])", "t 0 move 2"},
+      {"a setup in a move's node stands before the move", "pc:O",
+       "(;SZ[19];B[jj];W[kk];B[qc]AW[pc];W[ll])", "t 0 move 2"},
+      {"and with it", "pc:OX", "(;SZ[19];B[jj];W[kk];B[qc]AW[pc];W[ll])", "t 0 move 3"},
+      {"an emptied point", "pc:O/.", "(;SZ[19];B[pd];W[pc];B[jj];AE[pd];W[ll])", "t 0 move 3"},
+      {"an emptied handicap stone", "pc:../.O", "(;SZ[19]AB[pd];W[qd];B[jj];AE[pd];W[kk])",
+       "t 0 move 2"},
+      {"a setup stone captures nothing", "aa:XO", "(;SZ[19];B[aa];W[jj];B[kk];AW[ba][ab];W[ll])",
+       "t 0 move 3"},
+      {"a stone set up after a pass", "pd:O", "(;SZ[19];B[jj];W[];AW[pd];B[kk])", "t 0 move 2"},
       {"an any point holds a stone", "pa:*.../..../.O../X...", Sgf({"pa", "jj", "pd", "qc"}),
        "t 0 move 4"},
       {"an empty point does not", "pa:..../..../.O../X...", Sgf({"pa", "jj", "pd", "qc"}), "none"},
@@ -144,6 +157,50 @@ TEST(PositionMatcher, WhichPositionCounts) {
   };
   for (const auto& c : cases)
     EXPECT_EQ(Hit(Match(Search(c.pattern), c.record)), c.hit) << c.name;
+}
+
+// Records of stones set up at the start and on the way, moves written in any colour order, and
+// collections: the matcher finds what the board window's replay and a plain comparison of every
+// position find, in every game.
+TEST(PositionMatcher, SetupColoursAndGamesAsTheReplayShowsThem) {
+  const std::string records[] = {
+      "(;SZ[19]AB[pd][dp]AW[qc][dd]AE[dp];W[qd];B[pc];W[rc];AB[qb];B[jj];AW[pc]AE[qd];W[ob];B[])",
+      "(;SZ[19];W[pd];W[qc];B[dd];B[cc];W[];AW[dc];B[pc]AE[qc])"
+      "(;SZ[19]AW[aa:ss]AE[pd:ss];B[pd];W[qc];AE[aa:ss];B[pc];W[qd])"
+      "(;SZ[19]AB[qc];W[pd];B[pc]AW[qd];W[rb];B[qb]AE[pc][pd];W[pc])",
+      "(;SZ[19]PL[W];AB[cc]AW[dd];B[pd];W[qc];B[qd];W[pc](;B[dc])(;B[cd]))",
+      "(;SZ[19];B[aa];W[ab];B[ba]AW[bb];W[jj];B[ac]AW[ca];W[kk])",
+  };
+  const char* patterns[] = {
+      "pa:..../..../.O../X...", "pc:.X/O.", "qb:X/./.", "pd:X", "pc:O/.", "aa:X/O", "ob:*O/.X"};
+  std::vector<testing::ReferenceSearch> plain;
+  std::vector<PositionSearch> fast;
+  for (const char* text : patterns)
+    for (const bool swap : {false, true}) {
+      fast.push_back(Search(text, swap));
+      plain.push_back({fast.back().Pattern, swap});
+    }
+  const auto describe = [](const FileOutcome& o) {
+    return Hit(o) + " next " + std::to_string(o.NextColour) + "@" + std::to_string(o.NextX) + "," +
+           std::to_string(o.NextY);
+  };
+  int hits = 0;
+  for (const std::string& bytes : records) {
+    RecordOpening opening;
+    ForEachRecordOpening(bytes, RecordForm::SGF, MaxMoves, opening, [&](const RecordOpening& o) {
+      const std::vector<FileOutcome> want =
+          testing::ReferencePositionOutcomes(plain, bytes, RecordForm::SGF, o.Game);
+      for (std::size_t i = 0; i < fast.size(); ++i) {
+        const FileOutcome got = MatchPosition(fast[i], o);
+        hits += got.State == FileOutcome::Result::Hit;
+        EXPECT_EQ(got.Game, o.Game);
+        EXPECT_EQ(describe(got), describe(want[i]))
+            << PositionPatternText(fast[i].Pattern) << (fast[i].Swap ? " swapped, " : ", ")
+            << "game " << o.Game << " of " << bytes;
+      }
+    });
+  }
+  EXPECT_GT(hits, 20);
 }
 
 TEST(PositionPattern, ASymmetricShapeMapsOntoItselfUnderTheDiagonal) {
