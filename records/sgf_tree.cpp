@@ -298,19 +298,25 @@ bool HasNonAsciiValue(const SgfTree& tree) {
   return false;
 }
 
-std::optional<std::string_view> RootValue(const SgfTree& tree, std::string_view id) {
+std::optional<std::string_view> RootValue(const SgfTree& tree, std::string_view id, int game) {
+  int depth = 0;
+  int seen = 0;
   bool inRoot = false;
   bool wanted = false;
   for (std::size_t at = 0; at < tree.Size();) {
     const SgfToken t = tree.At(at);
     switch (t.Kind) {
       case SgfTokenKind::TreeStart:
+        if (inRoot) return std::nullopt;
+        if (depth++ == 0) ++seen;
+        break;
       case SgfTokenKind::TreeEnd:
         if (inRoot) return std::nullopt;
+        --depth;
         break;
       case SgfTokenKind::Node:
         if (inRoot) return std::nullopt;
-        inRoot = true;
+        inRoot = seen == game;
         break;
       case SgfTokenKind::Identifier:
         wanted = inRoot && IdentifierIs(t.Text, id);

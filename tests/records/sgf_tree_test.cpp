@@ -74,6 +74,19 @@ TEST(SgfTree, RootValueIsTheFirstValueOfTheFirstRootNodeOnly) {
   }
 }
 
+TEST(SgfTree, RootValueOfALaterGameIsThatOfItsRootNode) {
+  const SgfTree tree =
+      Parse("(;EV[first];B[pd](;EV[x]))\n(;GM[1];EV[later node])(;EV[third](;EV[y]))");
+  const auto event = [&](int game) {
+    const std::optional<std::string_view> ev = RootValue(tree, "EV", game);
+    return ev ? std::string(*ev) : std::string("none");
+  };
+  EXPECT_EQ(event(1), "first");
+  EXPECT_EQ(event(2), "none");
+  EXPECT_EQ(event(3), "third");
+  EXPECT_EQ(event(4), "none");
+}
+
 TEST(SgfTree, AFileThatEndsEarlyIsClosedWithoutTheCutProperty) {
   struct Case {
     std::string bytes;

@@ -145,7 +145,7 @@ class BoardWindow final : public QMainWindow, public NewGameTarget, public HitVi
   // Shows a search hit: record fileName, `moves` moves played, in view symmetry. A modified
   // record is asked about first; once the file is read the window comes to the front from the
   // information window and shows the hit.
-  bool ShowHit(const std::string& fileName, Int16 moves, Int16 symmetry) override;
+  bool ShowHit(const std::string& fileName, Int16 moves, Int16 symmetry, int game = 1) override;
   void ShowRecordInformation() override;
   // The information window shown again if it was closed, beside this one, without taking the
   // focus from the board (鑑賞 → 情報window, and whenever a record is opened or scored).
@@ -235,7 +235,7 @@ class BoardWindow final : public QMainWindow, public NewGameTarget, public HitVi
   bool AskAboutModifiedRecord(const QString& text);
   // Reads fileName; a file that cannot be opened, or a record the window cannot hold, is
   // reported and changes nothing.
-  bool LoadRecordFile(const std::string& fileName, LoadedRecord& record);
+  bool LoadRecordFile(const std::string& fileName, LoadedRecord& record, int game = 1);
   void TakeRecord(LoadedRecord&& record);
   // The record just taken is unmodified and belongs to fileName (the caption, the save
   // target), unless it was read only in part.

@@ -65,7 +65,7 @@ bool BoardWindow::AskAboutModifiedRecord(const QString& text) {
   return false;
 }
 
-bool BoardWindow::LoadRecordFile(const std::string& fileName, LoadedRecord& record) {
+bool BoardWindow::LoadRecordFile(const std::string& fileName, LoadedRecord& record, int game) {
   // The views start empty: nothing of the record shown goes with the next one.
   WindowReaderHooks hooks([this](const std::string& name) {
     AddRecentFile(program_.Settings.RecentRecordFiles, name);
@@ -74,6 +74,7 @@ bool BoardWindow::LoadRecordFile(const std::string& fileName, LoadedRecord& reco
   ReaderContext context;
   context.Views = &record.Views;
   context.Hooks = &hooks;
+  context.Game = game;
   // The board record's views are filled also while a search runs: a record opened meanwhile
   // must save with its header and comments.
   context.SearchActive = false;
@@ -237,13 +238,13 @@ void BoardWindow::NewGame() {
 
 void BoardWindow::Quit() { close(); }
 
-bool BoardWindow::ShowHit(const std::string& fileName, Int16 moves, Int16 symmetry) {
+bool BoardWindow::ShowHit(const std::string& fileName, Int16 moves, Int16 symmetry, int game) {
   // The hit replaces the record: a modified one is asked about as the open command does.
   currentFileName_ = recordFileName_;
   if (!AskAboutModifiedRecord(NamedModifiedQuestion(currentFileName_))) return false;
   currentFileName_.clear();
   LoadedRecord record;
-  if (!LoadRecordFile(fileName, record)) return false;
+  if (!LoadRecordFile(fileName, record, game)) return false;
   // Activated from the information window, the window redraws the record it still shows; the
   // hit is drawn after that redraw, which would otherwise wipe its last-move mark and status
   // line.
