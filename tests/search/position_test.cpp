@@ -26,6 +26,12 @@ std::string Sgf(const std::vector<std::string>& moves, const std::string& head =
   return s + ")";
 }
 
+std::string Repeated(const std::string& part, int n) {
+  std::string s;
+  for (int i = 0; i < n; ++i) s += part;
+  return s;
+}
+
 PositionSearch Search(const char* pattern, bool swap = false) {
   PositionSearch search;
   EXPECT_EQ(ParsePositionPattern(pattern, search.Pattern), "") << pattern;
@@ -153,6 +159,10 @@ TEST(PositionMatcher, WhichPositionCounts) {
        "t 0 move 3"},
       {"a stone without liberties stays", "aa:O", Sgf({"ba", "jj", "ab", "aa"}), "t 0 move 4"},
       {"records of other sizes never match", "pd:X", "(;SZ[13];B[pd])", "none"},
+      {"the last move of a record of 10,000 moves", "pd:O",
+       "(;SZ[19]" + Repeated(";B[];W[]", MaxMoves / 2 - 1) + ";B[];W[pd])", "t 0 move 10000"},
+      {"a record of 10,001 moves is no record", "pd:O",
+       "(;SZ[19]" + Repeated(";B[];W[]", MaxMoves / 2 - 1) + ";B[];W[pd];B[])", "none"},
       {"nor does a failed read", "pd:X", "(;SZ[nine];B[pd])", "none"},
   };
   for (const auto& c : cases)
