@@ -95,15 +95,7 @@ std::string SetupProperties(const Record& record, int k) {
 // IG1 writes no colours and no stones but Black's at the start: the colours must alternate
 // from the start as an IG1 reader gives them, and nothing else may be set up.
 bool Ig1HoldsTheMoves(const Record& record) {
-  if (!record.Setup.empty()) return false;
-  Record alternating;
-  alternating.HandicapStones = record.HandicapStones;
-  for (int k = 1; k <= record.MoveCount; ++k) {
-    const Int16 expected = ColorOfMove(alternating, k);
-    if (ColorOfMove(record, k) != expected) return false;
-    alternating.MoveColor[static_cast<std::size_t>(k)] = static_cast<std::int8_t>(expected);
-  }
-  return true;
+  return record.Setup.empty() && ColorsAlternateAsIg1ReadsThem(record);
 }
 
 bool HasStoneOnBoard(const Record& record) {
@@ -201,6 +193,13 @@ std::string Ig1Output(const Record& record, const RecordViews& views) {
   }
   AppendIg1MoveLines(out, converted);
   return out;
+}
+
+bool ColorsAlternateAsIg1ReadsThem(const Record& record) {
+  Int16 color = record.HandicapStones.empty() ? Black : White;
+  for (int k = 1; k <= record.MoveCount; ++k, color = static_cast<Int16>(-color))
+    if (ColorOfMove(record, k) != color) return false;
+  return true;
 }
 
 std::string SgfOutput(const Record& record, const RecordViews& views) {

@@ -61,6 +61,10 @@ struct SaveResult {
 SaveResult WriteRecordFile(const std::string& target, const Record& record,
                            const RecordViews& views);
 
+// True when the record's colours are those an IG1 reader gives its moves: Black first, White
+// first after handicap stones, then alternating.
+bool ColorsAlternateAsIg1ReadsThem(const Record& record);
+
 // The lines of an IG1 record from "INT" on: "INT size count", "MOV", the moves in lines of 19
 // cells and the end mark " -", each line ended by CR LF. The clipboard's move list is the same.
 std::string Ig1MoveLines(const Record& record);
