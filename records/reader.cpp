@@ -300,7 +300,8 @@ LoadResult ReadRecordBytes(std::string_view bytes, RecordForm form, const std::s
       result.StreamRanOut = true;
       break;
     case Outcome::Failed:
-      record.MoveCount = 0;
+      record.MoveCount = 0;  // an empty record: nothing set up on the way either
+      record.Setup.clear();
       result.State = LoadResult::Status::Failed;
       break;
   }

@@ -196,7 +196,10 @@ std::string Ig1Output(const Record& record, const RecordViews& views) {
 }
 
 bool ColorsAlternateAsIg1ReadsThem(const Record& record) {
-  Int16 color = record.HandicapStones.empty() ? Black : White;
+  // What a reader of the INT line gives: White first when its count names standard stones.
+  std::string stones;
+  SetStandardHandicapStones(stones, record.HandicapCount, record.BoardSize);
+  Int16 color = stones.empty() ? Black : White;
   for (int k = 1; k <= record.MoveCount; ++k, color = static_cast<Int16>(-color))
     if (ColorOfMove(record, k) != color) return false;
   return true;
