@@ -236,8 +236,15 @@ GameLine ReadGameLine(const SgfTree& tree, int game, Record& r, const GameTexts&
               break;
             }
             case Property::Text: {
-              const bool number = kind.Info == KM;
-              const std::string value = number ? WithoutBlanks(token.Text) : TextLine(token.Text);
+              if (texts.Lines == nullptr && (texts.Info == nullptr || kind.Info < 0)) break;
+              // A text without CR is taken as it stands, without a copy.
+              std::string rebuilt;
+              std::string_view value = token.Text;
+              if (kind.Info == KM) {
+                value = rebuilt = WithoutBlanks(token.Text);
+              } else if (value.find('\r') != std::string_view::npos) {
+                value = rebuilt = TextLine(token.Text);
+              }
               if (texts.Lines != nullptr) texts.Lines->Add(kind.Line, value);
               if (texts.Info != nullptr && kind.Info >= 0 && !value.empty())
                 (*texts.Info)[static_cast<std::size_t>(kind.Info)] = value;

@@ -7,6 +7,7 @@
 #include "base/paths.h"
 #include "base/text.h"
 #include "core/notation.h"
+#include "records/game_line.h"
 
 namespace velmora {
 
@@ -259,16 +260,14 @@ std::string SgfOutput(const Record& record, const RecordViews& views) {
 
 namespace {
 
-// What a later read of game of bytes gives is record: the same moves and colours, board size
-// and stones.
-bool ReadsBackAs(std::string_view bytes, const Record& record, int game) {
+// What a later read of game of the tree gives is record: the same moves and colours, board
+// size and stones. The tree's text reads back as the tree, so the tree itself is read.
+bool ReadsBackAs(const SgfTree& tree, const Record& record, int game) {
   auto held = std::make_unique<Record>();
   Record& back = *held;
-  ReaderContext context;
-  context.Game = game;
-  const LoadResult read =
-      ReadRecordBytes(bytes, RecordForm::SGF, {}, back, ReadMode::Search, context);
-  if (read.State != LoadResult::Status::Read || read.StreamRanOut) return false;
+  const GameLine line = ReadGameLine(tree, game, back, GameTexts{});
+  if (!line.Found || line.TooManyMoves || line.TooManySetupStones || line.BadBoardSize)
+    return false;
   DecodeMoves(back);
   if (back.MoveCount != record.MoveCount || back.BoardSize != record.BoardSize ||
       back.HandicapStones != record.HandicapStones || back.Setup != record.Setup)
@@ -323,7 +322,7 @@ std::string SgfSaveOutput(const Record& record, const RecordViews& views,
   std::string bytes;
   if (!apart) {
     bytes = TextDeclared(made, held.Tree, views);
-    apart = !ReadsBackAs(bytes, record, held.Game);
+    apart = !ReadsBackAs(made ? *made : held.Tree, record, held.Game);
   }
   if (apart) {
     made = RecordThenFileTrees(record, views);
