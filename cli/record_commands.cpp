@@ -207,6 +207,10 @@ int RunConvertCommand(int argc, char** argv) {
     std::fprintf(stderr, "velmora-cli: %s: %s\n", shown.c_str(), Ig1HandicapMessage.data());
     return ExitFailed;
   }
+  if (saved.TurnMessage) {  // an IG1 target that cannot hold the colours or the setup
+    std::fprintf(stderr, "velmora-cli: %s: %s\n", shown.c_str(), Ig1TurnMessage.data());
+    return ExitFailed;
+  }
   return read == Loaded::InPart ? ExitFailed : ExitOk;
 }
 

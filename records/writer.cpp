@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 
 #include "base/paths.h"
 #include "base/text.h"
@@ -68,6 +69,34 @@ class Ig1Header {
 };
 
 bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// "AB[..]AW[..]AE[..]": the stones set up after move k (0: at the start), in that order of
+// the three kinds; the record's order within a kind. Empty when there are none.
+std::string SetupProperties(const Record& record, int k) {
+  std::size_t from = 0;
+  std::size_t to = 0;
+  SetupRangeAfterMove(record, k, from, to);
+  std::string out;
+  for (const auto& [color, id] :
+       {std::pair{Black, "AB"}, std::pair{White, "AW"}, std::pair{Empty, "AE"}}) {
+    bool named = false;
+    for (std::size_t i = from; i < to; ++i) {
+      const SetupStone& s = record.Setup[i];
+      if (s.Color != color || s.X < 1 || s.X > 19 || s.Y < 1 || s.Y > 19) continue;
+      if (!named) out += id;
+      named = true;
+      const std::array<char, 2> pair = LettersOfPoint(s.X, s.Y);
+      out.append("[").append(pair.data(), 2).append("]");
+    }
+  }
+  return out;
+}
+
+// IG1 writes no colours and no stones but Black's at the start: the colours must alternate
+// from the start as an IG1 reader gives them, and nothing else may be set up.
+bool Ig1HoldsTheMoves(const Record& record) {
+  return record.Setup.empty() && ColorsAlternateAsIg1ReadsThem(record);
+}
 
 bool HasStoneOnBoard(const Record& record) {
   const std::string& stones = record.HandicapStones;
@@ -166,6 +195,13 @@ std::string Ig1Output(const Record& record, const RecordViews& views) {
   return out;
 }
 
+bool ColorsAlternateAsIg1ReadsThem(const Record& record) {
+  Int16 color = record.HandicapStones.empty() ? Black : White;
+  for (int k = 1; k <= record.MoveCount; ++k, color = static_cast<Int16>(-color))
+    if (ColorOfMove(record, k) != color) return false;
+  return true;
+}
+
 std::string SgfOutput(const Record& record, const RecordViews& views) {
   Record converted = record;
   EncodeMovesSgf(converted);
@@ -186,17 +222,22 @@ std::string SgfOutput(const Record& record, const RecordViews& views) {
       stones.append("[").append(list, i, 2).append("]");
   }
   if (!stones.empty()) body.append("AB").append(stones).append(LineEnd);
+  const std::string atStart = SetupProperties(record, 0);
+  if (!atStart.empty()) body.append(atStart).append(LineEnd);
+  if (record.FirstPlayer == Black || record.FirstPlayer == White)
+    body.append(record.FirstPlayer == Black ? "PL[B]" : "PL[W]").append(LineEnd);
   for (const InformationLine line : views.InformationList) {
     if (!line.IsComment()) continue;
     AppendProperty(body, "C", line.Value, charset);
     body += LineEnd;
   }
-  const bool blackFirst = converted.HandicapCount == 0;
   AppendCells(body, converted.MoveCount, 10, [&](std::string& o, int k) {
-    const bool black = (k % 2 == 1) == blackFirst;
-    o += black ? ";B[" : ";W[";
+    o += ColorOfMove(converted, k) == Black ? ";B[" : ";W[";
     AppendSgfValue(o, converted.MoveText[static_cast<std::size_t>(k)].View(), charset);
     o += ']';
+    // What is set up after the move: a node of its own.
+    const std::string setup = SetupProperties(converted, k);
+    if (!setup.empty()) o.append(";").append(setup);
   });
   body.append(")").append(LineEnd);
 
@@ -215,18 +256,25 @@ std::string SgfOutput(const Record& record, const RecordViews& views) {
 
 namespace {
 
-// What a later read of bytes gives is record: the same moves, board size and stones.
-bool ReadsBackAs(std::string_view bytes, const Record& record) {
-  Record back;
-  const LoadResult read = ReadRecordBytes(bytes, RecordForm::SGF, {}, back, ReadMode::Search, {});
+// What a later read of game of bytes gives is record: the same moves and colours, board size
+// and stones.
+bool ReadsBackAs(std::string_view bytes, const Record& record, int game) {
+  auto held = std::make_unique<Record>();
+  Record& back = *held;
+  ReaderContext context;
+  context.Game = game;
+  const LoadResult read =
+      ReadRecordBytes(bytes, RecordForm::SGF, {}, back, ReadMode::Search, context);
   if (read.State != LoadResult::Status::Read || read.StreamRanOut) return false;
   DecodeMoves(back);
   if (back.MoveCount != record.MoveCount || back.BoardSize != record.BoardSize ||
-      back.HandicapStones != record.HandicapStones)
+      back.HandicapStones != record.HandicapStones || back.Setup != record.Setup)
     return false;
   for (int k = 1; k <= record.MoveCount; ++k) {
     const auto kk = static_cast<std::size_t>(k);
-    if (back.MoveX[kk] != record.MoveX[kk] || back.MoveY[kk] != record.MoveY[kk]) return false;
+    if (back.MoveX[kk] != record.MoveX[kk] || back.MoveY[kk] != record.MoveY[kk] ||
+        ColorOfMove(back, k) != ColorOfMove(record, k))
+      return false;
   }
   return true;
 }
@@ -272,15 +320,17 @@ std::string SgfSaveOutput(const Record& record, const RecordViews& views,
   std::string bytes;
   if (!apart) {
     bytes = TextDeclared(made, held.Tree, views);
-    apart = !ReadsBackAs(bytes, record);
+    apart = !ReadsBackAs(bytes, record, held.Game);
   }
   if (apart) {
     made = RecordThenFileTrees(record, views);
     bytes = TextDeclared(made, *made, views);
   }
   if (made) {
-    written = changed || apart ? RebindAfterSave(std::move(*made), record)
-                               : BindRecordTree(std::move(*made), held.AsRead);
+    // The record goes first when it stands apart from the file's trees.
+    const int game = apart ? 1 : held.Game;
+    written = changed || apart ? RebindAfterSave(std::move(*made), record, game)
+                               : BindRecordTree(std::move(*made), held.AsRead, game);
   }
   return bytes;
 }
@@ -300,6 +350,10 @@ SaveResult WriteRecordFile(const std::string& target, const Record& record,
   // other size the count 0 would silently drop the stones that the board shows.
   if (ig1 && saved.HandicapCount == 0 && HasStoneOnBoard(saved)) {
     result.HandicapMessage = true;
+    return result;
+  }
+  if (ig1 && !Ig1HoldsTheMoves(saved)) {
+    result.TurnMessage = true;
     return result;
   }
   std::optional<RecordTree> tree;

@@ -31,11 +31,17 @@ ReadRecord Shown(std::string_view bytes) {
   return r;
 }
 
-// The record cut after move keep, then the moves given as letter pairs ("tt" a pass) played.
+// The record cut after move keep, then the moves given as letter pairs ("tt" a pass) played, as
+// the board window plays them: each by the side after the one before, and what the old line set
+// up after move keep dropped.
 Record Played(Record record, int keep, const std::vector<std::string>& moves) {
   record.MoveCount = static_cast<Int16>(keep);
+  std::erase_if(record.Setup, [keep](const SetupStone& s) { return s.AfterMove > keep; });
   for (const std::string& m : moves) {
+    const Int16 before = record.MoveCount == 0 ? ColorBeforeFirstMove(record)
+                                               : ColorOfMove(record, record.MoveCount);
     const auto k = static_cast<std::size_t>(++record.MoveCount);
+    record.MoveColor[k] = static_cast<std::int8_t>(-before);
     const BoardPoint p = m == "tt" ? BoardPoint{1, 0} : PointOfLetters(m[0], m[1]);
     record.MoveX[k] = static_cast<Int16>(p.x);
     record.MoveY[k] = static_cast<Int16>(p.y);
@@ -112,30 +118,60 @@ TEST(TreeSave, WhereTheChangeGoesInTheTree) {
     std::string tokens;
   };
   const Case cases[] = {
-      {"in a line of moves", "(;SZ[9];B[aa];W[bb];B[cc])", 1, {"dd"},
+      {"in a line of moves",
+       "(;SZ[9];B[aa];W[bb];B[cc])",
+       1,
+       {"dd"},
        "(;SZ[9];B[aa](;W[dd])(;W[bb];B[cc]))"},
-      {"before the variations", "(;B[aa](;W[bb])(;W[cc]))", 1, {"dd", "tt"},
+      {"before the variations",
+       "(;B[aa](;W[bb])(;W[cc]))",
+       1,
+       {"dd", "tt"},
        "(;B[aa](;W[dd];B[tt])(;W[bb])(;W[cc]))"},
-      {"after the last move", "(;B[aa];W[bb]C[end];C[after])", 2, {"cc", "dd"},
+      {"after the last move",
+       "(;B[aa];W[bb]C[end];C[after])",
+       2,
+       {"cc", "dd"},
        "(;B[aa];W[bb]C[end];C[after];B[cc];W[dd])"},
-      {"cut without a move after", "(;B[aa];W[bb];B[cc])", 1, {},
-       "(;B[aa](;)(;W[bb];B[cc]))"},
-      {"the root holds the move", "(;SZ[9]B[aa]C[root];W[bb])", 0, {"cc"},
+      {"cut without a move after", "(;B[aa];W[bb];B[cc])", 1, {}, "(;B[aa](;)(;W[bb];B[cc]))"},
+      {"the root holds the move",
+       "(;SZ[9]B[aa]C[root];W[bb])",
+       0,
+       {"cc"},
        "(;SZ[9]C[root](;B[cc])(;B[aa];W[bb]))"},
-      {"two moves in one node", "(;B[aa];W[bb]B[cc];W[dd])", 2, {"ee"},
+      {"two moves in one node",
+       "(;B[aa];W[bb]B[cc];W[dd])",
+       2,
+       {"ee"},
        "(;B[aa](;W[bb];B[ee])(;W[bb]B[cc];W[dd]))"},
-      {"White first after handicap stones", "(;SZ[9]AB[cc][gg];W[ee];B[ec])", 1, {"ff"},
+      {"White first after handicap stones",
+       "(;SZ[9]AB[cc][gg];W[ee];B[ec])",
+       1,
+       {"ff"},
        "(;SZ[9]AB[cc][gg];W[ee](;B[ff])(;B[ec]))"},
-      {"the other game trees stay", "(;B[aa];W[bb])(;B[cc])", 1, {"dd"},
+      {"the other game trees stay",
+       "(;B[aa];W[bb])(;B[cc])",
+       1,
+       {"dd"},
        "(;B[aa](;W[dd])(;W[bb]))(;B[cc])"},
-      // The moves' reader takes " W" for no move: the main line is not the record, so the
-      // record goes first as a game tree of its own and the file's tree follows it whole.
-      {"a tree that is not the record", "(;B[aa]; W[bb];B[cc])", 1, {"dd"},
-       "(;SZ[19]GN[]GC[]DT[]PC[]PB[]BR[]PW[]WR[]KM[];B[aa];W[dd])(;B[aa];W[bb];B[cc])"},
-      // Stones added beside the changed move: off the main line they would leave the record.
-      {"stones in the old line", "(;B[aa];AB[cc]W[bb];B[dd])", 1, {"ee"},
-       "(;SZ[19]GN[]GC[]DT[]PC[]PB[]BR[]PW[]WR[]KM[]AB[cc];B[aa];W[ee])"
-       "(;B[aa];AB[cc]W[bb];B[dd])"},
+      {"blanks before a node's identifier",
+       "(;B[aa]; W[bb];B[cc])",
+       1,
+       {"dd"},
+       "(;B[aa](;W[dd])(;W[bb];B[cc]))"},
+      // Stones set up in the node of the changed move stand before it: the new move's node
+      // sets them up too.
+      {"stones beside the changed move",
+       "(;B[aa];AB[cc]W[bb];B[dd])",
+       1,
+       {"ee"},
+       "(;B[aa](;AB[cc]W[ee])(;AB[cc]W[bb];B[dd]))"},
+      {"stones set up in a node of their own",
+       "(;B[aa];AW[cc];W[bb];B[dd])",
+       1,
+       {"ee"},
+       "(;B[aa];AW[cc](;W[ee])(;W[bb];B[dd]))"},
+      {"colours as written", "(;W[aa];W[bb];B[cc])", 2, {"dd"}, "(;W[aa];W[bb](;B[dd])(;B[cc]))"},
   };
   for (const Case& c : cases) {
     ReadRecord r = Shown(c.file);
@@ -149,21 +185,6 @@ TEST(TreeSave, WhereTheChangeGoesInTheTree) {
     EXPECT_TRUE(written->InStep) << c.name;
     EXPECT_EQ(FirstChangedMove(*written, changed), 0) << c.name;
   }
-}
-
-// The moves' reader takes " W[bb]" for no move, the tree for one: written as it is, the tree
-// would read back with a move the record never had. The record goes first then, the file's
-// tree after it.
-TEST(TreeSave, ATreeThatWouldReadBackOtherwiseGoesAfterTheRecord) {
-  ReadRecord r = Shown("(;B[aa]; W[bb];B[cc])");
-  ASSERT_EQ(r.record.MoveCount, 2);
-  std::optional<RecordTree> written;
-  const std::string bytes = SgfSaveOutput(r.record, r.views, written);
-  EXPECT_EQ(TreeTokens(Parse(bytes)),
-            "(;SZ[19]GN[]GC[]DT[]PC[]PB[]BR[]PW[]WR[]KM[];B[aa];W[cc])(;B[aa];W[bb];B[cc])");
-  EXPECT_EQ(ReadBack(bytes), EssenceOf(r.record));
-  ASSERT_TRUE(written);
-  EXPECT_TRUE(written->InStep);
 }
 
 TEST(TreeSave, CharsetsAreDeclaredNeverChanged) {

@@ -29,15 +29,23 @@ TEST(SgfReader, PropertiesOfTheSubset) {
   const Case cases[] = {
       {"size and stones", "(;SZ[9]AB[cc][gg];W[ee];B[cg])", {"ee", "cg"}, 9, "ccgg", {"SZ : 9"}},
       {"first variation only", "(;B[pd](;W[dd])(;W[dp]))", {"pd", "dd"}, 19, "", {}},
-      {"spaces kept in texts only", "(;PB[Kitani Minoru]SZ[ 9]AB[c c]B[e e]C[ a b ])", {"ee"},
-       9, "cc", {"PB : Kitani Minoru", "SZ : 9", "C :  a b "}},
-      {"stray bracket", "(;C[ab]c]B[pd])", {}, 19, "", {"C : ab"}},
+      {"spaces kept in texts only",
+       "(;PB[Kitani Minoru]SZ[ 9]AB[c c]B[e e]C[ a b ])",
+       {"ee"},
+       9,
+       "cc",
+       {"PB : Kitani Minoru", "SZ : 9", "C :  a b "}},
+      {"stray bracket", "(;C[ab]c]B[pd])", {"pd"}, 19, "", {"C : ab"}},
       {"long identifiers", "(;PlayerBlack[x]AddBlack[dd]Black[pd])", {"pd"}, 19, "dd", {"PB : x"}},
-      {"space before identifier", "(; PB[x]B[pd])", {"pd"}, 19, "", {}},
+      {"blanks between tokens", "(; PB [x] B\n [pd] )", {"pd"}, 19, "", {"PB : x"}},
       {"digits stay", "(;B2[pd]W[dd])", {"dd"}, 19, "", {}},
       {"value after value", "(;AB[dd][][pp]C[a][b])", {}, 19, "ddpp", {"C : a", "C : b"}},
-      {"empty values listed", "(;RE[]GN[]SZ[]KM[6.5])", {}, 19, "", {"RE : ", "GN : ", "SZ : ",
-                                                                   "KM : 6.5"}},
+      {"empty values listed",
+       "(;RE[]GN[]SZ[]KM[6.5])",
+       {},
+       19,
+       "",
+       {"RE : ", "GN : ", "SZ : ", "KM : 6.5"}},
       {"bracket in a value", "(;C[a)b(c]B[pd])", {"pd"}, 19, "", {"C : a)b(c"}},
       {"move text cut at 3 bytes", "(;B[abcd]W[pdq])", {"abc", "pdq"}, 19, "", {}},
       {"empty moves are passes", "(;B[pd]W[]B[ ])", {"pd", "tt", "tt"}, 19, "", {}},
@@ -94,10 +102,10 @@ TEST(SgfReader, ABoardModeReadStartsWithoutTheGameInformationOfTheRecordBefore) 
 }
 
 TEST(SgfReader, FailedReadsKeepWhatCameBefore) {
-  std::string moves501 = "(;PB[x]";
-  for (int i = 0; i < 501; ++i) moves501 += i % 2 ? "W[dd]" : "B[pd]";
-  std::string moves500 = moves501.substr(0, moves501.size() - 5) + ")";
-  moves501 += ")";
+  std::string tooMany = "(;PB[x]";
+  for (int i = 0; i <= MaxMoves; ++i) tooMany += i % 2 ? ";W[dd]" : ";B[pd]";
+  std::string most = tooMany.substr(0, tooMany.size() - 6) + ")";
+  tooMany += ")";
   using U = Unusable;
   struct Case {
     std::string name;
@@ -108,15 +116,15 @@ TEST(SgfReader, FailedReadsKeepWhatCameBefore) {
     Unusable why;  // what the board window says of it
   };
   const Case cases[] = {
-      {"500 moves", moves500, Status::Read, 500, 19, U::None},
-      {"501 moves", moves501, Status::Failed, 0, 19, U::TooManyMoves},
+      {"the most moves", most, Status::Read, MaxMoves, 19, U::None},
+      {"one move more", tooMany, Status::Failed, 0, 19, U::TooManyMoves},
       {"size not a number", "(;SZ[nine]B[pd])", Status::Failed, 0, 19, U::BoardSize},
       {"size with a sign", "(;SZ[+9]B[pd])", Status::Read, 1, 9, U::None},
       {"size above 19", "(;SZ[21]B[pd])", Status::Failed, 0, 19, U::BoardSize},
       {"size 0", "(;SZ[0]B[pd])", Status::Failed, 0, 19, U::BoardSize},
       {"negative size", "(;SZ[-5]B[pd])", Status::Failed, 0, 19, U::BoardSize},
       {"size 2", "(;SZ[2]B[aa])", Status::Read, 1, 2, U::None},
-      {"late bad size", "(;SZ[13]B[pd]SZ[x])", Status::Failed, 0, 13, U::BoardSize},
+      {"a second size is not read", "(;SZ[13]B[pd]SZ[x])", Status::Read, 1, 13, U::None},
       {"ends early after moves", "(;PB[x];B[pd];W[d", Status::Read, 1, 19, U::None},
       {"ends before a move", "(;PB[x]SZ[9];", Status::Read, 0, 9, U::NotARecord},
       {"no record at all", "PB[x] just text", Status::Read, 0, 19, U::NotARecord},
@@ -127,17 +135,20 @@ TEST(SgfReader, FailedReadsKeepWhatCameBefore) {
     EXPECT_EQ(WhyUnusable(r.result, r.record), c.why) << c.name;
     EXPECT_EQ(r.record.MoveCount, c.moves) << c.name;
     EXPECT_EQ(r.record.BoardSize, c.size) << c.name;
-    EXPECT_EQ(r.views.GameInfo[PB], c.bytes.find("PB[x]") != std::string::npos ? "x" : "")
+    EXPECT_EQ(r.views.GameInfo[PB], c.bytes.find("(;PB[x]") != std::string::npos ? "x" : "")
         << c.name;
   }
 }
 
-TEST(SgfReader, LineBreaksAreNotCharactersButALoneLineFeedIs) {
-  const auto r = Sgf("(;C[one\r\ntwo]B[p\r\nd]\r\n;W[d\rd];B\n[q\nq]C[a\nb]P\nB[x])");
-  EXPECT_EQ(MoveTexts(r.record), (Lines{"pd", "dd", "q\nq"}));
-  EXPECT_EQ(CommentList(r.views), (Lines{"onetwo", "a\nb"}));
+// Moves and points drop the blanks and line breaks in their values; texts keep their line
+// breaks, CR LF and CR read as LF.
+TEST(SgfReader, LineBreaksInValues) {
+  const auto r = Sgf("(;C[one\r\ntwo]B[p\r\nd]\r\n;W[d\rd];B\n[q\nq]C[a\nb]\nPB[x])");
+  EXPECT_EQ(MoveTexts(r.record), (Lines{"pd", "dd", "qq"}));
+  EXPECT_EQ(CommentList(r.views), (Lines{"one\ntwo", "a\nb"}));
   EXPECT_EQ(r.views.GameInfo[PB], "x");
   EXPECT_EQ(r.result.State, Status::Read);
+  EXPECT_FALSE(r.result.ReadInPart());
 }
 
 TEST(SgfReader, AStreamThatRunsOutKeepsItsMovesWithoutTheClosingSteps) {

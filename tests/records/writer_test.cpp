@@ -248,7 +248,9 @@ TEST(WriteRecordFile, ChoosesTheFormAndRefusesStonesThatIg1CannotHold) {
   const SaveResult fifteenSgf = WriteRecordFile(dir.File("fifteen.SGF"), g, views);
   EXPECT_TRUE(fifteenSgf.Written);
   EXPECT_EQ(fifteenSgf.HandicapCount, 0);
-  EXPECT_NE(FileBytes(dir.File("fifteen.SGF")).find(";B[pp];W[pp])"), std::string::npos);
+  // The moves keep the colours the board plays them in: White first after Black's stones, even
+  // where IG1 has no count for them.
+  EXPECT_NE(FileBytes(dir.File("fifteen.SGF")).find(";W[pp];B[pp])"), std::string::npos);
   // IG1 has no way to state stones on 15 lines: refused, not written without them.
   g.HandicapStones = "ddcc";
   const SaveResult fifteen = WriteRecordFile(dir.File("fifteen.ig1"), g, views);
