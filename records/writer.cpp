@@ -7,6 +7,7 @@
 #include "base/paths.h"
 #include "base/text.h"
 #include "core/notation.h"
+#include "records/game_line.h"
 
 namespace velmora {
 
@@ -196,7 +197,10 @@ std::string Ig1Output(const Record& record, const RecordViews& views) {
 }
 
 bool ColorsAlternateAsIg1ReadsThem(const Record& record) {
-  Int16 color = record.HandicapStones.empty() ? Black : White;
+  // What a reader of the INT line gives: White first when its count names standard stones.
+  std::string stones;
+  SetStandardHandicapStones(stones, record.HandicapCount, record.BoardSize);
+  Int16 color = stones.empty() ? Black : White;
   for (int k = 1; k <= record.MoveCount; ++k, color = static_cast<Int16>(-color))
     if (ColorOfMove(record, k) != color) return false;
   return true;
@@ -256,16 +260,14 @@ std::string SgfOutput(const Record& record, const RecordViews& views) {
 
 namespace {
 
-// What a later read of game of bytes gives is record: the same moves and colours, board size
-// and stones.
-bool ReadsBackAs(std::string_view bytes, const Record& record, int game) {
+// What a later read of game of the tree gives is record: the same moves and colours, board
+// size and stones. The tree's text reads back as the tree, so the tree itself is read.
+bool ReadsBackAs(const SgfTree& tree, const Record& record, int game) {
   auto held = std::make_unique<Record>();
   Record& back = *held;
-  ReaderContext context;
-  context.Game = game;
-  const LoadResult read =
-      ReadRecordBytes(bytes, RecordForm::SGF, {}, back, ReadMode::Search, context);
-  if (read.State != LoadResult::Status::Read || read.StreamRanOut) return false;
+  const GameLine line = ReadGameLine(tree, game, back, GameTexts{});
+  if (!line.Found || line.TooManyMoves || line.TooManySetupStones || line.BadBoardSize)
+    return false;
   DecodeMoves(back);
   if (back.MoveCount != record.MoveCount || back.BoardSize != record.BoardSize ||
       back.HandicapStones != record.HandicapStones || back.Setup != record.Setup)
@@ -320,7 +322,7 @@ std::string SgfSaveOutput(const Record& record, const RecordViews& views,
   std::string bytes;
   if (!apart) {
     bytes = TextDeclared(made, held.Tree, views);
-    apart = !ReadsBackAs(bytes, record, held.Game);
+    apart = !ReadsBackAs(made ? *made : held.Tree, record, held.Game);
   }
   if (apart) {
     made = RecordThenFileTrees(record, views);

@@ -61,8 +61,9 @@ struct SaveResult {
 SaveResult WriteRecordFile(const std::string& target, const Record& record,
                            const RecordViews& views);
 
-// True when the record's colours are those an IG1 reader gives its moves: Black first, White
-// first after handicap stones, then alternating.
+// True when the record's colours are those an IG1 reader gives the moves of its IG1 lines
+// (Ig1MoveLines, with the record's HandicapCount): Black first, White first when the count
+// names a standard set of stones, then alternating.
 bool ColorsAlternateAsIg1ReadsThem(const Record& record);
 
 // The lines of an IG1 record from "INT" on: "INT size count", "MOV", the moves in lines of 19

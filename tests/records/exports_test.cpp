@@ -66,6 +66,7 @@ TEST(MoveListLines, TheWholeRecordInIg1Lines) {
   }
   Shown pass = ShownAt(13, {{4, 4}, {1, 0}}, 2);
   pass.record.HandicapCount = 2;
+  pass.record.HandicapStones = "djjd";
   EXPECT_EQ(MoveListLines(pass.record), (Lines{"#COMMENT", "", "INT 13 2", "MOV", " D04 A00 -"}));
 }
 

@@ -205,6 +205,7 @@ TEST(UgfReader, ColoursAsWrittenAndNoMovesAfterTheMoveSection) {
   EXPECT_EQ(u.record.MoveColor[1], Black);
   EXPECT_EQ(u.record.MoveColor[2], Black);
   EXPECT_EQ(u.record.MoveColor[3], White);
+  EXPECT_EQ(u.result.SkippedSection, "[ReviewNode]");
 }
 
 TEST(RecordForms, TheExtensionAfterTheLastSlashDecides) {

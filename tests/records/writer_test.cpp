@@ -257,7 +257,14 @@ TEST(WriteRecordFile, ChoosesTheFormAndRefusesStonesThatIg1CannotHold) {
   EXPECT_FALSE(fifteen.Written);
   EXPECT_TRUE(fifteen.HandicapMessage);
   EXPECT_FALSE(std::filesystem::exists(dir.File("fifteen.ig1")));
-  g.HandicapStones = "zz";  // no stone on the board: nothing to lose
+  // No stone on the board, but White plays first after the list: IG1 would give Black the
+  // first move, so it is refused for its colours.
+  g.HandicapStones = "zz";
+  const SaveResult none = WriteRecordFile(dir.File("none.ig1"), g, views);
+  EXPECT_FALSE(none.Written);
+  EXPECT_TRUE(none.TurnMessage);
+  g.MoveColor[1] = Black;
+  g.MoveColor[2] = White;
   EXPECT_TRUE(WriteRecordFile(dir.File("none.ig1"), g, views).Written);
 }
 
