@@ -134,16 +134,24 @@ TEST(SaveTree, TheSavedFileHoldsOneCharsetAndNamesIt) {
 // Such records would open as an empty board under their name, and the next save would write the
 // empty record over them.
 TEST(SaveTree, ARecordTheBoardCannotHoldIsRefusedAndItsFileIsNeverWritten) {
-  std::string long501 = "(;SZ[19]";
-  for (int i = 0; i < 501; ++i) long501 += i % 2 ? ";W[dd]" : ";B[pd]";
-  long501 += ")";
+  std::string tooLong = "(;SZ[19]";
+  for (int i = 0; i <= MaxMoves; ++i) tooLong += i % 2 ? ";W[dd]" : ";B[pd]";
+  tooLong += ")";
+  // A stone set up and taken away again, node after node, after move 1.
+  std::string setUp = "(;SZ[19];B[pd]";
+  for (int i = 0; i <= MaxSetupStones; ++i) setUp += i % 2 ? ";AE[aa]" : ";AW[aa]";
+  setUp += ")";
   struct Case {
     std::string name;
     std::string bytes;
     QString reason;
+    int game = 1;  // the game asked for
   };
   const Case cases[] = {
-      {"501.sgf", long501, QStringLiteral("手数が500手を超えています")},
+      {"long.sgf", tooLong, QStringLiteral("手数が10000手を超えています")},
+      {"setup.sgf", setUp, QStringLiteral("配置する石が10000個を超えています")},
+      {"games.sgf", "(;SZ[19]GN[one];B[pd])",
+       QStringLiteral("第2局はありません（このファイルの対局は1局です）"), 2},
       {"big.sgf", "(;SZ[25];B[pd])", QStringLiteral("盤の大きさが使えません")},
       {"nul.sgf", std::string(1000, '\0'), QStringLiteral("棋譜ではありません")},
       {"text.ig1", "just a note\r\n", QStringLiteral("棋譜ではありません")},
@@ -155,11 +163,19 @@ TEST(SaveTree, ARecordTheBoardCannotHoldIsRefusedAndItsFileIsNeverWritten) {
     p.Open(shown);
     PlayMoves(p.Board(), {"qq"});
     p.program.Dialogs.Clear();
-    p.program.Dialogs.ThenOpen(FromUtf8(bad)).ThenAnswer(Answer::No);
-    p.Board().OpenRecord();
-    ASSERT_EQ(p.program.Dialogs.Trace(), QStringLiteral("Open YesNoCancel Error")) << c.name;
-    EXPECT_EQ(p.program.Dialogs.Calls()[2].Text, QStringLiteral("「") + FromUtf8(c.name) +
-                                                     QStringLiteral("」は開けません: ") + c.reason);
+    // Game 1 by the open command, another game as the search window asks for it.
+    if (c.game == 1) {
+      p.program.Dialogs.ThenOpen(FromUtf8(bad)).ThenAnswer(Answer::No);
+      p.Board().OpenRecord();
+    } else {
+      p.program.Dialogs.ThenAnswer(Answer::No);
+      p.Board().OpenRecordFile(bad, c.game);
+    }
+    const QString asked = c.game == 1 ? QStringLiteral("Open ") : QString();
+    ASSERT_EQ(p.program.Dialogs.Trace(), asked + QStringLiteral("YesNoCancel Error")) << c.name;
+    EXPECT_EQ(
+        p.program.Dialogs.Calls().back().Text,
+        QStringLiteral("「") + FromUtf8(c.name) + QStringLiteral("」は開けません: ") + c.reason);
     // The record shown before stays, with its caption, its change and its file.
     EXPECT_EQ(p.program.Caption(), CaptionOf(shown) + u'*') << c.name;
     EXPECT_EQ(p.Board().GameRecord().MoveCount, 3) << c.name;
@@ -172,13 +188,13 @@ TEST(SaveTree, ARecordTheBoardCannotHoldIsRefusedAndItsFileIsNeverWritten) {
   // Opened first thing, the refused record leaves the empty board without a file: a save asks
   // for a name.
   Program p;
-  const std::string bad = p.folder.Write("501.sgf", long501);
+  const std::string bad = p.folder.Write("long.sgf", tooLong);
   p.Open(bad);
   EXPECT_EQ(p.program.Caption(), QStringLiteral("Velmora"));
   p.program.Dialogs.ThenSave(std::nullopt);
   EXPECT_FALSE(p.Board().Save());
   EXPECT_EQ(p.program.Dialogs.Trace(), QStringLiteral("Open Error Save"));
-  EXPECT_EQ(FileText(bad), long501);
+  EXPECT_EQ(FileText(bad), tooLong);
 }
 
 // A record that ends early is shown as far as it goes, with a notice, and is not bound to the
