@@ -47,9 +47,6 @@ void BoardWindow::FirstMove() {
 void BoardWindow::LastMove() {
   StopComputerThinking();
   JumpToLastMove(record_, position_, canvas_);
-  // The jump draws the stones that stand at its end, and erases the captured ones, but not the
-  // points that the record's setup emptied on the way: the whole picture again.
-  if (!record_.Setup.empty()) RedrawBoard();
   ShowCurrentMove();
 }
 
