@@ -232,7 +232,7 @@ The computer no longer plays. The record is as it was.</translation>
         <translation>it has no game %1 (games in the file: %2)</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>「%1」は開けません: %2</source>
         <translation>Cannot open &quot;%1&quot;: %2</translation>
     </message>
@@ -242,7 +242,7 @@ The computer no longer plays. The record is as it was.</translation>
         <translation>Move %2 &quot;%3&quot; of &quot;%1&quot; cannot be read: shown as far as it was read (moves: %4). Velmora will not save over this file.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>「%1」は途中で終わっています: 読めた%2手を表示します。このファイルには上書きしません</source>
         <translation>&quot;%1&quot; ends early: shown as far as it was read (moves: %2). Velmora will not save over this file.</translation>
     </message>
@@ -382,14 +382,19 @@ The computer no longer plays. The record is as it was.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+89"/>
+        <location line="+91"/>
         <source>igo File</source>
         <translation>Go records</translation>
     </message>
     <message>
-        <location line="-39"/>
+        <location line="-41"/>
         <source>この置き碁はIG1形式には変換できません</source>
         <translation>This handicap game cannot be written in the IG1 format.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>手番が交互でない手や途中で置かれた石は、IG1形式には変換できません</source>
+        <translation>IG1 cannot hold this record: a side plays twice in a row, White begins without handicap stones, or stones are set up during the game</translation>
     </message>
     <message>
         <location line="+36"/>
@@ -430,7 +435,7 @@ The computer no longer plays. The record is as it was.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+167"/>
+        <location line="+166"/>
         <source>上書き保存</source>
         <translation>Save</translation>
     </message>

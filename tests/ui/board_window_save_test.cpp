@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QListWidget>
 #include <cstdlib>
+#include <filesystem>
 
 #include "platform/file_io.h"
 #include "tests/ui/ui_support.h"
@@ -265,6 +266,21 @@ TEST(SaveTree, TheIg1HandicapMessageOnlyForIg1Targets) {
   EXPECT_EQ(p.program.Dialogs.Trace(), QStringLiteral("Save Save Information"));
   EXPECT_EQ(p.program.Dialogs.Calls()[2].Text,
             QStringLiteral("この置き碁はIG1形式には変換できません"));
+}
+
+// IG1 writes no colours: a record where Black plays twice is not saved as IG1, and says why;
+// as SGF it keeps its colours.
+TEST(SaveTree, ARecordOutOfTurnIsNotSavedAsIg1) {
+  Program p;
+  const std::string path = p.folder.Write("twice.sgf", "(;SZ[19];B[pd];B[dp];W[dd])");
+  p.Open(path);
+  p.program.Dialogs.Clear();
+  p.program.Dialogs.ThenSave(FromUtf8(p.folder.PathOf("twice.ig1")));
+  EXPECT_FALSE(p.Board().SaveAs());
+  EXPECT_EQ(p.program.Dialogs.Trace(), QStringLiteral("Save Information"));
+  EXPECT_EQ(p.program.Dialogs.Calls()[1].Text,
+            QStringLiteral("手番が交互でない手や途中で置かれた石は、IG1形式には変換できません"));
+  EXPECT_FALSE(std::filesystem::exists(p.folder.PathOf("twice.ig1")));
 }
 
 }  // namespace

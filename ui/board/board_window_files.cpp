@@ -202,9 +202,12 @@ bool BoardWindow::WriteRecord(const std::string& target) {
   record_.HandicapCount = result.HandicapCount;  // the save's count is the record's from now on
   // The tree written is the record's from now on: a later save grafts onto it.
   if (result.Tree) views_.Tree = std::move(result.Tree);
-  // Ig1HandicapMessage, as the window says it.
+  // Ig1HandicapMessage and Ig1TurnMessage, as the window says them.
   if (result.HandicapMessage)
     dialogs_.Information(this, tr("この置き碁はIG1形式には変換できません"));
+  if (result.TurnMessage)
+    dialogs_.Information(this,
+                         tr("手番が交互でない手や途中で置かれた石は、IG1形式には変換できません"));
   if (result.Error) {
     dialogs_.Error(this, CannotSaveMessage(target, result.Error));
     return false;
