@@ -40,8 +40,9 @@ void AppendProperty(std::string& out, std::string_view id, std::string_view valu
 // The header of an IG1 file as the reader will see it again. The reader takes the
 // MaxHeaderLines-th line for the INT line, and any line that begins with "INT" as well; so a
 // line that would begin so gets a space before it, and lines beyond the room are left out,
-// or the file could not be read back. A text that holds line breaks counts as the lines it
-// becomes.
+// or the file could not be read back. So does a first line that begins with the bytes of a
+// byte-order mark, which the reader would take for one. A text that holds line breaks counts as
+// the lines it becomes.
 class Ig1Header {
  public:
   explicit Ig1Header(std::string& out) : out_(out) {}
@@ -58,8 +59,12 @@ class Ig1Header {
  private:
   void AddLine(std::string_view line) {
     if (room_ == 0) return;
+    const bool first = room_ == MaxHeaderLines - 1;
     --room_;
-    if (line.substr(0, 3) == "INT") out_ += ' ';
+    std::string storage;
+    if (line.substr(0, 3) == "INT" ||
+        (first && DecodedRecordBytes(line, storage).Mark != ByteOrderMark::None))
+      out_ += ' ';
     out_.append(line).append(LineEnd);
   }
 

@@ -91,6 +91,22 @@ TEST(Ig1Output, TheHeaderStaysReadable) {
   EXPECT_EQ(back.views.HeaderText[98], "C : 93");  // five lines before "C : 0"
 }
 
+// A first header line that begins with the bytes of a byte-order mark (what follows a UTF-8
+// mark in the file read) gets a space before it: the reader would take it for a mark.
+TEST(Ig1Output, AFirstLineIsNoByteOrderMark) {
+  for (const std::string mark : {"\xEF\xBB\xBF", "\xFF\xFE", "\xFE\xFF"}) {
+    auto r = ReadBytes("\xEF\xBB\xBF" + mark + "x\r\nINT 19 0\r\nMOV\r\n D04 Q16 -\r\n",
+                       RecordForm::IG1);
+    ASSERT_EQ(r.views.HeaderText, Lines{mark + "x"});
+    DecodeMoves(r.record);
+    const std::string out = Ig1Output(r.record, r.views);
+    EXPECT_EQ(out.substr(0, mark.size() + 3), " " + mark + "x\r");
+    const auto back = ReadBytes(out, RecordForm::IG1);
+    EXPECT_EQ(back.result.State, LoadResult::Status::Read);
+    EXPECT_EQ(MoveTexts(back.record), (Lines{"D04", "Q16"}));
+  }
+}
+
 TEST(SgfOutput, TheLineLayout) {
   Record g = RecordWithMoves(9, 3, 3, 3);
   g.HandicapStones = "ccggc";  // a last single letter is no stone
