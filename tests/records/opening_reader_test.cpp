@@ -89,6 +89,7 @@ std::vector<Case> AwkwardRecords() {
       {"empty results before the first", "(;RE[]RE[ ]RE[ W+R ]B[pd])"},
       {"result 黒 in UTF-8", "(;CA[UTF-8]RE[黒中押し勝ち];B[pd])"},
       {"result 白 in Shift-JIS", "(;RE[\x94\x92\x92\x86\x89\x9f];B[pd])"},
+      {"a space as the second byte of a result's first character", "(;RE[\x94 \x92];B[pd])"},
       {"handicap stones", "(;SZ[19]HA[2]AB[dp][pd]AB[]B[qq];W[cc])"},
       {"a variation is not read", "(;B[pd](;W[dd];B[qq])(;W[dp]))"},
       {"a ) inside a value", "(;C[a)b];B[pd];W[dd])"},
