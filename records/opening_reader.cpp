@@ -72,8 +72,8 @@ enum class End { Ended, RanOut, Failed };
 // the first ")" outside a value ends the record.
 class SgfOpeningScanner {
  public:
-  SgfOpeningScanner(std::string_view bytes, int keep, RecordOpening& out)
-      : all_(bytes), stream_(bytes), keep_(keep), out_(out) {}
+  SgfOpeningScanner(const RecordBytes& in, int keep, RecordOpening& out)
+      : all_(in.Bytes), mark_(in.Mark), stream_(in.Bytes), keep_(keep), out_(out) {}
 
   End Scan() {
     Id last = Id::None;
@@ -166,7 +166,7 @@ class SgfOpeningScanner {
   // The charset matters only to values with bytes of 0x81 and above: it is found at the first.
   void NeedCharset() {
     if (charsetKnown_) return;
-    charset_ = DetectSgfCharset(all_);
+    charset_ = DetectSgfCharset(all_, mark_);
     leadBytes_ = charset_.Kind == CharsetKind::ShiftJis || charset_.Kind == CharsetKind::DoubleByte;
     charsetKnown_ = true;
   }
@@ -265,6 +265,7 @@ class SgfOpeningScanner {
   }
 
   std::string_view all_;
+  ByteOrderMark mark_;
   SgfStream stream_;
   int keep_;
   RecordOpening& out_;
@@ -356,8 +357,10 @@ void ReadRecordOpening(std::string_view bytes, RecordForm form, int keep, Record
     return;
   }
   Reset(out);
-  SgfOpeningScanner scanner(bytes, keep, out);
-  const End end = scanner.Scan();
+  std::string decoded;  // as the reader reads: without a byte-order mark, UTF-16 as UTF-8
+  const RecordBytes in = DecodedRecordBytes(bytes, decoded);
+  SgfOpeningScanner scanner(in, keep, out);
+  const End end = in.Malformed ? End::Failed : scanner.Scan();
   if (end == End::Failed) {
     out.Failed = true;
     out.MoveCount = 0;

@@ -25,7 +25,7 @@ inline constexpr int OpeningMoves = 195;
 
 // Bump whenever a change of the readers or of DecodeMoves could change an opening: openings kept
 // from an older reader are then read again.
-inline constexpr std::uint32_t OpeningReaderVersion = 1;
+inline constexpr std::uint32_t OpeningReaderVersion = 2;
 
 // The result of the game, as the first non-empty RE value tells it.
 enum class GameResult : std::uint8_t { Unknown = 0, BlackWins = 1, WhiteWins = 2 };

@@ -250,14 +250,18 @@ void StartViews(RecordViews& views, std::string_view bytes, RecordForm form, Rea
 
 LoadResult ReadRecordBytes(std::string_view bytes, RecordForm form, const std::string& fileName,
                            Record& record, ReadMode mode, const ReaderContext& context) {
+  // A byte-order mark goes, and UTF-16 is read as UTF-8: every step below sees those bytes.
+  std::string decoded;
+  const RecordBytes in = DecodedRecordBytes(bytes, decoded);
+  bytes = in.Bytes;
   RecordViews* views = context.Views;
   LoadResult result;
   const Target t{fileName, record, views, views != nullptr && !context.SearchActive, result.Why};
   RecordCharset charset;
   if (form == RecordForm::SGF) {
-    charset = DetectSgfCharset(bytes);
+    charset = DetectSgfCharset(bytes, in.Mark);
   } else if (views != nullptr) {
-    charset = DetectLineRecordCharset(bytes);
+    charset = DetectLineRecordCharset(bytes, in.Mark);
   }
   if (views != nullptr) StartViews(*views, bytes, form, mode, charset, t.FillViews);
   if (context.Hooks != nullptr) context.Hooks->ShowRecordList();
@@ -281,6 +285,10 @@ LoadResult ReadRecordBytes(std::string_view bytes, RecordForm form, const std::s
       outcome = ReadSgf(bytes, t, charset, context.Game, mode == ReadMode::Board && t.FillViews,
                         result);
       break;
+  }
+  if (in.Malformed) {  // UTF-16 that does not decode: no record, whatever the form
+    t.Fail(LoadResult::Failure::Malformed);
+    outcome = Outcome::Failed;
   }
   if (form != RecordForm::SGF && outcome != Outcome::Failed) {
     result.GameCount = 1;

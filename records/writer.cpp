@@ -42,8 +42,9 @@ void AppendProperty(std::string& out, std::string_view id, std::string_view valu
 // The header of an IG1 file as the reader will see it again. The reader takes the
 // MaxHeaderLines-th line for the INT line, and any line that begins with "INT" as well; so a
 // line that would begin so gets a space before it, and lines beyond the room are left out,
-// or the file could not be read back. A text that holds line breaks counts as the lines it
-// becomes.
+// or the file could not be read back. So does a first line that begins with the bytes of a
+// byte-order mark, which the reader would take for one. A text that holds line breaks counts as
+// the lines it becomes.
 class Ig1Header {
  public:
   explicit Ig1Header(std::string& out) : out_(out) {}
@@ -60,8 +61,12 @@ class Ig1Header {
  private:
   void AddLine(std::string_view line) {
     if (room_ == 0) return;
+    const bool first = room_ == MaxHeaderLines - 1;
     --room_;
-    if (line.substr(0, 3) == "INT") out_ += ' ';
+    std::string storage;
+    if (line.substr(0, 3) == "INT" ||
+        (first && DecodedRecordBytes(line, storage).Mark != ByteOrderMark::None))
+      out_ += ' ';
     out_.append(line).append(LineEnd);
   }
 
@@ -113,6 +118,56 @@ bool IsAscii(std::string_view bytes) {
     if (static_cast<unsigned char>(c) >= 0x80) return false;
   }
   return true;
+}
+
+// The charset a saved SGF file names in CA; empty for none. Values are never re-encoded, so
+// this is the charset they were read in: the one the file named (when its bytes are valid in
+// it), or the one detected when that is certain. A guess is not declared: another program
+// guessing for itself does no worse than one misled by a wrong CA. A record read from UTF-16
+// is written in UTF-8, the bytes its values were read as, and says so in every game tree.
+std::string_view CharsetToDeclare(const RecordCharset& charset) {
+  if (charset.FromUtf16) return "UTF-8";
+  if (!charset.DeclaredName.empty()) return charset.DeclaredName;
+  if (charset.Certain) return charset.DetectedName;
+  return {};
+}
+
+// The charset the record was read in, by name, for the one case a guess is declared.
+std::string_view CharsetRead(const RecordCharset& charset) {
+  if (!charset.DetectedName.empty()) return charset.DetectedName;
+  switch (charset.Kind) {
+    case CharsetKind::Utf8:
+      return "UTF-8";
+    case CharsetKind::ShiftJis:
+      return "Shift_JIS";
+    case CharsetKind::DoubleByte:
+      return "GBK";
+    case CharsetKind::SingleByte:
+      break;
+  }
+  return "ISO-8859-1";
+}
+
+// Which bytes a charset takes together: values split alike in charsets of one class.
+int LeadByteClass(CharsetKind kind) {
+  switch (kind) {
+    case CharsetKind::ShiftJis:
+      return 1;
+    case CharsetKind::DoubleByte:
+      return 2;
+    case CharsetKind::Utf8:
+    case CharsetKind::SingleByte:
+      break;
+  }
+  return 0;
+}
+
+// True when a later read of the bytes, which name no charset of their own, splits their values
+// as they were read. Where it would not, leaving the guess out would change the record (a
+// value whose last character took the "]" after it, say): the guess is declared then, as the
+// file must read back as the record.
+bool ReadsAlike(std::string_view bytes, const RecordCharset& charset) {
+  return LeadByteClass(DetectSgfCharset(bytes).Kind) == LeadByteClass(charset.Kind);
 }
 
 // The IG1 lines from "INT" on, of a record whose move texts are IG1 texts already.
@@ -248,11 +303,14 @@ std::string SgfOutput(const Record& record, const RecordViews& views) {
   std::string out = "(;";
   out.append(LineEnd).append("SZ[").append(std::to_string(converted.BoardSize)).append("]");
   out += LineEnd;
-  // A record that named its charset names it again; one that did not gets a name when it holds
-  // other than ASCII bytes, so that no reader has to guess (and a re-read splits its values as
-  // they were read).
-  std::string_view declare = charset.DeclaredName;
-  if (declare.empty() && !IsAscii(body)) declare = CharsetNameForKind(charset.Kind);
+  // A record that named its charset names it again, and so does one read from UTF-16; one that
+  // did not gets a name when it holds other than ASCII bytes and its charset is certain, so
+  // that no reader has to guess (and a re-read splits its values as they were read), or when
+  // a guess left out would make the file read back otherwise.
+  std::string_view declare = CharsetToDeclare(charset);
+  const bool ascii = IsAscii(body);
+  if (charset.DeclaredName.empty() && !charset.FromUtf16 && ascii) declare = {};
+  if (declare.empty() && !ascii && !ReadsAlike(out + body, charset)) declare = CharsetRead(charset);
   if (!declare.empty()) out.append("CA[").append(declare).append("]").append(LineEnd);
   out += body;
   return out;
@@ -290,18 +348,30 @@ SgfTree RecordThenFileTrees(const Record& record, const RecordViews& views) {
 }
 
 // The text of made, or of base when there is no made; a tree that lacks the CA its values need
-// gets it, and becomes made.
+// gets it, and becomes made. The CA of a file whose own CA was not taken (it named no charset
+// we know, or one its bytes are not in) is set right when the charset is certain; a UTF-16
+// file's CA becomes UTF-8 in every game tree, as the file is written in UTF-8.
 std::string TextDeclared(std::optional<SgfTree>& made, const SgfTree& base,
                          const RecordViews& views) {
   const SgfTree& tree = made ? *made : base;
-  if (HasNonAsciiValue(tree)) {
-    const RecordCharset& charset = views.Charset;
-    const std::string_view name = charset.DeclaredName.empty()
-                                      ? CharsetNameForKind(charset.Kind)
-                                      : std::string_view(charset.DeclaredName);
-    if (std::optional<SgfTree> declared = WithCharsetDeclared(tree, name)) made = std::move(declared);
+  const RecordCharset& charset = views.Charset;
+  const std::string_view name = CharsetToDeclare(charset);
+  std::optional<SgfTree> declared;
+  if (charset.FromUtf16) {
+    declared = WithCharsetRedeclared(tree, name);
+  } else if (!name.empty() && HasNonAsciiValue(tree)) {
+    declared = charset.DeclaredName.empty() ? WithCharsetRedeclared(tree, name)
+                                            : WithCharsetDeclared(tree, name);
   }
-  return SgfText(made ? *made : base, views.Charset);
+  if (declared) made = std::move(declared);
+  std::string text = SgfText(made ? *made : base, charset);
+  if (!charset.FromUtf16 && name.empty() && HasNonAsciiValue(tree) && !ReadsAlike(text, charset)) {
+    if (std::optional<SgfTree> guessed = WithCharsetRedeclared(tree, CharsetRead(charset))) {
+      made = std::move(guessed);
+      text = SgfText(*made, charset);
+    }
+  }
+  return text;
 }
 
 }  // namespace

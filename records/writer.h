@@ -8,7 +8,9 @@
 // - other records are written in the fixed SGF layout, every single-byte "]" and "\" escaped
 //   in the charset of the record read; the AB line lists the stones that are pairs of letters,
 //   and is left out without one;
-// - an SGF file whose values hold other than ASCII names their charset in CA;
+// - an SGF file whose values hold other than ASCII names their charset in CA when the file
+//   named it or its detection is certain (charset.h), and says nothing when it was a guess; a
+//   record read from UTF-16 is written in UTF-8 and says CA[UTF-8];
 // - an IG1 header holds at most MaxHeaderLines - 1 lines and none that begins with "INT"; that
 //   of a record read from IG1 is its own header, so a read and a save give the same file.
 #pragma once

@@ -1,6 +1,8 @@
 // The opening read of a search against the whole reader and DecodeMoves: the same moves, count,
 // size, handicap, result, failure and end, on awkward records and on every record of the
 // corpus, whatever number of moves is kept.
+#include "records/opening_reader.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,14 +10,27 @@
 #include <sstream>
 #include <string>
 
-#include "records/opening_reader.h"
 #include "tests/records/opening_reference.h"
+#include "tests/records/record_support.h"
 
 namespace velmora {
 namespace {
 
+using testing::FileBytes;
+using testing::Fixture;
 using testing::OpeningDifference;
 using testing::ReferenceOpening;
+
+// A text of ASCII as UTF-16 after its byte-order mark.
+std::string AsciiUtf16(std::string_view text, bool littleEndian) {
+  std::string out = littleEndian ? "\xFF\xFE" : "\xFE\xFF";
+  for (const char c : text) {
+    if (!littleEndian) out += '\0';
+    out += c;
+    if (littleEndian) out += '\0';
+  }
+  return out;
+}
 
 // n moves on distinct points of a 19-line board, Black first, ten to a line.
 std::string Moves(int n, int first = 0) {
@@ -43,11 +58,13 @@ std::vector<Case> AwkwardRecords() {
       {"plain", head + Moves(250) + ")\n"},
       {"500 moves", head + Moves(500) + ")"},
       {"501 moves fail past the reach", head + Moves(501) + ")"},
-      {"501 moves by values after values", head + Moves(300) + ";B[aa]" + [] {
-         std::string v;
-         for (int i = 0; i < 200; ++i) v += "[bb]";
-         return v;
-       }() + ")"},
+      {"501 moves by values after values", head + Moves(300) + ";B[aa]" +
+                                               [] {
+                                                 std::string v;
+                                                 for (int i = 0; i < 200; ++i) v += "[bb]";
+                                                 return v;
+                                               }() +
+                                               ")"},
       {"off-board move before the reach", head + Moves(49) + ";B[zz]" + Moves(100, 50) + ")"},
       {"off-board move at 300", head + Moves(299) + ";W[zz]" + Moves(20, 300) + ")"},
       {"SZ not a number after the reach", head + Moves(250) + "SZ[nine])"},
@@ -67,10 +84,12 @@ std::vector<Case> AwkwardRecords() {
       {"Shift-JIS trail byte ] in a name", "(;CA[Shift_JIS]PB[\x83]]B[pd];W[dd])"},
       {"undeclared Shift-JIS with a ] trail byte", "(;PB[\x83]]B[pd];W[dd];B[qq])"},
       {"GBK declared", "(;CA[GBK]PW[\xb0]]RE[\xba\xda]B[pd];W[dd])"},
-      {"result later than the reach", head.substr(0, head.size() - 8) + "\n" + Moves(250) + "RE[B+3.5])"},
+      {"result later than the reach",
+       head.substr(0, head.size() - 8) + "\n" + Moves(250) + "RE[B+3.5])"},
       {"empty results before the first", "(;RE[]RE[ ]RE[ W+R ]B[pd])"},
       {"result 黒 in UTF-8", "(;CA[UTF-8]RE[黒中押し勝ち];B[pd])"},
       {"result 白 in Shift-JIS", "(;RE[\x94\x92\x92\x86\x89\x9f];B[pd])"},
+      {"a space as the second byte of a result's first character", "(;RE[\x94 \x92];B[pd])"},
       {"handicap stones", "(;SZ[19]HA[2]AB[dp][pd]AB[]B[qq];W[cc])"},
       {"a variation is not read", "(;B[pd](;W[dd];B[qq])(;W[dp]))"},
       {"a ) inside a value", "(;C[a)b];B[pd];W[dd])"},
@@ -80,6 +99,18 @@ std::vector<Case> AwkwardRecords() {
       {"IG1 record", "INT 19 0\r\nMOV\r\n Q16 D04 A00 -\r\n", RecordForm::IG1},
       {"IG1 record failing", "INT 19  0\r\nMOV\r\n Q16 -\r\n", RecordForm::IG1},
       {"UGF record", "[Header]\r\n[Data]\r\npd\r\ndd\r\n", RecordForm::UGF},
+      {"undeclared GB2312 with 0xE0 before a ]", FileBytes(Fixture("gb_undeclared.sgf"))},
+      {"undeclared Big5 with a \\ second byte", FileBytes(Fixture("big5_undeclared.sgf"))},
+      {"undeclared EUC-KR", FileBytes(Fixture("euckr_undeclared.sgf"))},
+      {"UTF-16LE with its mark", FileBytes(Fixture("utf16le_bom.sgf"))},
+      {"UTF-16BE with its mark", FileBytes(Fixture("utf16be_bom.sgf"))},
+      {"UTF-8 with its mark before (", FileBytes(Fixture("utf8_bom.sgf"))},
+      {"CA[UTF-8] on Shift-JIS", FileBytes(Fixture("sjis_declared_utf8.sgf"))},
+      {"UTF-16 with an odd byte count", AsciiUtf16("(;B[pd];W[dd])", true) + "x"},
+      {"UTF-16 with a lone surrogate", AsciiUtf16("(;B[pd]", false) + "\xD8\x3D"},
+      {"IG1 record in UTF-16", AsciiUtf16("INT 19 0\r\nMOV\r\n Q16 D04 -\r\n", true),
+       RecordForm::IG1},
+      {"UGF record in UTF-16, odd", AsciiUtf16("[Data]\r\npd\r\n", false) + "x", RecordForm::UGF},
   };
 }
 
@@ -122,6 +153,11 @@ TEST(OpeningReader, FailuresPastTheReachAndCutsBeforeIt) {
   EXPECT_EQ(stones.HandicapStones, "dppd");
   EXPECT_TRUE(stones.HasHandicap());
   EXPECT_EQ(stones.Result, GameResult::BlackWins);
+  // UTF-16 is read as the text it holds, and fails when it holds none.
+  EXPECT_EQ(read(AsciiUtf16("(;B[pd];W[dd])", true)).MoveCount, 2);
+  const RecordOpening odd = read(AsciiUtf16("(;B[pd];W[dd])", true) + "x");
+  EXPECT_TRUE(odd.Failed);
+  EXPECT_EQ(odd.MoveCount, 0);
 }
 
 TEST(OpeningReader, ResultsAreClassifiedByTheirFirstCharacter) {

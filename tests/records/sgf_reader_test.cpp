@@ -12,6 +12,7 @@ using testing::Fixture;
 using testing::MoveTexts;
 using testing::ReadBytes;
 using testing::ReadFile;
+using testing::TreeTokens;
 using Status = LoadResult::Status;
 using Lines = std::vector<std::string>;
 
@@ -224,6 +225,95 @@ TEST(SgfReader, DoubleByteCharactersKeepTheirSecondByte) {
   }
   const auto gbk = ReadFile(Fixture("gbk_declared.sgf"));
   EXPECT_EQ(gbk.views.GameInfo[GN], "a]b");
+}
+
+// Records in every charset and form of text read whole: each value ends at its own "]", and
+// the moves after a name are all there, Black's first.
+TEST(SgfReader, RecordsInEveryCharsetReadWhole) {
+  struct Case {
+    std::string fixture;
+    CharsetKind kind;
+    std::string detected;
+    bool fromUtf16;
+    int size;
+    std::string pb;
+    std::string pw;
+    Lines moves;
+  };
+  const Lines four = {"pd", "dp", "pp", "dd"};
+  const std::string honinbo = "\xe6\x9c\xac\xe5\x9b\xa0\xe5\x9d\x8a\xe7\xa7\x80\xe7\xad\x96";
+  const std::string inoue =
+      "\xe4\xba\x95\xe4\xb8\x8a\xe5\xb9\xbb\xe5\xba\xb5\xe5\x9b\xa0\xe7\xa2\xa9";
+  const Case cases[] = {
+      // 柯洁: its last byte 0xE0 is a lead byte in Shift-JIS, which would take the "]".
+      {"gb_undeclared.sgf", CharsetKind::DoubleByte, "GBK", false, 19, "\xbf\xc2\xbd\xe0",
+       "\xb9\xc5\xc1\xa6", four},
+      // 許 ends in "\": in Shift-JIS its first byte is a character, and "\" an escape.
+      {"big5_undeclared.sgf", CharsetKind::DoubleByte, "Big5", false, 19,
+       "\xa9\x50\xab\x54\xbe\xb1", "\xb3\x5c\xb5\x71\xe8\x62", four},
+      {"euckr_undeclared.sgf", CharsetKind::DoubleByte, "EUC-KR", false, 19,
+       "\xc0\xcc\xbc\xbc\xb5\xb9", "\xb9\xda\xc1\xa4\xc8\xaf", four},
+      {"utf16le_bom.sgf", CharsetKind::Utf8, "UTF-8", true, 19, honinbo, inoue, four},
+      {"utf16be_bom.sgf", CharsetKind::Utf8, "UTF-8", true, 19, honinbo, inoue, four},
+      // The mark right before "(" leaves the first property alone.
+      {"utf8_bom.sgf",
+       CharsetKind::Utf8,
+       "UTF-8",
+       false,
+       13,
+       "\xe6\x9d\x8e\xe6\x98\x8c\xe9\x95\x90",
+       "\xe6\x9b\xb9\xe8\x96\xb0\xe9\x93\x89",
+       {"jd", "dj", "jj"}},
+      // CA[UTF-8] on Shift-JIS: ゾ and 余 end in "]", as UTF-8 the name would end there.
+      {"sjis_declared_utf8.sgf", CharsetKind::ShiftJis, "Shift_JIS", false, 19, "\x83\x5c\x8f\x5c",
+       "\x83\x5d\x97\x5d", four},
+      {"sjis_undeclared.sgf", CharsetKind::ShiftJis, "Shift_JIS", false, 19, "\x83\x5c\x8f\x5c",
+       "\x83\x5d\x97\x5d", four},
+  };
+  for (const Case& c : cases) {
+    const auto r = ReadFile(Fixture(c.fixture));
+    EXPECT_EQ(r.result.State, Status::Read) << c.fixture;
+    EXPECT_FALSE(r.result.StreamRanOut) << c.fixture;
+    EXPECT_EQ(r.views.Charset.Kind, c.kind) << c.fixture;
+    EXPECT_EQ(r.views.Charset.DeclaredName, "") << c.fixture;
+    EXPECT_EQ(r.views.Charset.DetectedName, c.detected) << c.fixture;
+    EXPECT_EQ(r.views.Charset.FromUtf16, c.fromUtf16) << c.fixture;
+    EXPECT_EQ(r.record.BoardSize, c.size) << c.fixture;
+    EXPECT_EQ(r.views.GameInfo[PB], c.pb) << c.fixture;
+    EXPECT_EQ(r.views.GameInfo[PW], c.pw) << c.fixture;
+    EXPECT_EQ(MoveTexts(r.record), c.moves) << c.fixture;
+    // The game tree kept for a save read the same bytes: its first move is Black's.
+    ASSERT_TRUE(r.views.Tree) << c.fixture;
+    EXPECT_NE(TreeTokens(r.views.Tree->Tree).find(";B[" + c.moves[0] + "];W[" + c.moves[1] + "]"),
+              std::string::npos)
+        << c.fixture;
+  }
+  const auto utf16 = ReadFile(Fixture("utf16le_bom.sgf"));
+  EXPECT_EQ(CommentList(utf16.views),
+            Lines{"\xe8\x80\xb3\xe8\xb5\xa4\xe3\x81\xae\xe4\xb8\x80\xe5\xb1\x80 \xf0\xa0\xae\xb7"});
+}
+
+// UTF-16 that does not decode is no record, in any form: not an empty one read without fault.
+TEST(SgfReader, MalformedUtf16FailsToRead) {
+  struct Case {
+    std::string name;
+    std::string bytes;
+    RecordForm form;
+  };
+  const Case cases[] = {
+      {"odd byte count", std::string("\xFF\xFE(\0;\0B\0[\0p\0d\0]\0)", 17), RecordForm::SGF},
+      {"lone high surrogate", std::string("\xFF\xFE(\0;\0\x3D\xD8)\0", 10), RecordForm::SGF},
+      {"lone low surrogate", std::string("\xFE\xFF\0(\xDE\x00\0)", 8), RecordForm::SGF},
+      {"IG1, odd byte count", std::string("\xFF\xFEI\0N\0T\0 ", 9), RecordForm::IG1},
+      {"UGF, lone surrogate", std::string("\xFF\xFE\x3D\xD8[\0", 6), RecordForm::UGF},
+  };
+  for (const Case& c : cases) {
+    const auto r = ReadBytes(c.bytes, c.form);
+    EXPECT_EQ(r.result.State, Status::Failed) << c.name;
+    EXPECT_EQ(r.result.Why, LoadResult::Failure::Malformed) << c.name;
+    EXPECT_EQ(r.record.MoveCount, 0) << c.name;
+    EXPECT_EQ(WhyUnusable(r.result, r.record), Unusable::NotARecord) << c.name;
+  }
 }
 
 TEST(SgfReader, ALongOneLineRecordIsReadWhole) {

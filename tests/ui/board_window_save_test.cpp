@@ -122,14 +122,31 @@ TEST(SaveTree, TheSavedFileHoldsOneCharsetAndNamesIt) {
   p.program.Dialogs.ThenSave(FromUtf8(saved));
   ASSERT_TRUE(p.Board().SaveAs());
   EXPECT_EQ(FileText(saved), "(;GN[]PB[黒 さん]PW[白]CA[UTF-8];B[pd];W[dp];B[pp])\r\n");
-  // The Shift-JIS record saved unchanged names its charset too.
+  // The Shift-JIS record saved unchanged keeps its bytes; its charset, only guessed from two
+  // names, is not declared, so another program guesses for itself.
   p.Open(sjis);
+  ASSERT_FALSE(p.Board().Views().Charset.Certain);
   const std::string copy = p.folder.PathOf("copy.sgf");
   p.program.Dialogs.ThenSave(FromUtf8(copy));
   ASSERT_TRUE(p.Board().SaveAs());
   const std::string text = FileText(copy);
-  EXPECT_NE(text.find("CA[Shift_JIS]"), std::string::npos) << text;
+  EXPECT_EQ(text.find("CA["), std::string::npos) << text;
+  EXPECT_NE(text.find("PB[\x83\x5c\x8f\x5c]"), std::string::npos) << text;
   EXPECT_FALSE(IsValidUtf8(text));
+}
+
+// A record read from UTF-16 is saved as the UTF-8 it was read as, and says so.
+TEST(SaveTree, AUtf16RecordIsSavedInUtf8) {
+  Program p;
+  const std::string utf16 = p.folder.Write("utf16.sgf", FixtureBytes("utf16be_bom.sgf"));
+  p.Open(utf16);
+  ASSERT_EQ(p.Board().GameRecord().MoveCount, 4);
+  const std::string saved = p.folder.PathOf("saved.sgf");
+  p.program.Dialogs.ThenSave(FromUtf8(saved));
+  ASSERT_TRUE(p.Board().SaveAs());
+  EXPECT_EQ(FileText(saved),
+            "(;GM[1]FF[4]SZ[19]PB[本因坊秀策]PW[井上幻庵因碩]C[耳赤の一局 𠮷]CA[UTF-8]\r\n"
+            ";B[pd];W[dp];B[pp];W[dd])\r\n");
 }
 
 // Such records would open as an empty board under their name, and the next save would write the
