@@ -175,9 +175,17 @@ bool CheckUtf8(std::string_view bytes, bool& high) {
       n -= plain;
       continue;
     }
+    high = true;
+    // Runs of three-byte characters (the CJK ones) without the lead bytes that narrow the
+    // second byte: the continuation bits checked at once.
+    while (n >= 3 && p[0] >= 0xE1 && p[0] <= 0xEF && p[0] != 0xED &&
+           ((p[1] ^ 0x80) | (p[2] ^ 0x80)) < 0x40) {
+      p += 3;
+      n -= 3;
+    }
+    if (n == 0 || *p < 0x80) continue;
     const std::size_t len = Utf8SequenceLength(p, n);
     if (len == 0) return false;
-    high = true;
     p += len;
     n -= len;
   }

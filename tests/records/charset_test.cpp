@@ -1,6 +1,8 @@
+#include "records/charset.h"
+
 #include <gtest/gtest.h>
 
-#include "records/charset.h"
+#include <cstdint>
 
 namespace velmora {
 namespace {
@@ -64,10 +66,23 @@ TEST(Utf8Validation, AcceptsWellFormedAndRefusesTheRest) {
                         "\xC2\x80", "\xF0\x90\x80\x80", "\xF4\x8F\xBF\xBF", "\xED\x9F\xBF",
                         "abcdefgh\xE3\x81\x82xyz"};
   for (const char* s : good) EXPECT_TRUE(IsValidUtf8(s)) << s;
-  const char* bad[] = {"\x80",             "\xC0\xAF",         "\xC1\xBF",
-                       "\xE0\x80\xAF",     "\xED\xA0\x80",     "\xF4\x90\x80\x80",
-                       "\xF5\x80\x80\x80", "\xE8\x80",         "abcdefghij\xE8\x80]",
-                       "\x83\x5C",         "\xFF",             "\xC2"};
+  const char* bad[] = {"\x80",
+                       "\xC0\xAF",
+                       "\xC1\xBF",
+                       "\xE0\x80\xAF",
+                       "\xED\xA0\x80",
+                       "\xF4\x90\x80\x80",
+                       "\xF5\x80\x80\x80",
+                       "\xE8\x80",
+                       "abcdefghij\xE8\x80]",
+                       "\x83\x5C",
+                       "\xFF",
+                       "\xC2",
+                       "\xE5\xC3\x41",
+                       "\xE5\x8D\xC1",
+                       "\xE5\x0D\x81",
+                       "\xE5\x8D\x81\xE8\x80",
+                       "\xED\xA0\x80\xE5\x8D\x81"};
   for (const char* s : bad) EXPECT_FALSE(IsValidUtf8(s)) << s;
   // Plain bytes are passed in blocks: a character or a fault anywhere in and around them, and
   // a text that ends at a block's end, count the same.
@@ -84,6 +99,64 @@ TEST(Utf8Validation, AcceptsWellFormedAndRefusesTheRest) {
       with = plain;
       with.insert(at, "\x80");
       EXPECT_FALSE(IsValidUtf8(with)) << length << " " << at;
+    }
+  }
+}
+
+// UTF-8 as its definition reads: a lead byte, its continuation bytes, and a code point that
+// takes that many bytes, no surrogate, at most U+10FFFF.
+bool DefinitionUtf8(std::string_view s) {
+  struct Form {
+    unsigned char mask, lead;  // the lead byte's form
+    std::size_t more;          // continuation bytes
+    std::uint32_t least;       // the least code point written so
+  };
+  constexpr Form Forms[] = {
+      {0xE0, 0xC0, 1, 0x80}, {0xF0, 0xE0, 2, 0x800}, {0xF8, 0xF0, 3, 0x10000}};
+  for (std::size_t i = 0; i < s.size();) {
+    const auto lead = static_cast<unsigned char>(s[i]);
+    if (lead < 0x80) {
+      ++i;
+      continue;
+    }
+    const Form* form = nullptr;
+    for (const Form& f : Forms) {
+      if ((lead & f.mask) == f.lead) form = &f;
+    }
+    if (form == nullptr || i + form->more >= s.size()) return false;
+    std::uint32_t cp = lead & static_cast<unsigned char>(~form->mask);
+    for (std::size_t k = 1; k <= form->more; ++k) {
+      const auto b = static_cast<unsigned char>(s[i + k]);
+      if ((b & 0xC0) != 0x80) return false;
+      cp = (cp << 6) | (b & 0x3F);
+    }
+    if (cp < form->least || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
+    i += form->more + 1;
+  }
+  return true;
+}
+
+TEST(Utf8Validation, AgreesWithTheDefinitionOnEveryLeadAndSecondByte) {
+  const unsigned char thirds[] = {0x00, 0x41, 0x7F, 0x80, 0x8F, 0x90, 0x9F, 0xA0, 0xBF, 0xC0, 0xFF};
+  for (const std::size_t plain : {0, 5, 13}) {
+    for (int lead = 0x80; lead <= 0xFF; ++lead) {
+      for (int second = 0; second <= 0xFF; ++second) {
+        for (const unsigned char third : thirds) {
+          for (const unsigned char fourth : {0x80, 0x41}) {
+            std::string s(plain, 'a');
+            s += static_cast<char>(lead);
+            s += static_cast<char>(second);
+            s += static_cast<char>(third);
+            s += static_cast<char>(fourth);
+            ASSERT_EQ(IsValidUtf8(s), DefinitionUtf8(s))
+                << plain << " " << lead << " " << second << " " << int(third) << " " << int(fourth);
+            // The same, cut after its second byte.
+            const std::string cut = s.substr(0, plain + 2);
+            ASSERT_EQ(IsValidUtf8(cut), DefinitionUtf8(cut))
+                << plain << " " << lead << " " << second;
+          }
+        }
+      }
     }
   }
 }
