@@ -75,6 +75,9 @@ Loaded Load(const std::string& path, int game, LoadedRecord& loaded, Partial par
                  UnusableReason(WhyUnusable(result, loaded.record), result).c_str());
     return Loaded::No;
   }
+  if (!result.SkippedSection.empty())
+    std::fprintf(stderr, "velmora-cli: %s: what follows the moves (%s) is not read\n",
+                 shown.c_str(), EscapedForMessage(result.SkippedSection).c_str());
   if (result.GameCount > 1 && result.Game == 1 && game == 0)
     std::fprintf(stderr, "velmora-cli: %s: game 1 of %d (--game K reads another)\n",
                  shown.c_str(), result.GameCount);
@@ -205,6 +208,10 @@ int RunConvertCommand(int argc, char** argv) {
   }
   if (saved.HandicapMessage) {  // an IG1 target that cannot hold the stones
     std::fprintf(stderr, "velmora-cli: %s: %s\n", shown.c_str(), Ig1HandicapMessage.data());
+    return ExitFailed;
+  }
+  if (saved.TurnMessage) {  // an IG1 target that cannot hold the colours or the setup
+    std::fprintf(stderr, "velmora-cli: %s: %s\n", shown.c_str(), Ig1TurnMessage.data());
     return ExitFailed;
   }
   return read == Loaded::InPart ? ExitFailed : ExitOk;

@@ -66,6 +66,9 @@ int DecodeMoves(Record& r) {
                         : LetterPairPoint(r.MoveText[k], r.BoardSize, r.MoveX[k], r.MoveY[k]);
     if (!ok) {
       r.MoveCount = static_cast<Int16>(k - 1);
+      // What the record sets up after its new end is no longer part of it.
+      const int last = r.MoveCount;
+      std::erase_if(r.Setup, [last](const SetupStone& s) { return s.AfterMove > last; });
       return k;
     }
   }

@@ -15,7 +15,10 @@ void DrawStones(const Record& r, const Position& p, BoardPainter& painter) {
 namespace {
 
 // Puts down, or takes away, the stones set up once move k stands, logging what each replaced.
-void ApplySetup(const Record& r, Position& p, int k, BoardPainter* painter) {
+// With skipDrawing (the jump to the last move) only the points emptied are erased, as the rules
+// erase the stones they capture; the jump draws every stone once at its end.
+void ApplySetup(const Record& r, Position& p, int k, BoardPainter* painter,
+                bool skipDrawing = false) {
   std::size_t from = 0;
   std::size_t to = 0;
   SetupRangeAfterMove(r, k, from, to);
@@ -26,7 +29,7 @@ void ApplySetup(const Record& r, Position& p, int k, BoardPainter* painter) {
         EncodeCapturePoint(s.X, s.Y), p.Board[s.X][s.Y], p.BoardMoveNo[s.X][s.Y]};
     p.Board[s.X][s.Y] = s.Color;
     p.BoardMoveNo[s.X][s.Y] = s.Color == Empty ? Int16{0} : NextChainLabel(p, r.BoardSize);
-    if (painter != nullptr)
+    if (painter != nullptr && (s.Color == Empty || !skipDrawing))
       painter->DrawPoint(r, p, s.X, s.Y, s.Color == Empty ? EraseMode : StoneMode, 0);
   }
 }
@@ -107,7 +110,7 @@ void Advance(const Record& r, Position& p, BoardPainter& painter, bool skipDrawi
   if (y != 0 && OnBoard(r.BoardSize, x, y)) {
     p.Board[x][y] = p.LastColor;  // whatever the point held
     ApplyMove(r, p, painter);
-    ApplySetup(r, p, k, skipDrawing ? nullptr : &painter);
+    ApplySetup(r, p, k, &painter, skipDrawing);
     if (skipDrawing) return;
     painter.DrawPoint(r, p, static_cast<Int16>(x), static_cast<Int16>(y), StoneMode, 1);
     if (k > 1) {
@@ -119,7 +122,7 @@ void Advance(const Record& r, Position& p, BoardPainter& painter, bool skipDrawi
     }
   } else {
     p.CaptureCount[k] = 0;
-    ApplySetup(r, p, k, skipDrawing ? nullptr : &painter);
+    ApplySetup(r, p, k, &painter, skipDrawing);
     if (skipDrawing) return;
   }
   painter.WriteMoveStatus(r, p);

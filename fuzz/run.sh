@@ -37,7 +37,8 @@ if [ "$name" = fuzz_reader ] || [ "$name" = fuzz_opening ]; then
     name=$(basename "$file")
     { printf "\\x$(printf %02x "$form")"; head -c 1024 "$file"; } > "$work/seeds/$form-$name"
   }
-  for f in "$project"/tests/records/fixtures/*; do
+  mapfile -t fixtures < <(find "$project/tests/records/fixtures" -type f ! -name '*.md' | sort)
+  for f in "${fixtures[@]}"; do
     case "$f" in
       *.ig1) seed 1 "$f"; seed 4 "$f" ;;
       *.ugf) seed 2 "$f"; seed 8 "$f" ;;

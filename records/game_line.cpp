@@ -104,6 +104,32 @@ std::size_t StartOfGame(const SgfTree& tree, int game) {
   return tree.Size();
 }
 
+// The stones set up at one moment, as a set: the last word on each point counts (one node
+// after another, or a property after another in a node), and they stand Black's, White's,
+// then the points emptied, as a save writes them.
+void SettleSetup(std::vector<SetupStone>& setup) {
+  std::vector<SetupStone> settled;
+  settled.reserve(setup.size());
+  for (std::size_t from = 0; from < setup.size();) {
+    std::size_t to = from;
+    while (to < setup.size() && setup[to].AfterMove == setup[from].AfterMove) ++to;
+    const std::size_t start = settled.size();
+    for (std::size_t i = from; i < to; ++i) {
+      bool later = false;
+      for (std::size_t j = i + 1; j < to && !later; ++j)
+        later = setup[j].X == setup[i].X && setup[j].Y == setup[i].Y;
+      if (!later) settled.push_back(setup[i]);
+    }
+    const auto rank = [](const SetupStone& s) {
+      return s.Color == Black ? 0 : s.Color == White ? 1 : 2;
+    };
+    std::stable_sort(settled.begin() + static_cast<std::ptrdiff_t>(start), settled.end(),
+                     [&](const SetupStone& a, const SetupStone& b) { return rank(a) < rank(b); });
+    from = to;
+  }
+  setup = std::move(settled);
+}
+
 }  // namespace
 
 std::string MoveTextOf(std::string_view value) {
@@ -210,8 +236,15 @@ GameLine ReadGameLine(const SgfTree& tree, int game, Record& r, const GameTexts&
               break;
             }
             case Property::Text: {
-              const bool number = kind.Info == KM;
-              const std::string value = number ? WithoutBlanks(token.Text) : TextLine(token.Text);
+              if (texts.Lines == nullptr && (texts.Info == nullptr || kind.Info < 0)) break;
+              // A text without CR is taken as it stands, without a copy.
+              std::string rebuilt;
+              std::string_view value = token.Text;
+              if (kind.Info == KM) {
+                value = rebuilt = WithoutBlanks(token.Text);
+              } else if (value.find('\r') != std::string_view::npos) {
+                value = rebuilt = TextLine(token.Text);
+              }
               if (texts.Lines != nullptr) texts.Lines->Add(kind.Line, value);
               if (texts.Info != nullptr && kind.Info >= 0 && !value.empty())
                 (*texts.Info)[static_cast<std::size_t>(kind.Info)] = value;
@@ -240,6 +273,7 @@ GameLine ReadGameLine(const SgfTree& tree, int game, Record& r, const GameTexts&
     }
     at = end;
   }
+  SettleSetup(r.Setup);
   return line;
 }
 

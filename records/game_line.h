@@ -40,7 +40,9 @@ struct GameTexts {
 // write them (every value a move, an empty one a pass), the board size (SZ before the first
 // move), Black's stones before the first move as HandicapStones, every other stone set up or
 // taken away (AB, AW, AE; point lists and rectangles "aa:cc") as Setup at its place, and PL
-// before the first move as FirstPlayer. The setup of a node counts before its move. MoveX and
+// before the first move as FirstPlayer. The setup of a node counts before its move; what is set
+// up at one moment is a set (the last word on a point counts), Black's stones first, then
+// White's, then the points emptied. MoveX and
 // MoveY are left to DecodeMoves; the other fields of record are set as for an empty record
 // first. texts gets a line for every SZ, GN, GC, DT, PC, PB, BR, PW, WR, KM, RE and C of the
 // line, in order.

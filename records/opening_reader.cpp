@@ -156,8 +156,13 @@ void Reset(RecordOpening& out) {
 // only for its values and parentheses.
 class SgfOpeningScanner {
  public:
-  SgfOpeningScanner(std::string_view bytes, int keep)
-      : all_(bytes), p_(bytes.data()), end_(bytes.data() + bytes.size()), keep_(keep) {}
+  // in: the bytes as DecodedRecordBytes gives them.
+  SgfOpeningScanner(const RecordBytes& in, int keep)
+      : all_(in.Bytes),
+        mark_(in.Mark),
+        p_(in.Bytes.data()),
+        end_(in.Bytes.data() + in.Bytes.size()),
+        keep_(keep) {}
 
   // Reads the next game tree's opening into out (or only passes over it, without out); false
   // when the file holds no more game trees.
@@ -204,7 +209,7 @@ class SgfOpeningScanner {
   // The charset matters only to values with bytes of 0x80 and above: it is found at the first.
   void NeedCharset() {
     if (charsetKnown_) return;
-    charset_ = DetectSgfCharset(all_);
+    charset_ = DetectSgfCharset(all_, mark_);
     leadBytes_ = charset_.Kind == CharsetKind::ShiftJis || charset_.Kind == CharsetKind::DoubleByte;
     charsetKnown_ = true;
   }
@@ -394,12 +399,20 @@ class SgfOpeningScanner {
     if (!TakeBoardSize(size_, out_->BoardSize)) badSize_ = true;
   }
 
-  // The first RE value that holds more than spaces gives the result.
+  // The first RE value that holds more than spaces gives the result (a space that is the second
+  // byte of a double-byte character is none).
   void Result(const char* v, std::size_t n) {
     if (resultSeen_) return;
+    if (HasHighByte(v, n)) NeedCharset();
     Head h;
-    for (std::size_t i = 0; i < n && h.Length < 3; ++i)
-      if (v[i] != ' ') h.Add(v[i]);
+    for (std::size_t i = 0; i < n && h.Length < 3; ++i) {
+      if (leadBytes_ && charset_.IsLeadByte(static_cast<unsigned char>(v[i])) && i + 1 < n) {
+        h.Add(v[i]);
+        h.Add(v[++i]);
+      } else if (v[i] != ' ') {
+        h.Add(v[i]);
+      }
+    }
     if (h.Length == 0) return;
     resultSeen_ = true;
     if (static_cast<unsigned char>(h.Bytes[0]) >= 0x80) NeedCharset();
@@ -575,9 +588,39 @@ class SgfOpeningScanner {
         reach_ > out.BoardSize ? firstBeyond_[static_cast<std::size_t>(out.BoardSize)] - 1 : kept;
     out.MoveCount = static_cast<Int16>(count);
     while (!out.Setup.empty() && out.Setup.back().AfterMove > count) out.Setup.pop_back();
+    if (!out.Setup.empty()) SettleSetup(out.Setup);
+  }
+
+  // The stones set up at one moment as a set, as ReadGameLine settles them: the last word on
+  // each point counts, and they stand Black's, White's, then the points emptied.
+  void SettleSetup(std::vector<SetupStone>& setup) {
+    settled_.clear();
+    for (std::size_t from = 0; from < setup.size();) {
+      std::size_t to = from;
+      while (to < setup.size() && setup[to].AfterMove == setup[from].AfterMove) ++to;
+      // From the last stone back: the first seen of a point is its last word.
+      if (++stamp_ == 0) {
+        seen_.fill(0);
+        stamp_ = 1;
+      }
+      last_.assign(to - from, false);
+      for (std::size_t i = to; i > from; --i) {
+        const SetupStone& stone = setup[i - 1];
+        std::uint32_t& mark = seen_[static_cast<std::size_t>(stone.X * GridSpan + stone.Y)];
+        if (mark == stamp_) continue;
+        mark = stamp_;
+        last_[i - 1 - from] = true;
+      }
+      for (const int colour : {Black, White, Empty})
+        for (std::size_t i = from; i < to; ++i)
+          if (last_[i - from] && setup[i].Color == colour) settled_.push_back(setup[i]);
+      from = to;
+    }
+    setup.swap(settled_);
   }
 
   std::string_view all_;
+  ByteOrderMark mark_;
   const char* p_;
   const char* end_;
   int keep_;
@@ -588,6 +631,12 @@ class SgfOpeningScanner {
   bool leadBytes_ = false;
   RecordCharset charset_;
   std::string value_;  // a value with escapes or double-byte characters, undone
+  // The work space of SettleSetup: the setup settled, the stones that are their point's last
+  // word, and a stamp per point.
+  std::vector<SetupStone> settled_;
+  std::vector<bool> last_;
+  std::array<std::uint32_t, GridSpan * GridSpan> seen_{};
+  std::uint32_t stamp_ = 0;
   std::string size_;   // an SZ value without its blanks
 
   RecordOpening* out_ = nullptr;
@@ -670,7 +719,15 @@ OpeningFile ReadRecordOpenings(std::string_view bytes, RecordForm form, int keep
     each.Game(scratch);
     return {1, false};
   }
-  SgfOpeningScanner scanner(bytes, keep);
+  std::string decoded;  // as the reader reads: without a byte-order mark, UTF-16 as UTF-8
+  const RecordBytes in = DecodedRecordBytes(bytes, decoded);
+  if (in.Malformed) {  // UTF-16 that does not decode: no record
+    Reset(scratch);
+    scratch.Failed = true;
+    each.Game(scratch);
+    return {1, false};
+  }
+  SgfOpeningScanner scanner(in, keep);
   while (scanner.NextGame(&scratch)) each.Game(scratch);
   if (scanner.Games() == 0) {  // no game tree at all: an empty record, read in part
     Reset(scratch);
@@ -692,7 +749,13 @@ OpeningFile ReadRecordOpening(std::string_view bytes, RecordForm form, int keep,
     ReadLineRecordOpening(bytes, form, keep, out);
     return {1, false};
   }
-  SgfOpeningScanner scanner(bytes, keep);
+  std::string decoded;
+  const RecordBytes in = DecodedRecordBytes(bytes, decoded);
+  if (in.Malformed) {
+    noSuchGame();
+    return {1, false};
+  }
+  SgfOpeningScanner scanner(in, keep);
   while (scanner.NextGame(scanner.Games() + 1 == game ? &out : nullptr)) {
   }
   if (scanner.Games() == 0) {  // no game tree at all: an empty record, read in part

@@ -32,7 +32,7 @@ inline constexpr int OpeningMoves = 195;
 
 // Bump whenever a change of the readers or of DecodeMoves could change an opening: openings kept
 // from an older reader are then read again.
-inline constexpr std::uint32_t OpeningReaderVersion = 2;
+inline constexpr std::uint32_t OpeningReaderVersion = 3;
 
 // The result of the game, as the first RE value of its main line that holds more than spaces
 // tells it.

@@ -145,7 +145,7 @@ Outcome ReadSgf(std::string_view bytes, const Target& t, const RecordCharset& ch
 // colour with a number, the move number, the time) up to the next section ("[ReviewNode]",
 // "[Figure]", ...), which holds no moves. A line without its colour field is a move of the
 // colour after the last.
-Outcome ReadUgf(std::string_view bytes, const Target& t) {
+Outcome ReadUgf(std::string_view bytes, const Target& t, LoadResult& result) {
   LineCursor lines(bytes);
   std::string_view dataLine;
   if (!ReadHeader(lines, t, dataLine, [](std::string_view l) { return l == "[Data]"; }))
@@ -153,7 +153,10 @@ Outcome ReadUgf(std::string_view bytes, const Target& t) {
   std::string_view line;
   Int16 color = t.Read.HandicapStones.empty() ? Black : White;
   while (lines.Next(line)) {
-    if (!line.empty() && line[0] == '[') break;  // the next section
+    if (!line.empty() && line[0] == '[') {  // the next section: a review, comments, figures
+      result.SkippedSection = line;
+      break;
+    }
     if (!t.AddMove(line.substr(0, 2))) return Outcome::Failed;
     const std::size_t comma = line.find(',');
     if (comma != std::string_view::npos && comma + 1 < line.size()) {
@@ -247,14 +250,18 @@ void StartViews(RecordViews& views, std::string_view bytes, RecordForm form, Rea
 
 LoadResult ReadRecordBytes(std::string_view bytes, RecordForm form, const std::string& fileName,
                            Record& record, ReadMode mode, const ReaderContext& context) {
+  // A byte-order mark goes, and UTF-16 is read as UTF-8: every step below sees those bytes.
+  std::string decoded;
+  const RecordBytes in = DecodedRecordBytes(bytes, decoded);
+  bytes = in.Bytes;
   RecordViews* views = context.Views;
   LoadResult result;
   const Target t{fileName, record, views, views != nullptr && !context.SearchActive, result.Why};
   RecordCharset charset;
   if (form == RecordForm::SGF) {
-    charset = DetectSgfCharset(bytes);
+    charset = DetectSgfCharset(bytes, in.Mark);
   } else if (views != nullptr) {
-    charset = DetectLineRecordCharset(bytes);
+    charset = DetectLineRecordCharset(bytes, in.Mark);
   }
   if (views != nullptr) StartViews(*views, bytes, form, mode, charset, t.FillViews);
   if (context.Hooks != nullptr) context.Hooks->ShowRecordList();
@@ -272,12 +279,16 @@ LoadResult ReadRecordBytes(std::string_view bytes, RecordForm form, const std::s
       outcome = ReadIg1(bytes, t);
       break;
     case RecordForm::UGF:
-      outcome = ReadUgf(bytes, t);
+      outcome = ReadUgf(bytes, t, result);
       break;
     case RecordForm::SGF:
       outcome = ReadSgf(bytes, t, charset, context.Game, mode == ReadMode::Board && t.FillViews,
                         result);
       break;
+  }
+  if (in.Malformed) {  // UTF-16 that does not decode: no record, whatever the form
+    t.Fail(LoadResult::Failure::Malformed);
+    outcome = Outcome::Failed;
   }
   if (form != RecordForm::SGF && outcome != Outcome::Failed) {
     result.GameCount = 1;
@@ -300,7 +311,8 @@ LoadResult ReadRecordBytes(std::string_view bytes, RecordForm form, const std::s
       result.StreamRanOut = true;
       break;
     case Outcome::Failed:
-      record.MoveCount = 0;
+      record.MoveCount = 0;  // an empty record: nothing set up on the way either
+      record.Setup.clear();
       result.State = LoadResult::Status::Failed;
       break;
   }

@@ -71,6 +71,9 @@ struct LoadResult {
   // before it: its number (0 when every move was read) and its text as the file writes it.
   Int16 UnreadableMove = 0;
   std::string UnreadableText;
+  // UGF: the first line of the sections after the moves ("[ReviewNode]"), which are not read;
+  // empty when there are none.
+  std::string SkippedSection;
   // SGF: the game trees in the file, and the one read (ReaderContext::Game). Other forms: 1.
   int GameCount = 0;
   int Game = 1;

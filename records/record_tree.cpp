@@ -41,12 +41,36 @@ std::size_t CloserOf(const SgfTree& tree, std::size_t at) {
   return at;
 }
 
+bool IsSetupIdentifier(std::string_view identifier) {
+  return IdentifierIs(identifier, "AB") || IdentifierIs(identifier, "AW") ||
+         IdentifierIs(identifier, "AE");
+}
+
+// Copies the stones that the node at offset sets up (AB, AW, AE with their values).
+void AppendSetup(SgfTree& out, const SgfTree& tree, std::size_t node) {
+  bool copying = false;
+  std::size_t at = tree.At(node).Next;
+  while (at < tree.Size()) {
+    const SgfToken t = tree.At(at);
+    if (t.Kind != SgfTokenKind::Identifier && t.Kind != SgfTokenKind::Value) break;
+    if (t.Kind == SgfTokenKind::Identifier) copying = IsSetupIdentifier(t.Text);
+    if (copying) out.AppendTokens(tree, at, t.Next);
+    at = t.Next;
+  }
+}
+
 // Nodes for moves from..to of record (an empty node when there are none), in their colours.
-void AppendMoveNodes(SgfTree& out, const Record& record, int from, int to) {
-  if (from > to) out.StartNode();
+// The first node sets up what the node at setupNode of tree sets up, when one is given.
+void AppendMoveNodes(SgfTree& out, const Record& record, int from, int to,
+                     const SgfTree* tree = nullptr, std::size_t setupNode = NoNode) {
+  if (from > to) {
+    out.StartNode();
+    if (tree != nullptr && setupNode != NoNode) AppendSetup(out, *tree, setupNode);
+  }
   for (int k = from; k <= to; ++k) {
     const auto kk = static_cast<std::size_t>(k);
     out.StartNode();
+    if (k == from && tree != nullptr && setupNode != NoNode) AppendSetup(out, *tree, setupNode);
     out.AddIdentifier(ColorOfMove(record, k) == Black ? "B" : "W");
     if (record.MoveY[kk] == 0) {
       out.AddValue("tt");
@@ -164,7 +188,8 @@ std::optional<SgfTree> GraftRecord(const RecordTree& bound, const Record& record
   const std::size_t at = EndOfProperties(tree, move.Parent);
   out.AppendTokens(tree, 0, at);
   out.OpenTree();
-  AppendMoveNodes(out, record, first, record.MoveCount);
+  // The stones that the old node set up stand before its move: the new line keeps them.
+  AppendMoveNodes(out, record, first, record.MoveCount, &tree, move.Node);
   out.CloseTree();
   if (at < tree.Size() && tree.At(at).Kind == SgfTokenKind::TreeStart) {
     // The parent's variations follow the new one.

@@ -96,4 +96,9 @@ std::optional<std::string_view> RootValue(const SgfTree& tree, std::string_view 
 // when every root has one.
 std::optional<SgfTree> WithCharsetDeclared(const SgfTree& tree, std::string_view name);
 
+// The tree with CA[name] as the charset of every game tree's root node: the first value of a CA
+// there becomes name, its other values go, and a root without CA gets it at the end of its
+// properties. None when the tree says so already.
+std::optional<SgfTree> WithCharsetRedeclared(const SgfTree& tree, std::string_view name);
+
 }  // namespace velmora

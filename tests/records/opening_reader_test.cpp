@@ -2,6 +2,8 @@
 // each the same moves and colours, count, size, handicap and setup stones, result, failure and
 // end, on awkward records, on every form of the grammar and on every record of the corpus,
 // whatever number of moves is kept.
+#include "records/opening_reader.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,13 +11,26 @@
 #include <sstream>
 #include <string>
 
-#include "records/opening_reader.h"
 #include "tests/records/opening_reference.h"
+#include "tests/records/record_support.h"
 
 namespace velmora {
 namespace {
 
+using testing::FileBytes;
+using testing::Fixture;
 using testing::ReadDifference;
+
+// A text of ASCII as UTF-16 after its byte-order mark.
+std::string AsciiUtf16(std::string_view text, bool littleEndian) {
+  std::string out = littleEndian ? "\xFF\xFE" : "\xFE\xFF";
+  for (const char c : text) {
+    if (!littleEndian) out += '\0';
+    out += c;
+    if (littleEndian) out += '\0';
+  }
+  return out;
+}
 
 // n moves on distinct points of a 19-line board, Black first, ten to a line.
 std::string Moves(int n, int first = 0) {
@@ -91,6 +106,7 @@ std::vector<Case> AwkwardRecords() {
       {"result 黒 in UTF-8", "(;CA[UTF-8]RE[黒中押し勝ち];B[pd])"},
       {"result 黒 with a space inside", "(;CA[UTF-8]RE[\xE9 \xBB\x92];B[pd])"},
       {"result 白 in Shift-JIS", "(;RE[\x94\x92\x92\x86\x89\x9f];B[pd])"},
+      {"a space as the second byte of a result's first character", "(;RE[\x94 \x92];B[pd])"},
       {"result in a variation is not the game's", "(;B[pd](;W[dd])(;W[pp]RE[B+R]))"},
       {"result on the main line past a fork", "(;B[pd](;W[dd]RE[W+R])(;W[pp]RE[B+R]))"},
       {"handicap stones", "(;SZ[19]HA[2]AB[dp][pd]AB[]B[qq];W[cc])"},
@@ -102,9 +118,13 @@ std::vector<Case> AwkwardRecords() {
       {"setup after moves", "(;B[pd];W[dd]AB[qq]AW[cc:ce];B[pp]AE[dd][qq];W[dp])"},
       {"setup after the kept moves", head + Moves(120) + "AB[qq]" + Moves(5, 120) + "AW[cc])"},
       {"setup after an unreadable move", "(;B[pd]AW[cc];W[zz]AB[qq];B[dd])"},
-      {"10,000 setup stones", "(;AW[aa:ss]" + Repeated(";B[jj]AW[aa:ss]", 26) + ";B[jj]AE[aa:ia])"},
+      // 27 times the board and 253 points more: 10,000 stones, then one more.
+      {"10,000 setup stones",
+       Repeated(";AW[aa:ss]", 27).replace(0, 1, "(") + ";B[jj]AE[aa:sm][an:fn])"},
       {"10,001 setup stones fail",
-       "(;AW[aa:ss]" + Repeated(";B[jj]AW[aa:ss]", 26) + ";B[jj]AE[aa:ja])"},
+       Repeated(";AW[aa:ss]", 27).replace(0, 1, "(") + ";B[jj]AE[aa:sm][an:fn][gn])"},
+      {"a point set up twice at one moment: the last word counts",
+       "(;AW[dd][pp]AB[dd];AE[pp];AB[qq];B[jj]AW[qq]AE[dd];W[kk];AB[cc][dd];AW[cc]AE[ee])"},
       {"White first", "(;W[pd];B[dd];W[pp])"},
       {"two black moves in a row", "(;B[pd];B[dd];W[pp];W[dp])"},
       {"moves of both colours in one node", "(;B[pd]W[dd];W[pp]B[dp])"},
@@ -121,6 +141,19 @@ std::vector<Case> AwkwardRecords() {
       {"UGF record", "[Header]\r\n[Data]\r\npd\r\ndd\r\n", RecordForm::UGF},
       {"UGF record with colours", "[Data]\r\nQD,W1,1,0\r\nDD,W2,2,0\r\nPP,B1,3,0\r\n",
        RecordForm::UGF},
+      {"undeclared GB2312 with 0xE0 before a ]", FileBytes(Fixture("gb_undeclared.sgf"))},
+      {"undeclared Big5 with a \\ second byte", FileBytes(Fixture("big5_undeclared.sgf"))},
+      {"undeclared EUC-KR", FileBytes(Fixture("euckr_undeclared.sgf"))},
+      {"UTF-16LE with its mark", FileBytes(Fixture("utf16le_bom.sgf"))},
+      {"UTF-16BE with its mark", FileBytes(Fixture("utf16be_bom.sgf"))},
+      {"UTF-8 with its mark before (", FileBytes(Fixture("utf8_bom.sgf"))},
+      {"CA[UTF-8] on Shift-JIS", FileBytes(Fixture("sjis_declared_utf8.sgf"))},
+      {"UTF-16 with an odd byte count", AsciiUtf16("(;B[pd];W[dd])", true) + "x"},
+      {"UTF-16 with a lone surrogate", AsciiUtf16("(;B[pd]", false) + "\xD8\x3D"},
+      {"a UTF-16 collection", AsciiUtf16("(;B[pd];W[dd])\n(;W[pp](;B[dd])(;B[dp]))", false)},
+      {"IG1 record in UTF-16", AsciiUtf16("INT 19 0\r\nMOV\r\n Q16 D04 -\r\n", true),
+       RecordForm::IG1},
+      {"UGF record in UTF-16, odd", AsciiUtf16("[Data]\r\npd\r\n", false) + "x", RecordForm::UGF},
   };
 }
 
@@ -217,6 +250,17 @@ TEST(OpeningReader, FailuresPastTheReachAndCutsBeforeIt) {
   EXPECT_EQ(stones.Result, GameResult::BlackWins);
   // An escaped space is a space, which the result drops.
   EXPECT_EQ(read("(;RE[\\ B+R];B[pd])").Result, GameResult::BlackWins);
+  // At most 10,000 stones set up in a game (at most 19 x 19 once settled at one moment).
+  const std::string board = Repeated(";AW[aa:ss]", 27).replace(0, 1, "(");
+  const RecordOpening settled = read(board + ";B[jj]AE[aa:sm][an:fn])");
+  EXPECT_FALSE(settled.Failed);
+  EXPECT_EQ(settled.Setup.size(), 361u);
+  EXPECT_TRUE(read(board + ";B[jj]AE[aa:sm][an:fn][gn])").Failed);
+  // UTF-16 is read as the text it holds, and fails when it holds none.
+  EXPECT_EQ(read(AsciiUtf16("(;B[pd];W[dd])", true)).MoveCount, 2);
+  const RecordOpening odd = read(AsciiUtf16("(;B[pd];W[dd])", true) + "x");
+  EXPECT_TRUE(odd.Failed);
+  EXPECT_EQ(odd.MoveCount, 0);
 }
 
 TEST(OpeningReader, ColoursAndSetupStonesAsTheRecordWritesThem) {

@@ -17,13 +17,19 @@
 namespace velmora::testing {
 
 // The result as the whole reader's views give it: the first RE value that is not empty once
-// its spaces are dropped.
+// its spaces are dropped (not the second byte of a double-byte character, which is no space).
 inline GameResult ReferenceResult(const RecordViews& views) {
   for (const InformationLine& line : views.InformationList) {
     if (line.Kind != InformationKind::RE) continue;
     std::string value;
-    for (char c : line.Value) {
-      if (c != ' ') value += c;
+    const std::string_view read = line.Value;
+    for (std::size_t i = 0; i < read.size(); ++i) {
+      if (views.Charset.IsLeadByte(static_cast<unsigned char>(read[i])) && i + 1 < read.size()) {
+        value += read[i];
+        value += read[++i];
+      } else if (read[i] != ' ') {
+        value += read[i];
+      }
     }
     if (!value.empty()) return ClassifyResult(value, views.Charset.Kind);
   }

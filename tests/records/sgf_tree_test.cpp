@@ -156,5 +156,23 @@ TEST(SgfTree, TheCharsetIsDeclaredInEveryRootThatLacksIt) {
   EXPECT_TRUE(HasNonAsciiValue(Parse("(;PB[\xe8\x88\x9e])")));
 }
 
+TEST(SgfTree, TheCharsetIsRedeclaredInEveryRootWhereItStands) {
+  struct Case {
+    std::string bytes;
+    std::string tokens;  // empty: nothing to change
+  };
+  const Case cases[] = {
+      {"(;GM[1]CA[UTF-8]SZ[19];B[pd];CA[x])(;SZ[9])",
+       "(;GM[1]CA[GBK]SZ[19];B[pd];CA[x])(;SZ[9]CA[GBK])"},  // a CA past the root is a text
+      {"(;CA[UTF-8][Big5]PB[x](;CA[y]))", "(;CA[GBK]PB[x](;CA[y]))"},  // one value stays
+      {"(;ChArset[Shift_JIS]GM[1])", "(;ChArset[GBK]GM[1])"},
+      {"(;CA[GBK];B[pd])(;GM[1]CA[GBK])", ""},
+  };
+  for (const Case& c : cases) {
+    const std::optional<SgfTree> redeclared = WithCharsetRedeclared(Parse(c.bytes), "GBK");
+    EXPECT_EQ(redeclared ? TreeTokens(*redeclared) : "", c.tokens) << c.bytes;
+  }
+}
+
 }  // namespace
 }  // namespace velmora

@@ -185,7 +185,8 @@ void SearchWindow::ExploreTakeBack() {
 // not keep, taken from the bytes that read read; else the game's name.
 QString SearchWindow::HitEvent(const RecordViews& views, int game) const {
   SgfTree tree;
-  ParseSgfTree(state_.HitBytes, views.Charset, tree);
+  std::string decoded;  // the bytes as the read read them (UTF-16 as UTF-8)
+  ParseSgfTree(DecodedRecordBytes(state_.HitBytes, decoded).Bytes, views.Charset, tree);
   if (const std::optional<std::string_view> ev = RootValue(tree, "EV", game); ev && !ev->empty())
     return DecodeRecordText(*ev, views.Charset);
   return DecodeRecordText(views.GameInfo[GN], views.Charset);
