@@ -92,6 +92,21 @@ void LetterPairMove(const char* text, std::size_t n, Int16& x, Int16& y) {
   y = static_cast<Int16>(p.y);
 }
 
+// The line of a letter of a move's letter pair: 1..19 for a..s (either case), 0 for t (a pass
+// in either place), and for any other letter more than any board has (a move of no board, which
+// the cut ends the record before, whatever point it is kept as).
+constexpr std::array<std::uint8_t, 256> PairLines = [] {
+  std::array<std::uint8_t, 256> lines{};
+  lines.fill(MaxBoardSize + 1);
+  for (int i = 0; i < MaxBoardSize; ++i) {
+    lines[static_cast<std::size_t>('a' + i)] = static_cast<std::uint8_t>(i + 1);
+    lines[static_cast<std::size_t>('A' + i)] = static_cast<std::uint8_t>(i + 1);
+  }
+  lines['t'] = 0;
+  lines['T'] = 0;
+  return lines;
+}();
+
 // The least board size on which a move read as (x, y) lies: 0 for a pass, more than any size for
 // a point of no board.
 int LeastBoardSize(Int16 x, Int16 y) {
@@ -520,17 +535,17 @@ class SgfOpeningScanner {
           reach = reach_;
         } else {
           // Two letters: a..s a line, t a pass, any other letter no line (as LetterPairMove).
-          const int x = LetterValue(p[2]) - 64;
-          const int y = LetterValue(p[3]) - 64;
+          const int x = PairLines[static_cast<unsigned char>(p[2])];
+          const int y = PairLines[static_cast<unsigned char>(p[3])];
           const auto k = static_cast<std::size_t>(moves);
           int least = 0;
-          if (x == 20 || y == 20) {
+          if (x == 0 || y == 0) {
             xs[k] = 1;
             ys[k] = 0;
           } else {
             xs[k] = static_cast<Int16>(x);
             ys[k] = static_cast<Int16>(y);
-            least = x > 0 && y > 0 ? std::max(x, y) : MaxBoardSize + 1;
+            least = x > y ? x : y;
           }
           colors[k] = color;
           for (; reach < least; ++reach) firstBeyond_[static_cast<std::size_t>(reach)] = moves;
