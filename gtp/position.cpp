@@ -137,7 +137,7 @@ std::string PlainProblem(const EnginePosition& p) {
 // held and takes the chains of the other colour that it leaves without a liberty.
 class PlayBoard {
  public:
-  explicit PlayBoard(int size) : size_(size) {
+  explicit PlayBoard(int size) {
     for (auto& column : board_) column.fill(OffBoard);
     for (int x = 1; x <= size; ++x)
       for (int y = 1; y <= size; ++y) board_[x][y] = Empty;
@@ -182,7 +182,6 @@ class PlayBoard {
         }
     }
   }
-  int size_;
   BoardGrid board_{};
 };
 
