@@ -625,11 +625,64 @@ RecordBytes DecodedRecordBytes(std::string_view bytes, std::string& storage) {
   return out;
 }
 
+namespace {
+
+// Where the value of the first CA property of the game trees begins (the byte after its "["),
+// found by the grammar with every byte taken alone: text before the first "(" and a "CA[" inside
+// another value (a comment) name nothing, as a save leaves the one out and keeps the other a
+// text. npos when there is none.
+std::size_t FirstCharsetValue(std::string_view bytes) {
+  std::size_t depth = 0;
+  std::string upper;     // the upper-case letters of the identifier being read
+  bool letters = false;  // an identifier is being read
+  bool ended = false;    // a blank followed it: a letter now begins another
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    const char c = bytes[i];
+    if (depth == 0) {
+      if (c == '(') depth = 1;
+      continue;
+    }
+    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) {
+      if (!letters || ended) upper.clear();
+      letters = true;
+      ended = false;
+      if (c >= 'A' && c <= 'Z') upper += c;
+      continue;
+    }
+    if (c == ' ' || c == '\t' || c == '\r' || c == '\n') {
+      ended = letters;
+      continue;
+    }
+    if (c == '[') {
+      if (letters && upper == "CA") return i + 1;
+      // Past the value (a value after a value belongs to the same property): a "\" takes the
+      // byte after it.
+      for (++i; i < bytes.size() && bytes[i] != ']'; ++i)
+        if (bytes[i] == '\\') ++i;
+      ended = letters;  // a letter after the value begins another identifier
+      continue;
+    }
+    letters = ended = false;
+    upper.clear();
+    if (c == '(') ++depth;
+    if (c == ')') --depth;
+  }
+  return std::string_view::npos;
+}
+
+}  // namespace
+
 RecordCharset DetectSgfCharset(std::string_view bytes, ByteOrderMark mark) {
   if (mark == ByteOrderMark::Utf16) return DecodedFromUtf16();
-  const std::size_t at = bytes.find("CA[");
-  if (at != std::string_view::npos) {
-    const std::size_t start = at + 3;
+  // The CA property that the grammar finds; else (a double-byte character that ends in "\" or
+  // "]" can hide it from a scan that takes every byte alone) the first "CA[" after the first "(".
+  std::size_t start = FirstCharsetValue(bytes);
+  if (start == std::string_view::npos) {
+    const std::size_t tree = bytes.find('(');
+    const std::size_t raw = tree == std::string_view::npos ? tree : bytes.find("CA[", tree);
+    if (raw != std::string_view::npos) start = raw + 3;
+  }
+  if (start != std::string_view::npos) {
     const std::size_t end = bytes.find(']', start);
     if (end != std::string_view::npos && end - start <= MaxCharsetNameBytes) {
       // The reader drops blanks and line breaks inside values; so does the name.

@@ -5,7 +5,8 @@
 // The choice, made once per file before its stream is read:
 // 1. A UTF-16 file (its byte-order mark FF FE or FE FF first) is decoded into UTF-8 before
 //    anything else reads it (DecodedRecordBytes): UTF-8, certain.
-// 2. SGF only: the first CA value, when it names a charset we know and the bytes can be in it:
+// 2. SGF only: the first CA value after the first "(", when it names a charset we know and the
+// bytes can be in it:
 //    CA[UTF-8], CA[US-ASCII] and CA[EUC-JP] on bytes that are not valid in them are lies, and
 //    the steps below decide (a character cut by the end of its value, as writers leave that
 //    cut names at a number of bytes, does not belie UTF-8). Names of charsets of two-byte

@@ -355,7 +355,9 @@ void VisitRoots(const SgfTree& tree, OnToken onToken, OnRootEnd onRootEnd) {
     }
     CaPart part = CaPart::None;
     if (t.Kind == SgfTokenKind::TreeStart) {
-      rootNext = depth == 0;
+      // A game tree that opens with a variation has no root of its own: the first node of its
+      // first variation stands for it.
+      rootNext = depth == 0 || rootNext;
       ++depth;
     } else if (t.Kind == SgfTokenKind::TreeEnd) {
       if (depth > 0) --depth;
