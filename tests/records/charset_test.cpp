@@ -180,7 +180,11 @@ TEST(SgfCharsetChoice, CaWhenTheBytesAreInItThenTheMarkThenUtf8ThenTheBytes) {
       {"(;CA[Shift_JIS]C[CA[GBK]])", Mark::None, CharsetKind::ShiftJis, "Shift_JIS", "Shift_JIS",
        true},  // only the first
       {"(;C[x CA[EUC-KR] y])", Mark::None, CharsetKind::DoubleByte, "EUC-KR", "EUC-KR",
-       true},  // a plain scan
+       true},  // no CA property: the first "CA[" of the game trees
+      // The CA property counts, not a "CA[" in a comment before it or before the first "(".
+      {"(;C[x CA[EUC-KR] y]CA[UTF-8]PB[\xE6\x9C\xAC])", Mark::None, CharsetKind::Utf8, "UTF-8",
+       "UTF-8", true},
+      {"CA[Big5] (;PB[\xE6\x9C\xAC])", Mark::None, CharsetKind::Utf8, "", "UTF-8", true},
       // GBK's characters under the name GB2312, and CP932's rows for the user's own characters
       // under Shift_JIS: the name is taken for its family.
       {"(;CA[GB2312]PB[\x81\x40])", Mark::None, CharsetKind::DoubleByte, "GB2312", "GB2312", true},
