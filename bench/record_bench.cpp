@@ -1,5 +1,6 @@
 // Reading and replaying records: every record of the corpus read, converted and replayed to the
-// end; and the jump to the last move of a long record against as many single steps.
+// end; the search's opening read of every record held in memory; and the jump to the last move
+// of a long record against as many single steps.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -8,6 +9,8 @@
 #include <vector>
 
 #include "core/replay.h"
+#include "platform/file_io.h"
+#include "records/opening_reader.h"
 #include "records/record_load.h"
 
 namespace {
@@ -54,6 +57,37 @@ void BM_ReadConvertReplayCorpus(benchmark::State& state) {
                                                  benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_ReadConvertReplayCorpus)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The opening read of a search (the hot loop of every search without the cache) over every
+// record of the corpus, the bytes already in memory: the moves a sequence search keeps, or all.
+void BM_ReadOpeningsOfCorpus(benchmark::State& state) {
+  std::vector<std::pair<RecordForm, std::string>> records;
+  for (const std::string& path : CorpusFiles()) {
+    std::string bytes;
+    if (!ReadWholeFile(path, bytes))
+      records.emplace_back(FormFromExtension(path), std::move(bytes));
+  }
+  if (records.empty()) {
+    state.SkipWithError("corpus not found");
+    return;
+  }
+  const int keep = static_cast<int>(state.range(0));
+  RecordOpening opening;
+  std::int64_t bytes = 0;
+  std::int64_t games = 0;
+  for (auto _ : state) {
+    for (const auto& [form, record] : records) {
+      games += ForEachRecordOpening(record, form, keep, opening, [](const RecordOpening& o) {
+                 benchmark::DoNotOptimize(o.MoveCount);
+               }).Games;
+      bytes += static_cast<std::int64_t>(record.size());
+    }
+  }
+  state.SetBytesProcessed(bytes);
+  state.counters["games/s"] =
+      benchmark::Counter(static_cast<double>(games), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_ReadOpeningsOfCorpus)->Arg(OpeningMoves)->Arg(MaxMoves)->Unit(benchmark::kMillisecond);
 
 // The first corpus record of at least 300 moves, cut to 300, at its start position.
 struct LongGame {

@@ -25,12 +25,18 @@ struct LoadedRecord {
   RecordViews views;
 };
 
-const char* UnusableReason(Unusable why) {
+std::string UnusableReason(Unusable why, const LoadResult& result) {
   switch (why) {
     case Unusable::TooManyMoves:
-      return "more than 500 moves, more than a record holds";
+      return "more than " + std::to_string(MaxMoves) + " moves, more than a record holds";
     case Unusable::BoardSize:
       return "a board size outside 2..19";
+    case Unusable::TooManySetupStones:
+      return "more than " + std::to_string(MaxSetupStones) +
+             " stones set up, more than a record holds";
+    case Unusable::NoSuchGame:
+      return "no game " + std::to_string(result.Game) + " in the file, which holds " +
+             std::to_string(result.GameCount) + (result.GameCount == 1 ? " game" : " games");
     case Unusable::None:
     case Unusable::NotARecord:
       break;
@@ -38,33 +44,83 @@ const char* UnusableReason(Unusable why) {
   return "not a readable record (malformed content)";
 }
 
-// A record whose SGF stream ran out before its ")" (cut short, or no record at all) is read only
-// in part.
+// A record read only in part (an SGF file cut short, a move that cannot be read) is said on
+// stderr, and the command exits 1; convert refuses it unless --partial converts what was read.
 enum class Partial { Refuse, Warn };
 
-// Reads path; false, with a message, when the record cannot be used. A record read only in
-// part is said on stderr, with the number of moves read, and refused unless partial is Warn.
-bool Load(const std::string& path, LoadedRecord& loaded, Partial partial) {
-  const ReaderContext context{&loaded.views, nullptr, false, nullptr};
+enum class Loaded { No, Whole, InPart };
+
+// What stopped a read that holds only part of the record.
+std::string PartialReason(const LoadResult& result) {
+  if (result.UnreadableMove != 0)
+    return "move " + std::to_string(result.UnreadableMove) + " \"" +
+           EscapedForMessage(result.UnreadableText) + "\" cannot be read";
+  return "the record ends early (no closing \")\")";
+}
+
+// Reads game `game` of path (0: none asked for, the first). No, with a message, when the record cannot be used; InPart, with a
+// message giving the number of moves read, when it holds only part of the file.
+Loaded Load(const std::string& path, int game, LoadedRecord& loaded, Partial partial) {
+  ReaderContext context{&loaded.views, nullptr, false, nullptr};
+  context.Game = game == 0 ? 1 : game;
   const LoadResult result =
       LoadRecord(path, loaded.record, loaded.position, ReadMode::Board, context);
   const std::string shown = EscapedForMessage(path);
   if (result.State == LoadResult::Status::CannotOpen) {
     std::fprintf(stderr, "velmora-cli: %s: %s\n", shown.c_str(), result.Error.Reason.c_str());
-    return false;
+    return Loaded::No;
   }
   if (result.State == LoadResult::Status::Failed) {
     std::fprintf(stderr, "velmora-cli: %s: %s\n", shown.c_str(),
-                 UnusableReason(WhyUnusable(result, loaded.record)));
-    return false;
+                 UnusableReason(WhyUnusable(result, loaded.record), result).c_str());
+    return Loaded::No;
   }
-  if (result.StreamRanOut) {
+  if (!result.SkippedSection.empty())
+    std::fprintf(stderr, "velmora-cli: %s: what follows the moves (%s) is not read\n",
+                 shown.c_str(), EscapedForMessage(result.SkippedSection).c_str());
+  if (result.GameCount > 1 && result.Game == 1 && game == 0)
+    std::fprintf(stderr, "velmora-cli: %s: game 1 of %d (--game K reads another)\n",
+                 shown.c_str(), result.GameCount);
+  if (result.ReadInPart()) {
     const int moves = loaded.record.MoveCount;
-    std::fprintf(stderr, "velmora-cli: %s: the record ends early (no closing \")\"); %d %s read%s\n",
-                 shown.c_str(), moves, moves == 1 ? "move" : "moves",
+    std::fprintf(stderr, "velmora-cli: %s: %s; %d %s read%s\n", shown.c_str(),
+                 PartialReason(result).c_str(), moves, moves == 1 ? "move" : "moves",
                  partial == Partial::Refuse ? "; not converted (--partial converts what was read)"
                                             : "");
-    if (partial == Partial::Refuse) return false;
+    return partial == Partial::Refuse ? Loaded::No : Loaded::InPart;
+  }
+  return Loaded::Whole;
+}
+
+// The options of the record commands: "--game K" anywhere before "--", and for convert
+// "--partial"; every other argument is an operand. False, with a usage message, for a --game
+// without a game number.
+struct RecordOptions {
+  int Game = 0;  // 0: none given, the first game is read
+  bool Partial = false;
+  std::vector<std::string> Operands;
+};
+
+bool ParseRecordOptions(int argc, char** argv, bool allowPartial, RecordOptions& out,
+                        const char*& problem) {
+  bool optionsEnded = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view a = argv[i];
+    if (!optionsEnded && allowPartial && a == "--partial") {
+      out.Partial = true;
+    } else if (!optionsEnded && a == "--game") {
+      std::int32_t game = 0;
+      if (i + 1 >= argc || !ParseInt32(argv[i + 1], game) || game < 1) {
+        problem = "--game takes a game number, 1 or more";
+        return false;
+      }
+      out.Game = game;
+      ++i;
+    } else if (!optionsEnded && a == "--") {
+      optionsEnded = true;
+    } else {
+      out.Operands.emplace_back(a);
+    }
   }
   return true;
 }
@@ -92,16 +148,21 @@ int OutputStatus() {
 }
 
 int RunDiagramCommand(int argc, char** argv) {
-  if (argc < 2 || argc > 3) return UsageError("diagram takes FILE and an optional MOVE");
+  RecordOptions options;
+  const char* problem = nullptr;
+  if (!ParseRecordOptions(argc, argv, false, options, problem)) return UsageError(problem);
+  if (options.Operands.empty() || options.Operands.size() > 2)
+    return UsageError("diagram takes FILE and an optional MOVE");
   Int16 target = MaxMoves;
-  if (argc == 3) {
+  if (options.Operands.size() == 2) {
     std::int32_t move = 0;
-    if (!ParseInt32(argv[2], move) || move < 0)
+    if (!ParseInt32(options.Operands[1], move) || move < 0)
       return UsageError("MOVE must be a move number, 0 or more");
     target = static_cast<Int16>(move > MaxMoves ? MaxMoves : move);
   }
   LoadedRecord loaded;
-  if (!Load(argv[1], loaded, Partial::Warn)) return ExitFailed;
+  const Loaded read = Load(options.Operands[0], options.Game, loaded, Partial::Warn);
+  if (read == Loaded::No) return ExitFailed;
   NullPainter none;
   const Record& r = loaded.record;
   Position& p = loaded.position;
@@ -111,35 +172,34 @@ int RunDiagramCommand(int argc, char** argv) {
     while (p.CurrentMove < target) StepForward(r, p, none);
   }
   PrintLines(TextDiagramLines(r, p));
-  return OutputStatus();
+  const int status = OutputStatus();
+  return read == Loaded::InPart ? ExitFailed : status;
 }
 
 int RunMovesCommand(int argc, char** argv) {
-  if (argc != 2) return UsageError("moves takes one FILE");
+  RecordOptions options;
+  const char* problem = nullptr;
+  if (!ParseRecordOptions(argc, argv, false, options, problem)) return UsageError(problem);
+  if (options.Operands.size() != 1) return UsageError("moves takes one FILE");
   LoadedRecord loaded;
-  if (!Load(argv[1], loaded, Partial::Warn)) return ExitFailed;
+  const Loaded read = Load(options.Operands[0], options.Game, loaded, Partial::Warn);
+  if (read == Loaded::No) return ExitFailed;
   PrintLines(MoveListLines(loaded.record));
-  return OutputStatus();
+  const int status = OutputStatus();
+  return read == Loaded::InPart ? ExitFailed : status;
 }
 
 int RunConvertCommand(int argc, char** argv) {
-  bool partial = false;
-  std::vector<std::string> operands;
-  bool optionsEnded = false;
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view a = argv[i];
-    if (!optionsEnded && a == "--partial") {
-      partial = true;
-    } else if (!optionsEnded && a == "--") {
-      optionsEnded = true;
-    } else {
-      operands.emplace_back(a);
-    }
-  }
-  if (operands.size() != 2) return UsageError("convert takes IN and OUT, and an optional --partial");
+  RecordOptions options;
+  const char* problem = nullptr;
+  if (!ParseRecordOptions(argc, argv, true, options, problem)) return UsageError(problem);
+  if (options.Operands.size() != 2)
+    return UsageError("convert takes IN and OUT, and an optional --partial");
   LoadedRecord loaded;
-  if (!Load(operands[0], loaded, partial ? Partial::Warn : Partial::Refuse)) return ExitFailed;
-  const std::string& target = operands[1];
+  const Loaded read = Load(options.Operands[0], options.Game, loaded,
+                           options.Partial ? Partial::Warn : Partial::Refuse);
+  if (read == Loaded::No) return ExitFailed;
+  const std::string& target = options.Operands[1];
   const std::string shown = EscapedForMessage(target);
   const SaveResult saved = WriteRecordFile(target, loaded.record, loaded.views);
   if (saved.Error) {
@@ -150,7 +210,11 @@ int RunConvertCommand(int argc, char** argv) {
     std::fprintf(stderr, "velmora-cli: %s: %s\n", shown.c_str(), Ig1HandicapMessage.data());
     return ExitFailed;
   }
-  return ExitOk;
+  if (saved.TurnMessage) {  // an IG1 target that cannot hold the colours or the setup
+    std::fprintf(stderr, "velmora-cli: %s: %s\n", shown.c_str(), Ig1TurnMessage.data());
+    return ExitFailed;
+  }
+  return read == Loaded::InPart ? ExitFailed : ExitOk;
 }
 
 }  // namespace velmora::cli

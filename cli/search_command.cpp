@@ -32,12 +32,16 @@ constexpr int ExitNoHit = 1;
 constexpr int ExitTrouble = 2;
 
 constexpr const char* SearchUsage =
-    "usage: velmora-cli search [--no-subfolders] [--jobs N] [--no-cache] [-o FILE.vel] ROOT PATTERN\n"
+    "usage: velmora-cli search [--no-subfolders] [--jobs N] [--no-cache] [-o FILE.vel] ROOT "
+    "PATTERN\n"
     "\n"
     "Searches the record files under the folder ROOT (*.ig1, *.sgf, *.mgt, *.nkn, *.ugf, in\n"
     "either case; folders whose names begin with \".\" are left out) for PATTERN in any of the\n"
-    "eight orientations of the board, and prints one line per hit: the file's absolute path,\n"
-    "the orientation (0..7), the first and the last matched move, and the pattern.\n"
+    "eight orientations of the board, every game of a collection on its own, and prints one line\n"
+    "per hit: the file's absolute path, the orientation (0..7; for a hit in a later game of a\n"
+    "collection followed by # and the game's number, as 3#2), the first and the last matched\n"
+    "move, and the pattern. Of the orientations that match, the one whose match starts at the\n"
+    "earliest move counts.\n"
     "\n"
     "  PATTERN          the moves in the order of play, two letters a..s per stone (column,\n"
     "                   then row, \"a\" = line 1), TT per reply played elsewhere; at most 20\n"
@@ -82,11 +86,13 @@ constexpr const char* PositionUsage =
     "                            [-o FILE.vel] ROOT PATTERN\n"
     "\n"
     "Searches the records on 19 lines under the folder ROOT (*.ig1, *.sgf, *.mgt, *.nkn, *.ugf,\n"
-    "in either case; folders whose names begin with \".\" are left out) for a position that\n"
-    "holds PATTERN in any of the eight orientations of the board, the start position and the\n"
-    "position after every move, and prints one line per hit, for its first such position:\n"
-    "PATH,ORIENTATION,MOVE,SWAP: the file's absolute path, the orientation (0..7), the move (0\n"
-    "for the start position) and 1 when black and white were exchanged, else 0.\n"
+    "in either case; folders whose names begin with \".\" are left out; every game of a\n"
+    "collection on its own) for a position that holds PATTERN in any of the eight orientations\n"
+    "of the board, the start position and the position after every move, and prints one line\n"
+    "per hit, for its first such position: PATH,ORIENTATION,MOVE,SWAP: the file's absolute path,\n"
+    "the orientation (0..7; for a hit in a later game of a collection followed by # and the\n"
+    "game's number, as 3#2), the move (0 for the start position) and 1 when black and white\n"
+    "were exchanged, else 0.\n"
     "\n"
     "  PATTERN          a rectangle of the board: COLROW:ROW/ROW/..., COLROW its top-left\n"
     "                   point (two letters a..s, column first), each ROW its points from left\n"
@@ -307,8 +313,13 @@ void SearchCommand::Emit(const Delivery& step) {
 
 void SearchCommand::EmitHit(const Delivery& step) {
   const FileOutcome& outcome = step.Outcome;
-  HitEntry hit{std::string(step.Folder) + std::string(step.Name), outcome.SearchSymmetry,
-               outcome.FirstMove, outcome.LastMove, patternText_, {}};
+  HitEntry hit;
+  hit.Path = std::string(step.Folder) + std::string(step.Name);
+  hit.SearchSymmetry = outcome.SearchSymmetry;
+  hit.Game = outcome.Game;
+  hit.FirstMove = outcome.FirstMove;
+  hit.LastMove = outcome.LastMove;
+  hit.PatternText = patternText_;
   if (kind_.Position) {
     hit.Kind = HitKind::Position;
     hit.Swapped = outcome.Swapped;
@@ -366,7 +377,8 @@ int SearchCommand::Run() {
   Delivery step;
   while (pipeline.Next(step)) {
     Emit(step);
-    if (step.IsProblem) continue;
+    if (step.IsProblem || step.Outcome.Game < step.Games)
+      continue;  // a file counts at its last game
     ++files;
     progress_.Update(files, pipeline.FilesFound(), pipeline.WalkDone(), hitCount_);
   }

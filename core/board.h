@@ -11,8 +11,11 @@ namespace velmora {
 
 using Int16 = std::int16_t;
 
-inline constexpr int MaxMoves = 500;                // a record holds at most 500 moves
+inline constexpr int MaxMoves = 10000;              // a record holds at most 10,000 moves
 inline constexpr int MoveArraySize = MaxMoves + 1;  // entry k is move k; entry 0 holds (0, 0)
+// Stones a record puts down or takes away outside its moves (AB, AW and AE after the start):
+// at most this many in one record.
+inline constexpr int MaxSetupStones = 10000;
 inline constexpr int GridSpan = 21;                 // board arrays run 0..20: lines 1..N and a ring
 inline constexpr int MaxBoardSize = 19;
 inline constexpr int MinBoardSize = 2;
@@ -23,16 +26,17 @@ inline constexpr Int16 White = -1;
 inline constexpr Int16 Empty = 0;
 inline constexpr Int16 OffBoard = -2;
 
-// Labels 1..500 are move numbers; handicap stones and the chains that a take-back leaves behind
-// get labels from 501 on, so the two kinds never meet.
-inline constexpr Int16 FirstFreeLabel = 501;
+// Labels 1..MaxMoves are move numbers; handicap and setup stones and the chains that a take-back
+// leaves behind get labels from MaxMoves + 1 on, so the two kinds never meet.
+inline constexpr Int16 FirstFreeLabel = MaxMoves + 1;
 
-// Every captured stone is a stone that was put down before: by one of at most 500 moves, or as
-// one of at most 361 handicap stones. A line of play can therefore never log more removals.
-inline constexpr int CaptureLogCapacity = MaxMoves + MaxBoardSize * MaxBoardSize;
+// Every captured stone is a stone that was put down before: by a move, as one of at most 361
+// handicap stones, or as a setup stone. A line of play can therefore never log more removals.
+inline constexpr int CaptureLogCapacity = MaxMoves + MaxSetupStones + MaxBoardSize * MaxBoardSize;
 
 using BoardGrid = std::array<std::array<Int16, GridSpan>, GridSpan>;  // [x][y], x the column
 using MoveCoords = std::array<Int16, MoveArraySize>;
+using MoveColors = std::array<std::int8_t, MoveArraySize>;
 
 // A point (x, y): x the column (1 at the left edge), y the row (1 at the top edge).
 struct BoardPoint {

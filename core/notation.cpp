@@ -41,8 +41,23 @@ bool Ig1Point(const MoveTextCell& text, int n, Int16& x, Int16& y) {
 
 }  // namespace
 
-void DecodeMoves(Record& r) {
-  if (r.MoveCount <= 0) return;
+int FirstUnreadableMove(const Record& r) {
+  if (r.MoveCount <= 0) return 0;
+  const int count = r.MoveCount > MaxMoves ? MaxMoves : r.MoveCount;
+  const char second = r.MoveText[1].At(1);
+  const bool ig1 = second == '0' || second == '1';
+  for (int k = 1; k <= count; ++k) {
+    Int16 x = 0;
+    Int16 y = 0;
+    const bool ok = ig1 ? Ig1Point(r.MoveText[k], r.BoardSize, x, y)
+                        : LetterPairPoint(r.MoveText[k], r.BoardSize, x, y);
+    if (!ok) return k;
+  }
+  return 0;
+}
+
+int DecodeMoves(Record& r) {
+  if (r.MoveCount <= 0) return 0;
   if (r.MoveCount > MaxMoves) r.MoveCount = MaxMoves;
   const char second = r.MoveText[1].At(1);
   const bool ig1 = second == '0' || second == '1';
@@ -51,9 +66,13 @@ void DecodeMoves(Record& r) {
                         : LetterPairPoint(r.MoveText[k], r.BoardSize, r.MoveX[k], r.MoveY[k]);
     if (!ok) {
       r.MoveCount = static_cast<Int16>(k - 1);
-      return;
+      // What the record sets up after its new end is no longer part of it.
+      const int last = r.MoveCount;
+      std::erase_if(r.Setup, [last](const SetupStone& s) { return s.AfterMove > last; });
+      return k;
     }
   }
+  return 0;
 }
 
 std::string PointDisplayText(int x, int y) {

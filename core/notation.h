@@ -51,8 +51,13 @@ inline std::array<char, 2> LettersOfPoint(int x, int y) {
 // chosen from move 1: a second character "0" or "1" means IG1, anything else letter pairs. A
 // "t" in either place of a letter pair, and the IG1 row 00, are passes (1, 0). A move that
 // cannot be read, or whose point is not on a board of BoardSize lines, ends the record before
-// it: MoveCount becomes the number of moves before it. Run right after every record read.
-void DecodeMoves(Record& record);
+// it: MoveCount becomes the number of moves before it (and what is set up after them is
+// dropped), and the number of that move is returned
+// (0 when every move was read). Running it again changes nothing.
+int DecodeMoves(Record& record);
+// The move at which DecodeMoves would end the record, 0 when it reads every move; the record is
+// left as it is.
+int FirstUnreadableMove(const Record& record);
 
 // The display notation of a point: IG1 notation, "pass" for row 0.
 std::string PointDisplayText(int x, int y);

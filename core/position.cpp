@@ -48,12 +48,9 @@ std::string CheckInvariants(const Record& r, const Position& p) {
   int logged = 0;
   int byBlack = 0;
   int byWhite = 0;
-  // The colour of move k follows from LastColor, which flips with every move, passes included.
   for (int k = 1; k <= p.CurrentMove; ++k) {
     logged += p.CaptureCount[k];
-    const bool sameParityAsCurrent = (p.CurrentMove - k) % 2 == 0;
-    const Int16 colour = sameParityAsCurrent ? p.LastColor : static_cast<Int16>(-p.LastColor);
-    (colour == Black ? byBlack : byWhite) += p.CaptureCount[k];
+    (ColorOfMove(r, k) == Black ? byBlack : byWhite) += p.CaptureCount[k];
   }
   if (logged != p.CaptureLogLength) return "capture log length does not match the counts";
   if (byBlack != p.BlackPrisoners || byWhite != p.WhitePrisoners)

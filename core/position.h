@@ -22,6 +22,15 @@ struct Position {
   std::array<Int16, CaptureLogCapacity> CaptureLog{};  // removed points as x*19 + y, in order
   Int16 CaptureLogLength = 0;   // used entries of CaptureLog
   Int16 ChainLabelCounter = 0;  // source of labels that are not move numbers
+  // What each setup stone replaced, in the order set up, so that a step back restores it: the
+  // point as x*19 + y, the colour and the label it held.
+  struct Replaced {
+    Int16 Point;
+    Int16 Color;
+    Int16 Label;
+  };
+  std::array<Replaced, MaxSetupStones> SetupLog{};
+  Int16 SetupLogLength = 0;     // used entries of SetupLog
 };
 
 // Resets a board for a new replay on boardSize lines: empties lines 1..N, draws the OffBoard

@@ -11,14 +11,17 @@
 
 namespace velmora {
 
-// Empties the capture log, places HandicapStones (labels 501, 502, ... in list order; stones
-// whose point is not on the board are passed over), sets LastColor (1 with handicap stones, -1
-// without) and ChainLabelCounter, and draws all stones. Run right after ResetPosition.
+// Empties the capture and setup logs, places HandicapStones (labels FirstFreeLabel, ... in list
+// order; stones whose point is not on the board are passed over) and the stones set up at the
+// start, sets LastColor (ColorBeforeFirstMove) and ChainLabelCounter, and draws all stones. Run
+// right after ResetPosition.
 void SetStartPosition(const Record& record, Position& position, BoardPainter& painter);
 
-// Executes move CurrentMove + 1 and redraws what changed; nothing at the end of the record.
+// Executes move CurrentMove + 1 in its colour, then the stones set up after it, and redraws what
+// changed; nothing at the end of the record.
 void StepForward(const Record& record, Position& position, BoardPainter& painter);
-// Takes back move CurrentMove and redraws what changed; nothing at the start.
+// Takes back the stones set up after move CurrentMove, then the move, and redraws what changed;
+// nothing at the start.
 void StepBack(const Record& record, Position& position, BoardPainter& painter);
 
 void StepForwardTen(const Record& record, Position& position, BoardPainter& painter);

@@ -66,6 +66,8 @@ void LabelFlaggedPieces(Position& p, int n,
 
 }  // namespace
 
+Int16 NextChainLabel(Position& p, Int16 boardSize) { return NextLabel(p, boardSize); }
+
 Int16 CountLiberties(const BoardGrid& board, int x, int y) {
   const Int16 c = board[x][y];
   if (c == Empty || c == OffBoard) return -1;
@@ -188,7 +190,8 @@ void UnapplyMove(const Record& r, Position& p, Int16 label, BoardPainter& painte
 
 void CompactChainLabels(Position& p, Int16 boardSize) {
   const int n = boardSize;
-  // old label -> new label; labels from 501 on are at most 32767 - 500 distinct values.
+  // old label -> new label; labels from FirstFreeLabel on are at most 32768 - FirstFreeLabel
+  // distinct values.
   std::array<Int16, 32768 - FirstFreeLabel> renamed{};
   Int16 next = FirstFreeLabel - 1;
   for (int x = 1; x <= n; ++x) {

@@ -25,7 +25,12 @@ void ApplyMove(const Record& record, Position& position, BoardPainter& painter);
 // reverse order of their execution.
 void UnapplyMove(const Record& record, Position& position, Int16 label, BoardPainter& painter);
 
-// Renumbers the labels from 501 on so that they run 501, 502, ... in scan order again, keeping
+// A new label for a stone that is no move (a setup stone), renumbering first when the labels near
+// the top of their range.
+Int16 NextChainLabel(Position& position, Int16 boardSize);
+
+// Renumbers the labels from FirstFreeLabel on so that they run FirstFreeLabel,
+// FirstFreeLabel + 1, ... in scan order again, keeping
 // which stones share a label. Run when ChainLabelCounter nears the top of its 16-bit range, so
 // that long sessions of stepping back and forth never wrap a label into the move numbers.
 void CompactChainLabels(Position& position, Int16 boardSize);

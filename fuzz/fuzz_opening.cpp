@@ -1,6 +1,8 @@
 // Fuzz target of the search's opening read: the first byte picks the form (as for fuzz_reader:
 // 0 SGF, 1 IG1, 2 UGF) and the number of moves kept, the rest is the file. The fast read must give
-// exactly what the whole reader and DecodeMoves give.
+// exactly what the whole reader and DecodeMoves give: the same games, and of each (of the first
+// few of a large collection) the same moves with their colours, setup stones, size, handicap,
+// result and failure, read with the others or alone.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -16,10 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const RecordForm form = Forms[data[0] % 3];
   const int keep = Keeps[data[0] / 3 % 6];
   const std::string_view bytes(reinterpret_cast<const char*>(data + 1), size - 1);
-  RecordOpening fast;
-  ReadRecordOpening(bytes, form, keep, fast);
-  const std::string difference =
-      testing::OpeningDifference(fast, testing::ReferenceOpening(bytes, form, keep));
+  const std::string difference = testing::ReadDifference(bytes, form, keep, 16);
   if (!difference.empty()) {
     std::fprintf(stderr, "fuzz_opening: the fast read differs: %s\n", difference.c_str());
     std::abort();

@@ -95,7 +95,10 @@ void RoundTrip(const Record& read, const RecordViews& views) {
   DecodeMoves(sgf);
   Require(EssenceOf(sgf) == original, "SGF round trip changed the record", sgfBytes);
 
-  if (g.HandicapCount == NotExpressibleInIg1) return;
+  // IG1 holds neither colours that do not alternate nor stones set up on the way.
+  if (g.HandicapCount == NotExpressibleInIg1 || !g.Setup.empty() ||
+      !ColorsAlternateAsIg1ReadsThem(g))
+    return;
   Record ig1;
   const std::string ig1Bytes = Ig1Output(g, views);
   Require(Read(ig1Bytes, RecordForm::IG1, ig1, nullptr, false).State == LoadResult::Status::Read,
@@ -128,14 +131,20 @@ void TreeChecks(const Record& read, const RecordViews& views, std::uint8_t cut) 
   const std::string same = SgfSaveOutput(read, views, written);
   Require(ReadBackEssence(same, "unchanged save does not read") == EssenceOf(read),
           "unchanged save changed the record", same);
-  // A change: the record cut after move k, then a stone on the first point and a pass.
+  // A change: the record cut after move k, what the old line set up after it dropped, then a
+  // stone on the first point and a pass, each by the side after the one before.
   Record changed = read;
   changed.MoveCount = static_cast<Int16>(cut % (read.MoveCount + 1));
+  const int kept = changed.MoveCount;
+  std::erase_if(changed.Setup, [kept](const SetupStone& s) { return s.AfterMove > kept; });
   for (const auto& [x, y] : {std::pair<Int16, Int16>{1, 1}, {1, 0}}) {
     if (changed.MoveCount == MaxMoves) break;
+    const Int16 before = changed.MoveCount == 0 ? ColorBeforeFirstMove(changed)
+                                                : ColorOfMove(changed, changed.MoveCount);
     const auto k = static_cast<std::size_t>(++changed.MoveCount);
     changed.MoveX[k] = x;
     changed.MoveY[k] = y;
+    changed.MoveColor[k] = static_cast<std::int8_t>(-before);
   }
   if (FirstChangedMove(held, changed) == 0) return;  // the same moves again
   const std::string saved = SgfSaveOutput(changed, views, written);
@@ -166,7 +175,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (result.State == LoadResult::Status::Failed) Require(g.MoveCount == 0, "failed with moves");
 
   DecodeMoves(g);
-  Require(g.MoveCount >= 0 && g.MoveCount <= MaxMoves, "move count after Henkan");
+  Require(g.MoveCount >= 0 && g.MoveCount <= MaxMoves, "move count after DecodeMoves");
   if (recording != 0) {
     // What a read records never changes the record: read with the views, the same bytes give
     // the same record, which the replay and the round trip of that read then test.

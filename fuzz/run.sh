@@ -37,7 +37,8 @@ if [ "$name" = fuzz_reader ] || [ "$name" = fuzz_opening ]; then
     name=$(basename "$file")
     { printf "\\x$(printf %02x "$form")"; head -c 1024 "$file"; } > "$work/seeds/$form-$name"
   }
-  for f in "$project"/tests/records/fixtures/*; do
+  mapfile -t fixtures < <(find "$project/tests/records/fixtures" -type f ! -name '*.md' | sort)
+  for f in "${fixtures[@]}"; do
     case "$f" in
       *.ig1) seed 1 "$f"; seed 4 "$f" ;;
       *.ugf) seed 2 "$f"; seed 8 "$f" ;;
@@ -51,6 +52,12 @@ if [ "$name" = fuzz_reader ] || [ "$name" = fuzz_opening ]; then
     # Whole games of more moves than a search keeps.
     mapfile -t games < <(find "$project/../shared/corpus/ai" -iname '*.sgf' -size -4k 2>/dev/null | sort)
     for f in "${games[@]:0:4}"; do { printf '\x00'; cat "$f"; } > "$work/seeds/game-$(basename "$f")"; done
+    # Collections: games one after the other, with text between them.
+    if [ "${#games[@]}" -ge 2 ]; then
+      { printf '\x00'; cat "${games[0]}"; printf 'next game\n'; cat "${games[1]}"; } > "$work/seeds/collection"
+    fi
+    printf '\x00(;AB[dd]AW[pp];W[pd]\n  ;W[dp]AB[qq]AE[dd] ;B[cc] (;W[aa])(;W[bb]))\n(;B [pd]\n;W[dd])' \
+      > "$work/seeds/setup-and-colours"
   fi
 else
   cp "$project/fuzz/seeds/${name#fuzz_}"/* "$work/seeds/"

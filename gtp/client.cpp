@@ -233,7 +233,12 @@ EngineError GtpClient::SyncSteps(const EnginePosition& position) {
         break;
       }
       std::string what = Quoted(command);
-      if (step.What == SyncStep::Kind::Play)
+      if (step.What == SyncStep::Kind::Play && step.SetUp)
+        what = "a stone set up " +
+               (step.MoveNumber == 0 ? std::string("at the start")
+                                     : "after move " + std::to_string(step.MoveNumber)) +
+               " (" + what + ")";
+      else if (step.What == SyncStep::Kind::Play)
         what = "move " + std::to_string(step.MoveNumber) + " of the record (" + what + ")";
       return Fault(ErrorKind::Refused, "the engine refuses " + what + ": " + Printable(r.Result.Text));
     }
@@ -252,7 +257,8 @@ EngineError GtpClient::Sync(const EnginePosition& position) {
 MoveAnswer GtpClient::RequestMove(const EnginePosition& position) {
   MoveAnswer out;
   if (position.Moves.size() >= static_cast<std::size_t>(MaxMoves)) {
-    out.Error = {ErrorKind::InvalidPosition, "the record holds 500 moves, the most it can"};
+    out.Error = {ErrorKind::InvalidPosition,
+                 "the record holds " + std::to_string(MaxMoves) + " moves, the most it can"};
     return out;
   }
   if ((out.Error = Sync(position))) return out;

@@ -45,20 +45,22 @@ void AddKomi(std::vector<SyncStep>& steps, const EnginePosition& p) {
   steps.back().Komi = p.Komi;
 }
 
-void AddPlays(std::vector<SyncStep>& steps, const EnginePosition& p, std::size_t from) {
-  for (std::size_t k = from; k < p.Moves.size(); ++k) {
+void AddPlays(std::vector<SyncStep>& steps, const std::vector<EnginePlay>& plays,
+              std::size_t from) {
+  for (std::size_t k = from; k < plays.size(); ++k) {
     SyncStep step = Step(SyncStep::Kind::Play);
-    step.Move = {ColourOfMove(p, k), p.Moves[k]};
-    step.MoveNumber = static_cast<int>(k + 1);
+    step.Move = {plays[k].Colour, plays[k].Point};
+    step.MoveNumber = plays[k].MoveNumber;
+    step.SetUp = plays[k].SetUp;
     steps.push_back(step);
   }
 }
 
-// Number of leading moves that the engine holds as the position has them.
-std::size_t CommonStart(const EngineState& s, const EnginePosition& p) {
+// Number of leading plays that the engine holds as the position has them.
+std::size_t CommonStart(const EngineState& s, const std::vector<EnginePlay>& plays) {
   std::size_t k = 0;
-  while (k < s.Moves.size() && k < p.Moves.size() &&
-         s.Moves[k] == PlayedMove{ColourOfMove(p, k), p.Moves[k]})
+  while (k < s.Moves.size() && k < plays.size() &&
+         s.Moves[k] == PlayedMove{plays[k].Colour, plays[k].Point})
     ++k;
   return k;
 }
@@ -86,6 +88,7 @@ std::string CommandText(const SyncStep& step, int size) {
 std::vector<SyncStep> PlanSync(const EngineState& s, const EnginePosition& p,
                                const EngineFeatures& f) {
   std::vector<SyncStep> steps;
+  const std::vector<EnginePlay> plays = PlaysOf(p);
   if (s.BoardSize != p.BoardSize) {
     // Engines may reset the komi with the size, so it is always sent again.
     steps.push_back(Step(SyncStep::Kind::BoardSize));
@@ -93,18 +96,18 @@ std::vector<SyncStep> PlanSync(const EngineState& s, const EnginePosition& p,
     steps.push_back(Step(SyncStep::Kind::ClearBoard));
     AddKomi(steps, p);
     AddHandicap(steps, p, f);
-    AddPlays(steps, p, 0);
+    AddPlays(steps, plays, 0);
     return steps;
   }
   const bool komiDiffers = !s.Komi || *s.Komi != p.Komi;
   if (s.BoardKnown && s.Handicap == p.Handicap) {
-    const std::size_t keep = CommonStart(s, p);
+    const std::size_t keep = CommonStart(s, plays);
     const std::size_t back = s.Moves.size() - keep;
     const std::size_t replayCost = 1 + HandicapCommandCount(p, f) + keep;
     if (back == 0 || (f.Undo && back < replayCost)) {
       if (komiDiffers) AddKomi(steps, p);
       for (std::size_t i = 0; i < back; ++i) steps.push_back(Step(SyncStep::Kind::Undo));
-      AddPlays(steps, p, keep);
+      AddPlays(steps, plays, keep);
       return steps;
     }
   }
@@ -112,7 +115,7 @@ std::vector<SyncStep> PlanSync(const EngineState& s, const EnginePosition& p,
   if (!boardEmpty) steps.push_back(Step(SyncStep::Kind::ClearBoard));
   if (komiDiffers) AddKomi(steps, p);
   AddHandicap(steps, p, f);
-  AddPlays(steps, p, 0);
+  AddPlays(steps, plays, 0);
   return steps;
 }
 

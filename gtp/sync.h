@@ -23,7 +23,7 @@ struct EngineState {
   std::optional<double> Komi;  // unknown until a komi has been accepted since the last boardsize
   bool BoardKnown = false;     // Handicap and Moves are what the engine's board holds
   std::vector<BoardPoint> Handicap;
-  std::vector<PlayedMove> Moves;
+  std::vector<PlayedMove> Moves;  // the plays since the handicap: moves and stones set up
 };
 
 // The optional commands the engine knows.
@@ -40,13 +40,17 @@ struct SyncStep {
   double Komi = 0;                  // Komi
   std::vector<BoardPoint> Stones;   // FreeHandicap: all stones; HandicapStone: one
   PlayedMove Move;                  // Play
-  int MoveNumber = 0;               // Play: the move's number in the position, for messages
+  // Play: the move's number in the position, for messages; for a stone set up (SetUp), the
+  // move after which it is set up.
+  int MoveNumber = 0;
+  bool SetUp = false;
 };
 
 // The GTP command of a step on a board of size lines ("play B D4", "set_free_handicap D4 Q16").
 std::string CommandText(const SyncStep& step, int size);
 
-// The commands that take the engine from state to position, fewest first:
+// The commands that take the engine from state to position, fewest first; the moves below are
+// the position's plays (PlaysOf: its moves and the stones it sets up, in order):
 // - an unknown or different board size: boardsize, clear_board, komi, the handicap, all moves;
 // - other handicap stones (or a board not known): clear_board, the komi if it differs, the
 //   handicap, all moves;

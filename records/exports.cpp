@@ -12,6 +12,14 @@ std::vector<std::string> MoveListLines(const Record& record) {
   // The move list always begins with an empty comment header; from "INT" on it is the IG1
   // writer's own layout.
   std::vector<std::string> lines{"#COMMENT", ""};
+  // IG1 has no colours: when one side plays twice, or White begins without handicap stones, a
+  // header line names the colour of every move so that the list does not mislead.
+  if (!ColorsAlternateAsIg1ReadsThem(record)) {
+    std::string turns = "#手番 ";
+    for (int k = 1; k <= record.MoveCount; ++k)
+      turns += ColorOfMove(record, k) == Black ? 'B' : 'W';
+    lines.insert(lines.begin() + 1, std::move(turns));
+  }
   const std::string moves = Ig1MoveLines(record);
   LineCursor cursor(moves);
   std::string_view line;

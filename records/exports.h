@@ -11,7 +11,8 @@
 
 namespace velmora {
 
-// All moves of the record in the IG1 notation, not only those up to the move shown.
+// All moves of the record in the IG1 notation, not only those up to the move shown; when the
+// colours do not alternate as IG1 gives them, a header line "#手番 BBW..." names each move's.
 std::vector<std::string> MoveListLines(const Record& record);
 
 // The position at CurrentMove in the record's own orientation: the view never reaches it.

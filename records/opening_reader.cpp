@@ -5,37 +5,84 @@
 
 #include "base/text.h"
 #include "core/notation.h"
-#include "records/sgf_stream.h"
 
 namespace velmora {
 
 namespace {
 
-// The identifiers that change an opening; every other one is Other.
-enum class Id : std::uint8_t { None, B, W, SZ, AB, RE, Other };
+// The kinds of byte between the tokens of the grammar.
+enum class Byte : std::uint8_t { Other, Letter, Blank, Value, TreeStart, TreeEnd, Node };
 
-// As the reader classifies: at most two characters count, a one-character name is its letter
-// followed by NUL.
-Id Classify(const char ident[2], int length) {
-  if (length == 0) return Id::None;
-  if (length > 2) return Id::Other;
-  const char first = ident[0];
-  const char second = length == 2 ? ident[1] : '\0';
-  if (second == '\0') return first == 'B' ? Id::B : first == 'W' ? Id::W : Id::Other;
-  if (first == 'S' && second == 'Z') return Id::SZ;
-  if (first == 'A' && second == 'B') return Id::AB;
-  if (first == 'R' && second == 'E') return Id::RE;
-  return Id::Other;
+constexpr std::array<Byte, 256> ByteKinds = [] {
+  std::array<Byte, 256> kinds{};
+  for (int c = 'A'; c <= 'Z'; ++c) kinds[static_cast<std::size_t>(c)] = Byte::Letter;
+  for (int c = 'a'; c <= 'z'; ++c) kinds[static_cast<std::size_t>(c)] = Byte::Letter;
+  for (const char c : {' ', '\t', '\r', '\n', '\v', '\f'})
+    kinds[static_cast<unsigned char>(c)] = Byte::Blank;
+  kinds['['] = Byte::Value;
+  kinds['('] = Byte::TreeStart;
+  kinds[')'] = Byte::TreeEnd;
+  kinds[';'] = Byte::Node;
+  return kinds;
+}();
+
+bool IsBlank(char c) { return ByteKinds[static_cast<unsigned char>(c)] == Byte::Blank; }
+bool IsLetter(char c) { return ByteKinds[static_cast<unsigned char>(c)] == Byte::Letter; }
+
+// The properties that change an opening; every other one is Other.
+enum class Property : std::uint8_t { Other, Move, Setup, Size, Result };
+
+struct Classified {
+  Property Kind = Property::Other;
+  std::int8_t Color = Empty;  // of a move or a setup
+};
+
+// By the identifier's upper-case letters, as IdentifierIs reads them ("AddBlack" is AB).
+Classified ClassifyIdentifier(const char* p, std::size_t n) {
+  char upper[2] = {0, 0};
+  int count = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    const char c = p[i];
+    if (c < 'A' || c > 'Z') continue;
+    if (count == 2) return {};
+    upper[count++] = c;
+  }
+  if (count == 1) {
+    if (upper[0] == 'B') return {Property::Move, Black};
+    if (upper[0] == 'W') return {Property::Move, White};
+    return {};
+  }
+  if (count != 2) return {};
+  if (upper[0] == 'A') {
+    if (upper[1] == 'B') return {Property::Setup, Black};
+    if (upper[1] == 'W') return {Property::Setup, White};
+    if (upper[1] == 'E') return {Property::Setup, Empty};
+    return {};
+  }
+  if (upper[0] == 'S' && upper[1] == 'Z') return {Property::Size, Empty};
+  if (upper[0] == 'R' && upper[1] == 'E') return {Property::Result, Empty};
+  return {};
 }
 
-bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+// Whether any of the n bytes at p is 0x80 or above.
+bool HasHighByte(const char* p, std::size_t n) {
+  std::size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    std::uint64_t w;
+    std::memcpy(&w, p + i, 8);
+    if ((w & 0x8080808080808080ull) != 0) return true;
+  }
+  for (; i < n; ++i)
+    if (static_cast<unsigned char>(p[i]) >= 0x80) return true;
+  return false;
+}
 
-// A move text as DecodeMoves reads it, turned into a point that is checked against the board size
-// only at the end (a later SZ may change it): a pass is (1, 0), a text that cannot be read
-// (0, 0), any other text its point as read, on the board or not.
-void LetterPairMove(std::string_view text, Int16& x, Int16& y) {
-  const auto at = [&](std::size_t i) { return i < text.size() ? text[i] : '\0'; };
-  const BoardPoint p = PointOfLetters(at(0), at(1));
+// A move text as DecodeMoves reads it, turned into a point that is checked against the board
+// size only at the end (an SZ later in the node of the first move still counts): a pass is
+// (1, 0), a text that cannot be read (0, 0), any other text its point as read, on the board or
+// not.
+void LetterPairMove(const char* text, std::size_t n, Int16& x, Int16& y) {
+  const BoardPoint p = PointOfLetters(n > 0 ? text[0] : '\0', n > 1 ? text[1] : '\0');
   if (p.x == 20 || p.y == 20) {
     x = 1;
     y = 0;
@@ -45,11 +92,34 @@ void LetterPairMove(std::string_view text, Int16& x, Int16& y) {
   y = static_cast<Int16>(p.y);
 }
 
-void Ig1Move(std::string_view text, Int16& x, Int16& y) {
-  const char first = text.empty() ? '\0' : text[0];
+// The line of a letter of a move's letter pair: 1..19 for a..s (either case), 0 for t (a pass
+// in either place), and for any other letter more than any board has (a move of no board, which
+// the cut ends the record before, whatever point it is kept as).
+constexpr std::array<std::uint8_t, 256> PairLines = [] {
+  std::array<std::uint8_t, 256> lines{};
+  lines.fill(MaxBoardSize + 1);
+  for (int i = 0; i < MaxBoardSize; ++i) {
+    lines[static_cast<std::size_t>('a' + i)] = static_cast<std::uint8_t>(i + 1);
+    lines[static_cast<std::size_t>('A' + i)] = static_cast<std::uint8_t>(i + 1);
+  }
+  lines['t'] = 0;
+  lines['T'] = 0;
+  return lines;
+}();
+
+// The least board size on which a move read as (x, y) lies: 0 for a pass, more than any size for
+// a point of no board.
+int LeastBoardSize(Int16 x, Int16 y) {
+  if (x == 1 && y == 0) return 0;
+  if (x < 1 || x > MaxBoardSize || y < 1 || y > MaxBoardSize) return MaxBoardSize + 1;
+  return std::max(x, y);
+}
+
+void Ig1Move(const char* text, std::size_t n, Int16& x, Int16& y) {
+  const char first = n > 0 ? text[0] : '\0';
   const std::size_t column = Ig1ColumnLetters.find(static_cast<char>(LetterValue(first)));
   Int16 row = 0;
-  if (!ParseInt16(text.substr(text.empty() ? 0 : 1), row)) {
+  if (!ParseInt16(std::string_view(text, n).substr(n > 0 ? 1 : 0), row)) {
     x = 0;
     y = 0;
     return;
@@ -63,245 +133,551 @@ void Ig1Move(std::string_view text, Int16& x, Int16& y) {
   y = row;
 }
 
-enum class End { Ended, RanOut, Failed };
-
-// The SGF stream of the reader, read for an opening. The grammar is the reader's, step for
-// step: identifiers up to "[" less "[", ";", "(", LF and a..z; values up to "]" less spaces,
-// "\" taking the next character and a lead byte the byte after it; CR and CR LF are no
-// characters; a value after a value belongs to the identifier before it when it is not empty;
-// the first ")" outside a value ends the record.
-class SgfOpeningScanner {
- public:
-  SgfOpeningScanner(std::string_view bytes, int keep, RecordOpening& out)
-      : all_(bytes), stream_(bytes), keep_(keep), out_(out) {}
-
-  End Scan() {
-    Id last = Id::None;
-    for (;;) {
-      // Past the kept moves only their number counts: moves written the usual way, ";B[pd]",
-      // are counted at once.
-      if (moves_ >= keep_ && !SkimMoves(last)) return End::Failed;
-      Id id = Id::None;
-      if (!Identifier(id)) return end_state_;
-      const Id candidate = id == Id::None ? last : id;
-      // The move that most files write, "B[pd]", at once.
-      const char* p = stream_.Position();
-      if ((candidate == Id::B || candidate == Id::W) && stream_.Left() >= 3 && p[2] == ']' &&
-          IsLetter(p[0]) && IsLetter(p[1])) {
-        if (id != Id::None) last = id;
-        const std::string_view text(p, 2);
-        stream_.Skip(3);
-        if (!Move(text)) return End::Failed;
-        continue;
-      }
-      const bool whole = candidate == Id::SZ || candidate == Id::AB || candidate == Id::RE;
-      bool nonEmpty = false;
-      if (!Value(whole, nonEmpty)) return End::RanOut;
-      if (id == Id::None) {
-        if (!nonEmpty) continue;
-        id = last;
-      } else {
-        last = id;
-      }
-      if (!Act(id)) return End::Failed;
-    }
-  }
-
-  int Moves() const { return moves_; }
-
- private:
-  bool Next(char& c) { return stream_.Next(c); }
-
-  // Counts the moves of the form "B[pd]" (after an optional LF) that follow; false when there
-  // are more than MaxMoves.
-  bool SkimMoves(Id& last) {
-    for (;;) {
-      const char* p = stream_.Position();
-      const std::size_t left = stream_.Left();
-      const std::size_t skip = left > 0 && *p == '\n' ? 1 : 0;
-      if (left < skip + 6) return true;
-      p += skip;
-      if (p[0] != ';' || (p[1] != 'B' && p[1] != 'W') || p[2] != '[' || !IsLetter(p[3]) ||
-          !IsLetter(p[4]) || p[5] != ']')
-        return true;
-      if (moves_ >= MaxMoves) return false;
-      ++moves_;
-      last = p[1] == 'B' ? Id::B : Id::W;
-      stream_.Skip(skip + 6);
-    }
-  }
-
-  // Up to the "[" of the next value; false at the record's end (end_state_ says which).
-  bool Identifier(Id& id) {
-    const char* p = stream_.Position();
-    const std::size_t left = stream_.Left();
-    const std::size_t skip = left > 0 && *p == '\n' ? 1 : 0;
-    if (left >= skip + 3 && p[skip] == ';' && (p[skip + 1] == 'B' || p[skip + 1] == 'W') &&
-        p[skip + 2] == '[') {
-      id = p[skip + 1] == 'B' ? Id::B : Id::W;
-      stream_.Skip(skip + 3);
-      return true;
-    }
-    char ident[2] = {0, 0};
-    int length = 0;
-    char c;
-    for (;;) {
-      if (!Next(c)) {
-        end_state_ = End::RanOut;
-        return false;
-      }
-      if (c == ')') {
-        end_state_ = End::Ended;
-        return false;
-      }
-      if (c == '[') break;
-      if (c == ';' || c == '(' || c == '\n' || (c >= 'a' && c <= 'z')) continue;
-      if (length < 2) ident[length] = c;
-      if (length < 3) ++length;
-    }
-    id = Classify(ident, length);
-    return true;
-  }
-
-  // The charset matters only to values with bytes of 0x81 and above: it is found at the first.
-  void NeedCharset() {
-    if (charsetKnown_) return;
-    charset_ = DetectSgfCharset(all_);
-    leadBytes_ = charset_.Kind == CharsetKind::ShiftJis || charset_.Kind == CharsetKind::DoubleByte;
-    charsetKnown_ = true;
-  }
-
-  // The value after "[": its first three bytes in head_ (headLength_ of them), all of it in
-  // value_ when whole. False when the stream runs out first.
-  bool Value(bool whole, bool& nonEmpty) {
-    headLength_ = 0;
-    value_.clear();
-    if (!charsetKnown_ || !leadBytes_) {
-      // Most values hold no "\", CR, space or byte of a double-byte character: then the value
-      // is the bytes up to the next "]".
-      const char* from = stream_.Position();
-      const char* close = static_cast<const char*>(std::memchr(from, ']', stream_.Left()));
-      if (close != nullptr) {
-        const char* q = from;
-        for (; q != close; ++q) {
-          const auto b = static_cast<unsigned char>(*q);
-          if (b == '\\' || b == '\r' || b == ' ') break;
-          if (b >= 0x81 && !charsetKnown_) {
-            NeedCharset();
-            if (leadBytes_) break;
-          }
-        }
-        if (q == close) {
-          const std::string_view v(from, static_cast<std::size_t>(close - from));
-          nonEmpty = !v.empty();
-          headLength_ = static_cast<int>(std::min<std::size_t>(v.size(), 3));
-          std::memcpy(head_, v.data(), static_cast<std::size_t>(headLength_));
-          if (whole) value_.assign(v);
-          stream_.Skip(v.size() + 1);
-          return true;
-        }
-      }
-    }
-    char c;
-    for (;;) {
-      if (!Next(c)) return false;
-      if (c == ']') return true;
-      if (c == ' ') continue;
-      if (c == '\\' && !Next(c)) return false;
-      nonEmpty = true;
-      Keep(c, whole);
-      const auto b = static_cast<unsigned char>(c);
-      if (b >= 0x81) NeedCharset();
-      if (leadBytes_ && charset_.IsLeadByte(b)) {
-        if (!Next(c)) return false;
-        Keep(c, whole);
-      }
-    }
-  }
-
-  void Keep(char c, bool whole) {
-    if (headLength_ < 3) head_[headLength_++] = c;
-    if (whole) value_ += c;
-  }
-
-  bool Move(std::string_view text) {
-    if (moves_ >= MaxMoves) return false;
-    ++moves_;
-    if (moves_ > keep_) return true;
-    if (moves_ == 1) ig1_ = text.size() >= 2 && (text[1] == '0' || text[1] == '1');
-    const auto k = static_cast<std::size_t>(moves_);
-    if (ig1_) {
-      Ig1Move(text, out_.MoveX[k], out_.MoveY[k]);
+// The first bytes of a value that are not blanks (or, with spacesOnly, not spaces), at most
+// three: all that a move, a result or the emptiness of a value needs.
+struct Head {
+  char Bytes[6] = {0, 0, 0, 0, 0, 0};
+  std::size_t Length = 0;
+  std::size_t Room = 3;
+  bool Overflow = false;  // more bytes than Room
+  void Add(char c) {
+    if (Length < Room) {
+      Bytes[Length++] = c;
     } else {
-      LetterPairMove(text, out_.MoveX[k], out_.MoveY[k]);
+      Overflow = true;
     }
-    return true;
   }
-
-  bool Act(Id id) {
-    switch (id) {
-      case Id::B:
-      case Id::W:
-        // An empty value is the usual way to write a pass.
-        return Move(headLength_ == 0 ? std::string_view("tt")
-                                     : std::string_view(head_, static_cast<std::size_t>(headLength_)));
-      case Id::SZ:
-        return value_.empty() || TakeBoardSize(value_, out_.BoardSize);
-      case Id::AB:
-        out_.HandicapStones += value_;
-        return true;
-      case Id::RE:
-        if (!resultSeen_ && !value_.empty()) {
-          resultSeen_ = true;
-          if (static_cast<unsigned char>(value_[0]) >= 0x80) NeedCharset();
-          out_.Result = ClassifyResult(value_, charset_.Kind);
-        }
-        return true;
-      case Id::None:
-      case Id::Other:
-        break;
-    }
-    return true;
-  }
-
-  std::string_view all_;
-  SgfStream stream_;
-  int keep_;
-  RecordOpening& out_;
-  End end_state_ = End::RanOut;
-  int moves_ = 0;
-  bool ig1_ = false;
-  bool resultSeen_ = false;
-  bool charsetKnown_ = false;
-  bool leadBytes_ = false;
-  RecordCharset charset_;
-  char head_[3] = {0, 0, 0};
-  int headLength_ = 0;
-  std::string value_;  // the whole value of SZ, AB and RE
 };
-
-// DecodeMoves's cut, with the board size that the whole read left: the first kept move that is
-// neither a pass nor a point of the board ends the record before it.
-void CutAtFirstUnreadableMove(RecordOpening& out, int kept) {
-  for (int k = 1; k <= kept; ++k) {
-    const auto i = static_cast<std::size_t>(k);
-    const Int16 x = out.MoveX[i];
-    const Int16 y = out.MoveY[i];
-    if ((x == 1 && y == 0) || OnBoard(out.BoardSize, x, y)) continue;
-    out.MoveCount = static_cast<Int16>(k - 1);
-    return;
-  }
-  out.MoveCount = static_cast<Int16>(kept);
-}
 
 void Reset(RecordOpening& out) {
   out.MoveCount = 0;
   out.BoardSize = MaxBoardSize;
   out.HandicapCount = 0;
   out.HandicapStones.clear();
+  out.Setup.clear();
   out.Result = GameResult::Unknown;
   out.Failed = false;
-  out.EndedNormally = false;
+  out.Game = 1;
+}
+
+// The SGF grammar of ParseSgfTree, read for the openings of the game trees in turn: blanks
+// between any tokens; an identifier is the letters before "[" since the last blank; a value
+// runs to the first "]" that is neither escaped nor the second byte of a double-byte
+// character, "\" and a line break being a soft line break; a value after a value belongs to the
+// property before it; a property before a node's ";" implies the node; a value with neither an
+// identifier nor a value before it belongs to nothing. A game's main line runs from its "(" to
+// the first ")" after it (so into the first variation at every fork); of each of its nodes the
+// setup counts before its moves, as ReadGameLine reads them. The rest of the game tree is read
+// only for its values and parentheses.
+class SgfOpeningScanner {
+ public:
+  // in: the bytes as DecodedRecordBytes gives them.
+  SgfOpeningScanner(const RecordBytes& in, int keep)
+      : all_(in.Bytes),
+        mark_(in.Mark),
+        p_(in.Bytes.data()),
+        end_(in.Bytes.data() + in.Bytes.size()),
+        keep_(keep) {}
+
+  // Reads the next game tree's opening into out (or only passes over it, without out); false
+  // when the file holds no more game trees.
+  bool NextGame(RecordOpening* out) {
+    if (p_ == end_) return false;
+    const void* start = std::memchr(p_, '(', static_cast<std::size_t>(end_ - p_));
+    if (start == nullptr) {
+      p_ = end_;
+      return false;
+    }
+    p_ = static_cast<const char*>(start) + 1;
+    depth_ = 1;
+    ++games_;
+    if (out != nullptr) {
+      StartGame(*out);
+      ReadMainLine();
+    }
+    if (depth_ > 0 && p_ != end_) SkipRestOfGame();
+    if (depth_ > 0) ranOut_ = true;
+    if (out != nullptr) FinishGame(*out);
+    return true;
+  }
+
+  bool RanOut() const { return ranOut_; }
+  int Games() const { return games_; }
+
+ private:
+  void StartGame(RecordOpening& out) {
+    out_ = &out;
+    Reset(out);
+    out.Game = games_;
+    moves_ = 0;
+    nodeBase_ = 0;
+    setupStones_ = 0;
+    ig1_ = false;
+    sizeSeen_ = false;
+    badSize_ = false;
+    tooManyMoves_ = false;
+    tooManySetupStones_ = false;
+    resultSeen_ = false;
+    reach_ = 0;
+  }
+
+  // The charset matters only to values with bytes of 0x80 and above: it is found at the first.
+  void NeedCharset() {
+    if (charsetKnown_) return;
+    charset_ = DetectSgfCharset(all_, mark_);
+    leadBytes_ = charset_.Kind == CharsetKind::ShiftJis || charset_.Kind == CharsetKind::DoubleByte;
+    charsetKnown_ = true;
+  }
+
+  // Whether a value's bytes [from, to) without "\" can be taken as they stand: none of them a
+  // lead byte of the charset.
+  bool PlainBytes(const char* from, std::size_t n) {
+    if (charsetKnown_ && !leadBytes_) return true;
+    if (!HasHighByte(from, n)) return true;
+    NeedCharset();
+    return !leadBytes_;
+  }
+
+  // Reads the value after "[" at p_ (to after its "]"), and hands its bytes to the property
+  // when it belongs to one. False when the bytes end first.
+  bool Value(Property kind, std::int8_t color, bool first) {
+    const char* from = p_;
+    const std::size_t left = static_cast<std::size_t>(end_ - from);
+    // Most values are short and plain: looked at byte by byte.
+    std::size_t i = 0;
+    for (; i < left && i < 16; ++i) {
+      const auto b = static_cast<unsigned char>(from[i]);
+      if (b == ']') {
+        p_ = from + i + 1;
+        Take(kind, color, first, from, i);
+        return true;
+      }
+      if (b == '\\' || b >= 0x80) break;
+    }
+    const void* close = std::memchr(from, ']', left);
+    if (close == nullptr) {
+      p_ = end_;
+      return false;
+    }
+    const auto n = static_cast<std::size_t>(static_cast<const char*>(close) - from);
+    if (std::memchr(from, '\\', n) == nullptr && PlainBytes(from, n)) {
+      p_ = from + n + 1;
+      Take(kind, color, first, from, n);
+      return true;
+    }
+    // Escapes or double-byte characters: the bytes one at a time, as ParseSgfTree reads them.
+    const bool keep = kind != Property::Other;
+    if (keep) value_.clear();
+    const char* p = from;
+    while (p != end_) {
+      char c = *p++;
+      if (c == ']') {
+        p_ = p;
+        if (keep) Take(kind, color, first, value_.data(), value_.size());
+        return true;
+      }
+      if (c == '\\') {
+        if (p == end_) break;
+        c = *p++;
+        if (c == '\r' || c == '\n') {  // a soft line break: CR LF, LF CR, CR or LF
+          if (p != end_ && (*p == '\r' || *p == '\n') && *p != c) ++p;
+          continue;
+        }
+      }
+      if (keep) value_ += c;
+      const auto b = static_cast<unsigned char>(c);
+      if (b >= 0x80) NeedCharset();
+      if (leadBytes_ && charset_.IsLeadByte(b)) {
+        if (p == end_) break;
+        if (keep) value_ += *p;
+        ++p;
+      }
+    }
+    p_ = end_;
+    return false;
+  }
+
+  // A node begins: its setup counts once the moves before it stand.
+  void StartNode() { nodeBase_ = moves_; }
+
+  void Take(Property kind, std::int8_t color, bool first, const char* v, std::size_t n) {
+    switch (kind) {
+      case Property::Move:
+        Move(color, first, v, n);
+        break;
+      case Property::Setup:
+        Setup(color, v, n);
+        break;
+      case Property::Size:
+        Size(v, n);
+        break;
+      case Property::Result:
+        Result(v, n);
+        break;
+      case Property::Other:
+        break;
+    }
+  }
+
+  void Move(std::int8_t color, bool first, const char* v, std::size_t n) {
+    Head text;
+    for (std::size_t i = 0; i < n && text.Length < 3; ++i)
+      if (!IsBlank(v[i])) text.Add(v[i]);
+    // A second value of B or W is a move only when it is not empty.
+    if (!first && text.Length == 0) return;
+    if (!CountMove()) return;
+    if (text.Length == 0) {  // the usual way to write a pass
+      text.Add('t');
+      text.Add('t');
+    }
+    KeepMove(color, text.Bytes, text.Length);
+  }
+
+  // A move counts, unless the line already holds MaxMoves; true when it is one to keep.
+  bool CountMove() {
+    if (tooManyMoves_) return false;
+    if (moves_ >= MaxMoves) {
+      tooManyMoves_ = true;
+      return false;
+    }
+    ++moves_;
+    return moves_ <= keep_;
+  }
+
+  // Move moves_ as its text (one to three bytes) gives it.
+  void KeepMove(std::int8_t color, const char* text, std::size_t n) {
+    if (moves_ == 1) ig1_ = n >= 2 && (text[1] == '0' || text[1] == '1');
+    Int16 x = 0;
+    Int16 y = 0;
+    if (ig1_) {
+      Ig1Move(text, n, x, y);
+    } else {
+      LetterPairMove(text, n, x, y);
+    }
+    const auto k = static_cast<std::size_t>(moves_);
+    RecordOpening& out = *out_;
+    out.MoveX[k] = x;
+    out.MoveY[k] = y;
+    out.MoveColor[k] = color;
+    // DecodeMoves cuts the record before the first move that does not lie on its board.
+    const int least = LeastBoardSize(x, y);
+    for (; reach_ < least; ++reach_) firstBeyond_[static_cast<std::size_t>(reach_)] = moves_;
+  }
+
+  // A point "dd" or a rectangle "aa:cc" (corners in any order) of points 1..19; anything else
+  // names no point.
+  void Setup(std::int8_t color, const char* v, std::size_t n) {
+    Head h;
+    h.Room = 5;
+    for (std::size_t i = 0; i < n && !h.Overflow; ++i)
+      if (!IsBlank(v[i])) h.Add(v[i]);
+    if (h.Overflow) return;
+    const auto point = [](const char* pair, BoardPoint& p) {
+      p = PointOfLetters(pair[0], pair[1]);
+      return p.x >= 1 && p.x <= MaxBoardSize && p.y >= 1 && p.y <= MaxBoardSize;
+    };
+    BoardPoint a{};
+    BoardPoint b{};
+    if (h.Length == 2) {
+      if (!point(h.Bytes, a)) return;
+      b = a;
+    } else if (h.Length != 5 || h.Bytes[2] != ':' || !point(h.Bytes, a) || !point(h.Bytes + 3, b)) {
+      return;
+    }
+    RecordOpening& out = *out_;
+    for (int x = std::min(a.x, b.x); x <= std::max(a.x, b.x); ++x)
+      for (int y = std::min(a.y, b.y); y <= std::max(a.y, b.y); ++y) {
+        if (color == Black && nodeBase_ == 0) {
+          const std::array<char, 2> pair = LettersOfPoint(x, y);
+          out.HandicapStones.append(pair.data(), pair.size());
+          continue;
+        }
+        if (setupStones_ >= MaxSetupStones) {
+          tooManySetupStones_ = true;
+          continue;
+        }
+        ++setupStones_;
+        if (nodeBase_ <= keep_)
+          out.Setup.push_back({static_cast<Int16>(nodeBase_), color, static_cast<std::int8_t>(x),
+                               static_cast<std::int8_t>(y)});
+      }
+  }
+
+  // The first SZ before the first move that is not empty gives the size.
+  void Size(const char* v, std::size_t n) {
+    if (sizeSeen_ || nodeBase_ != 0) return;
+    size_.clear();
+    for (std::size_t i = 0; i < n; ++i)
+      if (!IsBlank(v[i])) size_ += v[i];
+    if (size_.empty()) return;
+    sizeSeen_ = true;
+    if (!TakeBoardSize(size_, out_->BoardSize)) badSize_ = true;
+  }
+
+  // The first RE value that holds more than spaces gives the result (a space that is the second
+  // byte of a double-byte character is none).
+  void Result(const char* v, std::size_t n) {
+    if (resultSeen_) return;
+    if (HasHighByte(v, n)) NeedCharset();
+    Head h;
+    for (std::size_t i = 0; i < n && h.Length < 3; ++i) {
+      if (leadBytes_ && charset_.IsLeadByte(static_cast<unsigned char>(v[i])) && i + 1 < n) {
+        h.Add(v[i]);
+        h.Add(v[++i]);
+      } else if (v[i] != ' ') {
+        h.Add(v[i]);
+      }
+    }
+    if (h.Length == 0) return;
+    resultSeen_ = true;
+    if (static_cast<unsigned char>(h.Bytes[0]) >= 0x80) NeedCharset();
+    out_->Result = ClassifyResult(std::string_view(h.Bytes, h.Length), charset_.Kind);
+  }
+
+  // From after the game's "(" to the first ")" after it, or the end of the bytes.
+  void ReadMainLine() {
+    const char* ident = nullptr;
+    std::size_t identLength = 0;
+    bool identEnded = false;  // a blank followed it: a letter now begins another
+    bool inNode = false;      // properties go to the node begun last
+    bool afterValue = false;  // a "[" adds a value to the property read last
+    Classified property;
+    while (p_ != end_) {
+      const char c = *p_;
+      switch (ByteKinds[static_cast<unsigned char>(c)]) {
+        case Byte::Letter:
+          if (identLength == 0 || identEnded) {
+            ident = p_;
+            identLength = 0;
+            identEnded = false;
+          }
+          ++identLength;
+          afterValue = false;
+          ++p_;
+          break;
+        case Byte::Blank:
+          identEnded = identLength > 0;
+          ++p_;
+          break;
+        case Byte::Value: {
+          // A value that belongs to no property is read past.
+          const bool bare = identLength == 0 && !afterValue;
+          bool first = false;
+          if (identLength > 0) {
+            if (!inNode) StartNode();
+            inNode = true;
+            property = ClassifyIdentifier(ident, identLength);
+            first = true;
+          }
+          identLength = 0;
+          ++p_;
+          if (!Value(bare ? Property::Other : property.Kind, property.Color, first)) return;
+          if (!bare) afterValue = true;
+          break;
+        }
+        case Byte::TreeStart:
+          identLength = 0;
+          afterValue = false;
+          inNode = false;
+          ++depth_;
+          ++p_;
+          break;
+        case Byte::TreeEnd:
+          ++p_;
+          --depth_;
+          return;
+        case Byte::Node:
+          identLength = 0;
+          afterValue = false;
+          StartNode();
+          inNode = true;
+          ++p_;
+          // The nodes that most files write, ";B[pd]" one after the other, at once.
+          if (MoveRun(property)) afterValue = true;
+          break;
+        case Byte::Other:
+          identLength = 0;  // any other byte ends an identifier
+          ++p_;
+          break;
+      }
+    }
+  }
+
+  // From p_ just after a node's ";": the nodes of the form "B[pd]" or "W[pd]" that follow one
+  // another (line breaks between them), each a node of its own with its move. Leaves p_ after
+  // the last value and property at its move (true), or where the first node stops being of the
+  // form (false: p_ unchanged). The state of the read is kept in locals meanwhile: the stores
+  // of the colours would otherwise make every member be read again after each.
+  bool MoveRun(Classified& property) {
+    const char* p = p_;
+    const char* const end = end_;
+    if (end - p < 5 || !IsMoveNode(p)) return false;
+    RecordOpening& out = *out_;
+    Int16* const xs = out.MoveX.data();
+    Int16* const ys = out.MoveY.data();
+    std::int8_t* const colors = out.MoveColor.data();
+    int moves = moves_;
+    int reach = reach_;
+    const int keep = keep_;
+    bool tooMany = tooManyMoves_;
+    std::int8_t color = Empty;
+    int base = moves;  // the moves before the node in hand
+    for (;;) {
+      base = moves;
+      color = static_cast<std::int8_t>(p[0] == 'B' ? Black : White);
+      if (tooMany || moves >= MaxMoves) {
+        tooMany = true;
+      } else if (++moves <= keep) {
+        if (moves == 1 || ig1_) {
+          moves_ = moves;
+          reach_ = reach;
+          KeepMove(color, p + 2, 2);
+          reach = reach_;
+        } else {
+          // Two letters: a..s a line, t a pass, any other letter no line (as LetterPairMove).
+          const int x = PairLines[static_cast<unsigned char>(p[2])];
+          const int y = PairLines[static_cast<unsigned char>(p[3])];
+          const auto k = static_cast<std::size_t>(moves);
+          int least = 0;
+          if (x == 0 || y == 0) {
+            xs[k] = 1;
+            ys[k] = 0;
+          } else {
+            xs[k] = static_cast<Int16>(x);
+            ys[k] = static_cast<Int16>(y);
+            least = x > y ? x : y;
+          }
+          colors[k] = color;
+          for (; reach < least; ++reach) firstBeyond_[static_cast<std::size_t>(reach)] = moves;
+        }
+      }
+      const char* next = p + 5;
+      while (next != end && (*next == '\n' || *next == '\r')) ++next;
+      if (end - next >= 6 && *next == ';' && IsMoveNode(next + 1)) {
+        p = next + 1;
+        continue;
+      }
+      p += 5;
+      break;
+    }
+    moves_ = moves;
+    nodeBase_ = base;
+    reach_ = reach;
+    tooManyMoves_ = tooMany;
+    p_ = p;
+    property = {Property::Move, color};
+    return true;
+  }
+
+  static bool IsMoveNode(const char* p) {
+    return (p[0] == 'B' || p[0] == 'W') && p[1] == '[' && IsLetter(p[2]) && IsLetter(p[3]) &&
+           p[4] == ']';
+  }
+
+  // Passes over the rest of the game tree: only its values and parentheses count.
+  void SkipRestOfGame() {
+    while (p_ != end_) {
+      const char c = *p_++;
+      if (c == '[') {
+        if (!Value(Property::Other, Empty, false)) return;
+      } else if (c == '(') {
+        ++depth_;
+      } else if (c == ')') {
+        if (--depth_ == 0) return;
+      }
+    }
+  }
+
+  // DecodeMoves's cut, with the board size that the read left: the first kept move that is
+  // neither a pass nor a point of the board ends the record before it. A failed read keeps no
+  // moves and no setup.
+  void FinishGame(RecordOpening& out) {
+    if (tooManyMoves_ || tooManySetupStones_ || badSize_) {
+      out.Failed = true;
+      out.MoveCount = 0;
+      out.Setup.clear();
+      return;
+    }
+    const int kept = std::min(moves_, keep_);
+    const int count =
+        reach_ > out.BoardSize ? firstBeyond_[static_cast<std::size_t>(out.BoardSize)] - 1 : kept;
+    out.MoveCount = static_cast<Int16>(count);
+    while (!out.Setup.empty() && out.Setup.back().AfterMove > count) out.Setup.pop_back();
+    if (!out.Setup.empty()) SettleSetup(out.Setup);
+  }
+
+  // The stones set up at one moment as a set, as ReadGameLine settles them: the last word on
+  // each point counts, and they stand Black's, White's, then the points emptied.
+  void SettleSetup(std::vector<SetupStone>& setup) {
+    settled_.clear();
+    for (std::size_t from = 0; from < setup.size();) {
+      std::size_t to = from;
+      while (to < setup.size() && setup[to].AfterMove == setup[from].AfterMove) ++to;
+      // From the last stone back: the first seen of a point is its last word.
+      if (++stamp_ == 0) {
+        seen_.fill(0);
+        stamp_ = 1;
+      }
+      last_.assign(to - from, false);
+      for (std::size_t i = to; i > from; --i) {
+        const SetupStone& stone = setup[i - 1];
+        std::uint32_t& mark = seen_[static_cast<std::size_t>(stone.X * GridSpan + stone.Y)];
+        if (mark == stamp_) continue;
+        mark = stamp_;
+        last_[i - 1 - from] = true;
+      }
+      for (const int colour : {Black, White, Empty})
+        for (std::size_t i = from; i < to; ++i)
+          if (last_[i - from] && setup[i].Color == colour) settled_.push_back(setup[i]);
+      from = to;
+    }
+    setup.swap(settled_);
+  }
+
+  std::string_view all_;
+  ByteOrderMark mark_;
+  const char* p_;
+  const char* end_;
+  int keep_;
+  int depth_ = 0;
+  int games_ = 0;
+  bool ranOut_ = false;
+  bool charsetKnown_ = false;
+  bool leadBytes_ = false;
+  RecordCharset charset_;
+  std::string value_;  // a value with escapes or double-byte characters, undone
+  // The work space of SettleSetup: the setup settled, the stones that are their point's last
+  // word, and a stamp per point.
+  std::vector<SetupStone> settled_;
+  std::vector<bool> last_;
+  std::array<std::uint32_t, GridSpan * GridSpan> seen_{};
+  std::uint32_t stamp_ = 0;
+  std::string size_;   // an SZ value without its blanks
+
+  RecordOpening* out_ = nullptr;
+  int moves_ = 0;     // the moves of the main line so far
+  int nodeBase_ = 0;  // the moves before the node being read
+  int setupStones_ = 0;
+  bool ig1_ = false;
+  bool sizeSeen_ = false;
+  bool badSize_ = false;
+  bool tooManyMoves_ = false;
+  bool tooManySetupStones_ = false;
+  bool resultSeen_ = false;
+  // Of the kept moves: the least board size that holds them all so far, and for each size s
+  // below it the first move that does not lie on s lines.
+  int reach_ = 0;
+  std::array<int, MaxBoardSize + 1> firstBeyond_{};
+};
+
+// IG1 and UGF records are rare in collections: the whole reader does them.
+void ReadLineRecordOpening(std::string_view bytes, RecordForm form, int keep, RecordOpening& out) {
+  Record record;
+  const LoadResult result =
+      ReadRecordBytes(bytes, form, std::string(), record, ReadMode::Search, ReaderContext{});
+  if (result.State != LoadResult::Status::Read) record.MoveCount = 0;
+  DecodeMoves(record);
+  OpeningOfRecord(record, result, keep, out);
 }
 
 }  // namespace
@@ -330,41 +706,80 @@ void OpeningOfRecord(const Record& record, const LoadResult& result, int keep,
                      RecordOpening& out) {
   Reset(out);
   keep = std::clamp(keep, 1, MaxMoves);
+  out.Game = result.Game;
   out.BoardSize = record.BoardSize;
   out.HandicapCount = record.HandicapCount;
   out.HandicapStones = record.HandicapStones;
   out.Failed = result.State == LoadResult::Status::Failed;
-  out.EndedNormally = result.State == LoadResult::Status::Read && !result.StreamRanOut;
   const int n = out.Failed ? 0 : std::min<int>(record.MoveCount, keep);
   for (int k = 1; k <= n; ++k) {
-    out.MoveX[static_cast<std::size_t>(k)] = record.MoveX[static_cast<std::size_t>(k)];
-    out.MoveY[static_cast<std::size_t>(k)] = record.MoveY[static_cast<std::size_t>(k)];
+    const auto i = static_cast<std::size_t>(k);
+    out.MoveX[i] = record.MoveX[i];
+    out.MoveY[i] = record.MoveY[i];
+    out.MoveColor[i] = static_cast<std::int8_t>(ColorOfMove(record, k));
   }
   out.MoveCount = static_cast<Int16>(n);
+  if (out.Failed) return;
+  for (const SetupStone& s : record.Setup) {
+    if (s.AfterMove > n) break;
+    out.Setup.push_back(s);
+  }
 }
 
-void ReadRecordOpening(std::string_view bytes, RecordForm form, int keep, RecordOpening& out) {
+OpeningFile ReadRecordOpenings(std::string_view bytes, RecordForm form, int keep,
+                               RecordOpening& scratch, OpeningVisitor& each) {
   keep = std::clamp(keep, 1, MaxMoves);
   if (form != RecordForm::SGF) {
-    // IG1 and UGF records are rare in collections: the whole reader does them.
-    Record record;
-    const LoadResult result =
-        ReadRecordBytes(bytes, form, std::string(), record, ReadMode::Search, ReaderContext{});
-    if (result.State != LoadResult::Status::Read) record.MoveCount = 0;
-    DecodeMoves(record);
-    OpeningOfRecord(record, result, keep, out);
-    return;
+    ReadLineRecordOpening(bytes, form, keep, scratch);
+    each.Game(scratch);
+    return {1, false};
   }
-  Reset(out);
-  SgfOpeningScanner scanner(bytes, keep, out);
-  const End end = scanner.Scan();
-  if (end == End::Failed) {
+  std::string decoded;  // as the reader reads: without a byte-order mark, UTF-16 as UTF-8
+  const RecordBytes in = DecodedRecordBytes(bytes, decoded);
+  if (in.Malformed) {  // UTF-16 that does not decode: no record
+    Reset(scratch);
+    scratch.Failed = true;
+    each.Game(scratch);
+    return {1, false};
+  }
+  SgfOpeningScanner scanner(in, keep);
+  while (scanner.NextGame(&scratch)) each.Game(scratch);
+  if (scanner.Games() == 0) {  // no game tree at all: an empty record, read in part
+    Reset(scratch);
+    each.Game(scratch);
+    return {1, true};
+  }
+  return {scanner.Games(), scanner.RanOut()};
+}
+
+OpeningFile ReadRecordOpening(std::string_view bytes, RecordForm form, int keep, RecordOpening& out,
+                              int game) {
+  keep = std::clamp(keep, 1, MaxMoves);
+  const auto noSuchGame = [&] {
+    Reset(out);
     out.Failed = true;
-    out.MoveCount = 0;
-    return;
+    out.Game = game;
+  };
+  if (form != RecordForm::SGF) {  // the one record of the file, as the reader reads it
+    ReadLineRecordOpening(bytes, form, keep, out);
+    return {1, false};
   }
-  out.EndedNormally = end == End::Ended;
-  CutAtFirstUnreadableMove(out, std::min(scanner.Moves(), keep));
+  std::string decoded;
+  const RecordBytes in = DecodedRecordBytes(bytes, decoded);
+  if (in.Malformed) {
+    noSuchGame();
+    return {1, false};
+  }
+  SgfOpeningScanner scanner(in, keep);
+  while (scanner.NextGame(scanner.Games() + 1 == game ? &out : nullptr)) {
+  }
+  if (scanner.Games() == 0) {  // no game tree at all: an empty record, read in part
+    Reset(out);
+    out.Game = game;
+    return {1, true};
+  }
+  if (game < 1 || game > scanner.Games()) noSuchGame();
+  return {scanner.Games(), scanner.RanOut()};
 }
 
 }  // namespace velmora

@@ -6,7 +6,7 @@
 #include "base/paths.h"
 #include "base/text.h"
 #include "core/notation.h"
-#include "records/sgf_stream.h"
+#include "records/game_line.h"
 #include "records/sgf_tree.h"
 
 namespace velmora {
@@ -108,234 +108,67 @@ Outcome ReadIg1(std::string_view bytes, const Target& t) {
   return Outcome::Ended;
 }
 
-Outcome ReadUgf(std::string_view bytes, const Target& t) {
+// One game of an SGF collection, read through the collection's tree. The tree is kept in the
+// views when the record is read to be shown.
+Outcome ReadSgf(std::string_view bytes, const Target& t, const RecordCharset& charset, int game,
+                bool keepTree, LoadResult& result) {
+  SgfTree tree;
+  const SgfParse parse = ParseSgfTree(bytes, charset, tree);
+  result.GameCount = GameCount(tree);
+  result.Game = game;
+  GameTexts texts;
+  if (t.FillViews) texts.Lines = &t.Views->InformationList;
+  if (t.Views != nullptr) texts.Info = &t.Views->GameInfo;
+  GameLine line = ReadGameLine(tree, game, t.Read, texts);
+  if (result.GameCount == 0) return Outcome::RanOut;  // no game tree at all: no record
+  if (!line.Found) {
+    t.Fail(LoadResult::Failure::NoSuchGame);
+    return Outcome::Failed;
+  }
+  if (line.TooManyMoves) {
+    t.Fail(LoadResult::Failure::TooManyMoves);
+    return Outcome::Failed;
+  }
+  if (line.TooManySetupStones) {
+    t.Fail(LoadResult::Failure::TooManySetupStones);
+    return Outcome::Failed;
+  }
+  if (line.BadBoardSize) {
+    t.Fail(LoadResult::Failure::BoardSize);
+    return Outcome::Failed;
+  }
+  if (keepTree) t.Views->Tree = BindGameLine(std::move(tree), t.Read, game, std::move(line));
+  return parse.RanOut ? Outcome::RanOut : Outcome::Ended;
+}
+
+// A UGF record: header lines up to "[Data]", then a move a line ("QD,B1,1,0": the point, the
+// colour with a number, the move number, the time) up to the next section ("[ReviewNode]",
+// "[Figure]", ...), which holds no moves. A line without its colour field is a move of the
+// colour after the last.
+Outcome ReadUgf(std::string_view bytes, const Target& t, LoadResult& result) {
   LineCursor lines(bytes);
   std::string_view dataLine;
   if (!ReadHeader(lines, t, dataLine, [](std::string_view l) { return l == "[Data]"; }))
     return Outcome::Ended;
   std::string_view line;
+  Int16 color = t.Read.HandicapStones.empty() ? Black : White;
   while (lines.Next(line)) {
+    if (!line.empty() && line[0] == '[') {  // the next section: a review, comments, figures
+      result.SkippedSection = line;
+      break;
+    }
     if (!t.AddMove(line.substr(0, 2))) return Outcome::Failed;
+    const std::size_t comma = line.find(',');
+    if (comma != std::string_view::npos && comma + 1 < line.size()) {
+      const char c = line[comma + 1];
+      if (c == 'B' || c == 'b') color = Black;
+      if (c == 'W' || c == 'w') color = White;
+    }
+    t.Read.MoveColor[static_cast<std::size_t>(t.Read.MoveCount)] = static_cast<std::int8_t>(color);
+    color = static_cast<Int16>(-color);
   }
   return Outcome::Ended;
 }
-
-// The identifiers the reader acts on; Other is any identifier it ignores.
-enum class Prop : std::uint8_t { None, B, W, SZ, GameInfo, RE, C, AB, Other };
-
-struct PropName {
-  char Name[2];
-  Prop Id;
-  int Info;  // index into GameInfo for Prop::GameInfo
-};
-constexpr PropName KnownProps[] = {
-    {{'B', 0}, Prop::B, 0},     {{'W', 0}, Prop::W, 0},     {{'S', 'Z'}, Prop::SZ, 0},
-    {{'R', 'E'}, Prop::RE, 0},  {{'C', 0}, Prop::C, 0},     {{'A', 'B'}, Prop::AB, 0},
-    {{'G', 'N'}, Prop::GameInfo, GN}, {{'G', 'C'}, Prop::GameInfo, GC},
-    {{'D', 'T'}, Prop::GameInfo, DT}, {{'P', 'C'}, Prop::GameInfo, PC},
-    {{'P', 'B'}, Prop::GameInfo, PB}, {{'B', 'R'}, Prop::GameInfo, BR},
-    {{'P', 'W'}, Prop::GameInfo, PW}, {{'W', 'R'}, Prop::GameInfo, WR},
-    {{'K', 'M'}, Prop::GameInfo, KM}};
-
-struct PropRef {
-  Prop Id = Prop::None;
-  int Info = 0;
-};
-
-PropRef Classify(const char* ident, int length) {
-  if (length == 0) return {};
-  if (length > 2) return {Prop::Other, 0};
-  const char second = length == 2 ? ident[1] : '\0';
-  for (const PropName& p : KnownProps) {
-    if (p.Name[0] == ident[0] && p.Name[1] == second) return {p.Id, p.Info};
-  }
-  return {Prop::Other, 0};
-}
-
-// Texts keep their spaces: names, comments, places, events, results. Moves, the size, points
-// and numbers drop them, which guards against padding.
-bool IsText(const PropRef& prop) {
-  return prop.Id == Prop::RE || prop.Id == Prop::C ||
-         (prop.Id == Prop::GameInfo && prop.Info != KM);
-}
-
-// The property's lines in the information list.
-InformationKind LineOf(const PropRef& prop) {
-  switch (prop.Id) {
-    case Prop::SZ:
-      return InformationKind::SZ;
-    case Prop::RE:
-      return InformationKind::RE;
-    case Prop::C:
-      return InformationKind::C;
-    default:
-      break;
-  }
-  return static_cast<InformationKind>(static_cast<int>(InformationKind::GN) + prop.Info);
-}
-
-class SgfReader {
- public:
-  SgfReader(std::string_view bytes, const Target& t, const RecordCharset& charset)
-      : stream_(bytes), t_(t), charset_(charset),
-        leadBytes_(charset.Kind == CharsetKind::ShiftJis || charset.Kind == CharsetKind::DoubleByte) {}
-
-  Outcome Read() {
-    PropRef last;
-    for (;;) {
-      // The identifier: everything up to "[", less "[", ";", "(", LF and the letters a..z.
-      char ident[2] = {0, 0};
-      int length = 0;
-      char c;
-      // A move as most files write it, ";B[" or ";W[" (after an optional line feed): the
-      // identifier at once.
-      if (FastMoveIdentifier(ident)) {
-        length = 1;
-      } else {
-        for (;;) {
-          if (!stream_.Next(c)) return Outcome::RanOut;
-          if (c == ')') return Outcome::Ended;
-          if (c == '[') break;
-          if (c == ';' || c == '(' || c == '\n' || (c >= 'a' && c <= 'z')) continue;
-          if (length < 2) ident[length] = c;
-          if (length < 3) ++length;
-        }
-      }
-      PropRef prop = Classify(ident, length);
-      // A value right after a value belongs to the last identifier, when it is not empty.
-      const PropRef& candidate = prop.Id == Prop::None ? last : prop;
-      bool nonEmpty = false;
-      if (!ReadValue(Wanted(candidate.Id), candidate, nonEmpty)) return Outcome::RanOut;
-      if (prop.Id == Prop::None) {
-        if (!nonEmpty) continue;
-        prop = last;
-      } else {
-        last = prop;
-      }
-      if (!Act(prop)) return Outcome::Failed;
-    }
-  }
-
- private:
-  bool FastMoveIdentifier(char ident[2]) {
-    const char* p = stream_.Position();
-    std::size_t left = stream_.Left();
-    std::size_t skip = 0;
-    if (left > 0 && *p == '\n') skip = 1;
-    if (left < skip + 3 || p[skip] != ';' || (p[skip + 1] != 'B' && p[skip + 1] != 'W') ||
-        p[skip + 2] != '[')
-      return false;
-    ident[0] = p[skip + 1];
-    stream_.Skip(skip + 3);
-    return true;
-  }
-
-  // Whether the value of a property is needed; with no views only the record variables count.
-  bool Wanted(Prop id) const {
-    switch (id) {
-      case Prop::B:
-      case Prop::W:
-      case Prop::SZ:
-      case Prop::AB:
-        return true;
-      case Prop::GameInfo:
-        return t_.Views != nullptr;
-      case Prop::RE:
-      case Prop::C:
-        return t_.FillViews;
-      case Prop::None:
-      case Prop::Other:
-        break;
-    }
-    return false;
-  }
-
-  // Everything after "[" up to the "]" that ends the value, less the spaces unless the value is
-  // a text (names, comments, places keep theirs; moves, sizes and points drop them). A "\"
-  // makes the next character literal and is dropped; the lead byte of a double-byte character
-  // takes the byte after it whole, so that byte is never "]" or "\".
-  bool ReadValue(bool keep, const PropRef& prop, bool& nonEmpty) {
-    value_.clear();
-    read_ = {};
-    // Most values (every move) hold no "\", CR, space or double-byte character: then the value
-    // is the bytes up to the next "]", taken at once. A text may hold spaces.
-    if (!leadBytes_) {
-      const char* from = stream_.Position();
-      const void* close = std::memchr(from, ']', stream_.Left());
-      if (close != nullptr) {
-        const char* to = static_cast<const char*>(close);
-        const char* q = from;
-        while (q != to && *q != '\\' && *q != '\r' && *q != ' ') ++q;
-        if (q != to && *q == ' ' && IsText(prop)) {
-          while (q != to && *q != '\\' && *q != '\r') ++q;
-        }
-        if (q == to) {
-          nonEmpty = to != from;
-          read_ = std::string_view(from, static_cast<std::size_t>(to - from));
-          stream_.Skip(static_cast<std::size_t>(to - from) + 1);
-          return true;
-        }
-      }
-    }
-    const bool text = IsText(prop);
-    char c;
-    for (;;) {
-      if (!stream_.Next(c)) return false;
-      if (c == ']') {
-        read_ = value_;
-        return true;
-      }
-      if (c == ' ' && !text) continue;
-      if (c == '\\' && !stream_.Next(c)) return false;
-      nonEmpty = true;
-      if (keep) value_ += c;
-      if (leadBytes_ && charset_.IsLeadByte(static_cast<unsigned char>(c))) {
-        if (!stream_.Next(c)) return false;
-        if (keep) value_ += c;
-      }
-    }
-  }
-
-  void AddInformationLine(const PropRef& prop) {
-    if (t_.FillViews) t_.Views->InformationList.Add(LineOf(prop), read_);
-  }
-
-  bool Act(const PropRef& prop) {
-    switch (prop.Id) {
-      case Prop::B:
-      case Prop::W:
-        // An empty value is the usual way to write a pass.
-        return t_.AddMove(read_.empty() ? std::string_view("tt") : std::string_view(read_));
-      case Prop::SZ:
-        AddInformationLine(prop);
-        return read_.empty() || t_.SetBoardSize(read_);
-      case Prop::GameInfo:
-        AddInformationLine(prop);
-        if (t_.Views != nullptr && !read_.empty()) t_.Views->GameInfo[prop.Info] = read_;
-        return true;
-      case Prop::RE:
-        AddInformationLine(prop);
-        return true;
-      case Prop::C:  // the comment list is the C lines of the information list
-        AddInformationLine(prop);
-        return true;
-      case Prop::AB:
-        t_.Read.HandicapStones += read_;
-        return true;
-      case Prop::None:
-      case Prop::Other:
-        break;
-    }
-    return true;
-  }
-
-  SgfStream stream_;
-  const Target& t_;
-  const RecordCharset& charset_;
-  bool leadBytes_;     // the charset has double-byte characters
-  std::string value_;  // reused for every value of the record that must be rebuilt
-  std::string_view read_;  // the value just read: in the bytes, or in value_
-};
 
 struct StandardSet {
   Int16 Size;
@@ -413,32 +246,30 @@ void StartViews(RecordViews& views, std::string_view bytes, RecordForm form, Rea
         bytes.size());
 }
 
-// The game tree of an SGF record read to be shown, bound to the moves just read.
-void KeepGameTree(std::string_view bytes, const Record& record, RecordViews& views) {
-  SgfTree tree;
-  ParseSgfTree(bytes, views.Charset, tree);
-  if (tree.Empty()) return;  // no game tree in the file at all
-  views.Tree = BindRecordTree(std::move(tree), record);
-}
-
 }  // namespace
 
 LoadResult ReadRecordBytes(std::string_view bytes, RecordForm form, const std::string& fileName,
                            Record& record, ReadMode mode, const ReaderContext& context) {
+  // A byte-order mark goes, and UTF-16 is read as UTF-8: every step below sees those bytes.
+  std::string decoded;
+  const RecordBytes in = DecodedRecordBytes(bytes, decoded);
+  bytes = in.Bytes;
   RecordViews* views = context.Views;
   LoadResult result;
   const Target t{fileName, record, views, views != nullptr && !context.SearchActive, result.Why};
   RecordCharset charset;
   if (form == RecordForm::SGF) {
-    charset = DetectSgfCharset(bytes);
+    charset = DetectSgfCharset(bytes, in.Mark);
   } else if (views != nullptr) {
-    charset = DetectLineRecordCharset(bytes);
+    charset = DetectLineRecordCharset(bytes, in.Mark);
   }
   if (views != nullptr) StartViews(*views, bytes, form, mode, charset, t.FillViews);
   if (context.Hooks != nullptr) context.Hooks->ShowRecordList();
   record.BoardSize = MaxBoardSize;
   record.HandicapCount = 0;
   record.HandicapStones.clear();
+  record.Setup.clear();
+  record.FirstPlayer = Empty;
   record.MoveCount = 0;
   if (t.FillViews) views->InformationList.Add(InformationKind::FileName, fileName);
 
@@ -448,11 +279,28 @@ LoadResult ReadRecordBytes(std::string_view bytes, RecordForm form, const std::s
       outcome = ReadIg1(bytes, t);
       break;
     case RecordForm::UGF:
-      outcome = ReadUgf(bytes, t);
+      outcome = ReadUgf(bytes, t, result);
       break;
     case RecordForm::SGF:
-      outcome = SgfReader(bytes, t, charset).Read();
+      outcome = ReadSgf(bytes, t, charset, context.Game, mode == ReadMode::Board && t.FillViews,
+                        result);
       break;
+  }
+  if (in.Malformed) {  // UTF-16 that does not decode: no record, whatever the form
+    t.Fail(LoadResult::Failure::Malformed);
+    outcome = Outcome::Failed;
+  }
+  if (form != RecordForm::SGF && outcome != Outcome::Failed) {
+    result.GameCount = 1;
+    if (form == RecordForm::IG1) AlternateMoveColors(record);
+  }
+  // A move that DecodeMoves cannot read ends the record there: said, so that no caller takes
+  // the moves before it for the whole record.
+  if (outcome != Outcome::Failed) {
+    if (const int k = FirstUnreadableMove(record); k != 0) {
+      result.UnreadableMove = static_cast<Int16>(k);
+      result.UnreadableText = record.MoveText[static_cast<std::size_t>(k)].View();
+    }
   }
 
   switch (outcome) {
@@ -463,13 +311,11 @@ LoadResult ReadRecordBytes(std::string_view bytes, RecordForm form, const std::s
       result.StreamRanOut = true;
       break;
     case Outcome::Failed:
-      record.MoveCount = 0;
+      record.MoveCount = 0;  // an empty record: nothing set up on the way either
+      record.Setup.clear();
       result.State = LoadResult::Status::Failed;
       break;
   }
-  if (form == RecordForm::SGF && mode == ReadMode::Board && t.FillViews &&
-      outcome != Outcome::Failed)
-    KeepGameTree(bytes, record, *views);
   return result;
 }
 
@@ -480,6 +326,10 @@ Unusable WhyUnusable(const LoadResult& result, const Record& record) {
         return Unusable::TooManyMoves;
       case LoadResult::Failure::BoardSize:
         return Unusable::BoardSize;
+      case LoadResult::Failure::TooManySetupStones:
+        return Unusable::TooManySetupStones;
+      case LoadResult::Failure::NoSuchGame:
+        return Unusable::NoSuchGame;
       case LoadResult::Failure::None:
       case LoadResult::Failure::Malformed:
         break;

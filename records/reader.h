@@ -49,6 +49,7 @@ struct ReaderContext {
   ReaderHooks* Hooks = nullptr;  // null: no window effects
   bool SearchActive = false;     // a search run is in progress: the views are emptied, not filled
   std::string* Buffer = nullptr; // optional storage reused from file to file
+  int Game = 1;                  // the game of a collection to read, 1 for the first
 };
 
 struct LoadResult {
@@ -60,16 +61,32 @@ struct LoadResult {
   };
   Status State = Status::Read;
   // Why a read Failed.
-  enum class Failure { None, TooManyMoves, BoardSize, Malformed };
+  enum class Failure { None, TooManyMoves, BoardSize, Malformed, TooManySetupStones, NoSuchGame };
   Failure Why = Failure::None;
-  // SGF only: the stream ended before its ")". The moves read so far stay, but the record did
-  // not end normally, so the closing steps (window placement, dialog folder) were skipped.
+  // SGF only: the file ends inside a game tree or a value (of any game of the collection). The
+  // moves read so far stay, but the record did not end normally, so the closing steps (window
+  // placement, dialog folder) were skipped.
   bool StreamRanOut = false;
+  // A move that cannot be read (a point off the board, a text of no notation) ends the record
+  // before it: its number (0 when every move was read) and its text as the file writes it.
+  Int16 UnreadableMove = 0;
+  std::string UnreadableText;
+  // UGF: the first line of the sections after the moves ("[ReviewNode]"), which are not read;
+  // empty when there are none.
+  std::string SkippedSection;
+  // SGF: the game trees in the file, and the one read (ReaderContext::Game). Other forms: 1.
+  int GameCount = 0;
+  int Game = 1;
   FileError Error;
+
+  // The record holds only part of what the file has: the file ends early or a move cannot be
+  // read. A window and the command line say so; a save does not overwrite the file.
+  bool ReadInPart() const { return State == Status::Read && (StreamRanOut || UnreadableMove != 0); }
 };
 
-// Reads fileName into the record's move texts, move count, board size, handicap count and
-// handicap stones; MoveX and MoveY are DecodeMoves's. Fills the views unless SearchActive; with no
+// Reads fileName into the record's move texts, colours, move count, board size, handicap count,
+// handicap stones and setup; MoveX and MoveY are DecodeMoves's, which ends the record before
+// the move that UnreadableMove names. Fills the views unless SearchActive; with no
 // views the read touches nothing but the record and allocates nothing per move. On Failed the
 // move count is 0 (and the board size 19 when the size itself was wrong); what was put into
 // the views and the record before the failure stays.
@@ -88,7 +105,7 @@ bool TakeBoardSize(std::string_view text, Int16& boardSize);
 // moves than a record holds, a board size outside 2..19, or no record in the file (any other
 // failed read, or an SGF stream that ends before its first move). An SGF stream that ends early
 // after some moves is a record read in part, which can be shown.
-enum class Unusable { None, TooManyMoves, BoardSize, NotARecord };
+enum class Unusable { None, TooManyMoves, BoardSize, NotARecord, TooManySetupStones, NoSuchGame };
 Unusable WhyUnusable(const LoadResult& result, const Record& record);
 
 // The standard handicap stones for count stones on a board of size lines; 0 empties the list,

@@ -1,76 +1,17 @@
 #include "records/record_tree.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "core/notation.h"
+#include "records/game_line.h"
 
 namespace velmora {
 
 namespace {
 
-// The move text the reader makes of a B or W value: spaces and line breaks (CR LF, CR) left
-// out, a lone LF kept, cut at three bytes. Empty when nothing is left.
-std::string MoveTextOf(std::string_view value) {
-  std::string text;
-  for (std::size_t i = 0; i < value.size() && text.size() < 3; ++i) {
-    const char c = value[i];
-    if (c == ' ') continue;
-    if (c == '\r') {
-      if (i + 1 < value.size() && value[i + 1] == '\n') ++i;
-      continue;
-    }
-    text += c;
-  }
-  return text;
-}
-
 bool IsMoveIdentifier(std::string_view identifier) {
   return IdentifierIs(identifier, "B") || IdentifierIs(identifier, "W");
-}
-
-struct MainLine {
-  std::size_t Root = NoNode;
-  std::size_t Leaf = NoNode;
-  std::vector<TreeMove> Moves;
-  std::vector<MoveTextCell> Texts;
-  bool TooMany = false;  // more moves than a record holds
-};
-
-// The first game tree's main line: its first node, then the first variation at every fork, up
-// to the first ")". As the reader does, every value of B or W is a move, a value after the
-// first only when it is not empty.
-MainLine WalkMainLine(const SgfTree& tree) {
-  MainLine line;
-  std::size_t previous = NoNode;
-  bool moveProperty = false;
-  bool firstValue = false;
-  for (std::size_t at = 0; at < tree.Size();) {
-    const SgfToken t = tree.At(at);
-    if (t.Kind == SgfTokenKind::TreeEnd) break;
-    if (t.Kind == SgfTokenKind::Node) {
-      previous = line.Leaf;
-      line.Leaf = at;
-      if (line.Root == NoNode) line.Root = at;
-    } else if (t.Kind == SgfTokenKind::Identifier) {
-      moveProperty = IsMoveIdentifier(t.Text);
-      firstValue = true;
-    } else if (t.Kind == SgfTokenKind::Value && moveProperty) {
-      const std::string text = MoveTextOf(t.Text);
-      if (firstValue || !text.empty()) {
-        if (line.Moves.size() == MaxMoves) {
-          line.TooMany = true;
-          break;
-        }
-        line.Moves.push_back({line.Leaf, previous});
-        MoveTextCell cell;
-        cell.Assign(text.empty() ? std::string_view("tt") : std::string_view(text));  // a pass
-        line.Texts.push_back(cell);
-      }
-      firstValue = false;
-    }
-    at = t.Next;
-  }
-  return line;
 }
 
 // Where the properties of the node at offset end: the offset of the next token that is not
@@ -100,15 +41,37 @@ std::size_t CloserOf(const SgfTree& tree, std::size_t at) {
   return at;
 }
 
-// Nodes for moves from..to of record (an empty node when there are none), in the replay's
-// colours: Black first, White first after handicap stones.
-void AppendMoveNodes(SgfTree& out, const Record& record, int from, int to) {
-  if (from > to) out.StartNode();
-  const bool blackFirst = record.HandicapStones.empty();
+bool IsSetupIdentifier(std::string_view identifier) {
+  return IdentifierIs(identifier, "AB") || IdentifierIs(identifier, "AW") ||
+         IdentifierIs(identifier, "AE");
+}
+
+// Copies the stones that the node at offset sets up (AB, AW, AE with their values).
+void AppendSetup(SgfTree& out, const SgfTree& tree, std::size_t node) {
+  bool copying = false;
+  std::size_t at = tree.At(node).Next;
+  while (at < tree.Size()) {
+    const SgfToken t = tree.At(at);
+    if (t.Kind != SgfTokenKind::Identifier && t.Kind != SgfTokenKind::Value) break;
+    if (t.Kind == SgfTokenKind::Identifier) copying = IsSetupIdentifier(t.Text);
+    if (copying) out.AppendTokens(tree, at, t.Next);
+    at = t.Next;
+  }
+}
+
+// Nodes for moves from..to of record (an empty node when there are none), in their colours.
+// The first node sets up what the node at setupNode of tree sets up, when one is given.
+void AppendMoveNodes(SgfTree& out, const Record& record, int from, int to,
+                     const SgfTree* tree = nullptr, std::size_t setupNode = NoNode) {
+  if (from > to) {
+    out.StartNode();
+    if (tree != nullptr && setupNode != NoNode) AppendSetup(out, *tree, setupNode);
+  }
   for (int k = from; k <= to; ++k) {
     const auto kk = static_cast<std::size_t>(k);
     out.StartNode();
-    out.AddIdentifier(((k % 2 == 1) == blackFirst) ? "B" : "W");
+    if (k == from && tree != nullptr && setupNode != NoNode) AppendSetup(out, *tree, setupNode);
+    out.AddIdentifier(ColorOfMove(record, k) == Black ? "B" : "W");
     if (record.MoveY[kk] == 0) {
       out.AddValue("tt");
     } else {
@@ -116,20 +79,6 @@ void AppendMoveNodes(SgfTree& out, const Record& record, int from, int to) {
       out.AddValue(std::string_view(pair.data(), pair.size()));
     }
   }
-}
-
-// True when the main line from offset on sets the board size or adds stones, which the record
-// takes from the main line wherever they stand.
-bool SetsUpFrom(const SgfTree& tree, std::size_t at) {
-  while (at < tree.Size()) {
-    const SgfToken t = tree.At(at);
-    if (t.Kind == SgfTokenKind::TreeEnd) return false;
-    if (t.Kind == SgfTokenKind::Identifier &&
-        (IdentifierIs(t.Text, "SZ") || IdentifierIs(t.Text, "AB")))
-      return true;
-    at = t.Next;
-  }
-  return false;
 }
 
 // Copies the properties of the node at offset that are moves (or that are not).
@@ -145,22 +94,16 @@ void AppendProperties(SgfTree& out, const SgfTree& tree, std::size_t node, bool 
 
 }  // namespace
 
-RecordTree BindRecordTree(SgfTree tree, const Record& read) {
-  RecordTree bound;
-  bound.Tree = std::move(tree);
-  bound.AsRead = read;
-  MainLine line = WalkMainLine(bound.Tree);
-  bound.Root = line.Root;
-  bound.Leaf = line.Leaf;
-  bool same = line.Root != NoNode && !line.TooMany &&
-              static_cast<int>(line.Moves.size()) == read.MoveCount;
+RecordTree BindRecordTree(SgfTree tree, const Record& read, int game) {
+  auto walked = std::make_unique<Record>();
+  GameLine line = ReadGameLine(tree, game, *walked, GameTexts{});
+  bool same = static_cast<int>(line.Moves.size()) >= read.MoveCount;
   for (int k = 1; same && k <= read.MoveCount; ++k) {
     const auto kk = static_cast<std::size_t>(k);
-    same = line.Texts[kk - 1].View() == read.MoveText[kk].View();
+    same = walked->MoveText[kk].View() == read.MoveText[kk].View();
   }
-  bound.InStep = same;
-  if (same) bound.Moves = std::move(line.Moves);
-  return bound;
+  if (!same) line.Found = false;
+  return BindGameLine(std::move(tree), read, game, std::move(line));
 }
 
 int FirstChangedMove(const RecordTree& tree, const Record& record) {
@@ -223,9 +166,6 @@ std::optional<SgfTree> GraftRecord(const RecordTree& bound, const Record& record
   const TreeMove& move = moves[static_cast<std::size_t>(changed - 1)];
   int first = changed;  // the first move of that node
   while (first > 1 && moves[static_cast<std::size_t>(first - 2)].Node == move.Node) --first;
-  // The old line leaves the main line: the record would lose a size or stones set there.
-  if (SetsUpFrom(tree, move.Parent == NoNode ? EndOfProperties(tree, move.Node) : move.Node))
-    return std::nullopt;
   if (move.Parent == NoNode) {
     // The root holds the move: it keeps its other properties, and its moves go down with the
     // old continuation.
@@ -248,7 +188,8 @@ std::optional<SgfTree> GraftRecord(const RecordTree& bound, const Record& record
   const std::size_t at = EndOfProperties(tree, move.Parent);
   out.AppendTokens(tree, 0, at);
   out.OpenTree();
-  AppendMoveNodes(out, record, first, record.MoveCount);
+  // The stones that the old node set up stand before its move: the new line keeps them.
+  AppendMoveNodes(out, record, first, record.MoveCount, &tree, move.Node);
   out.CloseTree();
   if (at < tree.Size() && tree.At(at).Kind == SgfTokenKind::TreeStart) {
     // The parent's variations follow the new one.
@@ -264,12 +205,11 @@ std::optional<SgfTree> GraftRecord(const RecordTree& bound, const Record& record
   return out;
 }
 
-RecordTree RebindAfterSave(SgfTree tree, const Record& saved) {
-  const MainLine line = WalkMainLine(tree);
-  Record read = saved;
-  read.MoveCount = static_cast<Int16>(line.Moves.size());
-  for (std::size_t k = 1; k <= line.Texts.size(); ++k) read.MoveText[k] = line.Texts[k - 1];
-  return BindRecordTree(std::move(tree), read);
+RecordTree RebindAfterSave(SgfTree tree, const Record& saved, int game) {
+  auto read = std::make_unique<Record>(saved);
+  GameLine line = ReadGameLine(tree, game, *read, GameTexts{});
+  DecodeMoves(*read);
+  return BindGameLine(std::move(tree), *read, game, std::move(line));
 }
 
 }  // namespace velmora

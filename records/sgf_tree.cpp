@@ -298,19 +298,25 @@ bool HasNonAsciiValue(const SgfTree& tree) {
   return false;
 }
 
-std::optional<std::string_view> RootValue(const SgfTree& tree, std::string_view id) {
+std::optional<std::string_view> RootValue(const SgfTree& tree, std::string_view id, int game) {
+  int depth = 0;
+  int seen = 0;
   bool inRoot = false;
   bool wanted = false;
   for (std::size_t at = 0; at < tree.Size();) {
     const SgfToken t = tree.At(at);
     switch (t.Kind) {
       case SgfTokenKind::TreeStart:
+        if (inRoot) return std::nullopt;
+        if (depth++ == 0) ++seen;
+        break;
       case SgfTokenKind::TreeEnd:
         if (inRoot) return std::nullopt;
+        --depth;
         break;
       case SgfTokenKind::Node:
         if (inRoot) return std::nullopt;
-        inRoot = true;
+        inRoot = seen == game;
         break;
       case SgfTokenKind::Identifier:
         wanted = inRoot && IdentifierIs(t.Text, id);
@@ -326,23 +332,32 @@ std::optional<std::string_view> RootValue(const SgfTree& tree, std::string_view 
 
 namespace {
 
-// Walks the tree and tells of each game tree's root node without CA where its properties end:
-// at(offset) before the token at that offset is copied, or at the end.
-template <typename OnToken, typename OnUndeclared>
-void VisitUndeclaredRoots(const SgfTree& tree, OnToken onToken, OnUndeclared onUndeclared) {
+// What a token of the tree is to the charset declarations.
+enum class CaPart : std::uint8_t { None, FirstValue, LaterValue };
+
+// Walks the tree: onToken(from, to, part) for each token, telling the values of a CA property
+// of a game tree's root node; onRootEnd(declared) where each root node's properties end, before
+// the token there is told, or at the end, declared telling whether the node has CA.
+template <typename OnToken, typename OnRootEnd>
+void VisitRoots(const SgfTree& tree, OnToken onToken, OnRootEnd onRootEnd) {
   std::size_t depth = 0;
   bool rootNext = false;  // the next node is a game tree's root
   bool inRoot = false;
   bool declared = false;
+  bool inCa = false;      // the values that follow are those of the root's CA
+  bool caValued = false;  // and one of them has been told
   for (std::size_t at = 0; at < tree.Size();) {
     const SgfToken t = tree.At(at);
     const bool property = t.Kind == SgfTokenKind::Identifier || t.Kind == SgfTokenKind::Value;
     if (inRoot && !property) {
-      if (!declared) onUndeclared();
+      onRootEnd(declared);
       inRoot = false;
     }
+    CaPart part = CaPart::None;
     if (t.Kind == SgfTokenKind::TreeStart) {
-      rootNext = depth == 0;
+      // A game tree that opens with a variation has no root of its own: the first node of its
+      // first variation stands for it.
+      rootNext = depth == 0 || rootNext;
       ++depth;
     } else if (t.Kind == SgfTokenKind::TreeEnd) {
       if (depth > 0) --depth;
@@ -351,29 +366,58 @@ void VisitUndeclaredRoots(const SgfTree& tree, OnToken onToken, OnUndeclared onU
       rootNext = false;
       inRoot = true;
       declared = false;
-    } else if (inRoot && t.Kind == SgfTokenKind::Identifier && IdentifierIs(t.Text, "CA")) {
-      declared = true;
+    } else if (inRoot && t.Kind == SgfTokenKind::Identifier) {
+      inCa = IdentifierIs(t.Text, "CA");
+      caValued = false;
+      declared = declared || inCa;
+    } else if (inRoot && t.Kind == SgfTokenKind::Value && inCa) {
+      part = caValued ? CaPart::LaterValue : CaPart::FirstValue;
+      caValued = true;
     }
-    onToken(at, t.Next);
+    onToken(at, t.Next, part);
     at = t.Next;
   }
-  if (inRoot && !declared) onUndeclared();
+  if (inRoot) onRootEnd(declared);
 }
 
 }  // namespace
 
 std::optional<SgfTree> WithCharsetDeclared(const SgfTree& tree, std::string_view name) {
   bool undeclared = false;
-  VisitUndeclaredRoots(tree, [](std::size_t, std::size_t) {}, [&] { undeclared = true; });
+  VisitRoots(
+      tree, [](std::size_t, std::size_t, CaPart) {},
+      [&](bool declared) { undeclared = undeclared || !declared; });
   if (!undeclared) return std::nullopt;
   SgfTree out;
   out.Reserve(tree.Size() + 64);
-  VisitUndeclaredRoots(
-      tree, [&](std::size_t from, std::size_t to) { out.AppendTokens(tree, from, to); },
-      [&] {
+  VisitRoots(
+      tree, [&](std::size_t from, std::size_t to, CaPart) { out.AppendTokens(tree, from, to); },
+      [&](bool declared) {
+        if (declared) return;
         out.AddIdentifier("CA");
         out.AddValue(name);
       });
+  return out;
+}
+
+std::optional<SgfTree> WithCharsetRedeclared(const SgfTree& tree, std::string_view name) {
+  SgfTree out;
+  out.Reserve(tree.Size() + 64);
+  VisitRoots(
+      tree,
+      [&](std::size_t from, std::size_t to, CaPart part) {
+        if (part == CaPart::None) {
+          out.AppendTokens(tree, from, to);
+        } else if (part == CaPart::FirstValue) {
+          out.AddValue(name);
+        }
+      },
+      [&](bool declared) {
+        if (declared) return;
+        out.AddIdentifier("CA");
+        out.AddValue(name);
+      });
+  if (out == tree) return std::nullopt;
   return out;
 }
 

@@ -88,11 +88,17 @@ std::string SgfText(const SgfTree& tree, const RecordCharset& charset);
 bool HasNonAsciiValue(const SgfTree& tree);
 
 // The first value of the property id (upper-case letters, as IdentifierIs takes them) in the
-// root node of the first game tree; nullopt when that node has no such property.
-std::optional<std::string_view> RootValue(const SgfTree& tree, std::string_view id);
+// root node of game tree `game` (1 for the first); nullopt when that node has no such property
+// or the tree no such game.
+std::optional<std::string_view> RootValue(const SgfTree& tree, std::string_view id, int game = 1);
 
 // The tree with CA[name] added at the end of every game tree's root node that has no CA; none
 // when every root has one.
 std::optional<SgfTree> WithCharsetDeclared(const SgfTree& tree, std::string_view name);
+
+// The tree with CA[name] as the charset of every game tree's root node: the first value of a CA
+// there becomes name, its other values go, and a root without CA gets it at the end of its
+// properties. None when the tree says so already.
+std::optional<SgfTree> WithCharsetRedeclared(const SgfTree& tree, std::string_view name);
 
 }  // namespace velmora

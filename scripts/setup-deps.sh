@@ -11,6 +11,7 @@ packages=(
   fonts-noto-cjk
   gnugo
   clang libclang-rt-14-dev
+  libuchardet-dev
   python3 xz-utils time bc
 )
 

@@ -53,8 +53,8 @@ Continuation ContinuationOf(const FileOutcome& hit, std::uint8_t symmetries) {
 
 PatternWinner WinnerOf(const FileOutcome& hit) {
   if (hit.Result == GameResult::Unknown) return PatternWinner::Unknown;
-  // Move 1 is Black's, or White's after handicap stones; the colours alternate from there.
-  const bool recordBlackPlayedFirst = (hit.FirstMove % 2 == 1) != hit.HasHandicap;
+  // The colour the record writes for the move of the pattern's first stone.
+  const bool recordBlackPlayedFirst = hit.FirstColour == Black;
   const bool recordBlackWon = hit.Result == GameResult::BlackWins;
   return recordBlackWon == recordBlackPlayedFirst ? PatternWinner::PatternBlack
                                                   : PatternWinner::PatternWhite;

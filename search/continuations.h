@@ -4,7 +4,8 @@
 // variants are), a pass, or the end of the record. Answers that the pattern's own symmetries
 // make equivalent are counted as one, under the image that comes first in (column, row) order.
 // Wins are counted for the pattern's sides: its Black is the side that played the first
-// pattern move, as the search board shows the pattern in black first.
+// pattern move (in the colour the record writes for it), as the search board shows the pattern
+// in black first.
 #pragma once
 
 #include <array>
@@ -39,8 +40,8 @@ std::uint8_t PatternSymmetries(const SearchPattern& pattern);
 Continuation ContinuationOf(const FileOutcome& hit, std::uint8_t symmetries);
 
 // Which of the pattern's sides won the hit's game. The pattern's Black played record move F
-// (FirstMove): the record's Black when F is odd in a record without handicap stones, its White
-// when F is odd in one with them.
+// (FirstMove): the record's Black when the record writes F as Black's move (FirstColour), its
+// White when it writes F as White's.
 enum class PatternWinner : std::uint8_t { Unknown, PatternBlack, PatternWhite };
 PatternWinner WinnerOf(const FileOutcome& hit);
 

@@ -6,10 +6,30 @@
 namespace velmora {
 namespace {
 
+// The symmetry field: the symmetry, and "#" and the game after the first.
+std::string SymmetryField(const HitEntry& hit) {
+  std::string field = std::to_string(hit.SearchSymmetry);
+  if (hit.Game > 1) field += "#" + std::to_string(hit.Game);
+  return field;
+}
+
 std::string Numbers(const HitEntry& hit) {
   const int third = hit.Kind == HitKind::Position ? (hit.Swapped ? 1 : 0) : hit.LastMove;
-  return std::to_string(hit.SearchSymmetry) + "," + std::to_string(hit.FirstMove) + "," +
-         std::to_string(third) + ",";
+  return SymmetryField(hit) + "," + std::to_string(hit.FirstMove) + "," + std::to_string(third) +
+         ",";
+}
+
+// "3" or "3#2": the symmetry and the game (1 when the field names none).
+bool ParseSymmetryField(std::string_view field, Int16& symmetry, int& game) {
+  const std::size_t hash = field.find('#');
+  game = 1;
+  if (hash == std::string_view::npos) return ParseInt16(field, symmetry);
+  std::int32_t g = 0;
+  if (!ParseInt16(field.substr(0, hash), symmetry) || !ParseInt32(field.substr(hash + 1), g) ||
+      g < 1)
+    return false;
+  game = g;
+  return true;
 }
 
 // Takes the field after the last comma of rest off rest (the comma included). False when
@@ -24,16 +44,18 @@ bool TakeLastField(std::string_view& rest, std::string_view& field) {
 
 HitLineProblem MissingFields() { return {HitLineProblem::Kind::MissingFields, 0, {}, HitKind::Sequence}; }
 
-// Splits "head,a,b,c" + tail into head and the numbers a, b, c.
-HitLineProblem SplitNumbers(std::string_view rest, std::string_view& head, Int16& a, Int16& b,
-                            Int16& c, HitKind kind) {
+// Splits "head,a,b,c" + tail into head and the numbers a (with its game), b, c.
+HitLineProblem SplitNumbers(std::string_view rest, std::string_view& head, Int16& a, int& game,
+                            Int16& b, Int16& c, HitKind kind) {
   std::string_view fields[3];
   for (int i = 2; i >= 0; --i) {
     if (!TakeLastField(rest, fields[i])) return MissingFields();
   }
-  Int16* values[3] = {&a, &b, &c};
-  for (int i = 0; i < 3; ++i) {
-    if (!ParseInt16(fields[i], *values[i]))
+  if (!ParseSymmetryField(fields[0], a, game))
+    return {HitLineProblem::Kind::NotDecimal, 0, std::string(fields[0]), kind};
+  Int16* values[2] = {&b, &c};
+  for (int i = 1; i < 3; ++i) {
+    if (!ParseInt16(fields[i], *values[i - 1]))
       return {HitLineProblem::Kind::NotDecimal, i, std::string(fields[i]), kind};
   }
   if (kind == HitKind::Position && c != 0 && c != 1)
@@ -56,8 +78,8 @@ std::string LongHitEntry(const HitEntry& hit) {
 }
 
 std::string PositionHitLine(const HitEntry& hit) {
-  return hit.Path + "," + std::to_string(hit.SearchSymmetry) + "," + std::to_string(hit.FirstMove) +
-         "," + (hit.Swapped ? "1" : "0");
+  return hit.Path + "," + SymmetryField(hit) + "," + std::to_string(hit.FirstMove) + "," +
+         (hit.Swapped ? "1" : "0");
 }
 
 std::string HitLineProblem::Reason() const {
@@ -87,8 +109,8 @@ HitLineProblem SplitLongHitEntry(std::string_view entry, HitEntry& hit, HitKind 
   std::string_view path;
   HitEntry parsed;
   parsed.Kind = kind;
-  HitLineProblem problem =
-      SplitNumbers(rest, path, parsed.SearchSymmetry, parsed.FirstMove, parsed.LastMove, kind);
+  HitLineProblem problem = SplitNumbers(rest, path, parsed.SearchSymmetry, parsed.Game,
+                                        parsed.FirstMove, parsed.LastMove, kind);
   if (problem) return problem;
   if (kind == HitKind::Position) {
     parsed.Swapped = parsed.LastMove == 1;

@@ -8,6 +8,10 @@
 // and "path,sym,move,swap,pattern" with the position pattern's text; its first and last move
 // are both the move after which the position matched (0 for the start position).
 //
+// A hit in a later game of a collection (game G, 2 or more) writes its symmetry field as the
+// symmetry, "#" and G ("3#2"): a line of the first game is the same as ever, and a reader that
+// knows no games refuses such a line, since its symmetry field is no number.
+//
 // Paths may contain ",", the numbers and the pattern texts never do: a long entry is split from
 // the right, so every path reads back as it was written.
 #pragma once
@@ -33,6 +37,7 @@ struct HitEntry {
                             // back unchanged; empty for a hit found by a run
   HitKind Kind = HitKind::Sequence;
   bool Swapped = false;     // a position hit with black and white exchanged
+  int Game = 1;             // the game of the file that matched, 1 for the first
 };
 
 using HitList = std::vector<HitEntry>;
@@ -42,15 +47,17 @@ std::string ShortHitEntry(const HitEntry& hit);     // as the hit list shows it
 std::string FullPathHitEntry(const HitEntry& hit);  // the path
 std::string LongHitEntry(const HitEntry& hit);      // the results-file line: ResultsLine if it has one
 
-// The line of a position hit that velmora-cli position prints: "path,sym,move,swap".
+// The line of a position hit that velmora-cli position prints: "path,sym,move,swap" (the
+// symmetry field with its game, as in the long entry).
 std::string PositionHitLine(const HitEntry& hit);
 
 // What is wrong with a long entry that does not split, for a window to say in its own words.
 struct HitLineProblem {
   enum class Kind : std::uint8_t { None, MissingFields, NotDecimal, NotSwapFlag, UnknownKind };
   Kind What = Kind::None;   // MissingFields: fewer than four comma-ended fields
-  int Field = 0;            // NotDecimal: 0 the symmetry, 1 the first move (a position hit's
-                            // move), 2 the last move (a position hit's swap)
+  int Field = 0;            // NotDecimal: 0 the symmetry (with its game, when it has one), 1
+                            // the first move (a position hit's move), 2 the last move (a
+                            // position hit's swap)
   std::string FieldText;    // NotDecimal, NotSwapFlag: the field as it stands; UnknownKind: the
                             // first line, which names a kind of results not read here
   HitKind Of = HitKind::Sequence;  // the kind of hit the line was read as

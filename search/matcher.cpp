@@ -57,8 +57,8 @@ int FollowFrom(const SearchPattern& pattern, const Moves& record, int t, int anc
 template <typename Moves>
 Int16 AllVariants(const SearchPattern& pattern, const Moves& record, Int16& searchSymmetry,
                   Int16& lastMove) {
-  // The same as MatchVariant for t = 0..7 in turn, with the anchors of all eight variants found in
-  // one pass over the record: bit t of seeks[x][y] is set when variant t anchors at (x, y).
+  // MatchVariant for t = 0..7, with the anchors of all eight variants found in one pass over the
+  // record: bit t of seeks[x][y] is set when variant t anchors at (x, y).
   std::array<std::array<std::uint8_t, GridSpan>, GridSpan> seeks{};
   for (int t = 0; t < 8; ++t) {
     const Point a = Variant(pattern, 1, t);
@@ -78,15 +78,19 @@ Int16 AllVariants(const SearchPattern& pattern, const Moves& record, Int16& sear
       if ((found & 1u) != 0) anchors[t] = i;
     }
   }
+  // Of the variants whose match succeeds, the one that starts at the earliest record move; the
+  // lowest variant among those that start at the same move.
+  int best = 0;
   for (Int16 t = 0; t < 8; ++t) {
-    searchSymmetry = t;
-    if (anchors[t] == 0) continue;
+    if (anchors[t] == 0 || (best != 0 && anchors[t] >= best)) continue;
     const int last = FollowFrom(pattern, record, t, anchors[t]);
-    if (last != 0) {
-      lastMove = static_cast<Int16>(last);
-      return static_cast<Int16>(anchors[t]);
-    }
+    if (last == 0) continue;
+    best = anchors[t];
+    searchSymmetry = t;
+    lastMove = static_cast<Int16>(last);
   }
+  if (best != 0) return static_cast<Int16>(best);
+  searchSymmetry = 7;
   return 0;
 }
 

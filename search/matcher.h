@@ -26,9 +26,10 @@ inline constexpr int AnchorLimit = 100;
 Int16 MatchVariant(const SearchPattern& pattern, const Record& record, Int16 searchSymmetry,
                    Int16& lastMove);
 
-// Tries variants 0..7 in order and stops at the first match, so a pattern that is symmetric
-// under a reflection reports the lower index. searchSymmetry is left at the matching index
-// (7 when none matched).
+// Tries variants 0..7 and takes, of those that match, the one whose match starts at the earliest
+// record move, and the lowest index among those that start there (so a pattern that is symmetric
+// under a reflection reports the lower index). Returns that move, or 0; searchSymmetry is left at
+// the matching index (7 when none matched), lastMove as MatchVariant leaves it.
 Int16 MatchAnyVariant(const SearchPattern& pattern, const Record& record, Int16& searchSymmetry,
                       Int16& lastMove);
 // The same on the opening of a record that keeps at least MatcherReach(pattern) moves.

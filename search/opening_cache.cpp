@@ -16,16 +16,23 @@ namespace {
 // A part: the header, the folder's path, then the entries in byte order of their names.
 //   "VELOPEN\n", u32 format, u32 reader version, u32 moves kept, u32 entries,
 //   u64 bytes after the header, u64 their checksum, u32 path bytes, u32 0
-// An entry:
+// An entry, a file:
 //   u32 entry bytes, u16 name bytes, name, u64 size, i64 mtime, i64 ctime, u64 inode,
-//   u64 device, u8 flags, u8 board size, i16 handicap count, u8 result, u16 moves,
-//   u16 handicap list bytes, the list, the moves packed in 9 bits each (x * 20 + y).
-// All numbers little-endian. A later format may add fields at the end of an entry.
+//   u64 device, u8 file flags, u32 games, then every game in the file's order:
+//   u8 flags, u8 board size, i16 handicap count, u8 result, u16 moves, u16 handicap list
+//   bytes, u16 setup stones, the list, the setup stones (u16 after move, u16 x + 32 y + 1024
+//   colour code: 0 emptied, 1 black, 2 white), the colours of the moves when they do not
+//   alternate (a bit a move, set for White), the moves packed in 9 bits each (x * 20 + y).
+// All numbers little-endian.
 constexpr std::string_view Magic = "VELOPEN\n";
 constexpr std::size_t HeaderBytes = 48;
-constexpr std::size_t EntryFixedBytes = 4 + 2 + 40 + 9;
-constexpr std::uint8_t FailedFlag = 1;
-constexpr std::uint8_t EndedNormallyFlag = 2;
+constexpr std::size_t EntryFixedBytes = 4 + 2 + 40 + 5;
+constexpr std::size_t GameFixedBytes = 11;
+constexpr std::uint8_t RanOutFlag = 1;         // of the file: its stream ran out
+constexpr std::uint8_t FailedFlag = 1;         // of a game
+constexpr std::uint8_t ColoursListedFlag = 2;  // the colours follow the setup
+constexpr std::uint8_t WhiteFirstFlag = 4;     // else: they alternate from White at move 1
+constexpr std::uint8_t GameFlags = FailedFlag | ColoursListedFlag | WhiteFirstFlag;
 
 void Put(std::string& out, std::uint64_t value, int bytes) {
   for (int i = 0; i < bytes; ++i) out += static_cast<char>((value >> (8 * i)) & 0xff);
@@ -110,55 +117,144 @@ bool MayKeepOpening(const FileIdentity& identity, std::int64_t runStartNs) {
   return identity.ChangedNs <= runStartNs - (coarse ? CoarseFreshnessMarginNs : FreshnessMarginNs);
 }
 
-std::string EncodeOpeningEntry(std::string_view name, const FileIdentity& identity,
-                               const RecordOpening& opening) {
-  if (name.size() > 0xffff || opening.HandicapStones.size() > 0xffff) return {};
-  std::string out;
-  const std::size_t moves = static_cast<std::size_t>(std::clamp<int>(opening.MoveCount, 0, MaxMoves));
-  out.reserve(EntryFixedBytes + name.size() + opening.HandicapStones.size() + (moves * 9 + 7) / 8);
-  Put(out, 0, 4);  // its length, below
-  Put(out, name.size(), 2);
-  out += name;
-  PutIdentity(out, identity);
-  Put(out, (opening.Failed ? FailedFlag : 0) | (opening.EndedNormally ? EndedNormallyFlag : 0), 1);
-  Put(out, static_cast<std::uint64_t>(opening.BoardSize), 1);
-  Put(out, static_cast<std::uint16_t>(opening.HandicapCount), 2);
-  Put(out, static_cast<std::uint64_t>(opening.Result), 1);
-  Put(out, moves, 2);
-  Put(out, opening.HandicapStones.size(), 2);
-  out += opening.HandicapStones;
+void OpeningEntryWriter::Start(std::string_view name, const FileIdentity& identity) {
+  out_.clear();
+  games_ = 0;
+  keepable_ = name.size() <= 0xffff;
+  Put(out_, 0, 4);  // its length, at the end
+  Put(out_, name.size(), 2);
+  out_ += name;
+  PutIdentity(out_, identity);
+  Put(out_, 0, 1);  // the file's flags and games, at the end
+  Put(out_, 0, 4);
+}
+
+void OpeningEntryWriter::Add(const RecordOpening& opening) {
+  ++games_;
+  if (!keepable_ || opening.HandicapStones.size() > 0xffff || opening.Setup.size() > 0xffff) {
+    keepable_ = false;
+    return;
+  }
+  const auto moves = static_cast<std::size_t>(std::clamp<int>(opening.MoveCount, 0, MaxMoves));
+  bool alternate = true;
+  for (std::size_t k = 2; k <= moves && alternate; ++k)
+    alternate = opening.MoveColor[k] == -opening.MoveColor[k - 1];
+  const bool whiteFirst = moves >= 1 && opening.MoveColor[1] == White;
+  std::uint8_t flags = opening.Failed ? FailedFlag : 0;
+  if (!alternate) flags |= ColoursListedFlag;
+  if (whiteFirst) flags |= WhiteFirstFlag;
+  Put(out_, flags, 1);
+  Put(out_, static_cast<std::uint64_t>(opening.BoardSize), 1);
+  Put(out_, static_cast<std::uint16_t>(opening.HandicapCount), 2);
+  Put(out_, static_cast<std::uint64_t>(opening.Result), 1);
+  Put(out_, moves, 2);
+  Put(out_, opening.HandicapStones.size(), 2);
+  Put(out_, opening.Setup.size(), 2);
+  out_ += opening.HandicapStones;
+  for (const SetupStone& stone : opening.Setup) {
+    const int code = stone.Color == Black ? 1 : stone.Color == White ? 2 : 0;
+    Put(out_, static_cast<std::uint16_t>(stone.AfterMove), 2);
+    Put(out_, static_cast<std::uint64_t>(stone.X + 32 * stone.Y + 1024 * code), 2);
+  }
+  if (!alternate) {
+    for (std::size_t k = 1; k <= moves; k += 8) {
+      std::uint8_t byte = 0;
+      for (std::size_t b = 0; b < 8 && k + b <= moves; ++b)
+        if (opening.MoveColor[k + b] == White) byte = static_cast<std::uint8_t>(byte | (1u << b));
+      Put(out_, byte, 1);
+    }
+  }
   std::uint32_t bits = 0;
   int held = 0;
   for (std::size_t k = 1; k <= moves; ++k) {
     bits |= static_cast<std::uint32_t>(opening.MoveX[k] * 20 + opening.MoveY[k]) << held;
-    for (held += 9; held >= 8; held -= 8, bits >>= 8) out += static_cast<char>(bits & 0xff);
+    for (held += 9; held >= 8; held -= 8, bits >>= 8) out_ += static_cast<char>(bits & 0xff);
   }
-  if (held > 0) out += static_cast<char>(bits & 0xff);
-  const std::size_t length = out.size();
-  for (int i = 0; i < 4; ++i) out[static_cast<std::size_t>(i)] = static_cast<char>((length >> (8 * i)) & 0xff);
-  return out;
+  if (held > 0) out_ += static_cast<char>(bits & 0xff);
 }
 
-bool DecodeOpeningEntry(std::string_view entry, RecordOpening& out, int keep) {
+std::string OpeningEntryWriter::Finish(const OpeningFile& file) {
+  if (!keepable_) return {};
+  const std::size_t head = 6 + static_cast<std::size_t>(Get(out_, 4, 2)) + 40;
+  out_[head] = static_cast<char>(file.StreamRanOut ? RanOutFlag : 0);
+  for (int i = 0; i < 4; ++i)
+    out_[head + 1 + static_cast<std::size_t>(i)] = static_cast<char>((games_ >> (8 * i)) & 0xff);
+  const std::size_t length = out_.size();
+  for (int i = 0; i < 4; ++i)
+    out_[static_cast<std::size_t>(i)] = static_cast<char>((length >> (8 * i)) & 0xff);
+  return std::move(out_);
+}
+
+bool OpeningEntryReader::Start(std::string_view entry) {
+  entry_ = entry;
+  game_ = 0;
   if (entry.size() < EntryFixedBytes) return false;
-  std::size_t at = 6 + static_cast<std::size_t>(Get(entry, 4, 2)) + 40;
-  if (at + 9 > entry.size()) return false;
-  const auto flags = static_cast<std::uint8_t>(Get(entry, at, 1));
-  out.BoardSize = static_cast<Int16>(Get(entry, at + 1, 1));
-  out.HandicapCount = static_cast<Int16>(static_cast<std::uint16_t>(Get(entry, at + 2, 2)));
-  const auto result = Get(entry, at + 4, 1);
-  const auto moves = static_cast<std::size_t>(Get(entry, at + 5, 2));
-  const auto stones = static_cast<std::size_t>(Get(entry, at + 7, 2));
-  at += 9;
-  if (flags > 3 || result > 2 || moves > MaxMoves || out.BoardSize < MinBoardSize ||
-      out.BoardSize > MaxBoardSize || at + stones + (moves * 9 + 7) / 8 > entry.size())
+  at_ = 6 + static_cast<std::size_t>(Get(entry, 4, 2)) + 40;
+  if (at_ + 5 > entry.size()) return false;
+  const auto flags = Get(entry, at_, 1);
+  const auto games = Get(entry, at_ + 1, 4);
+  at_ += 5;
+  // Every game takes its fixed bytes at least.
+  if (flags > RanOutFlag || games == 0 || games > (entry.size() - at_) / GameFixedBytes)
     return false;
+  file_.StreamRanOut = flags == RanOutFlag;
+  file_.Games = static_cast<int>(games);
+  return true;
+}
+
+bool OpeningEntryReader::Next(RecordOpening& out, int keep) {
+  const std::string_view entry = entry_;
+  if (game_ >= file_.Games || at_ + GameFixedBytes > entry.size()) return false;
+  const auto flags = static_cast<std::uint8_t>(Get(entry, at_, 1));
+  out.BoardSize = static_cast<Int16>(Get(entry, at_ + 1, 1));
+  out.HandicapCount = static_cast<Int16>(static_cast<std::uint16_t>(Get(entry, at_ + 2, 2)));
+  const auto result = Get(entry, at_ + 4, 1);
+  const auto moves = static_cast<std::size_t>(Get(entry, at_ + 5, 2));
+  const auto stones = static_cast<std::size_t>(Get(entry, at_ + 7, 2));
+  const auto setup = static_cast<std::size_t>(Get(entry, at_ + 9, 2));
+  std::size_t at = at_ + GameFixedBytes;
+  const bool listed = (flags & ColoursListedFlag) != 0;
+  const std::size_t colourBytes = listed ? (moves + 7) / 8 : 0;
+  const std::size_t moveBytes = (moves * 9 + 7) / 8;
+  if ((flags & ~GameFlags) != 0 || result > 2 || moves > MaxMoves || out.BoardSize < MinBoardSize ||
+      out.BoardSize > MaxBoardSize ||
+      at + stones + 4 * setup + colourBytes + moveBytes > entry.size())
+    return false;
+  out.Game = ++game_;
   out.Failed = (flags & FailedFlag) != 0;
-  out.EndedNormally = (flags & EndedNormallyFlag) != 0;
   out.Result = static_cast<GameResult>(result);
   out.HandicapStones.assign(entry.substr(at, stones));
   at += stones;
   const std::size_t decoded = std::min(moves, static_cast<std::size_t>(std::max(keep, 0)));
+  out.Setup.clear();
+  int before = 0;
+  for (std::size_t i = 0; i < setup; ++i, at += 4) {
+    const auto after = static_cast<int>(Get(entry, at, 2));
+    const auto point = static_cast<int>(Get(entry, at + 2, 2));
+    const int x = point % 32;
+    const int y = point / 32 % 32;
+    const int code = point / 1024;
+    if (after < before || after > static_cast<int>(moves) || x < 1 || x > MaxBoardSize || y < 1 ||
+        y > MaxBoardSize || code > 2)
+      return false;
+    before = after;
+    if (after > static_cast<int>(decoded)) continue;
+    const Int16 colour = code == 1 ? Black : code == 2 ? White : Empty;
+    out.Setup.push_back({static_cast<Int16>(after), static_cast<std::int8_t>(colour),
+                         static_cast<std::int8_t>(x), static_cast<std::int8_t>(y)});
+  }
+  if (listed) {
+    for (std::size_t k = 1; k <= decoded; ++k) {
+      const auto byte = static_cast<unsigned char>(entry[at + (k - 1) / 8]);
+      out.MoveColor[k] = static_cast<std::int8_t>((byte >> ((k - 1) % 8) & 1) != 0 ? White : Black);
+    }
+  } else {
+    std::int8_t colour = (flags & WhiteFirstFlag) != 0 ? White : Black;
+    for (std::size_t k = 1; k <= decoded; ++k, colour = static_cast<std::int8_t>(-colour))
+      out.MoveColor[k] = colour;
+  }
+  at += colourBytes;
+  const std::size_t next = at + moveBytes;
   std::uint32_t bits = 0;
   int held = 0;
   for (std::size_t k = 1; k <= decoded; ++k) {
@@ -174,7 +270,9 @@ bool DecodeOpeningEntry(std::string_view entry, RecordOpening& out, int keep) {
     out.MoveY[k] = p.Y;
   }
   out.MoveCount = static_cast<Int16>(decoded);
-  return true;
+  at_ = next;
+  // The last game ends the entry.
+  return game_ < file_.Games || at_ == entry.size();
 }
 
 std::string OpeningCachePartName(std::string_view folder) {

@@ -1,10 +1,11 @@
-// The opening cache: what a search read of each record file (its opening, RecordOpening, with
-// the whole move list, so that one entry serves the sequence and the position search), kept
-// per folder in one part file under the cache folder, so that a later search of any pattern
-// reads only the files whose identity changed. An entry is keyed by the file's name in its
-// folder and its identity (size, mtime and ctime in nanoseconds, inode, device); a part by the
-// folder's absolute path, the format and the reader's version. A part that is absent, cut
-// short, damaged, of another version or of another folder is empty; parts are replaced whole
+// The opening cache: what a search read of each record file (the opening of each of its games,
+// RecordOpening, with the whole move list, so that one entry serves the sequence and the
+// position search), kept per folder in one part file under the cache folder, so that a later
+// search of any pattern reads only the files whose identity changed. An entry is keyed by the
+// file's name in its folder and its identity (size, mtime and ctime in nanoseconds, inode,
+// device) and holds the games of the file in their order; a part is keyed by the folder's
+// absolute path, the format and the reader's version. A part that is absent, cut short,
+// damaged, of another version or of another folder is empty; parts are replaced whole
 // (temporary file and rename), so a reader never sees half of one.
 #pragma once
 
@@ -20,7 +21,7 @@
 namespace velmora {
 
 // Bump whenever the layout of a part or of an entry changes.
-inline constexpr std::uint32_t OpeningCacheFormat = 2;
+inline constexpr std::uint32_t OpeningCacheFormat = 3;
 
 // The folder of the parts inside the cache folder.
 inline constexpr std::string_view OpeningCacheSubfolder = "openings";
@@ -36,13 +37,39 @@ inline constexpr std::int64_t CoarseFreshnessMarginNs = 3'000'000'000;
 // (nanoseconds since the epoch), may be kept.
 bool MayKeepOpening(const FileIdentity& identity, std::int64_t runStartNs);
 
-// The entry of a file: empty when the opening cannot be kept (a handicap list of more than
-// 64 KiB, which no real record has).
-std::string EncodeOpeningEntry(std::string_view name, const FileIdentity& identity,
-                               const RecordOpening& opening);
-// The opening an entry holds, its first keep moves at most (only those are decoded); false (out
-// half filled) when the entry is not sound.
-bool DecodeOpeningEntry(std::string_view entry, RecordOpening& out, int keep = MaxMoves);
+// Writes the entry of a file: Start, Add for every game in its order, then Finish.
+class OpeningEntryWriter {
+ public:
+  void Start(std::string_view name, const FileIdentity& identity);
+  void Add(const RecordOpening& opening);
+  // The entry; empty when it cannot be kept (a name or a handicap list of more than 64 KiB,
+  // which no real record has).
+  std::string Finish(const OpeningFile& file);
+
+ private:
+  std::string out_;
+  std::uint32_t games_ = 0;
+  bool keepable_ = true;
+};
+
+// Reads the games of an entry in turn.
+class OpeningEntryReader {
+ public:
+  // Takes the entry's head; false when it is not sound.
+  bool Start(std::string_view entry);
+  // What the read of the file told beyond its games.
+  const OpeningFile& File() const { return file_; }
+  // The opening of the next game, its first keep moves at most (only those are decoded, and the
+  // setup once they stand); false (out half filled) when the game is not sound or the entry
+  // holds no more.
+  bool Next(RecordOpening& out, int keep = MaxMoves);
+
+ private:
+  std::string_view entry_;
+  std::size_t at_ = 0;
+  int game_ = 0;
+  OpeningFile file_;
+};
 
 // Where the part of folder (an absolute path, as the walk names it) lies in cacheFolder.
 std::string OpeningCachePartName(std::string_view folder);

@@ -22,13 +22,14 @@ FileOutcome MatchOpening(const SearchPattern& pattern, const RecordOpening& open
   FileOutcome o;
   Int16 symmetry = 0;
   Int16 last = 0;
+  o.Game = opening.Game;
   o.FirstMove = MatchAnyVariant(pattern, opening, symmetry, last);
   o.SearchSymmetry = symmetry;
-  o.EndedNormally = opening.EndedNormally;
   o.HasHandicap = opening.HasHandicap();
   o.Result = opening.Result;
   if (o.FirstMove != 0) {
     o.State = FileOutcome::Result::Hit;
+    o.FirstColour = opening.MoveColor[static_cast<std::size_t>(o.FirstMove)];
     o.LastMove = last;
     if (last < opening.MoveCount) {
       o.NextX = opening.MoveX[static_cast<std::size_t>(last + 1)];
@@ -81,7 +82,8 @@ struct Node {
   std::vector<std::unique_ptr<Node>> Children;
   std::atomic<bool> Listed{false};
 
-  std::vector<FileOutcome> Outcomes;
+  std::vector<FileOutcome> Outcomes;                 // per file: its first game's outcome
+  std::vector<std::vector<FileOutcome>> LaterGames;  // per file: those of its other games
   std::unique_ptr<std::atomic<bool>[]> Ready;
   std::atomic<std::size_t> ChunksLeft{0};
 
@@ -109,11 +111,12 @@ struct LaterInWalk {
   bool operator()(const Node* a, const Node* b) const { return b->Order < a->Order; }
 };
 
-// What one thread reuses from file to file.
+// What one thread reuses from file to file: one opening, whatever the number of files and games.
 struct Worker {
   explicit Worker(ReadBudget* budget) : Buffer(budget) {}
   ReadBuffer Buffer;
   RecordOpening Opening;
+  OpeningEntryWriter Entry;
   int Hint = -1;  // the cache entry of the file before, in the chunk in hand
 };
 
@@ -153,6 +156,7 @@ struct SearchPipeline::State {
     Node* Folder;
     std::size_t Problem = 0;
     std::size_t File = 0;
+    std::size_t Game = 0;  // of the file: 0 its first
     std::size_t Child = 0;
   };
   std::vector<Place> Cursor;
@@ -207,6 +211,7 @@ struct SearchPipeline::State {
   void Queue(Node& node, bool listed) {
     const std::size_t n = node.Names.size();
     node.Outcomes.resize(n);
+    node.LaterGames.resize(n);
     node.Ready = std::make_unique<std::atomic<bool>[]>(n);
     node.ChunksLeft = (n + ChunkFiles - 1) / ChunkFiles;
     Found += n;
@@ -320,6 +325,33 @@ struct SearchPipeline::State {
     if (node.ChunksLeft.fetch_sub(1) == 1) Finish(node);
   }
 
+  // The outcome of one game: the first in Outcomes, the others after it.
+  static FileOutcome& GameOutcome(Node& node, std::size_t i, int game) {
+    if (game <= 1) return node.Outcomes[i];
+    std::vector<FileOutcome>& later = node.LaterGames[i];
+    later.resize(static_cast<std::size_t>(game - 1));
+    return later.back();
+  }
+
+  // The openings of a file's entry tested; false, with no outcome kept, when the entry is not
+  // sound.
+  bool TestEntry(Node& node, std::size_t i, std::string_view entry, Worker& worker) {
+    OpeningEntryReader games;
+    if (!games.Start(entry)) return false;
+    for (int g = 1; g <= games.File().Games; ++g) {
+      if (!games.Next(worker.Opening, Keep)) {
+        node.Outcomes[i] = {};
+        node.LaterGames[i].clear();
+        return false;
+      }
+      FileOutcome& outcome = GameOutcome(node, i, g);
+      outcome = Tester->Test(worker.Opening);
+      outcome.Game = g;
+      outcome.EndedNormally = EndedNormally(worker.Opening, games.File());
+    }
+    return true;
+  }
+
   void TestFile(Node& node, std::size_t i, Worker& worker) {
     FileOutcome& outcome = node.Outcomes[i];
     if (node.FolderError) {
@@ -340,10 +372,9 @@ struct SearchPipeline::State {
       const int k = node.Part.Find(node.Names[i], worker.Hint);
       worker.Hint = k;
       if (k >= 0 && node.Part.Identity(k) == identity &&
-          DecodeOpeningEntry(node.Part.Entry(k), worker.Opening, Keep)) {
+          TestEntry(node, i, node.Part.Entry(k), worker)) {
         node.OldEntry[i] = k;
         ++FromCache;
-        outcome = Tester->Test(worker.Opening);
         return;
       }
       knownSize = static_cast<std::size_t>(identity.Size);
@@ -355,13 +386,25 @@ struct SearchPipeline::State {
       return;
     }
     ++Read;
-    // The cache keeps the whole move list, whatever this run needs.
-    ReadRecordOpening(bytes, FormFromExtension(node.Names[i]), node.CacheHere ? MaxMoves : Keep,
-                      worker.Opening);
+    const bool keep = node.CacheHere && MayKeepOpening(identity, Options.RunStartNs);
+    if (keep) worker.Entry.Start(node.Names[i], identity);
+    // The cache keeps the whole move list, whatever this run needs. Each game is tested as it
+    // is read; whether it ended normally is known at the end of the file.
+    const OpeningFile file = ForEachRecordOpening(
+        bytes, FormFromExtension(node.Names[i]), node.CacheHere ? MaxMoves : Keep, worker.Opening,
+        [&](const RecordOpening& opening) {
+          FileOutcome& game = GameOutcome(node, i, opening.Game);
+          game = Tester->Test(opening);
+          game.Game = opening.Game;
+          game.EndedNormally = !opening.Failed;
+          if (keep) worker.Entry.Add(opening);
+        });
     worker.Buffer.Release();
-    if (node.CacheHere && MayKeepOpening(identity, Options.RunStartNs))
-      node.NewEntry[i] = EncodeOpeningEntry(node.Names[i], identity, worker.Opening);
-    outcome = Tester->Test(worker.Opening);
+    if (file.StreamRanOut) {
+      node.Outcomes[i].EndedNormally = false;
+      for (FileOutcome& game : node.LaterGames[i]) game.EndedNormally = false;
+    }
+    if (keep) node.NewEntry[i] = worker.Entry.Finish(file);
   }
 
   // The folder's last chunk is done: its part gets the entries that hold (those of files gone
@@ -543,8 +586,18 @@ bool SearchPipeline::Next(Delivery& step) {
       step.IsProblem = false;
       step.Folder = node.Path;
       step.Name = node.Names[i];
-      step.Outcome = std::move(node.Outcomes[i]);
-      ++at.File;
+      std::vector<FileOutcome>& later = node.LaterGames[i];
+      step.Games = 1 + static_cast<int>(later.size());
+      if (at.Game == 0) {
+        step.Outcome = std::move(node.Outcomes[i]);
+      } else {
+        step.Outcome = std::move(later[at.Game - 1]);
+      }
+      if (++at.Game >= static_cast<std::size_t>(step.Games)) {
+        std::vector<FileOutcome>().swap(later);
+        at.Game = 0;
+        ++at.File;
+      }
       return true;
     }
     if (at.Child < node.Children.size()) {
@@ -553,6 +606,7 @@ bool SearchPipeline::Next(Delivery& step) {
       continue;
     }
     std::vector<FileOutcome>().swap(node.Outcomes);
+    std::vector<std::vector<FileOutcome>>().swap(node.LaterGames);
     s.Cursor.pop_back();
   }
   return false;

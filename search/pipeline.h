@@ -3,8 +3,9 @@
 // are read and matched in chunks, earliest in walk order first, each with as few system calls
 // as it allows (the opening cache's identity, or an open, one read and a close), and the
 // outcomes come out one at a time in walk order, whatever the number of threads, with the walk's
-// problems at their places. With the opening cache, a file whose identity is unchanged is not
-// read at all.
+// problems at their places. Every game of a collection is a record with an outcome of its own,
+// delivered in the file's order. With the opening cache, a file whose identity is unchanged is
+// not read at all.
 #pragma once
 
 #include <cstddef>
@@ -20,15 +21,19 @@
 
 namespace velmora {
 
-// What the test of one file found.
+// What the test of one record (one game of a file) found.
 struct FileOutcome {
   enum class Result { NoHit, Hit, CannotOpen };
   Result State = Result::NoHit;
+  int Game = 1;  // the game of the file, 1 for the first (and for a file that cannot be opened)
   Int16 SearchSymmetry = 0;  // for a hit: the matching variant
   // For a hit: the first and the last matched move; for a position hit both are the move after
   // which the position matched (0: the start position).
   Int16 FirstMove = 0;
   Int16 LastMove = 0;
+  // For a sequence hit: Black or White, the colour the record writes for move FirstMove (the
+  // side that played the pattern's first move).
+  Int16 FirstColour = 0;
   // For a sequence hit: the record move after the last matched one, a point or (1, 0) for a
   // pass; (0, 0) when the record ends with the match. For a position hit: the first later move
   // inside the region, as a point of the pattern folded under its symmetries, with its player
@@ -45,7 +50,8 @@ struct FileOutcome {
   FileError Error;           // for CannotOpen: why
 };
 
-// The outcome of one record's opening under a pattern whose variants are built.
+// The outcome of one record's opening under a pattern whose variants are built (EndedNormally
+// is the read's, which the opening does not tell: left false).
 FileOutcome MatchOpening(const SearchPattern& pattern, const RecordOpening& opening);
 
 // The test that a run applies to the opening of every record: the sequence matcher or the
@@ -71,13 +77,14 @@ struct PipelineOptions {
   std::int64_t RunStartNs = 0;
 };
 
-// One step of the walk's order: a problem of the walk, or a file and its outcome.
+// One step of the walk's order: a problem of the walk, or a game of a file and its outcome.
 struct Delivery {
   bool IsProblem = false;
   WalkProblem Problem;
   std::string_view Folder;  // the file's folder with its "/"; Folder and Name are valid until
   std::string_view Name;    // the next call of Next
-  FileOutcome Outcome;
+  FileOutcome Outcome;      // of game Outcome.Game
+  int Games = 1;            // the file's games: its last one is delivered with Game == Games
 };
 
 class SearchPipeline {
@@ -110,7 +117,7 @@ class SearchPipeline {
   // The first reason why the cache could not be used or written (for one warning); empty when
   // there was none.
   FileError CacheProblem() const;
-  // Files read, and files whose opening came from the cache.
+  // Files read, and files whose openings came from the cache.
   std::size_t FilesRead() const;
   std::size_t FilesFromCache() const;
 

@@ -88,6 +88,13 @@ void PlaceStartStones(PositionBoard& b, std::string_view stones) {
   }
 }
 
+void SetPositionPoint(PositionBoard& b, int colour, int x, int y) {
+  const int at = BoardIndex(x, y);
+  Put(b, at, colour);
+  b.Changed[0] = static_cast<Int16>(at);
+  b.ChangedCount = 1;
+}
+
 void PlayPositionMove(PositionBoard& b, int colour, int x, int y) {
   const int at = BoardIndex(x, y);
   Put(b, at, colour);

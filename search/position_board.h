@@ -1,6 +1,7 @@
 // The board of the position search: the replay rules of the board window (a stone goes down
 // whatever its point held, opponent chains next to it left without a liberty are removed, a
-// pass changes nothing; a stone without liberties that captures nothing stays, as there) on
+// pass changes nothing; a stone without liberties that captures nothing stays, as there; a
+// setup stone only takes its point) on
 // fixed arrays, with the stones also as bit sets and the points each move changed, so that a
 // matcher tests a region only when something in it changed. Nothing is allocated.
 #pragma once
@@ -35,6 +36,9 @@ void ClearPositionBoard(PositionBoard& board);
 // The handicap stones of a record (letter pairs; pairs off the board are passed over), as the
 // start position holds them.
 void PlaceStartStones(PositionBoard& board, std::string_view handicapStones);
+// A stone set up outside the moves (or, with Empty, a point emptied) on (x, y), on the board:
+// the point takes colour whatever it held, and nothing else changes.
+void SetPositionPoint(PositionBoard& board, int colour, int x, int y);
 // Puts a stone of colour (Black or White) on (x, y), on the board, and removes the opponent's
 // chains next to it that have no liberty left.
 void PlayPositionMove(PositionBoard& board, int colour, int x, int y);

@@ -1,14 +1,18 @@
 // The position matcher: does a record reach the pattern's position in one of the eight
 // variants (and, with the swap, with black and white exchanged), and where first. The record
-// is replayed from its start position (the handicap stones) move by move; a variant is tested
-// at the start and then only after a move that changed one of its points, since nothing else
-// can make it match. Records of other sizes than 19 lines never match.
+// is replayed from its start position (the handicap stones and the stones set up at the start)
+// move by move, each move in the colour the record writes for it and followed by the stones set
+// up after it; a variant is tested at the start and then only after a move that changed one of
+// its points, since nothing else can make it match. Records of other sizes than 19 lines never
+// match.
 #pragma once
 
 #include <memory>
 
+#include "core/record.h"
 #include "records/opening_reader.h"
 #include "search/pipeline.h"
+#include "search/position_board.h"
 #include "search/position_pattern.h"
 
 namespace velmora {
@@ -30,10 +34,9 @@ FileOutcome MatchPosition(const PositionSearch& search, const RecordOpening& ope
 // The position matcher as a run's test; search must be prepared. It reads every move.
 std::shared_ptr<const RecordTest> PositionTest(const PositionSearch& search);
 
-// The colour of move k (1..) of a record: Black first, White first after handicap stones.
-inline int MoverColour(bool handicapStones, int k) {
-  const int first = handicapStones ? White : Black;
-  return k % 2 == 1 ? first : -first;
-}
+// The position of a record on 19 lines after move (0: the start position), as the matcher
+// replays it: the start position, then each move in its colour with its captures and the
+// stones set up after it.
+void ReplayPosition(const Record& record, int move, PositionBoard& board);
 
 }  // namespace velmora

@@ -74,25 +74,39 @@ FileStep TestNextFile(SearchSession& session) {
   FileStep step;
   step.Index = session.CurrentIndex++;
   Delivery delivery;
-  bool delivered = false;
-  while (session.Pipeline && (delivered = session.Pipeline->Next(delivery)) && delivery.IsProblem) {
+  for (int game = 1;; ++game) {
+    bool delivered = false;
+    while (session.Pipeline && (delivered = session.Pipeline->Next(delivery)) &&
+           delivery.IsProblem) {
+    }
+    if (!delivered) {
+      step.Outcome = {};
+      step.Outcome.State = FileOutcome::Result::CannotOpen;  // the reads were stopped
+      step.Outcome.Error = {0, "the search was stopped"};
+      step.Hits.clear();
+      return step;
+    }
+    const bool last = delivery.Outcome.Game >= delivery.Games;
+    if (delivery.Outcome.State == FileOutcome::Result::Hit) {
+      if (step.Hits.empty()) step.Outcome = delivery.Outcome;
+      step.Hits.push_back({std::move(delivery.Outcome), {}});
+    } else if (game == 1) {
+      step.Outcome = std::move(delivery.Outcome);
+    }
+    if (last) break;
   }
-  if (delivered) {
-    step.Outcome = std::move(delivery.Outcome);
-  } else {
-    step.Outcome.State = FileOutcome::Result::CannotOpen;  // the reads were stopped
-    step.Outcome.Error = {0, "the search was stopped"};
-  }
-  if (step.Outcome.State == FileOutcome::Result::Hit) {
-    step.Hit.Path = session.Walk.Files[step.Index];
-    step.Hit.SearchSymmetry = step.Outcome.SearchSymmetry;
-    step.Hit.FirstMove = step.Outcome.FirstMove;
-    step.Hit.LastMove = step.Outcome.LastMove;
-    step.Hit.PatternText = session.PatternText;
-    step.Hit.Kind = session.Kind;
-    step.Hit.Swapped = step.Outcome.Swapped;
+  for (GameHit& hit : step.Hits) {
+    const FileOutcome& outcome = hit.Outcome;
+    hit.Hit.Path = session.Walk.Files[step.Index];
+    hit.Hit.SearchSymmetry = outcome.SearchSymmetry;
+    hit.Hit.Game = outcome.Game;
+    hit.Hit.FirstMove = outcome.FirstMove;
+    hit.Hit.LastMove = outcome.LastMove;
+    hit.Hit.PatternText = session.PatternText;
+    hit.Hit.Kind = session.Kind;
+    hit.Hit.Swapped = outcome.Swapped;
     ++session.HitCount;
-    if (session.Kind == HitKind::Sequence) AddContinuation(session.Continuations, step.Outcome);
+    if (session.Kind == HitKind::Sequence) AddContinuation(session.Continuations, outcome);
   }
   return step;
 }

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/file_io.h"
 #include "search/continuations.h"
@@ -31,7 +32,7 @@ struct SearchSession {
   std::string PatternText;       // FormatPatternText (or the position pattern's text) at the start,
                                  // stored with every hit
   HitKind Kind = HitKind::Sequence;  // the search of the run: a sequence or a position
-  int HitCount = 0;            // hits of the run, those before a pause included
+  int HitCount = 0;                  // hits of the run (games), those before a pause included
   ContinuationTable Continuations;  // what the run's hits went on with, so far
   bool UseCache = true;        // the runs use the opening cache (UserCacheFolder)
   unsigned Jobs = 0;           // threads that read ahead; 0: one per core
@@ -49,14 +50,22 @@ FileError StartSearch(SearchSession& session, SearchPattern& pattern, const std:
 FileError StartPositionSearch(SearchSession& session, PositionSearch& search,
                               const std::string& root, bool subfolders);
 
-struct FileStep {
-  std::size_t Index = 0;  // the file tested
+// A hit in one game of a file.
+struct GameHit {
   FileOutcome Outcome;
-  HitEntry Hit;           // filled for a hit
+  HitEntry Hit;
 };
 
-// Takes the outcome of the file at CurrentIndex and advances; a hit is counted, with its
-// continuation. Call only while SearchActive and files remain.
+struct FileStep {
+  std::size_t Index = 0;  // the file tested
+  // The file's outcome: CannotOpen with its reason, or that of its first game that hit (State
+  // Hit), or of its first game when none did.
+  FileOutcome Outcome;
+  std::vector<GameHit> Hits;  // every game that hit, in the file's order
+};
+
+// Takes the outcomes of every game of the file at CurrentIndex and advances; each hit is
+// counted, with its continuation. Call only while SearchActive and files remain.
 FileStep TestNextFile(SearchSession& session);
 
 enum class RunState { Running, Paused, Finished };

@@ -45,8 +45,8 @@
     </message>
     <message>
         <location line="+4"/>
-        <source>棋譜は500手までです。コンピュータはこれ以上打てません。</source>
-        <translation>A record holds at most 500 moves: the computer cannot play on.</translation>
+        <source>棋譜は%1手までです。コンピュータはこれ以上打てません。</source>
+        <translation>A record holds at most %1 moves: the computer cannot play on.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -212,22 +212,37 @@ The computer no longer plays. The record is as it was.</translation>
         <translation>it is not a game record</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>手数が500手を超えています</source>
-        <translation>it has more than 500 moves</translation>
+        <location line="+3"/>
+        <source>手数が%1手を超えています</source>
+        <translation>it has more than %1 moves</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>盤の大きさが使えません</source>
         <translation>its board size cannot be used</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
+        <source>配置する石が%1個を超えています</source>
+        <translation>it sets up more than %1 stones</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>第%1局はありません（このファイルの対局は%2局です）</source>
+        <translation>it has no game %1 (games in the file: %2)</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>「%1」は開けません: %2</source>
         <translation>Cannot open &quot;%1&quot;: %2</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
+        <source>「%1」の第%2手「%3」が読めません: 読めた%4手を表示します。このファイルには上書きしません</source>
+        <translation>Move %2 &quot;%3&quot; of &quot;%1&quot; cannot be read: shown as far as it was read (moves: %4). Velmora will not save over this file.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>「%1」は途中で終わっています: 読めた%2手を表示します。このファイルには上書きしません</source>
         <translation>&quot;%1&quot; ends early: shown as far as it was read (moves: %2). Velmora will not save over this file.</translation>
     </message>
@@ -245,7 +260,7 @@ The computer no longer plays. The record is as it was.</translation>
         <translation>Move %1 %2  Captures B %3 : W %4</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>盤面持碁</source>
         <translation>Draw without komi</translation>
     </message>
@@ -346,7 +361,7 @@ The computer no longer plays. The record is as it was.</translation>
 <context>
     <name>velmora::BoardWindow</name>
     <message>
-        <location filename="../ui/board/board_window_files.cpp" line="+31"/>
+        <location filename="../ui/board/board_window_files.cpp" line="+32"/>
         <source>「新規の棋譜」</source>
         <translation>The new record</translation>
     </message>
@@ -356,35 +371,40 @@ The computer no longer plays. The record is as it was.</translation>
         <translation>%1 has changed. Save it?</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+20"/>
         <source>Velmora（%1）</source>
         <translation>Velmora (%1)</translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+102"/>
         <source>囲碁ファイルを開く</source>
         <translation>Open a Go record</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+65"/>
+        <location line="+91"/>
         <source>igo File</source>
         <translation>Go records</translation>
     </message>
     <message>
-        <location line="-33"/>
+        <location line="-41"/>
         <source>この置き碁はIG1形式には変換できません</source>
         <translation>This handicap game cannot be written in the IG1 format.</translation>
     </message>
     <message>
-        <location line="+30"/>
-        <location filename="../ui/board/board_window_menus.cpp" line="+54"/>
+        <location line="+2"/>
+        <source>手番が交互でない手や途中で置かれた石は、IG1形式には変換できません</source>
+        <translation>IG1 cannot hold this record: a side plays twice in a row, White begins without handicap stones, or stones are set up during the game</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <location filename="../ui/board/board_window_menus.cpp" line="+52"/>
         <source>名前をつけて保存</source>
         <translation>Save as</translation>
     </message>
     <message>
-        <location filename="../ui/board/board_window.cpp" line="+252"/>
-        <location filename="../ui/board/board_window_files.cpp" line="+17"/>
+        <location filename="../ui/board/board_window.cpp" line="+260"/>
+        <location filename="../ui/board/board_window_files.cpp" line="+18"/>
         <source>手順が変更されています。保存しますか?</source>
         <translation>The moves have changed. Save the record?</translation>
     </message>
@@ -399,7 +419,7 @@ The computer no longer plays. The record is as it was.</translation>
         <translation>Velmora shows its windows in Japanese from the next start.</translation>
     </message>
     <message>
-        <location filename="../ui/board/board_window_menus.cpp" line="-8"/>
+        <location filename="../ui/board/board_window_menus.cpp" line="-6"/>
         <source>ﾌｧｲﾙ</source>
         <translation>&amp;File</translation>
     </message>
@@ -409,18 +429,28 @@ The computer no longer plays. The record is as it was.</translation>
         <translation>New</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>開く</source>
         <translation>Open</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+148"/>
+        <location line="+166"/>
         <source>上書き保存</source>
         <translation>Save</translation>
     </message>
     <message>
-        <location line="-142"/>
+        <location line="-160"/>
+        <source>前の対局</source>
+        <translation>Previous game</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>次の対局</source>
+        <translation>Next game</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>フォント</source>
         <translation>Font</translation>
     </message>
@@ -440,7 +470,7 @@ The computer no longer plays. The record is as it was.</translation>
         <translation>&amp;Play</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>設定</source>
         <translation>Game settings</translation>
     </message>
@@ -450,18 +480,18 @@ The computer no longer plays. The record is as it was.</translation>
         <translation>Start</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>終局処理</source>
         <translation>Score the game</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+141"/>
+        <location line="+157"/>
         <source>対局画面に戻る</source>
         <translation>Back to the game</translation>
     </message>
     <message>
-        <location line="-138"/>
+        <location line="-154"/>
         <source>パス</source>
         <translation>Pass</translation>
     </message>
@@ -527,17 +557,17 @@ The computer no longer plays. The record is as it was.</translation>
         <translation>Flip top to bottom</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>左右反転</source>
         <translation>Flip left to right</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>180度反転</source>
         <translation>Rotate 180°</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>y=1-xにて反転</source>
         <translation>Mirror on y=1-x</translation>
     </message>
@@ -598,7 +628,7 @@ The computer no longer plays. The record is as it was.</translation>
         <translation>Version</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+26"/>
         <source>表示言語</source>
         <translation>Language</translation>
     </message>
@@ -623,7 +653,7 @@ The computer no longer plays. The record is as it was.</translation>
         <translation>Search</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>最初の手へ</source>
         <translation>To the start</translation>
     </message>
@@ -648,7 +678,7 @@ The computer no longer plays. The record is as it was.</translation>
         <translation>Forward 10 moves</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>最終手へ</source>
         <translation>To the last move</translation>
     </message>
@@ -658,7 +688,7 @@ The computer no longer plays. The record is as it was.</translation>
         <translation>Copy the board to the clipboard</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>help</source>
         <translation>Help</translation>
     </message>
@@ -743,7 +773,7 @@ This run uses the command of the environment variable %1: %2</translation>
 <context>
     <name>velmora::FolderChooser</name>
     <message>
-        <location filename="../ui/common/folder_chooser.cpp" line="+49"/>
+        <location filename="../ui/common/folder_chooser.cpp" line="+51"/>
         <source>ホーム %1</source>
         <translation>Home %1</translation>
     </message>
@@ -758,7 +788,7 @@ This run uses the command of the environment variable %1: %2</translation>
         <translation>The folder to search</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+36"/>
         <source>階層下も検索する</source>
         <translation>Search subfolders too</translation>
     </message>
@@ -788,7 +818,7 @@ Looked for in:
 <context>
     <name>velmora::InformationWindow</name>
     <message>
-        <location filename="../ui/information/information_window.cpp" line="+62"/>
+        <location filename="../ui/information/information_window.cpp" line="+64"/>
         <source>情報window</source>
         <translation>Information</translation>
     </message>
@@ -797,12 +827,12 @@ Looked for in:
     <name>velmora::NewGameDialog</name>
     <message>
         <location filename="../ui/board/new_game_dialog.cpp" line="+24"/>
-        <location line="+128"/>
+        <location line="+129"/>
         <source>0子</source>
         <translation>0 stones</translation>
     </message>
     <message>
-        <location line="-128"/>
+        <location line="-129"/>
         <source>2子</source>
         <translation>2 stones</translation>
     </message>
@@ -849,14 +879,14 @@ Looked for in:
 Please choose 19×19, 13×13 or 9×9.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>置石「%1」は選べません。
 %2路盤の置石は 0子 か 2子 から %3子 までです。</source>
         <translation>The handicap &quot;%1&quot; cannot be chosen.
 On %2×%2 the handicap is 0 stones, or 2 to %3 stones.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>対局の設定</source>
         <translation>Game settings</translation>
     </message>
@@ -882,7 +912,7 @@ On %2×%2 the handicap is 0 stones, or 2 to %3 stones.</translation>
         <translation>Board size</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <location line="+24"/>
         <source>19路盤</source>
         <translation>19×19</translation>
@@ -913,7 +943,7 @@ On %2×%2 the handicap is 0 stones, or 2 to %3 stones.</translation>
         <translation>Help</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+82"/>
         <source>囲碁エンジンを起動しています: %1</source>
         <translation>Starting the Go engine: %1</translation>
     </message>
@@ -1001,17 +1031,17 @@ On %2×%2 the handicap is 0 stones, or 2 to %3 stones.</translation>
 <context>
     <name>velmora::SearchWindow</name>
     <message>
-        <location filename="../ui/search/search_window_hits.cpp" line="+116"/>
+        <location filename="../ui/search/search_window_hits.cpp" line="+115"/>
         <source>削除します ＯＫ？</source>
         <translation>Delete this hit?</translation>
     </message>
     <message>
-        <location filename="../ui/search/search_window_pattern.cpp" line="+22"/>
+        <location filename="../ui/search/search_window.cpp" line="+321"/>
         <source>検索手順</source>
         <translation>Pattern</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location filename="../ui/search/search_window_pattern.cpp" line="+20"/>
         <source>検索手数 %1手</source>
         <translation>Pattern moves: %1</translation>
     </message>
@@ -1021,32 +1051,29 @@ On %2×%2 the handicap is 0 stones, or 2 to %3 stones.</translation>
         <translation>A pattern holds at most %1 moves</translation>
     </message>
     <message>
-        <location filename="../ui/search/search_window.cpp" line="+192"/>
-        <location filename="../ui/search/search_window_pattern.cpp" line="+30"/>
-        <location line="+22"/>
-        <location filename="../ui/search/search_window_position.cpp" line="+175"/>
-        <location filename="../ui/search/search_window_run.cpp" line="+66"/>
+        <location filename="../ui/search/search_window.cpp" line="-132"/>
+        <location line="+125"/>
         <source>検索</source>
         <translation>Search</translation>
     </message>
     <message>
-        <location line="-59"/>
-        <location filename="../ui/search/search_window_pattern.cpp" line="+82"/>
+        <location line="-183"/>
+        <location filename="../ui/search/search_window_pattern.cpp" line="+140"/>
         <source>ヒット件数</source>
         <translation>Hits</translation>
     </message>
     <message>
-        <location filename="../ui/search/search_window_results.cpp" line="+22"/>
+        <location filename="../ui/search/search_window_results.cpp" line="+20"/>
         <source>検索結果|*.vel</source>
         <translation>Search results|*.vel</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>%1 は検索結果が変更されています。保存しますか?</source>
         <translation>The search results %1 have changed. Save them?</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>%1 は結果が変更されています。保存しますか?</source>
         <translation>The search results %1 have changed. Save them?</translation>
     </message>
@@ -1096,7 +1123,7 @@ On %2×%2 the handicap is 0 stones, or 2 to %3 stones.</translation>
         <translation>The %1 field &quot;%2&quot; is not a whole number.</translation>
     </message>
     <message>
-        <location filename="../ui/search/search_window.cpp" line="-92"/>
+        <location filename="../ui/search/search_window.cpp" line="-91"/>
         <location filename="../ui/search/search_window_results.cpp" line="+13"/>
         <source>検索碁盤</source>
         <translation>Search board</translation>
@@ -1119,7 +1146,7 @@ The names of search results files end in .vel or .VEL.</translation>
         <translation>Open a search results file</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+55"/>
         <source>検索結果ファイル「%1」は局面検索の結果です。手順検索の結果には追加できません。</source>
         <translation>The results file &quot;%1&quot; holds the hits of a position search. They cannot be added to the hits of a move-sequence search.</translation>
     </message>
@@ -1129,25 +1156,25 @@ The names of search results files end in .vel or .VEL.</translation>
         <translation>The results file &quot;%1&quot; holds the hits of a move-sequence search. They cannot be added to the hits of a position search.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>検索結果ファイル「%1」は別の種類の検索の結果です。検索を終えてから開いてください。</source>
         <translation>The results file &quot;%1&quot; holds the hits of the other kind of search. Open it when the search has finished.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+19"/>
         <source>ヒット件数 %1</source>
         <translation>Hits %1</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>検索結果ファイル「%1」の %2 行目が読めないため、読み込みをそこで止めました（%3 件を読みました）。
 %4</source>
         <translation>Line %2 of the search results file &quot;%1&quot; cannot be read: the reading stopped there (hits read: %3).
 %4</translation>
     </message>
     <message>
-        <location filename="../ui/search/search_window.cpp" line="+186"/>
-        <location filename="../ui/search/search_window_results.cpp" line="+22"/>
+        <location filename="../ui/search/search_window.cpp" line="+191"/>
+        <location filename="../ui/search/search_window_results.cpp" line="+21"/>
         <source>名前を変えて保存</source>
         <translation>Save as</translation>
     </message>
@@ -1157,39 +1184,39 @@ The names of search results files end in .vel or .VEL.</translation>
         <translation>The file exists. Replace it?</translation>
     </message>
     <message>
-        <location filename="../ui/search/search_window_run.cpp" line="-24"/>
+        <location filename="../ui/search/search_window_run.cpp" line="+40"/>
         <source>ヒット件数 %1 / %2</source>
         <translation>Hits %1 / %2</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>フォルダ「%1」を読めません。
 %2</source>
         <translation>Cannot read the folder &quot;%1&quot;.
 %2</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>検索する棋譜ファイルがありません</source>
         <translation>No record files to search</translation>
     </message>
     <message>
-        <location line="+98"/>
+        <location line="+97"/>
         <source>%1 を開けません: %2</source>
         <translation>Cannot open %1: %2</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+15"/>
         <source>%1検索中</source>
         <translation>Searching %1</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+35"/>
         <source>検索を中断しました</source>
         <translation>Search paused</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>検索を終了しました</source>
         <translation>Search finished</translation>
     </message>
@@ -1208,12 +1235,12 @@ Files not opened: %1</translation>
 The cache cannot be used</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location filename="../ui/search/search_window.cpp" line="+83"/>
         <source>再開</source>
         <translation>Resume</translation>
     </message>
     <message>
-        <location filename="../ui/search/search_window.cpp" line="-100"/>
+        <location line="-189"/>
         <source>検索ファイル名</source>
         <translation>File searched</translation>
     </message>
@@ -1278,12 +1305,12 @@ The cache cannot be used</translation>
         <translation>Clear all</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>盤に戻る</source>
         <translation>Back to board</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+25"/>
         <source>検索結果ファイル</source>
         <translation>&amp;Results</translation>
     </message>
@@ -1303,7 +1330,7 @@ The cache cannot be used</translation>
         <translation>Save</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>碁盤に戻る</source>
         <translation>Back to board</translation>
     </message>
@@ -1313,7 +1340,7 @@ The cache cannot be used</translation>
         <translation>Help</translation>
     </message>
     <message>
-        <location filename="../ui/search/search_window_explorer.cpp" line="+211"/>
+        <location filename="../ui/search/search_window_explorer.cpp" line="+212"/>
         <source>黒：%1</source>
         <translation>Black: %1</translation>
     </message>
@@ -1338,12 +1365,12 @@ The cache cannot be used</translation>
         <translation>Event: %1</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>フォルダ：%1</source>
         <translation>Folder: %1</translation>
     </message>
     <message>
-        <location filename="../ui/search/search_window_position.cpp" line="-79"/>
+        <location filename="../ui/search/search_window_position.cpp" line="+98"/>
         <source>ドラッグで範囲を指定</source>
         <translation>Drag to mark the region</translation>
     </message>

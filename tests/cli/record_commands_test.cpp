@@ -1,6 +1,5 @@
 // velmora-cli diagram, moves and convert, run as a user runs them.
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -8,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "core/board.h"
 #include "platform/file_io.h"
 
 namespace velmora {
@@ -133,14 +133,16 @@ TEST_F(CliFiles, ErrorsNameTheFileAndTheReason) {
   EXPECT_EQ(run.status, 1);
   EXPECT_NE(run.err.find("No such file"), std::string::npos) << run.err;
   // Records the reader cannot hold say why.
-  std::string long501 = "(;";
-  for (int i = 0; i < 501; ++i) long501 += i % 2 ? ";W[dd]" : ";B[pd]";
+  std::string tooLong = "(;";
+  for (int i = 0; i <= MaxMoves; ++i) tooLong += i % 2 ? ";W[tt]" : ";B[tt]";
   const std::pair<std::string, std::string> refused[] = {
       {Write("broken.ig1", "INT  19 0\nMOV\n -\n"), "not a readable record (malformed content)"},
-      {Write("long.sgf", long501 + ")"), "more than 500 moves, more than a record holds"},
-      {Write("large.sgf", "(;SZ[25];B[pd])"), "a board size outside 2..19"}};
+      {Write("long.sgf", tooLong + ")"), "more than 10000 moves, more than a record holds"},
+      {Write("large.sgf", "(;SZ[25];B[pd])"), "a board size outside 2..19"},
+      {Write("two.sgf", "(;B[pd])(;B[dd])"), "no game 3 in the file, which holds 2 games"}};
   for (const auto& [path, reason] : refused) {
-    run = RunCli("convert " + Quoted(path) + " " + Quoted((dir_ / "out.sgf").string()));
+    run = RunCli("convert --game " + std::string(path.ends_with("two.sgf") ? "3 " : "1 ") +
+                 Quoted(path) + " " + Quoted((dir_ / "out.sgf").string()));
     EXPECT_EQ(run.status, 1) << path;
     EXPECT_EQ(run.err, "velmora-cli: " + path + ": " + reason + "\n");
     EXPECT_FALSE(std::filesystem::exists(dir_ / "out.sgf"));
@@ -158,35 +160,69 @@ TEST_F(CliFiles, OutputThatCannotBeWrittenFailsTheCommand) {
   }
 }
 
-// An SGF stream that runs out before its ")" is read only in part: a record cut short, or bytes
-// that are no record at all.
-TEST_F(CliFiles, ARecordThatEndsEarlyIsSaidAndConvertedOnlyOnRequest) {
+// A record read only in part is said, with what stopped the read and the moves read, and the
+// command exits 1 whatever it printed: an SGF stream that runs out before its ")" (a record cut
+// short, in its own game or in a later one, or bytes that are no record at all), a move that
+// cannot be read.
+TEST_F(CliFiles, ARecordReadInPartIsSaidAndConvertedOnlyOnRequest) {
   const std::string cut = Write("cut.sgf", "(;SZ[19];B[pd];W[dp];B[pp];W[d");
   const std::string nul = Write("nul.sgf", std::string(100000, '\0'));
+  const std::string laterCut = Write("later.sgf", "(;B[pd];W[dp])(;B[q");
+  const std::string unreadable = Write("zz.sgf", "(;B[pd];W[dp];B[zz];W[dd])");
   const std::string target = Write("out.sgf", "the old file");
   struct Case {
     std::string in;
     std::string said;
   };
-  for (const Case& c : {Case{cut, "3 moves read"}, Case{nul, "0 moves read"}}) {
-    const std::string early = "velmora-cli: " + c.in + ": the record ends early (no closing \")\"); " + c.said;
+  const std::string early = "the record ends early (no closing \")\"); ";
+  for (const Case& c : {Case{cut, early + "3 moves read"}, Case{nul, early + "0 moves read"},
+                        Case{laterCut, early + "2 moves read"},
+                        Case{unreadable, "move 3 \"zz\" cannot be read; 2 moves read"}}) {
+    const std::string said = "velmora-cli: " + c.in + ": " + c.said;
     const CliRun moves = RunCli("moves " + Quoted(c.in));
-    EXPECT_EQ(moves.status, 0);
-    EXPECT_EQ(moves.err, early + "\n");
+    EXPECT_EQ(moves.status, 1) << c.in;
+    EXPECT_TRUE(moves.err.ends_with(said + "\n")) << moves.err;
     const CliRun diagram = RunCli("diagram " + Quoted(c.in));
-    EXPECT_EQ(diagram.status, 0);
-    EXPECT_EQ(diagram.err, early + "\n");
+    EXPECT_EQ(diagram.status, 1) << c.in;
+    EXPECT_TRUE(diagram.err.ends_with(said + "\n")) << diagram.err;
 
     const CliRun refused = RunCli("convert " + Quoted(c.in) + " " + Quoted(target));
     EXPECT_EQ(refused.status, 1);
-    EXPECT_EQ(refused.err, early + "; not converted (--partial converts what was read)\n");
+    EXPECT_TRUE(
+        refused.err.ends_with(said + "; not converted (--partial converts what was read)\n"))
+        << refused.err;
     std::string bytes;
     ASSERT_FALSE(ReadWholeFile(target, bytes));
     EXPECT_EQ(bytes, "the old file");
   }
   const CliRun partial = RunCli("convert --partial " + Quoted(cut) + " " + Quoted(target));
-  EXPECT_EQ(partial.status, 0);
+  EXPECT_EQ(partial.status, 1);  // written, and still a record read in part
   EXPECT_EQ(RunCli("moves " + Quoted(target)).out, "#COMMENT\n\nINT 19 0\nMOV\n Q04 D16 Q16 -\n");
+}
+
+// Every game of a collection is a record of its own; without --game the first is read and the
+// others are named on stderr.
+TEST_F(CliFiles, GameKOfACollection) {
+  const std::string games =
+      Write("games.sgf", "(;SZ[19];B[pd];W[dp])\n(;SZ[9];W[cc];B[gg];B[cg])\n(;B[aa])");
+  CliRun first = RunCli("moves " + Quoted(games));
+  EXPECT_EQ(first.status, 0);
+  EXPECT_EQ(first.out, "#COMMENT\n\nINT 19 0\nMOV\n Q04 D16 -\n");
+  EXPECT_EQ(first.err, "velmora-cli: " + games + ": game 1 of 3 (--game K reads another)\n");
+  CliRun second = RunCli("diagram --game 2 " + Quoted(games));
+  EXPECT_EQ(second.status, 0) << second.err;
+  EXPECT_EQ(second.err, "");
+  EXPECT_NE(second.out.find("黒"), std::string::npos) << second.out;
+  const std::string out = (dir_ / "second.sgf").string();
+  EXPECT_EQ(RunCli("convert --game 2 " + Quoted(games) + " " + Quoted(out)).status, 0);
+  // The whole collection is kept in SGF; IG1 holds one game, and cannot hold this one's colours.
+  EXPECT_EQ(RunCli("moves --game 3 " + Quoted(out)).out, "#COMMENT\n\nINT 19 0\nMOV\n A01 -\n");
+  const CliRun ig1 =
+      RunCli("convert --game 2 " + Quoted(games) + " " + Quoted((dir_ / "second.ig1").string()));
+  EXPECT_EQ(ig1.status, 1);
+  EXPECT_NE(ig1.err.find("IG1"), std::string::npos) << ig1.err;
+  EXPECT_EQ(RunCli("moves --game 0 " + Quoted(games)).status, 2);
+  EXPECT_EQ(RunCli("moves --game " + Quoted(games)).status, 2);
 }
 
 // A name's line breaks and escape sequences would split the message or take over the terminal.
@@ -217,7 +253,7 @@ TEST(Cli, UsageErrorsAndHelp) {
   EXPECT_EQ(RunCli("convert --partial only-one").status, 2);
   const CliRun help = RunCli("--help");
   EXPECT_EQ(help.status, 0);
-  EXPECT_NE(help.out.find("diagram FILE [MOVE]"), std::string::npos);
+  EXPECT_NE(help.out.find("diagram [--game K] FILE [MOVE]"), std::string::npos);
 }
 
 }  // namespace

@@ -70,15 +70,15 @@ TEST(ResetPosition, EmptiesTheBoardAndDrawsTheRing) {
   EXPECT_EQ(y, 19);
 }
 
-TEST(SetStartPosition, HandicapStonesGetLabelsFrom501AndWhiteMovesFirst) {
+TEST(SetStartPosition, HandicapStonesGetLabelsAfterTheMoveNumbersAndWhiteMovesFirst) {
   RecordingPainter p;
   Played g = NewGame(19, "dppd", {"dd"}, p);
   EXPECT_EQ(g.position.Board[4][16], Black);
   EXPECT_EQ(g.position.Board[16][4], Black);
-  EXPECT_EQ(g.position.BoardMoveNo[4][16], 501);
-  EXPECT_EQ(g.position.BoardMoveNo[16][4], 502);
+  EXPECT_EQ(g.position.BoardMoveNo[4][16], FirstFreeLabel);
+  EXPECT_EQ(g.position.BoardMoveNo[16][4], FirstFreeLabel + 1);
   EXPECT_EQ(g.position.LastColor, Black);
-  EXPECT_EQ(g.position.ChainLabelCounter, 503);
+  EXPECT_EQ(g.position.ChainLabelCounter, FirstFreeLabel + 2);
   EXPECT_EQ(p.Calls.size(), 2u);  // the stones are drawn
   StepForward(g.record, g.position, p);
   EXPECT_EQ(g.position.Board[4][4], White);
@@ -91,7 +91,7 @@ TEST(SetStartPosition, StonesOffTheBoardAreNotPlaced) {
   EXPECT_EQ(g.position.Board[3][3], Black);
   EXPECT_EQ(g.position.Board[7][7], Black);
   EXPECT_EQ(CheckInvariants(g.record, g.position), "");
-  EXPECT_EQ(g.position.ChainLabelCounter, 503);
+  EXPECT_EQ(g.position.ChainLabelCounter, FirstFreeLabel + 2);
 }
 
 TEST(StatusLine, PiecesOfTheStatusText) {

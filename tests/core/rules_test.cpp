@@ -156,11 +156,11 @@ TEST(CompactChainLabels, KeepsWhichStonesShareALabel) {
   g.position.BoardMoveNo[3][3] = 31000;
   g.position.ChainLabelCounter = 31000;
   CompactChainLabels(g.position, g.record.BoardSize);
-  EXPECT_EQ(g.position.BoardMoveNo[1][1], 501);
-  EXPECT_EQ(g.position.BoardMoveNo[1][2], 501);
-  EXPECT_EQ(g.position.BoardMoveNo[3][3], 502);
+  EXPECT_EQ(g.position.BoardMoveNo[1][1], FirstFreeLabel);
+  EXPECT_EQ(g.position.BoardMoveNo[1][2], FirstFreeLabel);
+  EXPECT_EQ(g.position.BoardMoveNo[3][3], FirstFreeLabel + 1);
   EXPECT_EQ(g.position.BoardMoveNo[3][4], 4);  // move labels stay
-  EXPECT_EQ(g.position.ChainLabelCounter, 502);
+  EXPECT_EQ(g.position.ChainLabelCounter, FirstFreeLabel + 1);
 }
 
 TEST(ChainLabels, StayInRangeOverLongSessionsOfSteppingBackAndForth) {

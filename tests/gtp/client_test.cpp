@@ -139,6 +139,45 @@ TEST(GtpClient, ReplayWhereUndoIsRefusedOrMissing) {
   EXPECT_EQ(missing.GameCommands(), expected);
 }
 
+TEST(GtpClient, AProblemRecordWithItsSetupAndColoursAsWritten) {
+  // Black's stones at the start and a White one, White to play twice; a White stone set up
+  // after move 2. genmove asks for the side after the last move's colour.
+  ScriptedEngine engine("genmove = A1\ngenmove = J9\n");
+  GtpClient client;
+  engine.StartClient(client);
+  EnginePosition p = Nine({{5, 5}, {6, 6}});
+  p.Handicap = {{3, 3}, {7, 7}};
+  p.FirstColour = White;
+  p.Colours = {White, White};
+  p.Setup = {{0, White, {3, 7}}, {2, White, {7, 3}}};
+  MoveAnswer a = client.RequestMove(p);
+  ASSERT_FALSE(a.Error) << a.Error.Detail;
+  EXPECT_EQ(a.Move.Point, (BoardPoint{1, 9}));
+  // The person takes back move 2 with the stone set up after it and plays Black there.
+  p.Moves = {{5, 5}, {8, 8}};
+  p.Colours = {White, Black};
+  p.Setup.pop_back();
+  a = client.RequestMove(p);
+  ASSERT_FALSE(a.Error) << a.Error.Detail;
+  EXPECT_EQ(engine.GameCommands(),
+            (Lines{"boardsize 9", "clear_board", "komi 6.5", "set_free_handicap C7 G3", "play W C3",
+                   "play W E5", "play W F4", "play W G7", "genmove B", "undo", "undo", "undo",
+                   "play B H2", "genmove W"}));
+}
+
+TEST(GtpClient, ARefusedSetupStoneIsNamedAsSuch) {
+  ScriptedEngine engine("play =\nplay ? illegal move\n");
+  GtpClient client;
+  engine.StartClient(client);
+  EnginePosition p = Nine({{1, 1}});
+  p.Setup = {{1, White, {2, 2}}};
+  const EngineError e = client.Sync(p);
+  EXPECT_EQ(e.Kind, ErrorKind::Refused);
+  EXPECT_NE(e.Detail.find("a stone set up after move 1 ('play W B8'): illegal move"),
+            std::string::npos)
+      << e.Detail;
+}
+
 TEST(GtpClient, NewRecordsOfOtherSizesAndKomi) {
   ScriptedEngine engine;
   GtpClient client;
@@ -278,9 +317,17 @@ TEST(GtpClient, PositionsThatCannotBeSentChangeNothing) {
   engine.StartClient(client);
   const std::size_t before = engine.Received().size();
   EnginePosition full = Nine({});
-  full.Moves.assign(500, BoardPoint{1, 0});
-  EXPECT_EQ(client.RequestMove(full).Error.Kind, ErrorKind::InvalidPosition);
+  full.Moves.assign(MaxMoves, BoardPoint{1, 0});
+  const MoveAnswer noRoom = client.RequestMove(full);
+  EXPECT_EQ(noRoom.Error.Kind, ErrorKind::InvalidPosition);
+  EXPECT_EQ(noRoom.Error.Detail, "the record holds 10000 moves, the most it can");
   EXPECT_EQ(client.Sync(Nine({{10, 1}})).Kind, ErrorKind::InvalidPosition);
+  // A stone the record takes away cannot be given by a play.
+  EnginePosition emptied = Nine({{5, 5}});
+  emptied.Setup = {{1, Empty, {5, 5}}};
+  const EngineError e = client.Sync(emptied);
+  EXPECT_EQ(e.Kind, ErrorKind::InvalidPosition);
+  EXPECT_EQ(e.Detail, "a stone taken away (E5 after move 1)");
   EXPECT_EQ(engine.Received().size(), before);
   EXPECT_TRUE(client.Running());
 }

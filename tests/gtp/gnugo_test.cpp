@@ -77,5 +77,22 @@ TEST_F(GnuGo, BlackWithTwoHandicapStonesOnNineteenLines) {
   EXPECT_EQ(client_.Mirror().Handicap, p.Handicap);
 }
 
+TEST_F(GnuGo, AProblemWithStonesSetUpAndBlackPlayingTwice) {
+  EnginePosition p;
+  p.BoardSize = 9;
+  p.Handicap = {{3, 3}, {7, 7}};
+  p.Setup = {{0, White, {3, 7}}, {2, White, {5, 3}}};
+  p.Moves = {{5, 5}, {6, 6}};
+  p.Colours = {Black, Black};
+  ASSERT_EQ(PositionProblem(p), "");
+  ASSERT_NO_FATAL_FAILURE(EngineMoves(p));
+  EXPECT_EQ(ColourOfMove(p, 2), White);
+  const std::vector<EnginePlay> plays = PlaysOf(p);
+  ASSERT_EQ(client_.Mirror().Moves.size(), plays.size());
+  for (std::size_t k = 0; k < plays.size(); ++k)
+    EXPECT_EQ(client_.Mirror().Moves[k], (PlayedMove{plays[k].Colour, plays[k].Point}));
+  EXPECT_EQ(client_.Mirror().Handicap, p.Handicap);
+}
+
 }  // namespace
 }  // namespace velmora::gtp

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "core/record.h"
 #include "gtp/position.h"
 #include "gtp/sync.h"
 
@@ -71,8 +72,138 @@ TEST(PositionProblem, ReasonsAPositionCannotBeSent) {
   p.Handicap = {{4, 4}, {16, 16}, {4, 4}};
   EXPECT_EQ(PositionProblem(p), "a handicap stone given twice");
   p = EnginePosition{};
-  p.Moves.assign(501, BoardPoint{1, 0});
-  EXPECT_NE(PositionProblem(p), "");
+  p.Moves.assign(MaxMoves, BoardPoint{1, 0});
+  EXPECT_EQ(PositionProblem(p), "");
+  p.Moves.assign(MaxMoves + 1, BoardPoint{1, 0});
+  EXPECT_EQ(PositionProblem(p), "more than 10000 moves");
+}
+
+// A record of 9 lines for the positions below: moves as (x, y, colour), setup as SetupStone.
+Record NineLineRecord(std::initializer_list<std::array<int, 3>> moves,
+                      std::vector<SetupStone> setup, std::string handicap = {}) {
+  Record r;
+  r.BoardSize = 9;
+  r.HandicapStones = std::move(handicap);
+  for (const auto& [x, y, colour] : moves) {
+    const auto k = static_cast<std::size_t>(++r.MoveCount);
+    r.MoveX[k] = static_cast<Int16>(x);
+    r.MoveY[k] = static_cast<Int16>(y);
+    r.MoveColor[k] = static_cast<std::int8_t>(colour);
+  }
+  r.Setup = std::move(setup);
+  return r;
+}
+
+TEST(PositionFromRecord, ColoursAsWrittenAndTheSetupUpToTheMoveShown) {
+  // White's stones at the start beside Black's, White to play first (PL), two White moves in a
+  // row, a stone taken away after move 1 and one set up after move 2; (12, 12) is off 9 lines.
+  Record r = NineLineRecord(
+      {{3, 3, White}, {4, 4, White}, {5, 5, Black}},
+      {{0, White, 7, 7}, {0, White, 12, 12}, {1, Empty, 3, 3}, {2, Black, 6, 6}}, "cg");
+  r.FirstPlayer = White;
+  EnginePosition p = PositionFromRecord(r, "", 0);
+  EXPECT_EQ(p.Handicap, (std::vector<BoardPoint>{{3, 7}}));
+  EXPECT_EQ(p.Setup, (std::vector<SetupPoint>{{0, White, {7, 7}}}));
+  EXPECT_TRUE(p.Moves.empty());
+  EXPECT_EQ(SideToMove(p), White);
+
+  p = PositionFromRecord(r, "", 2);
+  EXPECT_EQ(p.Moves, (std::vector<BoardPoint>{{3, 3}, {4, 4}}));
+  EXPECT_EQ(p.Colours, (std::vector<Int16>{White, White}));
+  EXPECT_EQ(p.Setup,
+            (std::vector<SetupPoint>{{0, White, {7, 7}}, {1, Empty, {3, 3}}, {2, Black, {6, 6}}}));
+  EXPECT_EQ(SideToMove(p), Black);
+  p = PositionFromRecord(r, "", 3);
+  EXPECT_EQ(SideToMove(p), White);  // after Black's move 3
+
+  // Without written colours the record alternates after PL, and with no move either the side
+  // to move is PL's.
+  Record plain = NineLineRecord({}, {});
+  plain.FirstPlayer = White;
+  EXPECT_EQ(SideToMove(PositionFromRecord(plain, "", 0)), White);
+  plain.FirstPlayer = Empty;
+  EXPECT_EQ(SideToMove(PositionFromRecord(plain, "", 0)), Black);
+}
+
+TEST(PositionProblem, SetupThatPlaysCannotGive) {
+  // On 9 lines: Black at A9 (1, 1) and B8 (2, 2) as handicap stones, then moves and setup.
+  struct Case {
+    const char* name;
+    std::vector<SetupPoint> setup;
+    std::string problem;  // a part of the reason; empty: the position can be sent
+  } cases[] = {
+      {"white stones at the start", {{0, White, {5, 5}}, {0, White, {6, 6}}}, ""},
+      {"a stone where one of its colour stands", {{0, Black, {1, 1}}}, ""},
+      {"a point emptied that is empty", {{1, Empty, {8, 8}}}, ""},
+      {"a stone taken away", {{1, Empty, {1, 1}}}, "a stone taken away (A9 after move 1)"},
+      {"a stone on one of the other colour",
+       {{0, White, {2, 2}}},
+       "on a stone of the other colour (B8 at the start)"},
+      {"a stone on the move's stone", {{1, Black, {9, 9}}}, "on a stone of the other colour"},
+      {"a setup stone that would capture",
+       {{0, White, {1, 2}}, {0, White, {2, 1}}},
+       "would take stones as a play (B9 at the start)"},
+      {"a setup stone without a liberty",
+       {{0, Black, {1, 3}}, {0, White, {1, 2}}},
+       "without a liberty (A8 at the start)"},
+      {"after a move the position lacks",
+       {{2, White, {5, 5}}},
+       "after move 2, which the position lacks"},
+      {"out of order", {{1, White, {5, 5}}, {0, White, {6, 6}}}, "out of the order"},
+      {"off the board", {{0, White, {10, 1}}}, "off the board"},
+  };
+  for (const Case& c : cases) {
+    EnginePosition p;
+    p.BoardSize = 9;
+    p.Handicap = {{1, 1}, {2, 2}};
+    p.FirstColour = White;
+    p.Moves = {{9, 9}};  // White's move 1 at J1
+    p.Setup = c.setup;
+    const std::string problem = PositionProblem(p);
+    if (c.problem.empty()) {
+      EXPECT_EQ(problem, "") << c.name;
+      EXPECT_FALSE(PlaysOf(p).empty()) << c.name;
+    } else {
+      EXPECT_NE(problem.find(c.problem), std::string::npos) << c.name << ": " << problem;
+      EXPECT_TRUE(PlaysOf(p).empty()) << c.name;
+    }
+  }
+  EnginePosition p;
+  p.Colours = {Black, Empty};
+  p.Moves = {{1, 1}, {2, 2}};
+  EXPECT_EQ(PositionProblem(p), "move 2 of no colour");
+}
+
+TEST(PlaysOf, SetupStonesAtTheirPlaceAndWhatChangesNothingLeftOut) {
+  EnginePosition p;
+  p.BoardSize = 9;
+  p.Handicap = {{1, 1}};
+  p.Moves = {{3, 3}, {4, 4}, {1, 0}};
+  p.Colours = {Black, Black, White};
+  p.Setup = {{0, White, {5, 5}}, {0, Black, {1, 1}}, {2, White, {6, 6}}, {2, Empty, {7, 7}}};
+  const std::vector<EnginePlay> plays = PlaysOf(p);
+  ASSERT_EQ(plays.size(), 5u);
+  const auto is = [](const EnginePlay& e, Int16 colour, BoardPoint point, int number, bool setUp) {
+    return e.Colour == colour && e.Point == point && e.MoveNumber == number && e.SetUp == setUp;
+  };
+  EXPECT_TRUE(is(plays[0], White, {5, 5}, 0, true));
+  EXPECT_TRUE(is(plays[1], Black, {3, 3}, 1, false));
+  EXPECT_TRUE(is(plays[2], Black, {4, 4}, 2, false));
+  EXPECT_TRUE(is(plays[3], White, {6, 6}, 2, true));
+  EXPECT_TRUE(is(plays[4], White, {1, 0}, 3, false));
+}
+
+TEST(BoardOf, SetupAndColoursAsTheReplayPlacesThem) {
+  EnginePosition p;
+  p.BoardSize = 9;
+  p.Moves = {{1, 2}, {2, 1}};
+  p.Colours = {Black, Black};  // Black twice takes the White stone set up at the corner
+  p.Setup = {{0, White, {1, 1}}, {1, White, {5, 5}}};
+  const BoardGrid board = BoardOf(p);
+  EXPECT_EQ(board[1][1], Empty);
+  EXPECT_EQ(board[1][2], Black);
+  EXPECT_EQ(board[2][1], Black);
+  EXPECT_EQ(board[5][5], White);
 }
 
 TEST(BoardOf, ReplaysWithCaptures) {
@@ -130,9 +261,10 @@ TEST_P(PlanTable, FewestCommandsAndTheMirrorReachesThePosition) {
   EXPECT_EQ(Commands(steps, c.after.BoardSize), c.commands);
   for (const SyncStep& s : steps) ApplyStep(state, s);
   EXPECT_TRUE(PlanSync(state, c.after, c.features).empty()) << "the mirror did not reach the position";
-  ASSERT_EQ(state.Moves.size(), c.after.Moves.size());
+  const std::vector<EnginePlay> plays = PlaysOf(c.after);
+  ASSERT_EQ(state.Moves.size(), plays.size());
   for (std::size_t k = 0; k < state.Moves.size(); ++k)
-    EXPECT_EQ(state.Moves[k].Colour, ColourOfMove(c.after, k));
+    EXPECT_EQ(state.Moves[k], (PlayedMove{plays[k].Colour, plays[k].Point}));
 }
 
 const EngineFeatures All{true, true, true};
@@ -175,7 +307,26 @@ INSTANTIATE_TEST_SUITE_P(
         PlanCase{"KomiOnly", Position(Moves(3)), Position(Moves(3), 19, 0), All, {"komi 0"}},
         PlanCase{"ColoursCountAsMuchAsPoints", Position(Moves(2)),
                  [] { auto p = Position(Moves(2)); p.FirstColour = White; return p; }(), All,
-                 {"clear_board", "play W A19", "play B B19"}}),
+                 {"clear_board", "play W A19", "play B B19"}},
+        PlanCase{"ColoursAsWritten", std::nullopt,
+                 [] { auto p = Position(Moves(3)); p.Colours = {Black, Black, White}; return p; }(),
+                 All, {"boardsize 19", "clear_board", "komi 6.5", "play B A19", "play B B19", "play W C19"}},
+        PlanCase{"WhiteStonesAtTheStartAfterTheHandicap", std::nullopt,
+                 [] {
+                   auto p = Position({{3, 3}}, 19, 6.5, TwoStones);
+                   p.Setup = {{0, White, {10, 10}}, {0, White, {16, 16}}};
+                   return p;
+                 }(),
+                 All, {"boardsize 19", "clear_board", "komi 6.5", "set_free_handicap D4 Q16", "play W K10",
+                       "play W Q4", "play W C17"}},
+        PlanCase{"SetupAfterAMoveIsUndoneAndPlayedAgain",
+                 [] { auto p = Position(Moves(3)); p.Setup = {{2, White, {10, 10}}}; return p; }(),
+                 [] { auto p = Position(Moves(2)); p.Setup = {{2, Black, {11, 11}}}; return p; }(),
+                 All, {"undo", "undo", "play B L9"}},
+        PlanCase{"SetupMovedFarBackReplays",
+                 [] { auto p = Position(Moves(4)); p.Setup = {{1, White, {10, 10}}}; return p; }(),
+                 [] { auto p = Position(Moves(4)); p.Setup = {{1, White, {11, 11}}}; return p; }(),
+                 All, {"clear_board", "play B A19", "play W L9", "play W B19", "play B C19", "play W D19"}}),
     [](const auto& tc) { return std::string(tc.param.name); });
 
 TEST(PlanSync, AfterARefusedFreeHandicapTheStonesArePlayedOnTheClearedBoard) {

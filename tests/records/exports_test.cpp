@@ -66,7 +66,25 @@ TEST(MoveListLines, TheWholeRecordInIg1Lines) {
   }
   Shown pass = ShownAt(13, {{4, 4}, {1, 0}}, 2);
   pass.record.HandicapCount = 2;
+  pass.record.HandicapStones = "djjd";
   EXPECT_EQ(MoveListLines(pass.record), (Lines{"#COMMENT", "", "INT 13 2", "MOV", " D04 A00 -"}));
+}
+
+// IG1 cells carry no colour: a list whose colours do not alternate names them in its header,
+// and the diagram names the colour that played the move shown.
+TEST(MoveListLines, ColoursThatDoNotAlternateAreNamed) {
+  Shown g = ShownAt(19, {{16, 4}, {4, 16}, {4, 4}}, 0);
+  g.record.MoveColor[1] = Black;
+  g.record.MoveColor[2] = Black;
+  g.record.MoveColor[3] = White;
+  EXPECT_EQ(MoveListLines(g.record),
+            (Lines{"#COMMENT", "#手番 BBW", "", "INT 19 0", "MOV", " Q04 D16 D04 -"}));
+  NullPainter none;
+  ResetPosition(g.position, 19);
+  SetStartPosition(g.record, g.position, none);
+  StepForward(g.record, g.position, none);
+  StepForward(g.record, g.position, none);
+  EXPECT_EQ(Diagram(g)[0], "黒2手Ｄ-16まで　ハマ黒0子　白0子");
 }
 
 TEST(TextDiagramLines, AnEmptyBoard) {

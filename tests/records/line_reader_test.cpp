@@ -91,16 +91,32 @@ TEST(Ig1Reader, TheHundredthLineIsTheIntLine) {
   EXPECT_EQ(at101.views.HeaderText.size(), 99u);  // what was read before the failure stays
 }
 
-TEST(Ig1Reader, MoreThan500MovesIsAFailedRead) {
+TEST(Ig1Reader, MoreMovesThanARecordHoldsIsAFailedRead) {
   std::string moves;
-  for (int line = 0; line < 26; ++line) moves += MoveLine(line * 19, 19) + "\r\n";  // 494
+  const int lines = MaxMoves / 19;
+  for (int line = 0; line < lines; ++line) moves += MoveLine(line * 19, 19) + "\r\n";
+  const int left = MaxMoves - lines * 19;
   const std::string head = "INT 19 0\r\nMOV\r\n";
-  const auto at500 = ReadBytes(head + moves + MoveLine(494, 6) + " -\r\n", RecordForm::IG1);
-  EXPECT_EQ(at500.result.State, Status::Read);
-  EXPECT_EQ(at500.record.MoveCount, 500);
-  const auto at501 = ReadBytes(head + moves + MoveLine(494, 7) + " -\r\n", RecordForm::IG1);
-  EXPECT_EQ(at501.result.State, Status::Failed);
-  EXPECT_EQ(at501.record.MoveCount, 0);
+  const auto most =
+      ReadBytes(head + moves + MoveLine(lines * 19, left) + " -\r\n", RecordForm::IG1);
+  EXPECT_EQ(most.result.State, Status::Read);
+  EXPECT_EQ(most.record.MoveCount, MaxMoves);
+  EXPECT_EQ(most.record.MoveColor[MaxMoves], MaxMoves % 2 == 1 ? Black : White);
+  const auto tooMany =
+      ReadBytes(head + moves + MoveLine(lines * 19, left + 1) + " -\r\n", RecordForm::IG1);
+  EXPECT_EQ(tooMany.result.State, Status::Failed);
+  EXPECT_EQ(tooMany.record.MoveCount, 0);
+}
+
+// IG1 writes no colours: Black plays first, White after handicap stones, then they alternate.
+TEST(Ig1Reader, ColoursAlternateFromTheStart) {
+  const auto even = ReadBytes("INT 19 0\r\nMOV\r\n D04 Q16 D16 -\r\n", RecordForm::IG1);
+  EXPECT_EQ(even.record.MoveColor[1], Black);
+  EXPECT_EQ(even.record.MoveColor[2], White);
+  EXPECT_EQ(even.record.MoveColor[3], Black);
+  const auto handicap = ReadBytes("INT 19 2\r\nMOV\r\n D04 Q16 -\r\n", RecordForm::IG1);
+  EXPECT_EQ(handicap.record.MoveColor[1], White);
+  EXPECT_EQ(handicap.record.MoveColor[2], Black);
 }
 
 TEST(Ig1Reader, HeaderLinesGoWholeIntoTheThreeViews) {
@@ -162,7 +178,7 @@ TEST(UgfReader, ReadsHeaderThenOneMoveALine) {
     int moves;
   };
   std::string many = "[Data]\n";
-  for (int i = 0; i < 501; ++i) many += "pd\n";
+  for (int i = 0; i <= MaxMoves; ++i) many += "pd\n";
   const Case cases[] = {
       {"[Data]\npd\rdp\r\n\nqq", Status::Read, 4},  // an empty line is an (empty) move
       {"[Header]\n", Status::Read, 0},
@@ -174,6 +190,22 @@ TEST(UgfReader, ReadsHeaderThenOneMoveALine) {
     EXPECT_EQ(u.result.State, c.state) << c.bytes.substr(0, 20);
     EXPECT_EQ(u.record.MoveCount, c.moves) << c.bytes.substr(0, 20);
   }
+}
+
+// The colour field of a move line ("QD,B1,...") gives its colour; sections after the moves
+// ("[ReviewNode]", "[Comment]") hold no moves.
+TEST(UgfReader, ColoursAsWrittenAndNoMovesAfterTheMoveSection) {
+  const auto u = ReadBytes(
+      "[Header]\r\nTitle=t\r\n[Data]\r\nQD,B1,1,0\r\nDP,B1,2,0\r\nPQ,W2,3,0\r\n"
+      "[ReviewNode]\r\nDD,W1,4,0\r\nPP,B1,5,0\r\n[Comment]\r\nnice\r\n",
+      RecordForm::UGF);
+  EXPECT_EQ(u.result.State, Status::Read);
+  EXPECT_FALSE(u.result.ReadInPart());
+  EXPECT_EQ(MoveTexts(u.record), (std::vector<std::string>{"QD", "DP", "PQ"}));
+  EXPECT_EQ(u.record.MoveColor[1], Black);
+  EXPECT_EQ(u.record.MoveColor[2], Black);
+  EXPECT_EQ(u.record.MoveColor[3], White);
+  EXPECT_EQ(u.result.SkippedSection, "[ReviewNode]");
 }
 
 TEST(RecordForms, TheExtensionAfterTheLastSlashDecides) {

@@ -19,6 +19,8 @@ struct RecordEssence {
   // The stones that are pairs of letters (the only ones the writer writes), in list order and
   // lower-cased: "DD" and "dd" are one point.
   std::vector<std::string> Stones;
+  std::vector<int> Colors;        // of each move
+  std::vector<SetupStone> Setup;  // the other stones set up, at their moves
   friend bool operator==(const RecordEssence&, const RecordEssence&) = default;
 };
 
@@ -27,8 +29,12 @@ inline bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' &
 // The essence of a record whose moves DecodeMoves has converted.
 inline RecordEssence EssenceOf(const Record& r) {
   RecordEssence e;
-  for (int k = 1; k <= r.MoveCount; ++k) e.Moves.emplace_back(r.MoveX[k], r.MoveY[k]);
+  for (int k = 1; k <= r.MoveCount; ++k) {
+    e.Moves.emplace_back(r.MoveX[k], r.MoveY[k]);
+    e.Colors.push_back(ColorOfMove(r, k));
+  }
   e.Size = r.BoardSize;
+  e.Setup = r.Setup;
   const std::string& stones = r.HandicapStones;
   for (std::size_t i = 0; i + 1 < stones.size(); i += 2) {
     if (!IsAsciiLetter(stones[i]) || !IsAsciiLetter(stones[i + 1])) continue;
@@ -45,7 +51,9 @@ inline RecordEssence AsStoneSet(RecordEssence e) {
 }
 
 inline void PrintTo(const RecordEssence& e, std::ostream* os) {
-  *os << e.Moves.size() << " moves on " << e.Size << ", " << e.Stones.size() << " stones";
+  *os << e.Moves.size() << " moves on " << e.Size << ", " << e.Stones.size() << " stones, "
+      << e.Setup.size() << " set up; colours ";
+  for (int c : e.Colors) *os << (c == 1 ? 'B' : c == -1 ? 'W' : '?');
 }
 
 }  // namespace velmora::testing

@@ -31,11 +31,17 @@ ReadRecord Shown(std::string_view bytes) {
   return r;
 }
 
-// The record cut after move keep, then the moves given as letter pairs ("tt" a pass) played.
+// The record cut after move keep, then the moves given as letter pairs ("tt" a pass) played, as
+// the board window plays them: each by the side after the one before, and what the old line set
+// up after move keep dropped.
 Record Played(Record record, int keep, const std::vector<std::string>& moves) {
   record.MoveCount = static_cast<Int16>(keep);
+  std::erase_if(record.Setup, [keep](const SetupStone& s) { return s.AfterMove > keep; });
   for (const std::string& m : moves) {
+    const Int16 before = record.MoveCount == 0 ? ColorBeforeFirstMove(record)
+                                               : ColorOfMove(record, record.MoveCount);
     const auto k = static_cast<std::size_t>(++record.MoveCount);
+    record.MoveColor[k] = static_cast<std::int8_t>(-before);
     const BoardPoint p = m == "tt" ? BoardPoint{1, 0} : PointOfLetters(m[0], m[1]);
     record.MoveX[k] = static_cast<Int16>(p.x);
     record.MoveY[k] = static_cast<Int16>(p.y);
@@ -112,30 +118,60 @@ TEST(TreeSave, WhereTheChangeGoesInTheTree) {
     std::string tokens;
   };
   const Case cases[] = {
-      {"in a line of moves", "(;SZ[9];B[aa];W[bb];B[cc])", 1, {"dd"},
+      {"in a line of moves",
+       "(;SZ[9];B[aa];W[bb];B[cc])",
+       1,
+       {"dd"},
        "(;SZ[9];B[aa](;W[dd])(;W[bb];B[cc]))"},
-      {"before the variations", "(;B[aa](;W[bb])(;W[cc]))", 1, {"dd", "tt"},
+      {"before the variations",
+       "(;B[aa](;W[bb])(;W[cc]))",
+       1,
+       {"dd", "tt"},
        "(;B[aa](;W[dd];B[tt])(;W[bb])(;W[cc]))"},
-      {"after the last move", "(;B[aa];W[bb]C[end];C[after])", 2, {"cc", "dd"},
+      {"after the last move",
+       "(;B[aa];W[bb]C[end];C[after])",
+       2,
+       {"cc", "dd"},
        "(;B[aa];W[bb]C[end];C[after];B[cc];W[dd])"},
-      {"cut without a move after", "(;B[aa];W[bb];B[cc])", 1, {},
-       "(;B[aa](;)(;W[bb];B[cc]))"},
-      {"the root holds the move", "(;SZ[9]B[aa]C[root];W[bb])", 0, {"cc"},
+      {"cut without a move after", "(;B[aa];W[bb];B[cc])", 1, {}, "(;B[aa](;)(;W[bb];B[cc]))"},
+      {"the root holds the move",
+       "(;SZ[9]B[aa]C[root];W[bb])",
+       0,
+       {"cc"},
        "(;SZ[9]C[root](;B[cc])(;B[aa];W[bb]))"},
-      {"two moves in one node", "(;B[aa];W[bb]B[cc];W[dd])", 2, {"ee"},
+      {"two moves in one node",
+       "(;B[aa];W[bb]B[cc];W[dd])",
+       2,
+       {"ee"},
        "(;B[aa](;W[bb];B[ee])(;W[bb]B[cc];W[dd]))"},
-      {"White first after handicap stones", "(;SZ[9]AB[cc][gg];W[ee];B[ec])", 1, {"ff"},
+      {"White first after handicap stones",
+       "(;SZ[9]AB[cc][gg];W[ee];B[ec])",
+       1,
+       {"ff"},
        "(;SZ[9]AB[cc][gg];W[ee](;B[ff])(;B[ec]))"},
-      {"the other game trees stay", "(;B[aa];W[bb])(;B[cc])", 1, {"dd"},
+      {"the other game trees stay",
+       "(;B[aa];W[bb])(;B[cc])",
+       1,
+       {"dd"},
        "(;B[aa](;W[dd])(;W[bb]))(;B[cc])"},
-      // The moves' reader takes " W" for no move: the main line is not the record, so the
-      // record goes first as a game tree of its own and the file's tree follows it whole.
-      {"a tree that is not the record", "(;B[aa]; W[bb];B[cc])", 1, {"dd"},
-       "(;SZ[19]GN[]GC[]DT[]PC[]PB[]BR[]PW[]WR[]KM[];B[aa];W[dd])(;B[aa];W[bb];B[cc])"},
-      // Stones added beside the changed move: off the main line they would leave the record.
-      {"stones in the old line", "(;B[aa];AB[cc]W[bb];B[dd])", 1, {"ee"},
-       "(;SZ[19]GN[]GC[]DT[]PC[]PB[]BR[]PW[]WR[]KM[]AB[cc];B[aa];W[ee])"
-       "(;B[aa];AB[cc]W[bb];B[dd])"},
+      {"blanks before a node's identifier",
+       "(;B[aa]; W[bb];B[cc])",
+       1,
+       {"dd"},
+       "(;B[aa](;W[dd])(;W[bb];B[cc]))"},
+      // Stones set up in the node of the changed move stand before it: the new move's node
+      // sets them up too.
+      {"stones beside the changed move",
+       "(;B[aa];AB[cc]W[bb];B[dd])",
+       1,
+       {"ee"},
+       "(;B[aa](;AB[cc]W[ee])(;AB[cc]W[bb];B[dd]))"},
+      {"stones set up in a node of their own",
+       "(;B[aa];AW[cc];W[bb];B[dd])",
+       1,
+       {"ee"},
+       "(;B[aa];AW[cc](;W[ee])(;W[bb];B[dd]))"},
+      {"colours as written", "(;W[aa];W[bb];B[cc])", 2, {"dd"}, "(;W[aa];W[bb](;B[dd])(;B[cc]))"},
   };
   for (const Case& c : cases) {
     ReadRecord r = Shown(c.file);
@@ -151,40 +187,67 @@ TEST(TreeSave, WhereTheChangeGoesInTheTree) {
   }
 }
 
-// The moves' reader takes " W[bb]" for no move, the tree for one: written as it is, the tree
-// would read back with a move the record never had. The record goes first then, the file's
-// tree after it.
-TEST(TreeSave, ATreeThatWouldReadBackOtherwiseGoesAfterTheRecord) {
-  ReadRecord r = Shown("(;B[aa]; W[bb];B[cc])");
-  ASSERT_EQ(r.record.MoveCount, 2);
-  std::optional<RecordTree> written;
-  const std::string bytes = SgfSaveOutput(r.record, r.views, written);
-  EXPECT_EQ(TreeTokens(Parse(bytes)),
-            "(;SZ[19]GN[]GC[]DT[]PC[]PB[]BR[]PW[]WR[]KM[];B[aa];W[cc])(;B[aa];W[bb];B[cc])");
-  EXPECT_EQ(ReadBack(bytes), EssenceOf(r.record));
-  ASSERT_TRUE(written);
-  EXPECT_TRUE(written->InStep);
+// A text as UTF-16 bytes after their byte-order mark.
+std::string Utf16(std::u16string_view text, bool littleEndian) {
+  std::string out = littleEndian ? "\xFF\xFE" : "\xFE\xFF";
+  for (const char16_t unit : text) {
+    const auto high = static_cast<char>(unit >> 8);
+    const auto low = static_cast<char>(unit & 0xFF);
+    out += littleEndian ? low : high;
+    out += littleEndian ? high : low;
+  }
+  return out;
 }
 
-TEST(TreeSave, CharsetsAreDeclaredNeverChanged) {
-  // Shift-JIS without CA: the saved file names its charset; the values keep their bytes.
-  const std::string sjis = "(;PB[\x8d\x95\x82\xb3\x82\xf1];B[pd])";  // 黒さん
-  ReadRecord r = Shown(sjis);
-  ASSERT_EQ(r.views.Charset.Kind, CharsetKind::ShiftJis);
-  std::optional<RecordTree> written;
-  const std::string bytes = SgfSaveOutput(r.record, r.views, written);
-  EXPECT_EQ(bytes, "(;PB[\x8d\x95\x82\xb3\x82\xf1]CA[Shift_JIS];B[pd])\r\n");
-  ASSERT_TRUE(written);
-  EXPECT_EQ(SgfText(written->Tree, r.views.Charset), bytes);
-  const ReadRecord back = ReadBytes(bytes, RecordForm::SGF);
-  EXPECT_EQ(back.views.Charset.DeclaredName, "Shift_JIS");
-  EXPECT_EQ(back.views.GameInfo[PB], "\x8d\x95\x82\xb3\x82\xf1");
-  // ASCII values need no name, and a declared one stays as it was.
-  EXPECT_EQ(SgfSaveOutput(Shown("(;PB[x];B[pd])").record, Shown("(;PB[x];B[pd])").views, written),
-            "(;PB[x];B[pd])\r\n");
-  const ReadRecord declared = Shown("(;CA[gb2312]PB[\xba\xda];B[pd])");
-  EXPECT_EQ(SgfSaveOutput(declared.record, declared.views, written),
-            "(;CA[gb2312]PB[\xba\xda];B[pd])\r\n");
+// Values keep their bytes; the file names the charset it named, or the one the reader was
+// certain of (a CA its bytes belied set right), and nothing for a guess.
+TEST(TreeSave, CharsetsAreDeclaredWhenKnownNeverChanged) {
+  const std::string jp =  // 井山裕太, 一力遼, 第45期棋聖戦七番勝負第1局, 黒中押し勝ち
+      "PB[\x88\xE4\x8ER\x97T\x91\xBE]PW[\x88\xEA\x97\xCD\x97\xC9]"
+      "EV[\x91\xE6\x34\x35\x8A\xFA\x8A\xFB\x90\xB9\x90\xED\x8E\xB5\x94\xD4\x8F\x9F\x95\x89\x91\xE6"
+      "\x31\x8B\xC7]RE[\x8D\x95\x92\x86\x89\x9F\x82\xB5\x8F\x9F\x82\xBF]";
+  const std::string cn =  // 柯洁, 古力, 第二十二届三星杯世界围棋公开赛, 黑中盘胜
+      "PB[\xBF\xC2\xBD\xE0]PW[\xB9\xC5\xC1\xA6]EV[\xB5\xDA\xB6\xFE\xCA\xAE\xB6\xFE\xBD\xEC\xC8\xFD"
+      "\xD0\xC7\xB1\xAD\xCA\xC0\xBD\xE7\xCE\xA7\xC6\xE5\xB9\xAB\xBF\xAA\xC8\xFC]"
+      "RE[\xBA\xDA\xD6\xD0\xC5\xCC\xCA\xA4]";
+  const std::string honinbo = "\xE6\x9C\xAC\xE5\x9B\xA0\xE5\x9D\x8A";  // 本因坊 in UTF-8
+  struct Case {
+    std::string name;
+    std::string bytes;
+    std::string saved;
+  };
+  const Case cases[] = {
+      {"Shift-JIS guessed", "(;PB[\x8d\x95\x82\xb3\x82\xf1];B[pd])",  // 黒さん
+       "(;PB[\x8d\x95\x82\xb3\x82\xf1];B[pd])\r\n"},
+      // The reader cannot be sure of two names, but 0xE0 in Shift-JIS would take the "]".
+      {"GB2312 guessed", testing::FileBytes(Fixture("gb_undeclared.sgf")),
+       "(;GM[1]FF[4]SZ[19]PW[\xb9\xc5\xc1\xa6]PB[\xbf\xc2\xbd\xe0];B[pd];W[dp];B[pp];W[dd])\r\n"},
+      {"Shift-JIS detected", "(;" + jp + ";B[pd])", "(;" + jp + "CA[Shift_JIS]\r\n;B[pd])\r\n"},
+      {"GBK detected, in every game tree", "(;" + cn + ";B[pd])(;PB[x];B[dd])",
+       "(;" + cn + "CA[GBK];B[pd])\r\n(;PB[x]CA[GBK];B[dd])\r\n"},
+      {"a CA that lies, set right", "(;CA[UTF-8]" + jp + ";B[pd])",
+       "(;CA[Shift_JIS]" + jp + "\r\n;B[pd])\r\n"},
+      {"a CA that lies, left for a guess", "(;CA[UTF-8]PB[\x83\x5c\x8f\x5c];B[pd])",
+       "(;CA[UTF-8]PB[\x83\x5c\x8f\x5c];B[pd])\r\n"},
+      {"declared", "(;CA[gb2312]PB[\xba\xda];B[pd])", "(;CA[gb2312]PB[\xba\xda];B[pd])\r\n"},
+      {"ASCII", "(;PB[x];B[pd])", "(;PB[x];B[pd])\r\n"},
+      {"UTF-16LE naming UTF-16", Utf16(u"(;CA[UTF-16]PB[本因坊];B[pd])", true),
+       "(;CA[UTF-8]PB[" + honinbo + "];B[pd])\r\n"},
+      {"UTF-16BE, ASCII", Utf16(u"(;PB[x];B[pd])", false), "(;PB[x]CA[UTF-8];B[pd])\r\n"},
+  };
+  for (const Case& c : cases) {
+    const ReadRecord r = Shown(c.bytes);
+    std::optional<RecordTree> written;
+    const std::string bytes = SgfSaveOutput(r.record, r.views, written);
+    EXPECT_EQ(bytes, c.saved) << c.name;
+    if (written) {
+      EXPECT_EQ(SgfText(written->Tree, r.views.Charset), bytes) << c.name;
+    }
+    const ReadRecord back = Shown(bytes);
+    EXPECT_EQ(back.views.GameInfo[PB], r.views.GameInfo[PB]) << c.name;
+    EXPECT_EQ(back.views.Charset.Kind, r.views.Charset.Kind) << c.name;
+    EXPECT_EQ(EssenceOf(back.record), EssenceOf(r.record)) << c.name;
+  }
 }
 
 TEST(TreeComments, TheCommentOfEachMoveOfTheMainLine) {

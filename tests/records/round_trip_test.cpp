@@ -23,6 +23,14 @@ using testing::RecordEssence;
 using testing::TempDir;
 
 // The essence of a record just read, with its stones as a set; converts its moves (DecodeMoves).
+// The colours alternate from the start, as IG1 gives them.
+bool Alternates(const Record& g) {
+  Int16 color = g.HandicapStones.empty() ? Black : White;
+  for (int k = 1; k <= g.MoveCount; ++k, color = static_cast<Int16>(-color))
+    if (ColorOfMove(g, k) != color) return false;
+  return true;
+}
+
 RecordEssence Converted(Record& g) {
   DecodeMoves(g);
   return AsStoneSet(EssenceOf(g));
@@ -107,10 +115,11 @@ void CheckTreeSave(const ReadRecord& first, const Record& converted, const std::
 // Every record of the corpus reads; its save as SGF keeps its game tree; writing it in the
 // fixed SGF layout and reading that gives the same record, with the same game information and
 // comments; so does writing it as IG1, where IG1 can hold its handicap stones.
-void CheckCorpusFolder(const std::string& folder, int expectedTooLong) {
+// Counts in outOfTurn the records where one side plays twice.
+void CheckCorpusFolder(const std::string& folder, int& outOfTurn) {
   if (!std::filesystem::is_directory(folder)) GTEST_SKIP() << folder << " is missing";
   int files = 0;
-  int tooLong = 0;
+  int longest = 0;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
     std::string ext = entry.path().extension().string();
     for (char& c : ext) c = static_cast<char>(c | 0x20);
@@ -118,15 +127,10 @@ void CheckCorpusFolder(const std::string& folder, int expectedTooLong) {
     const std::string path = entry.path().string();
     ++files;
     ReadRecord first = ReadFile(path);
-    ASSERT_FALSE(first.result.StreamRanOut) << path;
-    if (first.result.State == LoadResult::Status::Failed) {
-      // One record holds 541 moves, past the 500 a record may hold.
-      EXPECT_NE(path.find("AlphaGo Zero"), std::string::npos) << path;
-      ++tooLong;
-      continue;
-    }
+    ASSERT_FALSE(first.result.ReadInPart()) << path;
     ASSERT_EQ(first.result.State, LoadResult::Status::Read) << path;
     const int read = first.record.MoveCount;
+    longest = std::max(longest, read);
     const RecordEssence original = Converted(first.record);
     ASSERT_GT(read, 0) << path;
     EXPECT_EQ(static_cast<int>(original.Moves.size()), read) << path;  // every move converts
@@ -141,17 +145,31 @@ void CheckCorpusFolder(const std::string& folder, int expectedTooLong) {
     EXPECT_EQ(CommentList(again.views), CommentList(first.views)) << path;
 
     if (g.HandicapCount == NotExpressibleInIg1) continue;
+    // IG1 writes no colours: a record where one side plays twice is refused as IG1.
+    if (!Alternates(g)) {
+      ++outOfTurn;
+      continue;
+    }
     ReadRecord ig1 = ReadBytes(Ig1Output(g, first.views), RecordForm::IG1, path);
     ASSERT_EQ(ig1.result.State, LoadResult::Status::Read) << path;
     EXPECT_EQ(Converted(ig1.record), original) << path;
   }
   EXPECT_GT(files, 0);
-  EXPECT_EQ(tooLong, expectedTooLong);
+  EXPECT_GT(longest, 0);
 }
 
-TEST(CorpusRoundTrip, AiRecords) { CheckCorpusFolder(std::string(VELMORA_CORPUS) + "/ai", 1); }
+// The AI games hold the longest record of the corpus (541 moves) and games where one side
+// plays twice in a row.
+TEST(CorpusRoundTrip, AiRecords) {
+  int outOfTurn = 0;
+  CheckCorpusFolder(std::string(VELMORA_CORPUS) + "/ai", outOfTurn);
+  if (!IsSkipped()) {
+    EXPECT_GT(outOfTurn, 0);
+  }
+}
 TEST(CorpusRoundTrip, ClassicRecords) {
-  CheckCorpusFolder(std::string(VELMORA_CORPUS) + "/classic", 0);
+  int outOfTurn = 0;
+  CheckCorpusFolder(std::string(VELMORA_CORPUS) + "/classic", outOfTurn);
 }
 
 }  // namespace

@@ -74,6 +74,19 @@ TEST(SgfTree, RootValueIsTheFirstValueOfTheFirstRootNodeOnly) {
   }
 }
 
+TEST(SgfTree, RootValueOfALaterGameIsThatOfItsRootNode) {
+  const SgfTree tree =
+      Parse("(;EV[first];B[pd](;EV[x]))\n(;GM[1];EV[later node])(;EV[third](;EV[y]))");
+  const auto event = [&](int game) {
+    const std::optional<std::string_view> ev = RootValue(tree, "EV", game);
+    return ev ? std::string(*ev) : std::string("none");
+  };
+  EXPECT_EQ(event(1), "first");
+  EXPECT_EQ(event(2), "none");
+  EXPECT_EQ(event(3), "third");
+  EXPECT_EQ(event(4), "none");
+}
+
 TEST(SgfTree, AFileThatEndsEarlyIsClosedWithoutTheCutProperty) {
   struct Case {
     std::string bytes;
@@ -141,6 +154,24 @@ TEST(SgfTree, TheCharsetIsDeclaredInEveryRootThatLacksIt) {
   EXPECT_FALSE(WithCharsetDeclared(Parse("(;CA[UTF-8];B[pd])(;ChArset[x])"), "UTF-8"));
   EXPECT_FALSE(HasNonAsciiValue(tree));
   EXPECT_TRUE(HasNonAsciiValue(Parse("(;PB[\xe8\x88\x9e])")));
+}
+
+TEST(SgfTree, TheCharsetIsRedeclaredInEveryRootWhereItStands) {
+  struct Case {
+    std::string bytes;
+    std::string tokens;  // empty: nothing to change
+  };
+  const Case cases[] = {
+      {"(;GM[1]CA[UTF-8]SZ[19];B[pd];CA[x])(;SZ[9])",
+       "(;GM[1]CA[GBK]SZ[19];B[pd];CA[x])(;SZ[9]CA[GBK])"},  // a CA past the root is a text
+      {"(;CA[UTF-8][Big5]PB[x](;CA[y]))", "(;CA[GBK]PB[x](;CA[y]))"},  // one value stays
+      {"(;ChArset[Shift_JIS]GM[1])", "(;ChArset[GBK]GM[1])"},
+      {"(;CA[GBK];B[pd])(;GM[1]CA[GBK])", ""},
+  };
+  for (const Case& c : cases) {
+    const std::optional<SgfTree> redeclared = WithCharsetRedeclared(Parse(c.bytes), "GBK");
+    EXPECT_EQ(redeclared ? TreeTokens(*redeclared) : "", c.tokens) << c.bytes;
+  }
 }
 
 }  // namespace

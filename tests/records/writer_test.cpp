@@ -91,6 +91,22 @@ TEST(Ig1Output, TheHeaderStaysReadable) {
   EXPECT_EQ(back.views.HeaderText[98], "C : 93");  // five lines before "C : 0"
 }
 
+// A first header line that begins with the bytes of a byte-order mark (what follows a UTF-8
+// mark in the file read) gets a space before it: the reader would take it for a mark.
+TEST(Ig1Output, AFirstLineIsNoByteOrderMark) {
+  for (const std::string mark : {"\xEF\xBB\xBF", "\xFF\xFE", "\xFE\xFF"}) {
+    auto r = ReadBytes("\xEF\xBB\xBF" + mark + "x\r\nINT 19 0\r\nMOV\r\n D04 Q16 -\r\n",
+                       RecordForm::IG1);
+    ASSERT_EQ(r.views.HeaderText, Lines{mark + "x"});
+    DecodeMoves(r.record);
+    const std::string out = Ig1Output(r.record, r.views);
+    EXPECT_EQ(out.substr(0, mark.size() + 3), " " + mark + "x\r");
+    const auto back = ReadBytes(out, RecordForm::IG1);
+    EXPECT_EQ(back.result.State, LoadResult::Status::Read);
+    EXPECT_EQ(MoveTexts(back.record), (Lines{"D04", "Q16"}));
+  }
+}
+
 TEST(SgfOutput, TheLineLayout) {
   Record g = RecordWithMoves(9, 3, 3, 3);
   g.HandicapStones = "ccggc";  // a last single letter is no stone
@@ -155,41 +171,78 @@ TEST(SgfOutput, EscapesSingleByteBracketsAndBackslashesInTheRecordsCharset) {
   }
 }
 
-// Values of other than ASCII bytes are never left for a reader to guess: the output names the
-// charset they are in, which a re-read then takes.
-TEST(SgfOutput, NamesTheCharsetOfEveryRecordThatIsNotAscii) {
+// Values of other than ASCII bytes are not left for a reader to guess when the charset is
+// known: the output names the charset the file named or the reader was certain of, which a
+// re-read then takes. A guess is not declared, and a re-read guesses the same again.
+TEST(SgfOutput, NamesTheCharsetOfEveryRecordThatIsNotAsciiWhenItIsCertain) {
   struct Case {
     std::string name;
     CharsetKind kind;
     std::string declared;
+    std::string detected;
+    bool certain;
+    bool fromUtf16;
     std::string pb;
     std::string caLine;
   };
   const Case cases[] = {
-      {"declared", CharsetKind::DoubleByte, "GBK", "\x81\x5d", "CA[GBK]\r\n"},
-      {"declared, only ASCII", CharsetKind::Utf8, "UTF-8", "x", "CA[UTF-8]\r\n"},
-      {"new game, ASCII", CharsetKind::ShiftJis, "", "x", ""},
-      {"Shift-JIS not valid UTF-8", CharsetKind::ShiftJis, "", "\x83\x5c", "CA[Shift_JIS]\r\n"},
-      {"Shift-JIS that looks like UTF-8", CharsetKind::ShiftJis, "", "\xe3\x81\x81\x5d",
+      {"declared", CharsetKind::DoubleByte, "GBK", "GBK", true, false, "\x81\x5d", "CA[GBK]\r\n"},
+      {"declared, only ASCII", CharsetKind::Utf8, "UTF-8", "UTF-8", true, false, "x",
+       "CA[UTF-8]\r\n"},
+      {"new game, ASCII", CharsetKind::ShiftJis, "", "", false, false, "x", ""},
+      {"Shift-JIS detected", CharsetKind::ShiftJis, "", "Shift_JIS", true, false, "\x83\x5c",
        "CA[Shift_JIS]\r\n"},
-      {"UTF-8 not valid", CharsetKind::Utf8, "", "\xe8\x80", "CA[UTF-8]\r\n"},
-      {"UTF-8 valid", CharsetKind::Utf8, "", "\xe8\x88\x9e", "CA[UTF-8]\r\n"},
+      {"Shift-JIS that looks like UTF-8", CharsetKind::ShiftJis, "", "Shift_JIS", true, false,
+       "\xe3\x81\x81\x5d", "CA[Shift_JIS]\r\n"},
+      {"Shift-JIS guessed", CharsetKind::ShiftJis, "", "Shift_JIS", false, false, "\x83\x5c", ""},
+      {"GBK detected", CharsetKind::DoubleByte, "", "GBK", true, false, "\xbf\xc2\xbd\xe0",
+       "CA[GBK]\r\n"},
+      {"GBK guessed", CharsetKind::DoubleByte, "", "GBK", false, false, "\xbf\xc2\xbd\xe0", ""},
+      {"UTF-8 after a mark, not valid", CharsetKind::Utf8, "", "UTF-8", true, false, "\xe8\x80",
+       "CA[UTF-8]\r\n"},
+      {"UTF-8 valid", CharsetKind::Utf8, "", "UTF-8", true, false, "\xe8\x88\x9e", "CA[UTF-8]\r\n"},
+      {"read from UTF-16, ASCII", CharsetKind::Utf8, "", "UTF-8", true, true, "x", "CA[UTF-8]\r\n"},
   };
   for (const Case& c : cases) {
     RecordViews views;
     views.Charset.Kind = c.kind;
     views.Charset.DeclaredName = c.declared;
+    views.Charset.DetectedName = c.detected;
+    views.Charset.Certain = c.certain;
+    views.Charset.FromUtf16 = c.fromUtf16;
     views.GameInfo[PB] = c.pb;
     Record g = RecordWithMoves(19, 1, 16, 4);
     const std::string out = SgfOutput(g, views);
     EXPECT_EQ(out.substr(0, 13 + c.caLine.size()), "(;\r\nSZ[19]\r\n" + c.caLine + "G") << c.name;
     const auto back = ReadBytes(out, RecordForm::SGF);
-    if (c.name != "new game, ASCII") {  // ASCII reads the same in every charset
+    if (c.pb != "x") {  // ASCII reads the same in every charset
       EXPECT_EQ(back.views.Charset.Kind, c.kind) << c.name;
     }
     EXPECT_EQ(back.views.GameInfo[PB], c.pb) << c.name;
     EXPECT_EQ(MoveTexts(back.record), Lines{"pd"}) << c.name;
   }
+}
+
+// A guess is declared only where the file would read back as another record without it. No
+// charset fits the whole file (0x80 is in none), so it is read in CP932, where 0xE0 takes the
+// "]" after it: the name runs on over ";B[pd". The fixed layout leaves XX out; read again
+// without CA, the name would end at that "]" in GBK, and B[pd] would become a move.
+TEST(SgfOutput, DeclaresAGuessWhereTheFileWouldReadBackAsAnotherRecord) {
+  const auto read = ReadBytes("(;XX[\x80]PB[\xbf\xc2\xbd\xe0]\n;B[pd];W[dd])", RecordForm::SGF);
+  ASSERT_EQ(read.views.Charset.Kind, CharsetKind::ShiftJis);
+  ASSERT_FALSE(read.views.Charset.Certain);
+  ASSERT_EQ(MoveTexts(read.record), Lines{"dd"});
+  Record g = read.record;
+  DecodeMoves(g);
+  const std::string out = SgfOutput(g, read.views);
+  EXPECT_NE(out.find("CA[Shift_JIS]"), std::string::npos) << out;
+  const auto back = ReadBytes(out, RecordForm::SGF);
+  EXPECT_EQ(MoveTexts(back.record), Lines{"dd"});
+  EXPECT_EQ(back.views.GameInfo[PB], read.views.GameInfo[PB]);
+  // The same guess with the name alone reads back alike: nothing is declared.
+  RecordViews alone = read.views;
+  alone.GameInfo[PB] = "\xbf\xc2\xbd\xe0";
+  EXPECT_EQ(SgfOutput(g, alone).find("CA["), std::string::npos);
 }
 
 TEST(RecountHandicap, HandicapCountFromTheStones) {
@@ -248,14 +301,23 @@ TEST(WriteRecordFile, ChoosesTheFormAndRefusesStonesThatIg1CannotHold) {
   const SaveResult fifteenSgf = WriteRecordFile(dir.File("fifteen.SGF"), g, views);
   EXPECT_TRUE(fifteenSgf.Written);
   EXPECT_EQ(fifteenSgf.HandicapCount, 0);
-  EXPECT_NE(FileBytes(dir.File("fifteen.SGF")).find(";B[pp];W[pp])"), std::string::npos);
+  // The moves keep the colours the board plays them in: White first after Black's stones, even
+  // where IG1 has no count for them.
+  EXPECT_NE(FileBytes(dir.File("fifteen.SGF")).find(";W[pp];B[pp])"), std::string::npos);
   // IG1 has no way to state stones on 15 lines: refused, not written without them.
   g.HandicapStones = "ddcc";
   const SaveResult fifteen = WriteRecordFile(dir.File("fifteen.ig1"), g, views);
   EXPECT_FALSE(fifteen.Written);
   EXPECT_TRUE(fifteen.HandicapMessage);
   EXPECT_FALSE(std::filesystem::exists(dir.File("fifteen.ig1")));
-  g.HandicapStones = "zz";  // no stone on the board: nothing to lose
+  // No stone on the board, but White plays first after the list: IG1 would give Black the
+  // first move, so it is refused for its colours.
+  g.HandicapStones = "zz";
+  const SaveResult none = WriteRecordFile(dir.File("none.ig1"), g, views);
+  EXPECT_FALSE(none.Written);
+  EXPECT_TRUE(none.TurnMessage);
+  g.MoveColor[1] = Black;
+  g.MoveColor[2] = White;
   EXPECT_TRUE(WriteRecordFile(dir.File("none.ig1"), g, views).Written);
 }
 

@@ -47,8 +47,9 @@ TEST(CliPosition, UsageErrorsSayWhatIsWrong) {
   EXPECT_NE(missing.Err.find("velmora-cli position: cannot read the folder"), std::string::npos);
 }
 
-// The walk takes IG1 files first. The invasion under t 0 at move 4, under t 2 (dd, cc) with colours exchanged at move 2, in the
-// start position of a handicap game (White then plays the 3-3 point first), and on 13 lines.
+// The walk takes IG1 files first. The invasion under t 0 at move 4, under t 2 (dd, cc) with colours
+// exchanged at move 2, in the start position of a handicap game (White's stone set up at the 3-3
+// point, where White then plays first), and on 13 lines.
 void MakeTree(const TempTree& t) {
   t.File("a.sgf", "(;SZ[19]RE[B+R];B[jj];W[jk];B[pd];W[qc];B[pc])");
   t.File("b.sgf", "(;SZ[19]RE[W+R];B[cc];W[dd];B[dc])");
@@ -63,17 +64,19 @@ TEST(CliPosition, HitLinesInWalkOrderAndTheContinuationTable) {
   const Ran plain = Position(Quote(t.Root()) + " " + Invasion);
   EXPECT_EQ(plain.Exit, 0) << plain.Err;
   EXPECT_EQ(plain.Out, t.Path("e.ig1") + ",1,2,0\n" + t.Path("a.sgf") + ",0,4,0\n" +
-                           t.Path("c/h.sgf") + ",0,1,0\n");
+                           t.Path("c/h.sgf") + ",0,0,0\n");
   const Ran swap = Position("--swap " + Quote(t.Root()) + " " + Invasion);
   EXPECT_EQ(swap.Out, t.Path("e.ig1") + ",1,2,0\n" + t.Path("a.sgf") + ",0,4,0\n" +
-                          t.Path("b.sgf") + ",2,2,1\n" + t.Path("c/h.sgf") + ",0,1,0\n");
+                          t.Path("b.sgf") + ",2,2,1\n" + t.Path("c/h.sgf") + ",0,0,0\n");
   // a: Black blocks at pc; b: Black's block at dc is the pattern's White at pc (Black's win
-  // there is the pattern's white's); e: no later move; h: Black plays elsewhere.
+  // there is the pattern's white's); e: no later move; h: White plays on its own stone.
   const Ran next = Position("--swap --next " + Quote(t.Root()) + " " + Invasion);
   EXPECT_EQ(next.Exit, 0);
-  EXPECT_EQ(next.Out, "end 2 0 0\nBpc 1 1 0\nWpc 1 1 0\n");
+  EXPECT_EQ(next.Out, "Bpc 1 1 0\nWpc 1 1 0\nWqc 1 0 0\nend 1 0 0\n");
   const Ran start = Position(Quote(t.Root()) + " pa:..../..../..../X...");
-  EXPECT_NE(start.Out.find(t.Path("c/h.sgf") + ",0,0,0\n"), std::string::npos) << "the start position";
+  // The start position: the handicap stone on dp (under t 3), since White's stone stands at qc.
+  EXPECT_NE(start.Out.find(t.Path("c/h.sgf") + ",3,0,0\n"), std::string::npos)
+      << "the start position";
   const Ran none = Position("--next " + Quote(t.Root()) + " 'aa:XO'");
   EXPECT_EQ(none.Exit, 1);
   EXPECT_EQ(none.Out, "");
@@ -89,7 +92,7 @@ TEST(CliPosition, AResultsFileOfPositionHits) {
   EXPECT_EQ(Slurp(vel), std::string(PositionResultsMarker) + "\r\n" + t.Path("e.ig1") + ",1,2,0," +
                             Invasion + "\r\n" + t.Path("a.sgf") + ",0,4,0," + Invasion + "\r\n" +
                             t.Path("b.sgf") + ",2,2,1," + Invasion + "\r\n" + t.Path("c/h.sgf") +
-                            ",0,1,0," + Invasion + "\r\n");
+                            ",0,0,0," + Invasion + "\r\n");
   HitList hits;
   const ResultsLoad load = ReadResultsFile(vel, hits);
   ASSERT_TRUE(load.Ok()) << load.Message();

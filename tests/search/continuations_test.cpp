@@ -1,7 +1,7 @@
 // The continuation table on records read and matched as a run reads and matches them: the
 // point seen through the inverse of every variant, the fold under the pattern's own symmetries,
-// passes and ends, the colours of the pattern's sides with and without handicap stones, the
-// results, and the order of the rows.
+// passes and ends, the colours of the pattern's sides as the records write them, the results,
+// and the order of the rows.
 #include <gtest/gtest.h>
 
 #include "core/notation.h"
@@ -127,7 +127,7 @@ TEST(Continuations, WinsAreCountedForThePatternsSides) {
       {Sgf("pddpdd", "RE[B+R]"), W::PatternBlack},
       {Sgf("pddpdd", "RE[W+2.5]"), W::PatternWhite},
       {Sgf("pddpdd", "RE[b+3.5]"), W::PatternBlack},
-      {Sgf("pddpdd", "RE[ W+T]"), W::PatternWhite},  // spaces dropped
+      {Sgf("pddpdd", "RE[ W+T]"), W::PatternWhite},      // spaces dropped
       {Sgf("pddpdd", "RE[ ]RE[B+R]"), W::PatternBlack},  // the first value that is not empty
       {Sgf("pddpdd", "CA[UTF-8]RE[黒中押し勝ち]"), W::PatternBlack},
       {Sgf("pddpdd", "CA[UTF-8]RE[白3目半勝ち]"), W::PatternWhite},
@@ -143,12 +143,17 @@ TEST(Continuations, WinsAreCountedForThePatternsSides) {
       // the pattern's Black.
       {Sgf("aapddpdd", "RE[W+R]"), W::PatternBlack},
       {Sgf("aapddpdd", "RE[B+R]"), W::PatternWhite},
-      // After handicap stones White plays move 1.
-      {Sgf("pddpjj", "HA[2]AB[dd][pp]RE[W+R]"), W::PatternBlack},
-      {Sgf("pddpjj", "HA[2]AB[dd][pp]RE[B+R]"), W::PatternWhite},
-      {Sgf("aapddpjj", "HA[2]AB[dd][pp]RE[B+R]"), W::PatternBlack},
-      // Stones without a handicap count are handicap stones all the same.
-      {Sgf("pddpjj", "AB[dd][pp]RE[W+R]"), W::PatternBlack},
+      // The colours are those the record writes: after handicap stones White plays move 1.
+      {"(;HA[2]AB[dd][pp]RE[W+R];W[pd];B[dp];W[jj])", W::PatternBlack},
+      {"(;HA[2]AB[dd][pp]RE[B+R];W[pd];B[dp];W[jj])", W::PatternWhite},
+      {"(;HA[2]AB[dd][pp]RE[B+R];W[aa];B[pd];W[dp];B[jj])", W::PatternBlack},
+      {"(;AB[dd][pp]RE[W+R];W[pd];B[dp];W[jj])", W::PatternBlack},
+      // A record that writes Black's move after handicap stones is read as it writes it.
+      {Sgf("pddpjj", "HA[2]AB[dd][pp]RE[W+R]"), W::PatternWhite},
+      // White first in an even game, and two moves of one colour in a row.
+      {"(;RE[W+R];W[pd];B[dp];W[dd])", W::PatternBlack},
+      {"(;RE[B+R];B[aa];B[pd];W[dp];B[dd])", W::PatternBlack},
+      {"(;RE[B+R];B[aa];W[bb];W[pd];B[dp];W[dd])", W::PatternWhite},
   };
   const SearchPattern pattern = Pattern("pddp");
   for (const auto& c : cases) {
@@ -160,6 +165,18 @@ TEST(Continuations, WinsAreCountedForThePatternsSides) {
   const FileOutcome ig1 = Outcome(pattern, "INT 19 0\r\nMOV\r\n Q16 D04 -\r\n", RecordForm::IG1);
   ASSERT_EQ(ig1.State, FileOutcome::Result::Hit);
   EXPECT_EQ(WinnerOf(ig1), W::Unknown);
+}
+
+// A game that opens at the 4-4 point dd and then pd holds the pattern pd at move 1 (under the
+// variant that mirrors left and right) before move 2 (as entered): it counts the answer to move 1,
+// seen as the pattern was entered, and the side of move 1.
+TEST(Continuations, TheAnswerToTheEarliestMatchCounts) {
+  const FileOutcome hit = Outcome(Pattern("pd"), "(;RE[W+R];B[dd];W[pd];B[cp])");
+  ASSERT_EQ(hit.State, FileOutcome::Result::Hit);
+  EXPECT_EQ(hit.FirstMove, 1);
+  EXPECT_EQ(hit.SearchSymmetry, 2);
+  EXPECT_EQ(ContinuationText(ContinuationOf(hit, PatternSymmetries(Pattern("pd")))), "dd");
+  EXPECT_EQ(WinnerOf(hit), PatternWinner::PatternWhite);
 }
 
 TEST(Continuations, RowsByFrequencyThenByTheirTextInByteOrder) {

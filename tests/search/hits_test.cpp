@@ -56,6 +56,50 @@ TEST(HitEntries, EntriesReadBackAsWrittenEvenWithCommasInThePath) {
   }
 }
 
+// A hit in a later game of a collection writes the game after the symmetry, "3#2"; a hit in the
+// first game writes what every older file holds, and such a line reads as game 1.
+TEST(HitEntries, AHitInALaterGameNamesItsGame) {
+  HitEntry later = Example;
+  later.Game = 2;
+  EXPECT_EQ(LongHitEntry(later), "/kifu/GAME01.SGF,3#2,25,31,pdqcTTqd");
+  EXPECT_EQ(ShortHitEntry(later), "GAME01.SGF,3#2,25,31,");
+  HitEntry position = later;
+  position.Kind = HitKind::Position;
+  position.Game = 117;
+  position.Swapped = true;
+  EXPECT_EQ(PositionHitLine(position), "/kifu/GAME01.SGF,3#117,25,1");
+  EXPECT_EQ(LongHitEntry(position), "/kifu/GAME01.SGF,3#117,25,1,pdqcTTqd");
+  HitEntry first = Example;
+  first.Game = 1;
+  EXPECT_EQ(LongHitEntry(first), "/kifu/GAME01.SGF,3,25,31,pdqcTTqd");
+
+  // Read back, with a path that holds "#" and commas of its own.
+  HitEntry awkward = Awkward;
+  awkward.Path = "/k/#1,2#3/games #4,5.sgf";
+  awkward.Game = 40000;
+  for (const HitEntry& hit : {later, awkward, first}) {
+    HitEntry back;
+    ASSERT_EQ(ParseLongHitEntry(LongHitEntry(hit), back), "") << LongHitEntry(hit);
+    EXPECT_EQ(back.Path, hit.Path);
+    EXPECT_EQ(back.Game, hit.Game);
+    EXPECT_EQ(back.SearchSymmetry, hit.SearchSymmetry);
+    EXPECT_EQ(back.FirstMove, hit.FirstMove);
+    EXPECT_EQ(back.LastMove, hit.LastMove);
+  }
+  HitEntry back;
+  ASSERT_EQ(ParseLongHitEntry(LongHitEntry(position), back, HitKind::Position), "");
+  EXPECT_EQ(back.Game, 117);
+  EXPECT_TRUE(back.Swapped);
+  // An older line: game 1, and the line kept as it was written.
+  HitList list;
+  ASSERT_TRUE(ReadResultsBytes("/K/A.SGF,2,10,14,pdqc\r\n/K/B.SGF,5#3,1,3,pd\r\n", list).Ok());
+  ASSERT_EQ(list.size(), 2u);
+  EXPECT_EQ(list[0].Game, 1);
+  EXPECT_EQ(list[1].Game, 3);
+  EXPECT_EQ(list[1].SearchSymmetry, 5);
+  EXPECT_EQ(ResultsFileBytes(list), "/K/A.SGF,2,10,14,pdqc\r\n/K/B.SGF,5#3,1,3,pd\r\n");
+}
+
 TEST(ResultsFile, LinesLoadAsHitsWithTheLineKeptWhole) {
   HitList list;
   const ResultsLoad load = ReadResultsBytes(
@@ -84,6 +128,10 @@ TEST(ResultsFile, MalformedLineStopsTheLoadAndKeepsTheHitsBefore) {
       {"/K/C.SGF,1,2,3", "fewer than four comma-ended fields"},
       {" ,", "fewer than four comma-ended fields"},
       {"/K/C.SGF,x,2,3,pd", "the symmetry field \"x\" is not a decimal integer"},
+      {"/K/C.SGF,1#,2,3,pd", "the symmetry field \"1#\" is not a decimal integer"},
+      {"/K/C.SGF,1#0,2,3,pd", "the symmetry field \"1#0\" is not a decimal integer"},
+      {"/K/C.SGF,#2,2,3,pd", "the symmetry field \"#2\" is not a decimal integer"},
+      {"/K/C.SGF,1#2#3,2,3,pd", "the symmetry field \"1#2#3\" is not a decimal integer"},
       {"/K/C.SGF,1,2.5,3,pd", "the first move field \"2.5\" is not a decimal integer"},
       {"/K/C.SGF,1,2,,pd", "the last move field \"\" is not a decimal integer"},
       {"/K/C.SGF,1,2,99999,pd", "the last move field \"99999\" is not a decimal integer"},

@@ -58,12 +58,13 @@ struct MatchCase {
   int symmetry;
 };
 
+// clang-format off
 const std::vector<MatchCase> MatchCases = {
     {"no moves", "qd", 0, {}, "qd", 0, 0, 0},
     {"one move: the only move is also the last", "qd", 1, {{1, "qd"}}, nullptr, 0, 0, 0},
     {"one-move pattern: first and last are the same", "qd", 50, {{20, "qd"}}, nullptr, 20, 20, 0},
-    {"one-move pattern: a lower variant beats an earlier move", "qd", 50,
-     {{7, "cp"}, {20, "qd"}}, nullptr, 20, 20, 0},
+    {"one-move pattern: an earlier move beats a lower variant", "qd", 50,
+     {{7, "cp"}, {20, "qd"}}, nullptr, 7, 7, 3},
     {"one-move pattern under variant 3", "qd", 50, {{7, "cp"}}, nullptr, 7, 7, 3},
     {"100 moves, anchor only at move 100", "qd", 100, {{100, "qd"}}, nullptr, 0, 0, 0},
     {"100 moves, anchor at move 99", "qd", 100, {{99, "qd"}}, nullptr, 99, 99, 0},
@@ -116,9 +117,21 @@ const std::vector<MatchCase> MatchCases = {
      0},
     {"13 lines: the mirror around line 10 is variant 2", "dc", 60, {{5, "pc"}}, nullptr, 5, 5, 2},
 };
+// clang-format on
+
+// Of the variants whose match succeeds, the one that starts at the earliest move, and the lowest
+// of those that start there.
+const std::vector<MatchCase> EarliestMatchCases = {
+    {"pd: the 4-4 stone at 1, not pd at 2", "pd", 60, {{1, "dd"}, {2, "pd"}}, nullptr, 1, 1, 2},
+    {"earliest", "qdoc", 60, {{10, "pq"}, {11, "qo"}, {20, "qd"}, {21, "oc"}}, nullptr, 10, 11, 5},
+    {"failing anchor", "qdoc", 60, {{5, "pq"}, {20, "qd"}, {21, "oc"}}, nullptr, 20, 21, 0},
+    {"same start: the lower", "pdqq", 60, {{3, "pd"}, {4, "cc"}, {6, "qq"}}, nullptr, 3, 6, 0},
+};
 
 TEST(Matcher, CasesOfAnchorWindowWildcardAndSymmetry) {
-  for (const MatchCase& c : MatchCases) {
+  std::vector<MatchCase> cases = MatchCases;
+  cases.insert(cases.end(), EarliestMatchCases.begin(), EarliestMatchCases.end());
+  for (const MatchCase& c : cases) {
     const SearchPattern pattern = Pattern(c.pattern);
     Record record = MakeRecord(c.moveCount, c.moves, c.leftover);
     if (std::string_view(c.what).starts_with("13 lines")) record.BoardSize = 13;
@@ -171,7 +184,8 @@ TEST(Matcher, ReadsNothingBeyondTheArraysOnTheLongestReach) {
 }
 
 // MatchAnyVariant finds the anchors of all eight variants in one pass; it must agree with trying
-// MatchVariant under t = 0..7 in turn on any record.
+// MatchVariant under each of t = 0..7 and taking the match that starts at the earliest move (the
+// lowest t among those that start there) on any record.
 TEST(MatchAnyVariant, OnePassMatchAgreesWithTheVariantsInTurn) {
   std::mt19937 random(20240601);
   const char* points = "cdpdqfdpjjcc";  // few points, so that matches are frequent
@@ -195,12 +209,16 @@ TEST(MatchAnyVariant, OnePassMatchAgreesWithTheVariantsInTurn) {
       record.MoveX[static_cast<std::size_t>(i)] = static_cast<Int16>(p == 7 ? 1 : v.x);
       record.MoveY[static_cast<std::size_t>(i)] = static_cast<Int16>(p == 7 ? 0 : v.y);
     }
-    Int16 expectedSymmetry = 0;
+    Int16 expectedSymmetry = 7;
     Int16 expectedLast = 0;
     Int16 expected = 0;
-    for (Int16 t = 0; t < 8 && expected == 0; ++t) {
+    for (Int16 t = 0; t < 8; ++t) {
+      Int16 last = 0;
+      const Int16 first = MatchVariant(pattern, record, t, last);
+      if (first == 0 || (expected != 0 && first >= expected)) continue;
+      expected = first;
       expectedSymmetry = t;
-      expected = MatchVariant(pattern, record, t, expectedLast);
+      expectedLast = last;
     }
     Int16 symmetry = -1;
     Int16 last = -1;

@@ -2,9 +2,10 @@
 // DecodeMoves, MatchAnyVariant, one file after the other): the same steps in the same order with
 // any number of threads, with and without the opening cache, whatever happened to the files or to
 // the cache between two runs.
-#include <gtest/gtest.h>
+#include "search/pipeline.h"
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
@@ -17,9 +18,9 @@
 #include "core/notation.h"
 #include "search/matcher.h"
 #include "search/opening_cache.h"
-#include "search/pipeline.h"
-#include "tests/records/opening_reference.h"
+#include "search/position_matcher.h"
 #include "temp_tree.h"
+#include "tests/records/opening_reference.h"
 
 namespace velmora {
 namespace {
@@ -34,17 +35,17 @@ SearchPattern Pattern(const char* text) {
   return p;
 }
 
-// One line per file: "PATH STATE sym first last next handicap result ended". The problems of
-// the walk are compared apart: the plain road lists them first, the pipeline at their places.
+// One line per game: "PATH GAME STATE sym first last next handicap result ended". The problems
+// of the walk are compared apart: the plain road lists them first, the pipeline at their places.
 std::string Line(const std::string& path, const FileOutcome& o) {
   std::ostringstream s;
-  s << path << ' ' << static_cast<int>(o.State);
+  s << path << ' ' << o.Game << ' ' << static_cast<int>(o.State);
   if (o.State == FileOutcome::Result::CannotOpen) {
     s << ' ' << o.Error.Reason;
   } else {
     if (o.State == FileOutcome::Result::Hit)
       s << ' ' << o.SearchSymmetry << ' ' << o.FirstMove << ' ' << o.LastMove << ' ' << o.NextX
-        << ',' << o.NextY;
+        << ',' << o.NextY << ' ' << o.FirstColour;
     s << ' ' << o.HasHandicap << ' ' << static_cast<int>(o.Result) << ' ' << o.EndedNormally;
   }
   return s.str();
@@ -65,7 +66,42 @@ struct Ran {
   FileError CacheProblem;
 };
 
-// The plain road, with the continuation and the result of the whole reader.
+// The outcome of game `game` of a file's bytes on the plain road; games: the file's games.
+FileOutcome PlainOutcome(const std::string& path, const std::string& bytes, int game,
+                         const SearchPattern& pattern, int& games) {
+  FileOutcome o;
+  Record record;
+  RecordViews views;
+  ReaderContext context;
+  context.Views = &views;
+  context.Game = game;
+  const RecordForm form = FormFromExtension(path);
+  const LoadResult load = ReadRecordBytes(bytes, form, path, record, ReadMode::Search, context);
+  games = std::max(1, load.GameCount);
+  if (load.State != LoadResult::Status::Read) record.MoveCount = 0;
+  DecodeMoves(record);
+  Int16 symmetry = 0;
+  Int16 last = 0;
+  o.Game = game;
+  o.FirstMove = MatchAnyVariant(pattern, record, symmetry, last);
+  o.EndedNormally = load.State == LoadResult::Status::Read && !load.StreamRanOut;
+  o.HasHandicap = record.HandicapCount != 0 || !record.HandicapStones.empty();
+  if (form == RecordForm::SGF) o.Result = testing::ReferenceResult(views);
+  if (o.FirstMove != 0) {
+    o.State = FileOutcome::Result::Hit;
+    o.SearchSymmetry = symmetry;
+    o.LastMove = last;
+    o.FirstColour = ColorOfMove(record, o.FirstMove);
+    if (last < record.MoveCount) {
+      o.NextX = record.MoveX[static_cast<std::size_t>(last + 1)];
+      o.NextY = record.MoveY[static_cast<std::size_t>(last + 1)];
+    }
+  }
+  return o;
+}
+
+// The plain road, with the continuation and the result of the whole reader: every game of
+// every file read on its own.
 Ran PlainRoad(const std::string& root, const SearchPattern& pattern) {
   WalkResult walk;
   EXPECT_FALSE(FindFile(root, true, walk));
@@ -75,40 +111,19 @@ Ran PlainRoad(const std::string& root, const SearchPattern& pattern) {
   for (std::size_t i = 0; i < walk.Files.size(); ++i) {
     const std::string path(walk.Files[i]);
     std::string bytes;
-    FileOutcome o;
     if (FileError e = ReadWholeFile(path, bytes)) {
+      FileOutcome o;
       o.State = FileOutcome::Result::CannotOpen;
       o.Error = e;
-    } else {
-      Record record;
-      RecordViews views;
-      ReaderContext context;
-      context.Views = &views;
-      const RecordForm form = FormFromExtension(path);
-      const LoadResult load = ReadRecordBytes(bytes, form, path, record, ReadMode::Search, context);
-      if (load.State != LoadResult::Status::Read) record.MoveCount = 0;
-      DecodeMoves(record);
-      Int16 symmetry = 0;
-      Int16 last = 0;
-      o.FirstMove = MatchAnyVariant(pattern, record, symmetry, last);
-      o.EndedNormally = load.State == LoadResult::Status::Read && !load.StreamRanOut;
-      o.HasHandicap = record.HandicapCount != 0 || !record.HandicapStones.empty();
-      if (form == RecordForm::SGF) o.Result = testing::ReferenceResult(views);
-      if (o.FirstMove != 0) {
-        o.State = FileOutcome::Result::Hit;
-        o.SearchSymmetry = symmetry;
-        o.LastMove = last;
-        if (last < record.MoveCount) {
-          o.NextX = record.MoveX[static_cast<std::size_t>(last + 1)];
-          o.NextY = record.MoveY[static_cast<std::size_t>(last + 1)];
-        }
-      }
+      lines.push_back(Line(path, o));
+      continue;
     }
-    lines.push_back(Line(path, o));
+    int games = 1;
+    for (int game = 1; game <= games; ++game)
+      lines.push_back(Line(path, PlainOutcome(path, bytes, game, pattern, games)));
   }
   return plain;
 }
-
 
 // Files changed up to an hour from now count as settled: the tests' files are kept at once.
 std::int64_t AnHourFromNow() {
@@ -117,13 +132,13 @@ std::int64_t AnHourFromNow() {
   return (static_cast<std::int64_t>(t.tv_sec) + 3600) * 1000000000;
 }
 
-Ran Pipeline(const std::string& root, const SearchPattern& pattern, unsigned jobs,
+Ran Pipeline(const std::string& root, std::shared_ptr<const RecordTest> test, unsigned jobs,
              const std::string& cache) {
   PipelineOptions options;
   options.Jobs = jobs;
   options.CacheFolder = cache;
   options.RunStartNs = AnHourFromNow();
-  SearchPipeline pipeline(pattern, options);
+  SearchPipeline pipeline(std::move(test), options);
   Ran run;
   EXPECT_FALSE(pipeline.StartWalk(root, true));
   Delivery d;
@@ -139,6 +154,11 @@ Ran Pipeline(const std::string& root, const SearchPattern& pattern, unsigned job
   run.FromCache = pipeline.FilesFromCache();
   run.CacheProblem = pipeline.CacheProblem();
   return run;
+}
+
+Ran Pipeline(const std::string& root, const SearchPattern& pattern, unsigned jobs,
+             const std::string& cache) {
+  return Pipeline(root, SequenceTest(pattern), jobs, cache);
 }
 
 std::string Moves(int n, int first = 0) {
@@ -173,6 +193,13 @@ void MakeTree(const TempTree& t) {
   t.File("b/line\nbreak.sgf", "(;B[pd])");
   t.File("b/OLD.KIF/x.sgf", "(;B[pd])");
   t.File("b/.hidden/x.sgf", "(;B[pd])");
+  // Collections: games of every kind above in one file, a failing one among them, the last one
+  // cut short in the other.
+  t.File("c/games.sgf", head + Moves(40) + ")\n(;AB[dd][pp]RE[W+2]" + Moves(30) + ")\n" + head +
+                            Moves(MaxMoves + 1) + ")(;SZ[9]RE[W+R];W[ee];B[cc])\n" +
+                            "(;B[pd](;W[dd];B[pp])(;W[dp]))");
+  t.File("c/cut.sgf", head + Moves(60, 3) + ")" + head + Moves(20));
+  t.File("c/colours.sgf", "(;RE[W+R];W[pd];W[dd];B[pp];B[dp])(;AW[pd];B[dd]AB[pp];W[qq])");
 }
 
 TEST(SearchPipeline, TheSameStepsAsThePlainRoadWithAnyThreadsAndTheCache) {
@@ -194,7 +221,79 @@ TEST(SearchPipeline, TheSameStepsAsThePlainRoadWithAnyThreadsAndTheCache) {
   }
   const Ran again = Pipeline(t.Root(), Pattern("qq"), 4, cache.Root());
   EXPECT_EQ(again.Read, 0u) << "every readable file is in the cache";
-  EXPECT_EQ(again.FromCache, 70u + 9u + 1u + 1u) << "many/, a/, a/deeper/ and b/OLD.KIF/";
+  EXPECT_EQ(again.FromCache, 70u + 9u + 1u + 1u + 3u) << "many/, a/, a/deeper/, b/OLD.KIF/ and c/";
+}
+
+// The games of a collection are found as the same games written one per file are: the same
+// outcomes in the same order, for the sequence and the position search, read or from the cache.
+TEST(SearchPipeline, ACollectionGivesTheHitsOfItsGamesWrittenOnePerFile) {
+  const std::string head = "(;GM[1]SZ[19]RE[B+R]";
+  const std::vector<std::string> games = {
+      head + Moves(150) + ")",
+      "(;GM[1]RE[W+R];W[pd];B[dd];W[pp];B[dp];W[qc])",
+      "(;AB[dd][pp]RE[B+2];W[pd];B[dp];W[jj];B[qc])",
+      "(;RE[W+R];B[pd];B[dd];W[pp];W[dp];B[qc])",
+      "(;B[pd](;W[dd];B[pp];W[qc])(;W[dp]))",
+      "(;SZ[13]RE[B+R];B[dd];W[jj])",
+      "(;RE[B+1];B[jj];W[pd];B[qc];AW[dd];W[pp];B[dp]AE[pd])",
+      head + Moves(90, 7) + ")",
+      "(;B[dd];W[pd];B[cp];W[pp])",
+      "(;SZ[25];B[pd])",
+      head + Moves(120, 11) + ")",
+      "(;AW[qc]AB[pd];W[dd];B[pp])",
+      "(;B[qc];W[pd];B[pp];W[dd];B[dp])",
+      "()",
+      "(;B[pd];W[dd]C[a)b];B[pp];W[dp])",
+      head + Moves(200, 3) + ")",
+  };
+  TempTree together;
+  TempTree apart;
+  std::size_t g = 0;
+  int file = 0;
+  for (const std::size_t size : {std::size_t{7}, std::size_t{1}, std::size_t{3}, std::size_t{5}}) {
+    std::string collection = "header text\n";
+    for (std::size_t j = 0; j < size; ++j, ++g) {
+      collection += games[g] + "\n";
+      apart.File("c" + std::to_string(file) + "-" + std::to_string(j + 1) + ".sgf", games[g]);
+    }
+    together.File("c" + std::to_string(file) + ".sgf", collection);
+    ++file;
+  }
+  ASSERT_EQ(g, games.size());
+  // A line without its path and game; the path of a game written apart names the game.
+  const auto outcomes = [](const Ran& run, bool collected) {
+    std::vector<std::string> lines;
+    for (const std::string& line : run.Lines) {
+      std::istringstream in(line);
+      std::string path;
+      std::string game;
+      in >> path >> game;
+      std::string name = path.substr(path.rfind('/') + 1);
+      name = name.substr(0, name.size() - 4);
+      if (collected) name += "-" + game;
+      std::string rest;
+      std::getline(in, rest);
+      lines.push_back(name + rest);
+    }
+    return lines;
+  };
+  PositionSearch position;
+  ASSERT_EQ(ParsePositionPattern("pa:..../..../..../X...", position.Pattern), "");
+  PreparePositionSearch(position);
+  TempTree cache;
+  int hits = 0;
+  for (const auto& test : {SequenceTest(Pattern("pd")), SequenceTest(Pattern("pddp")),
+                           SequenceTest(Pattern("pdTTpp")), PositionTest(position)}) {
+    const std::vector<std::string> want = outcomes(Pipeline(apart.Root(), test, 2, ""), false);
+    ASSERT_EQ(want.size(), games.size());
+    for (const std::string& w : want) hits += w.substr(w.find(' ')).starts_with(" 1 ");
+    EXPECT_EQ(outcomes(Pipeline(together.Root(), test, 2, ""), true), want);
+    EXPECT_EQ(outcomes(Pipeline(together.Root(), test, 3, cache.Root()), true), want);
+    const Ran cached = Pipeline(together.Root(), test, 1, cache.Root());
+    EXPECT_EQ(outcomes(cached, true), want) << "from the cache";
+    EXPECT_EQ(cached.Read, 0u);
+  }
+  EXPECT_GT(hits, 20);
 }
 
 TEST(SearchPipeline, TheCorpusGivesThePlainRoadsStepsWithAndWithoutTheCache) {
@@ -308,17 +407,75 @@ TEST(SearchPipeline, AnEntryKeepsTheWholeMoveListAndDecodesWhatIsAskedFor) {
   RecordOpening read;
   ReadRecordOpening(sgf + ")", RecordForm::SGF, MaxMoves, read);
   ASSERT_EQ(read.MoveCount, MaxMoves);
-  const std::string entry = EncodeOpeningEntry("a.sgf", FileIdentity{}, read);
+  OpeningEntryWriter writer;
+  writer.Start("a.sgf", FileIdentity{});
+  writer.Add(read);
+  const std::string entry = writer.Finish({1, false});
+  OpeningEntryReader games;
   RecordOpening whole;
-  ASSERT_TRUE(DecodeOpeningEntry(entry, whole));
+  ASSERT_TRUE(games.Start(entry));
+  ASSERT_TRUE(games.Next(whole));
   EXPECT_EQ(whole.MoveCount, MaxMoves);
   EXPECT_TRUE(whole.MoveX == read.MoveX && whole.MoveY == read.MoveY);
   EXPECT_EQ(whole.Result, GameResult::WhiteWins);
+  EXPECT_FALSE(games.Next(whole)) << "one game";
   RecordOpening reach;
-  ASSERT_TRUE(DecodeOpeningEntry(entry, reach, 110));
+  ASSERT_TRUE(games.Start(entry));
+  ASSERT_TRUE(games.Next(reach, 110));
   EXPECT_EQ(reach.MoveCount, 110);
   EXPECT_EQ(reach.MoveX[110], read.MoveX[110]);
-  EXPECT_FALSE(DecodeOpeningEntry(entry.substr(0, entry.size() - 1), whole)) << "cut short";
+  const std::string cut = entry.substr(0, entry.size() - 1);
+  ASSERT_TRUE(games.Start(cut));
+  EXPECT_FALSE(games.Next(whole)) << "cut short";
+}
+
+// An entry holds every game of a collection with what the read of each gave: moves, colours as
+// written, setup stones at their moves, size, handicap, result and failure; and the file's end.
+TEST(SearchPipeline, AnEntryKeepsEveryGameOfACollection) {
+  const std::string bytes =
+      "(;SZ[9]RE[W+R]AW[cc];W[ee];W[gg]AE[cc];B[cg])"
+      "(;AB[dd][pp]RE[B+2];W[pd];B[dp]AW[qq:qr];W[cc])"
+      "(;SZ[25];B[aa])"
+      "(;B[pd];W[dd];B[pp];W[dp])"
+      "(;B[pd";
+  OpeningEntryWriter writer;
+  writer.Start("c.sgf", FileIdentity{});
+  std::vector<std::string> read;
+  const auto describe = [](const RecordOpening& o) {
+    std::ostringstream d;
+    d << o.Game << ' ' << o.BoardSize << ' ' << o.HandicapStones << ' ' << int(o.Result) << ' '
+      << o.Failed << ' ' << o.MoveCount << ':';
+    for (int k = 1; k <= o.MoveCount; ++k)
+      d << ' ' << int(o.MoveColor[k]) << '@' << o.MoveX[k] << ',' << o.MoveY[k];
+    for (const SetupStone& s : o.Setup)
+      d << " +" << s.AfterMove << ':' << int(s.Color) << '@' << int(s.X) << ',' << int(s.Y);
+    return d.str();
+  };
+  RecordOpening scratch;
+  const OpeningFile file =
+      ForEachRecordOpening(bytes, RecordForm::SGF, MaxMoves, scratch, [&](const RecordOpening& o) {
+        read.push_back(describe(o));
+        writer.Add(o);
+      });
+  ASSERT_EQ(file.Games, 5);
+  ASSERT_TRUE(file.StreamRanOut);
+  const std::string entry = writer.Finish(file);
+  for (const int keep : {MaxMoves, 2}) {
+    OpeningEntryReader games;
+    ASSERT_TRUE(games.Start(entry));
+    EXPECT_EQ(games.File().Games, 5);
+    EXPECT_TRUE(games.File().StreamRanOut);
+    std::vector<std::string> decoded;
+    RecordOpening o;
+    while (games.Next(o, keep)) decoded.push_back(describe(o));
+    if (keep == MaxMoves) {
+      EXPECT_EQ(decoded, read);
+    } else {
+      ASSERT_EQ(decoded.size(), 5u);
+      EXPECT_EQ(decoded[0], "1 9  2 0 2: -1@5,5 -1@7,7 +0:-1@3,3 +1:0@3,3");
+      EXPECT_EQ(decoded[1], "2 19 ddpp 1 0 2: -1@16,4 1@4,16 +1:-1@17,17 +1:-1@17,18");
+    }
+  }
 }
 
 TEST(SearchPipeline, ACacheFolderThatCannotBeMadeLeavesTheSearchWithoutIt) {

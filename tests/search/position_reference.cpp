@@ -6,9 +6,11 @@
 
 namespace velmora::testing {
 
-Record ReadForReference(std::string_view bytes, RecordForm form, LoadResult& result) {
+Record ReadForReference(std::string_view bytes, RecordForm form, LoadResult& result, int game) {
   Record record;
-  result = ReadRecordBytes(bytes, form, "/reference/record", record, ReadMode::Search, ReaderContext{});
+  ReaderContext context;
+  context.Game = game;
+  result = ReadRecordBytes(bytes, form, "/reference/record", record, ReadMode::Search, context);
   if (result.State != LoadResult::Status::Read) record.MoveCount = 0;
   DecodeMoves(record);
   return record;
@@ -81,10 +83,11 @@ void FindReferenceContinuation(const PositionPattern& pattern, const Record& r, 
 }  // namespace
 
 std::vector<FileOutcome> ReferencePositionOutcomes(const std::vector<ReferenceSearch>& searches,
-                                                  std::string_view bytes, RecordForm form) {
+                                                   std::string_view bytes, RecordForm form,
+                                                   int game) {
   std::vector<FileOutcome> out(searches.size());
   LoadResult result;
-  const Record r = ReadForReference(bytes, form, result);
+  const Record r = ReadForReference(bytes, form, result, game);
   if (result.State == LoadResult::Status::Failed || r.BoardSize != MaxBoardSize) return out;
   // One replay for all searches: the positions first, then every continuation from its hit.
   std::vector<Position> hitAt(searches.size());

@@ -14,8 +14,8 @@
 
 namespace velmora::testing {
 
-// The record of bytes as the reader and DecodeMoves leave it (no moves for a failed read).
-Record ReadForReference(std::string_view bytes, RecordForm form, LoadResult& result);
+// Game `game` of bytes as the reader and DecodeMoves leave it (no moves for a failed read).
+Record ReadForReference(std::string_view bytes, RecordForm form, LoadResult& result, int game = 1);
 
 // Whether the position holds the pattern under variant t (colours exchanged with swapped).
 bool ReferenceHolds(const PositionPattern& pattern, const Position& position, int t, bool swapped);
@@ -25,9 +25,11 @@ struct ReferenceSearch {
   bool Swap = false;
 };
 
-// The outcomes the position searches must give for the record (one replay for all): State,
+// The outcomes the position searches must give for game `game` of the record (one replay for
+// all): State,
 // SearchSymmetry, FirstMove, Swapped and the continuation (NextX, NextY, NextColour).
 std::vector<FileOutcome> ReferencePositionOutcomes(const std::vector<ReferenceSearch>& searches,
-                                                  std::string_view bytes, RecordForm form);
+                                                   std::string_view bytes, RecordForm form,
+                                                   int game = 1);
 
 }  // namespace velmora::testing

@@ -46,7 +46,8 @@ TEST(SearchRun, FilesAreTestedOneAtATimeWithPauseAndResumption) {
   FileStep step = TestNextFile(s);
   EXPECT_EQ(step.Index, 0u);
   ASSERT_EQ(step.Outcome.State, FileOutcome::Result::Hit);
-  EXPECT_EQ(LongHitEntry(step.Hit), t.Path("1.sgf") + ",0,1,2,pddp");
+  ASSERT_EQ(step.Hits.size(), 1u);
+  EXPECT_EQ(LongHitEntry(step.Hits[0].Hit), t.Path("1.sgf") + ",0,1,2,pddp");
   ASSERT_EQ(CheckAfterFile(s), RunState::Running);
   step = TestNextFile(s);
   EXPECT_EQ(step.Outcome.State, FileOutcome::Result::NoHit);
@@ -106,11 +107,39 @@ TEST(SearchRun, MirroredHitAndPauseAtTheLastFile) {
   ASSERT_FALSE(StartSearch(s, pattern, t.Root(), true));
   const FileStep step = TestNextFile(s);
   ASSERT_EQ(step.Outcome.State, FileOutcome::Result::Hit);
-  EXPECT_EQ(ShortHitEntry(step.Hit), "a.sgf,2,3,4,");
+  ASSERT_EQ(step.Hits.size(), 1u);
+  EXPECT_EQ(ShortHitEntry(step.Hits[0].Hit), "a.sgf,2,3,4,");
   RequestPause(s);
   EXPECT_EQ(CheckAfterFile(s), RunState::Paused);
   ASSERT_FALSE(StartSearch(s, pattern, t.Root(), true));
   EXPECT_EQ(CheckAfterFile(s), RunState::Finished) << "nothing left to resume";
+}
+
+// A collection is one file of the run and a record per game: one step gives the hits of all its
+// games, each naming its game, and the counter and the continuations count games.
+TEST(SearchRun, EveryGameOfACollectionIsTestedInTheStepOfItsFile) {
+  TempTree t;
+  t.File("a.sgf", std::string(Miss) + Hit + Miss + HitMirrored);
+  t.File("b.sgf", Hit);
+  SearchPattern pattern = Pattern("pddp");
+  SearchSession s;
+  ASSERT_FALSE(StartSearch(s, pattern, t.Root(), true));
+  ASSERT_EQ(s.Walk.Files.size(), 2u);
+  FileStep step = TestNextFile(s);
+  EXPECT_EQ(step.Outcome.State, FileOutcome::Result::Hit);
+  EXPECT_EQ(step.Outcome.Game, 2) << "the file's first hit";
+  ASSERT_EQ(step.Hits.size(), 2u);
+  EXPECT_EQ(LongHitEntry(step.Hits[0].Hit), t.Path("a.sgf") + ",0#2,1,2,pddp");
+  EXPECT_EQ(LongHitEntry(step.Hits[1].Hit), t.Path("a.sgf") + ",2#4,3,4,pddp");
+  EXPECT_EQ(s.HitCount, 2);
+  ASSERT_EQ(CheckAfterFile(s), RunState::Running);
+  step = TestNextFile(s);
+  EXPECT_EQ(step.Index, 1u);
+  ASSERT_EQ(step.Hits.size(), 1u);
+  EXPECT_EQ(step.Hits[0].Hit.Game, 1);
+  EXPECT_EQ(CheckAfterFile(s), RunState::Finished);
+  EXPECT_EQ(s.HitCount, 3);
+  EXPECT_EQ(s.Continuations.Hits, 3);
 }
 
 TEST(SearchRun, EmptyOrUnreadableRootEndsAtOnce) {

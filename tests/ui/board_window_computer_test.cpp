@@ -313,16 +313,16 @@ TEST(ComputerPlayer, AFullRecordGetsNoComputerMove) {
   StartNewGame(c.program, {9, 0, true, false});  // the computer plays Black
   c.program.Dialogs.ThenOpen(FromUtf8(c.folder.Write("full.sgf", FullRecord(9))));
   c.Board().OpenRecord();
-  c.Board().PreviousMove();  // move 499: White's move 500, the person's, comes next
+  c.Board().PreviousMove();  // White's last move, the person's, comes next
   c.program.Dialogs.Clear();
   PressPoint(c.Board(), 5, 5);
   const BoardGame g = c.Game();
-  EXPECT_EQ(g.position.CurrentMove, 500);
+  EXPECT_EQ(g.position.CurrentMove, MaxMoves);
   EXPECT_EQ(g.position.Board[5][5], White);
   EXPECT_FALSE(c.Board().AwaitingEngine());
   EXPECT_EQ(c.program.Dialogs.Trace(), QStringLiteral("Information"));
   EXPECT_EQ(LastMessage(c.program.Dialogs),
-            QStringLiteral("棋譜は500手までです。コンピュータはこれ以上打てません。"));
+            QStringLiteral("棋譜は10000手までです。コンピュータはこれ以上打てません。"));
   EXPECT_FALSE(Enabled(c.program, "K19"));
   for (const std::string& command : c.engine.GameCommands()) EXPECT_NE(command, "genmove B");
 }

@@ -201,15 +201,15 @@ TEST(BoardPress, AFullRecordTakesNoFurtherMove) {
   BoardWindow& board = program.Board();
   board.OpenRecord();
   const BoardGame g(board);
-  ASSERT_EQ(g.record.MoveCount, 500);
-  ASSERT_EQ(g.position.CurrentMove, 500);
+  ASSERT_EQ(g.record.MoveCount, MaxMoves);
+  ASSERT_EQ(g.position.CurrentMove, MaxMoves);
   const QString caption = program.Caption();
   const QString status = program.StatusLine();
   const BoardGrid position = g.position.Board;
   PressPoint(board, 10, 10);
   program.Action("K22")->trigger();
-  EXPECT_EQ(g.record.MoveCount, 500);
-  EXPECT_EQ(g.position.CurrentMove, 500);
+  EXPECT_EQ(g.record.MoveCount, MaxMoves);
+  EXPECT_EQ(g.position.CurrentMove, MaxMoves);
   EXPECT_EQ(g.position.Board, position);
   EXPECT_EQ(program.Caption(), caption);
   EXPECT_EQ(program.StatusLine(), status);
@@ -218,9 +218,9 @@ TEST(BoardPress, AFullRecordTakesNoFurtherMove) {
   // Shown at an earlier move, the full record is cut as any other.
   board.PreviousMove();
   PressPoint(board, 10, 10);
-  EXPECT_EQ(g.record.MoveCount, 500);
-  EXPECT_EQ(g.position.CurrentMove, 500);
-  EXPECT_EQ(g.position.Board[10][10], White);  // move 500
+  EXPECT_EQ(g.record.MoveCount, MaxMoves);
+  EXPECT_EQ(g.position.CurrentMove, MaxMoves);
+  EXPECT_EQ(g.position.Board[10][10], White);  // the last move, White's
   EXPECT_EQ(program.Caption(), caption + u'*');
 }
 

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QListWidget>
 #include <cstdlib>
+#include <filesystem>
 
 #include "platform/file_io.h"
 #include "tests/ui/ui_support.h"
@@ -121,29 +122,54 @@ TEST(SaveTree, TheSavedFileHoldsOneCharsetAndNamesIt) {
   p.program.Dialogs.ThenSave(FromUtf8(saved));
   ASSERT_TRUE(p.Board().SaveAs());
   EXPECT_EQ(FileText(saved), "(;GN[]PB[黒 さん]PW[白]CA[UTF-8];B[pd];W[dp];B[pp])\r\n");
-  // The Shift-JIS record saved unchanged names its charset too.
+  // The Shift-JIS record saved unchanged keeps its bytes; its charset, only guessed from two
+  // names, is not declared, so another program guesses for itself.
   p.Open(sjis);
+  ASSERT_FALSE(p.Board().Views().Charset.Certain);
   const std::string copy = p.folder.PathOf("copy.sgf");
   p.program.Dialogs.ThenSave(FromUtf8(copy));
   ASSERT_TRUE(p.Board().SaveAs());
   const std::string text = FileText(copy);
-  EXPECT_NE(text.find("CA[Shift_JIS]"), std::string::npos) << text;
+  EXPECT_EQ(text.find("CA["), std::string::npos) << text;
+  EXPECT_NE(text.find("PB[\x83\x5c\x8f\x5c]"), std::string::npos) << text;
   EXPECT_FALSE(IsValidUtf8(text));
+}
+
+// A record read from UTF-16 is saved as the UTF-8 it was read as, and says so.
+TEST(SaveTree, AUtf16RecordIsSavedInUtf8) {
+  Program p;
+  const std::string utf16 = p.folder.Write("utf16.sgf", FixtureBytes("utf16be_bom.sgf"));
+  p.Open(utf16);
+  ASSERT_EQ(p.Board().GameRecord().MoveCount, 4);
+  const std::string saved = p.folder.PathOf("saved.sgf");
+  p.program.Dialogs.ThenSave(FromUtf8(saved));
+  ASSERT_TRUE(p.Board().SaveAs());
+  EXPECT_EQ(FileText(saved),
+            "(;GM[1]FF[4]SZ[19]PB[本因坊秀策]PW[井上幻庵因碩]C[耳赤の一局 𠮷]CA[UTF-8]\r\n"
+            ";B[pd];W[dp];B[pp];W[dd])\r\n");
 }
 
 // Such records would open as an empty board under their name, and the next save would write the
 // empty record over them.
 TEST(SaveTree, ARecordTheBoardCannotHoldIsRefusedAndItsFileIsNeverWritten) {
-  std::string long501 = "(;SZ[19]";
-  for (int i = 0; i < 501; ++i) long501 += i % 2 ? ";W[dd]" : ";B[pd]";
-  long501 += ")";
+  std::string tooLong = "(;SZ[19]";
+  for (int i = 0; i <= MaxMoves; ++i) tooLong += i % 2 ? ";W[dd]" : ";B[pd]";
+  tooLong += ")";
+  // A stone set up and taken away again, node after node, after move 1.
+  std::string setUp = "(;SZ[19];B[pd]";
+  for (int i = 0; i <= MaxSetupStones; ++i) setUp += i % 2 ? ";AE[aa]" : ";AW[aa]";
+  setUp += ")";
   struct Case {
     std::string name;
     std::string bytes;
     QString reason;
+    int game = 1;  // the game asked for
   };
   const Case cases[] = {
-      {"501.sgf", long501, QStringLiteral("手数が500手を超えています")},
+      {"long.sgf", tooLong, QStringLiteral("手数が10000手を超えています")},
+      {"setup.sgf", setUp, QStringLiteral("配置する石が10000個を超えています")},
+      {"games.sgf", "(;SZ[19]GN[one];B[pd])",
+       QStringLiteral("第2局はありません（このファイルの対局は1局です）"), 2},
       {"big.sgf", "(;SZ[25];B[pd])", QStringLiteral("盤の大きさが使えません")},
       {"nul.sgf", std::string(1000, '\0'), QStringLiteral("棋譜ではありません")},
       {"text.ig1", "just a note\r\n", QStringLiteral("棋譜ではありません")},
@@ -155,11 +181,19 @@ TEST(SaveTree, ARecordTheBoardCannotHoldIsRefusedAndItsFileIsNeverWritten) {
     p.Open(shown);
     PlayMoves(p.Board(), {"qq"});
     p.program.Dialogs.Clear();
-    p.program.Dialogs.ThenOpen(FromUtf8(bad)).ThenAnswer(Answer::No);
-    p.Board().OpenRecord();
-    ASSERT_EQ(p.program.Dialogs.Trace(), QStringLiteral("Open YesNoCancel Error")) << c.name;
-    EXPECT_EQ(p.program.Dialogs.Calls()[2].Text, QStringLiteral("「") + FromUtf8(c.name) +
-                                                     QStringLiteral("」は開けません: ") + c.reason);
+    // Game 1 by the open command, another game as the search window asks for it.
+    if (c.game == 1) {
+      p.program.Dialogs.ThenOpen(FromUtf8(bad)).ThenAnswer(Answer::No);
+      p.Board().OpenRecord();
+    } else {
+      p.program.Dialogs.ThenAnswer(Answer::No);
+      p.Board().OpenRecordFile(bad, c.game);
+    }
+    const QString asked = c.game == 1 ? QStringLiteral("Open ") : QString();
+    ASSERT_EQ(p.program.Dialogs.Trace(), asked + QStringLiteral("YesNoCancel Error")) << c.name;
+    EXPECT_EQ(
+        p.program.Dialogs.Calls().back().Text,
+        QStringLiteral("「") + FromUtf8(c.name) + QStringLiteral("」は開けません: ") + c.reason);
     // The record shown before stays, with its caption, its change and its file.
     EXPECT_EQ(p.program.Caption(), CaptionOf(shown) + u'*') << c.name;
     EXPECT_EQ(p.Board().GameRecord().MoveCount, 3) << c.name;
@@ -172,13 +206,13 @@ TEST(SaveTree, ARecordTheBoardCannotHoldIsRefusedAndItsFileIsNeverWritten) {
   // Opened first thing, the refused record leaves the empty board without a file: a save asks
   // for a name.
   Program p;
-  const std::string bad = p.folder.Write("501.sgf", long501);
+  const std::string bad = p.folder.Write("long.sgf", tooLong);
   p.Open(bad);
   EXPECT_EQ(p.program.Caption(), QStringLiteral("Velmora"));
   p.program.Dialogs.ThenSave(std::nullopt);
   EXPECT_FALSE(p.Board().Save());
   EXPECT_EQ(p.program.Dialogs.Trace(), QStringLiteral("Open Error Save"));
-  EXPECT_EQ(FileText(bad), long501);
+  EXPECT_EQ(FileText(bad), tooLong);
 }
 
 // A record that ends early is shown as far as it goes, with a notice, and is not bound to the
@@ -249,6 +283,21 @@ TEST(SaveTree, TheIg1HandicapMessageOnlyForIg1Targets) {
   EXPECT_EQ(p.program.Dialogs.Trace(), QStringLiteral("Save Save Information"));
   EXPECT_EQ(p.program.Dialogs.Calls()[2].Text,
             QStringLiteral("この置き碁はIG1形式には変換できません"));
+}
+
+// IG1 writes no colours: a record where Black plays twice is not saved as IG1, and says why;
+// as SGF it keeps its colours.
+TEST(SaveTree, ARecordOutOfTurnIsNotSavedAsIg1) {
+  Program p;
+  const std::string path = p.folder.Write("twice.sgf", "(;SZ[19];B[pd];B[dp];W[dd])");
+  p.Open(path);
+  p.program.Dialogs.Clear();
+  p.program.Dialogs.ThenSave(FromUtf8(p.folder.PathOf("twice.ig1")));
+  EXPECT_FALSE(p.Board().SaveAs());
+  EXPECT_EQ(p.program.Dialogs.Trace(), QStringLiteral("Save Information"));
+  EXPECT_EQ(p.program.Dialogs.Calls()[1].Text,
+            QStringLiteral("手番が交互でない手や途中で置かれた石は、IG1形式には変換できません"));
+  EXPECT_FALSE(std::filesystem::exists(p.folder.PathOf("twice.ig1")));
 }
 
 }  // namespace

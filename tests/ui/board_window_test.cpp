@@ -45,6 +45,8 @@ TEST(BoardWindowMenus, EveryItemHasItsNameCaptionShortcutTagAndStartState) {
       {"K2", "開く", "Ctrl+O", 0, true},
       {"K4", "上書き保存", "Ctrl+S", 0, false},
       {"K5", "名前をつけて保存", "", 0, true},
+      {"PreviousGame", "前の対局", "Ctrl+PgUp", 0, false},
+      {"NextGame", "次の対局", "Ctrl+PgDown", 0, false},
       {"K20", "フォント", "", 0, true},
       {"K21", "碁盤の色", "", 0, true},
       {"K6", "終了", "Ctrl+Q", 0, true},
@@ -98,9 +100,8 @@ TEST(BoardWindowMenus, EveryItemHasItsNameCaptionShortcutTagAndStartState) {
   QStringList file;
   for (QAction* a : program.Board().findChild<QMenu*>(QStringLiteral("K1"))->actions())
     file << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
-  EXPECT_EQ(
-      file.join(u' '),
-      QStringLiteral("K3 K2 K4 K5 - K20 K21 - K6 - mnuFile0 mnuFile1 mnuFile2 mnuFile3 mnuFile4"));
+  EXPECT_EQ(file.join(u' '), QStringLiteral("K3 K2 K4 K5 - PreviousGame NextGame - K20 K21 - K6 - "
+                                            "mnuFile0 mnuFile1 mnuFile2 mnuFile3 mnuFile4"));
 }
 
 TEST(BoardWindowMenus, ToolBarHoldsTwelveButtonsWithTheirHints) {

@@ -282,9 +282,19 @@ TEST(InformationWindow, RecordTextsAreShownInTheRecordsCharset) {
       folder.Write("sjis.sgf", "(;PB[" + EncodeCp932(QStringLiteral("本因坊")) + "];B[pd])");
   const std::string utf8 = folder.Write("名局.sgf", "(;PB[本因坊];B[pd])");
   const std::string gb = folder.Write("gb.sgf", "(;CA[GBK]PB[" + Gbk("骊龙") + "];B[pd])");
+  // Records that name no charset, or one their bytes belie, and UTF-16.
+  const auto fixture = [&](const std::string& name) {
+    return folder.Write(name, FileText(std::string(VELMORA_RECORD_FIXTURES) + "/" + name));
+  };
   const std::pair<std::string, QString> cases[] = {
-      {sjis, QStringLiteral("PB : 本因坊")}, {utf8, QStringLiteral("PB : 本因坊")},
-      {gb, QStringLiteral("PB : 骊龙")}};
+      {sjis, QStringLiteral("PB : 本因坊")},
+      {utf8, QStringLiteral("PB : 本因坊")},
+      {gb, QStringLiteral("PB : 骊龙")},
+      {fixture("gb_undeclared.sgf"), QStringLiteral("PB : 柯洁")},
+      {fixture("big5_undeclared.sgf"), QStringLiteral("PW : 許皓鋐")},
+      {fixture("euckr_undeclared.sgf"), QStringLiteral("PB : 이세돌")},
+      {fixture("sjis_declared_utf8.sgf"), QStringLiteral("PW : ゾ余")},
+      {fixture("utf16le_bom.sgf"), QStringLiteral("PW : 井上幻庵因碩")}};
   for (const auto& [file, line] : cases) {
     program.Dialogs.ThenOpen(FromUtf8(file));
     program.Board().OpenRecord();
@@ -297,18 +307,36 @@ TEST(InformationWindow, RecordTextsAreShownInTheRecordsCharset) {
   }
 }
 
-TEST(RecordText, DecodesInTheDeclaredCharsetThenUtf8ThenCp932) {
+TEST(RecordText, DecodesInTheDeclaredOrDetectedCharsetThenUtf8ThenCp932) {
   RecordCharset none;
   RecordCharset utf8;
   utf8.DeclaredName = "UTF-8";
   RecordCharset gb;
   gb.DeclaredName = "GBK";
+  RecordCharset gb2312;
+  gb2312.DeclaredName = "GB2312";
+  const auto detected = [](const char* name) {
+    RecordCharset charset;
+    charset.DetectedName = name;
+    return charset;
+  };
+  const RecordCharset gbk = detected("GBK");
+  const RecordCharset big5 = detected("Big5");
+  const RecordCharset korean = detected("EUC-KR");
+  const RecordCharset sjis = detected("Shift_JIS");
   struct Case {
     std::string bytes;
     const RecordCharset* charset;
     QString text;
   };
   const Case cases[] = {
+      // Each in the widest charset of its family: GBK under the name GB2312, UHC's 똠 beyond
+      // EUC-KR, CP932's ① beyond Shift_JIS.
+      {"\xbf\xc2\xbd\xe0", &gbk, QStringLiteral("柯洁")},
+      {"\x81\x5c", &gb2312, QStringLiteral("乗")},
+      {"\xb3\x5c\xa5\x5c", &big5, QStringLiteral("許功")},
+      {"\xc0\xcc\x8c\x63", &korean, QStringLiteral("이똠")},
+      {"\x87\x40\x8d\x95", &sjis, QStringLiteral("①黒")},
       {"\xe9\xaa\x8a\xe9\xbe\x99", &utf8, QStringLiteral("骊龙")},
       {"\xe9\xaa\x8a\xe9\xbe\x99", &none, QStringLiteral("骊龙")},
       {EncodeCp932(QStringLiteral("あ～①")), &none, QStringLiteral("あ～①")},

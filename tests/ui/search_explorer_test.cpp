@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <algorithm>
 
 #include "base/paths.h"
 #include "core/board.h"
@@ -199,6 +200,16 @@ TEST(Explorer, TheGameOfTheHitShownStandsBesideTheList) {
   s.Record("pro/c.sgf", Sgf("pddd"));
   // A UGF record tells its players in its header.
   s.Record("pro/d.ugf", "[Header]\r\nPlayerB=Kim,3d\r\nPlayerW=Lee,2d\r\n[Data]\r\npd\r\ndd\r\n");
+  // UTF-16 (its event read from the file's bytes as the read read them), and GB2312 without CA.
+  const std::u16string utf16 =
+      QString::fromUtf8(Sgf("pddd", "PB[古力]EV[三星杯]")).toStdU16String();
+  std::string utf16Bytes = "\xFF\xFE";
+  for (const char16_t unit : utf16) {
+    utf16Bytes += static_cast<char>(unit & 0xFF);
+    utf16Bytes += static_cast<char>(unit >> 8);
+  }
+  s.Record("pro/e.sgf", utf16Bytes);
+  s.Record("pro/f.sgf", Sgf("pddd", "PB[\xbf\xc2\xbd\xe0]PW[\xb9\xc5\xc1\xa6]"));  // 柯洁, 古力
   s.EnterPattern("pddd");
   s.Button("cmdKensaku")->click();
   auto* details = s.Search().findChild<QPlainTextEdit*>(QStringLiteral("memHitInfo"));
@@ -214,10 +225,24 @@ TEST(Explorer, TheGameOfTheHitShownStandsBesideTheList) {
   s.ClickHit(2);
   EXPECT_EQ(details->toPlainText(),
             QStringLiteral("黒：\n白：\n日付：\n結果：\n棋戦：\nフォルダ：") + folder);
-  ASSERT_EQ(s.HitList()->count(), 4);
-  s.ClickHit(3);
+  ASSERT_EQ(s.HitList()->count(), 6);
+  const auto click = [&](const std::string& name) {
+    const std::vector<std::string> paths = s.HitPaths();
+    const auto at = std::find_if(paths.begin(), paths.end(), [&](const std::string& path) {
+      return path.ends_with("/" + name);
+    });
+    ASSERT_NE(at, paths.end()) << name;
+    s.ClickHit(static_cast<int>(at - paths.begin()));
+  };
+  click("d.ugf");
   EXPECT_EQ(details->toPlainText().toStdString(),
             "[Header]\nPlayerB=Kim,3d\nPlayerW=Lee,2d\nフォルダ：" + folder.toStdString());
+  click("e.sgf");
+  EXPECT_EQ(details->toPlainText(),
+            QStringLiteral("黒：古力\n白：\n日付：\n結果：\n棋戦：三星杯\nフォルダ：") + folder);
+  click("f.sgf");
+  EXPECT_EQ(details->toPlainText(),
+            QStringLiteral("黒：柯洁\n白：古力\n日付：\n結果：\n棋戦：\nフォルダ：") + folder);
 }
 
 }  // namespace

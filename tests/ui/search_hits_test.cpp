@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTextBrowser>
@@ -64,7 +65,7 @@ TEST(HitDisplay, TheRecordIsShownWhereThePatternWasEntered) {
   EXPECT_TRUE(s.Button("cmdRet")->isEnabled());
 }
 
-TEST(HitDisplay, ColoursStartWithWhiteAfterAHandicapAndAPassKeepsThemAlternating) {
+TEST(HitDisplay, EachStoneInTheColourTheRecordGivesItsMove) {
   struct Case {
     const char* name;
     std::string bytes;
@@ -74,16 +75,23 @@ TEST(HitDisplay, ColoursStartWithWhiteAfterAHandicapAndAPassKeepsThemAlternating
   };
   const Case cases[] = {
       {"even.sgf", Sgf("pdddpp"), Pattern, {{16, 4}, {4, 4}, {16, 16}}, "BWB"},
-      {"handicap.ig1", "INT 19 2\r\nMOV\r\n Q04 D04 Q16 -\r\n", Pattern, {{16, 4}, {4, 4}, {16, 16}}, "WBW"},
+      {"handicap.ig1",
+       "INT 19 2\r\nMOV\r\n Q04 D04 Q16 -\r\n",
+       Pattern,
+       {{16, 4}, {4, 4}, {16, 16}},
+       "WBW"},
       // Black pd, White passes, Black dd: the pass draws nothing, dd is Black.
       {"pass.sgf", Sgf("pdttdd"), "pdTTdd", {{16, 4}, {4, 4}, {20 - 4, 20 - 4}}, "BB."},
+      // The colours the record writes: White first, and two white moves in a row.
+      {"white-first.sgf", "(;W[pd];B[dd];W[pp])", Pattern, {{16, 4}, {4, 4}, {16, 16}}, "WBW"},
+      {"twice.sgf", "(;B[pd];W[dd];W[pp])", Pattern, {{16, 4}, {4, 4}, {16, 16}}, "BWW"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     HitsProgram s({{c.name, c.bytes}}, c.pattern);
     ASSERT_EQ(s.HitList()->count(), 1);
     s.ClickHit(0);
-    EXPECT_EQ(Picture(s.Search(), c.points), c.picture);
+    EXPECT_EQ(Picture(s.Search(), c.points), c.picture) << s.HitTexts().toStdString();
   }
 }
 
@@ -127,6 +135,29 @@ TEST(HitOpening, ADoubleClickShowsTheHitInTheBoardWindowAtItsFirstMatchedMove) {
       s.Board().Image()->Canvas().pixel(pd + QPoint(g.view.StoneRadius - 3, 0)) & 0xFFFFFF;
   EXPECT_EQ(stone, 0x000000u);
   EXPECT_EQ(s.program.StatusLine(), QStringLiteral("黒3手目  Q16     ハマ黒0子：白0子"));
+}
+
+// A hit in the third game of a collection: the list names the game, the click shows that game's
+// moves and players, the double click opens that game in the board window.
+TEST(HitOpening, AHitInALaterGameOfACollectionIsThatGame) {
+  HitsProgram s({{"games.sgf", Sgf("jjkk", "PB[First]") + Sgf("qqrr", "PB[Second]") +
+                                   Sgf("jjkkpppddpqq", "PB[Third]RE[W+R]")}});
+  ASSERT_EQ(s.HitTexts(), QStringLiteral("games.sgf,5#3,3,5,"));
+  EXPECT_EQ(s.HitLines(), (std::vector<std::string>{s.paths[0] + ",5#3,3,5," + Pattern}));
+  s.ClickHit(0);
+  EXPECT_EQ(Picture(s.Search(), {{16, 4}, {4, 4}, {16, 16}, {17, 17}, {3, 3}}), "BWB..");
+  auto* details = s.Search().findChild<QPlainTextEdit*>(QStringLiteral("memHitInfo"));
+  ASSERT_NE(details, nullptr);
+  EXPECT_TRUE(
+      details->toPlainText().startsWith(QStringLiteral("黒：Third\n白：\n日付：\n結果：W+R\n")))
+      << details->toPlainText().toStdString();
+  s.Search().OpenSelectedHit();
+  const BoardGame g(s.Board());
+  EXPECT_EQ(g.record.MoveCount, 6);
+  EXPECT_EQ(g.record.MoveX[3], 16);
+  EXPECT_EQ(g.record.MoveY[3], 16);
+  EXPECT_EQ(g.view.ViewSymmetry, 5);
+  EXPECT_EQ(g.position.CurrentMove, 3);
 }
 
 // The board window shows r.sgf with a change not yet saved.

@@ -94,7 +94,7 @@ std::string QuietSgf(int moves, const std::string& properties) {
 
 std::string FullRecord(int size) {
   std::string sgf = "(;SZ[" + std::to_string(size) + "];B[cc];W[gg]";
-  for (int k = 3; k <= 500; ++k) sgf += k % 2 ? ";B[tt]" : ";W[tt]";
+  for (int k = 3; k <= MaxMoves; ++k) sgf += k % 2 ? ";B[tt]" : ";W[tt]";
   return sgf + ")\n";
 }
 

@@ -96,7 +96,7 @@ struct StartedProgram {
 // A record of n moves in SGF in which no stone is ever captured: Black fills the rows from the
 // top, White from the bottom.
 std::string QuietSgf(int moves, const std::string& properties = "");
-// An SGF record of 500 moves, the most a record holds, on size lines: two stones, then passes.
+// An SGF record of MaxMoves moves, the most a record holds, on size lines: two stones, then passes.
 std::string FullRecord(int size);
 QRgb PixelAt(const QImage& image, QPoint p);
 // The bytes of a file, and a test failure when it cannot be read.

@@ -200,6 +200,9 @@ void BoardWindow::MarkRecordModified() {
 void BoardWindow::SetUpNewGame(Int16 boardSize, Int16 handicapCount) {
   setWindowTitle(QStringLiteral("Velmora"));
   recordFileName_.clear();
+  gameFile_.clear();
+  game_ = 1;
+  gameCount_ = 1;
   // Nothing of the old record goes with the new game: not its header, comments or game
   // information, nor its charset (the default, Shift-JIS undeclared, again).
   views_ = RecordViews{};
@@ -209,6 +212,8 @@ void BoardWindow::SetUpNewGame(Int16 boardSize, Int16 handicapCount) {
   SetStandardHandicapStones(record_.HandicapStones, handicapCount, boardSize);
   ResetBoard();
   record_.MoveCount = 0;
+  record_.Setup.clear();
+  record_.FirstPlayer = Empty;
   SetStartPosition(record_, position_, canvas_);
   DrawBoard();
   modes_.RecordModified = false;

@@ -116,6 +116,17 @@ class BoardWindow final : public QMainWindow, public NewGameTarget, public HitVi
   // its dialog's file, a modified record asked about first.
   void OpenAtStartUp(const std::string& fileName);
   void OpenRecordFromOutside(const std::string& fileName);
+  // Game `game` of fileName (1 for the first; a file of one game has only that), as the open
+  // command opens a file, a modified record asked about first: for other windows.
+  void OpenRecordFile(const std::string& fileName, int game = 1);
+  // ﾌｧｲﾙ → 前の対局, 次の対局: the game before or after the one shown in the file it came from,
+  // read anew, a modified record asked about first; nothing when there is no such game.
+  void PreviousGame();
+  void NextGame();
+  // The game of its file that the record shown is (1 for the first), and the games in that file:
+  // 1 and 1 for a file of one game and a new record.
+  int Game() const { return game_; }
+  int GameCount() const { return gameCount_; }
   // 検索, and ヘルプ: ヘルプ, 作者紹介, アンケート用紙, ﾊﾞｰｼﾞｮﾝ.
   void ShowSearchWindow();
   void ShowHelpContents();
@@ -142,10 +153,10 @@ class BoardWindow final : public QMainWindow, public NewGameTarget, public HitVi
   void StepByKey(void (BoardWindow::*command)());
   // 鑑賞 → 手数表示: the move numbers on the stones, on or off; kept in the second settings file.
   void ShowMoveNumbers(bool on);
-  // Shows a search hit: record fileName, `moves` moves played, in view symmetry. A modified
-  // record is asked about first; once the file is read the window comes to the front from the
-  // information window and shows the hit.
-  bool ShowHit(const std::string& fileName, Int16 moves, Int16 symmetry) override;
+  // Shows a search hit: game `game` of record fileName, `moves` moves played, in view symmetry. A
+  // modified record is asked about first; once the file is read the window comes to the front
+  // from the information window and shows the hit.
+  bool ShowHit(const std::string& fileName, Int16 moves, Int16 symmetry, int game = 1) override;
   void ShowRecordInformation() override;
   // The information window shown again if it was closed, beside this one, without taking the
   // focus from the board (鑑賞 → 情報window, and whenever a record is opened or scored).
@@ -229,19 +240,24 @@ class BoardWindow final : public QMainWindow, public NewGameTarget, public HitVi
     Record Read;
     Position Start;
     ReadEffects Effects;
-    bool Partly = false;  // an SGF stream that ended early: its moves read so far
+    std::string File;
+    LoadResult Result;    // the game read and the games of the file, and whether in part
+    bool Partly = false;  // Result.ReadInPart(): the moves read up to where the read stopped
   };
 
   bool AskAboutModifiedRecord(const QString& text);
-  // Reads fileName; a file that cannot be opened, or a record the window cannot hold, is
-  // reported and changes nothing.
-  bool LoadRecordFile(const std::string& fileName, LoadedRecord& record);
+  // Reads game `game` of fileName; a file that cannot be opened, or a record the window cannot
+  // hold, is reported and changes nothing.
+  bool LoadRecordFile(const std::string& fileName, LoadedRecord& record, int game = 1);
   void TakeRecord(LoadedRecord&& record);
-  // The record just taken is unmodified and belongs to fileName (the caption, the save
-  // target), unless it was read only in part.
-  void BindRecordFile(const std::string& fileName, bool partly);
-  void OpenChosenRecord(const std::string& fileName);
+  // The record just taken is unmodified and belongs to its file (the caption, the save target),
+  // unless it was read only in part.
+  void BindRecordFile(bool partly);
+  void OpenChosenRecord(const std::string& fileName, int game = 1);
+  // Steps `by` games through the file of the record shown (PreviousGame, NextGame).
+  void StepGame(int by);
   bool WriteRecord(const std::string& target);
+  // "Velmora（name）", with "  2 / 7" after the name when the file holds several games.
   void SetRecordCaption(const std::string& fileName);
   void CheckRotationItem(int symmetry);
   void ShowHelp(int context);
@@ -298,6 +314,12 @@ class BoardWindow final : public QMainWindow, public NewGameTarget, public HitVi
   std::string recordFileName_;   // the file name the open dialog holds
   std::string currentFileName_;  // the record a replacing command is about to drop
   std::string startFile_;        // the command line's file, until start-up opens it
+  // The file the record was read from or last saved to, also when read in part (empty for a new
+  // record), the game of it that the record is, and the games it holds: what 前の対局 and
+  // 次の対局 step through.
+  std::string gameFile_;
+  int game_ = 1;
+  int gameCount_ = 1;
   bool boardReady_ = false;
   bool resizeEnabled_ = false;
   int wheelTurn_ = 0;  // eighths of a degree the wheel turned that made no step yet
@@ -323,6 +345,8 @@ class BoardWindow final : public QMainWindow, public NewGameTarget, public HitVi
   BoardCanvas canvas_;
 
   QAction* saveAction_ = nullptr;
+  QAction* previousGameAction_ = nullptr;
+  QAction* nextGameAction_ = nullptr;
   QAction* scoringAction_ = nullptr;
   QAction* backToGameAction_ = nullptr;
   QAction* passAction_ = nullptr;

@@ -33,12 +33,12 @@ void BoardWindow::SetEngineHost(EngineHost* engine) {
 }
 
 gtp::EnginePosition BoardWindow::PositionShown() const {
-  return gtp::PositionFromRecord(record_.BoardSize, record_.HandicapStones,
-                                 views_.GameInfo[GameInfoIndex::KM], record_.MoveX, record_.MoveY,
+  return gtp::PositionFromRecord(record_, views_.GameInfo[GameInfoIndex::KM],
                                  position_.CurrentMove);
 }
 
-// The side to move is Black after a White move (or at an even start), White otherwise.
+// The side to move is the other colour than the last move's (or than the start's, before move 1:
+// Black at an even start, White after handicap stones, the record's PL).
 bool BoardWindow::ComputerHasTurn() const {
   if (modes_.ComputerSides < 1) return false;
   const bool blackToMove = position_.LastColor == White;
@@ -54,7 +54,7 @@ void BoardWindow::LetComputerMove() {
 
 void BoardWindow::ComputerReply() {
   if (!engine_ || ComputerThinking() || !ComputerHasTurn()) return;
-  if (position_.CurrentMove >= MaxMoves) {  // move 501 has no place in the record
+  if (position_.CurrentMove >= MaxMoves) {  // a move after the last has no place in the record
     dialogs_.Information(this, RecordFullMessage());
     return;
   }

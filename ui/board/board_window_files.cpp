@@ -8,6 +8,7 @@
 #include "base/paths.h"
 #include "core/notation.h"
 #include "core/replay.h"
+#include "records/game_line.h"
 #include "records/record_load.h"
 #include "records/record_texts.h"
 #include "records/writer.h"
@@ -41,10 +42,15 @@ void WaitUntilActive(const QWidget& window) {
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
 }
 
+// "  2 / 7" after the file's name when it holds several games; nothing for one game.
+QString GameOfFile(int game, int games) {
+  return games > 1 ? QStringLiteral("  %1 / %2").arg(game).arg(games) : QString();
+}
+
 }  // namespace
 
 void BoardWindow::SetRecordCaption(const std::string& fileName) {
-  setWindowTitle(tr("Velmora（%1）").arg(FromUtf8(fileName)));
+  setWindowTitle(tr("Velmora（%1）").arg(FromUtf8(fileName) + GameOfFile(game_, gameCount_)));
 }
 
 void BoardWindow::CheckRotationItem(int symmetry) {
@@ -65,7 +71,7 @@ bool BoardWindow::AskAboutModifiedRecord(const QString& text) {
   return false;
 }
 
-bool BoardWindow::LoadRecordFile(const std::string& fileName, LoadedRecord& record) {
+bool BoardWindow::LoadRecordFile(const std::string& fileName, LoadedRecord& record, int game) {
   // The views start empty: nothing of the record shown goes with the next one.
   WindowReaderHooks hooks([this](const std::string& name) {
     AddRecentFile(program_.Settings.RecentRecordFiles, name);
@@ -77,6 +83,7 @@ bool BoardWindow::LoadRecordFile(const std::string& fileName, LoadedRecord& reco
   // The board record's views are filled also while a search runs: a record opened meanwhile
   // must save with its header and comments.
   context.SearchActive = false;
+  context.Game = game;
   const LoadResult result =
       LoadRecord(fileName, record.Read, record.Start, ReadMode::Board, context);
   if (result.State == LoadResult::Status::CannotOpen) {
@@ -87,11 +94,13 @@ bool BoardWindow::LoadRecordFile(const std::string& fileName, LoadedRecord& reco
   // save, over the moves that the board cannot hold.
   const Unusable why = WhyUnusable(result, record.Read);
   if (why != Unusable::None) {
-    dialogs_.Error(this, CannotHoldMessage(fileName, why));
+    dialogs_.Error(this, CannotHoldMessage(fileName, why, result.Game, result.GameCount));
     return false;
   }
-  record.Partly = result.StreamRanOut;
+  record.Partly = result.ReadInPart();
   record.Effects = std::move(hooks.Effects);
+  record.File = fileName;
+  record.Result = result;
   return true;
 }
 
@@ -100,6 +109,9 @@ void BoardWindow::TakeRecord(LoadedRecord&& record) {
   record_ = std::move(record.Read);
   position_ = record.Start;
   views_ = std::move(record.Views);
+  gameFile_ = std::move(record.File);
+  game_ = std::max(1, record.Result.Game);
+  gameCount_ = std::max(game_, record.Result.GameCount);
   if (informationWindow_) {
     if (record.Effects.ShowList) informationWindow_->ShowRecordList();
     informationWindow_->SetRecordLines(views_);
@@ -108,32 +120,33 @@ void BoardWindow::TakeRecord(LoadedRecord&& record) {
   if (record.Effects.Ended) program_.OpenDialogFolder = record.Effects.Folder;
 }
 
-void BoardWindow::BindRecordFile(const std::string& fileName, bool partly) {
+void BoardWindow::BindRecordFile(bool partly) {
   modes_.RecordModified = false;
   RefreshActions();
   // A record read in part is no copy of its file: a save of it asks for a name.
-  recordFileName_ = partly ? std::string() : fileName;
+  recordFileName_ = partly ? std::string() : gameFile_;
   if (partly) {
-    setWindowTitle(QStringLiteral("Velmora"));
+    setWindowTitle(QStringLiteral("Velmora") + GameOfFile(game_, gameCount_));
   } else {
-    SetRecordCaption(fileName);
+    SetRecordCaption(gameFile_);
   }
 }
 
-void BoardWindow::OpenChosenRecord(const std::string& fileName) {
+void BoardWindow::OpenChosenRecord(const std::string& fileName, int game) {
   LoadedRecord record;
   currentFileName_.clear();
-  if (!LoadRecordFile(fileName, record)) return;  // nothing changes: the old record stays
+  if (!LoadRecordFile(fileName, record, game)) return;  // nothing changes: the old record stays
   const bool partly = record.Partly;
+  const LoadResult result = record.Result;
   TakeRecord(std::move(record));
-  BindRecordFile(fileName, partly);
+  BindRecordFile(partly);
   canvas_.View().ViewSymmetry = 0;
   CheckRotationItem(0);
   ClearScoringModes();  // the record is at its start position already
   ShowInformationWindow();
   DrawBoard();
   LastMove();
-  if (partly) dialogs_.Information(this, PartlyReadMessage(fileName, record_.MoveCount));
+  if (partly) dialogs_.Information(this, PartlyReadMessage(fileName, result, record_.MoveCount));
 }
 
 void BoardWindow::OpenRecord() {
@@ -161,10 +174,27 @@ void BoardWindow::OpenRecentFile(int index) {
   OpenChosenRecord(name);
 }
 
-void BoardWindow::OpenRecordFromOutside(const std::string& fileName) {
+void BoardWindow::OpenRecordFromOutside(const std::string& fileName) { OpenRecordFile(fileName); }
+
+void BoardWindow::OpenRecordFile(const std::string& fileName, int game) {
   currentFileName_ = recordFileName_;
   if (!AskAboutModifiedRecord(NamedModifiedQuestion(currentFileName_))) return;
-  OpenChosenRecord(fileName);
+  OpenChosenRecord(fileName, game);
+}
+
+void BoardWindow::PreviousGame() { StepGame(-1); }
+
+void BoardWindow::NextGame() { StepGame(1); }
+
+void BoardWindow::StepGame(int by) {
+  const std::string file = gameFile_;
+  const int game = game_ + by;
+  if (file.empty() || game < 1 || game > gameCount_) return;
+  currentFileName_ = recordFileName_;
+  if (!AskAboutModifiedRecord(NamedModifiedQuestion(currentFileName_))) return;
+  // A save into the same file may have put the record before its games as a game of its own:
+  // the step goes from where the record now is.
+  OpenChosenRecord(file, gameFile_ == file ? game_ + by : game);
 }
 
 bool BoardWindow::WriteRecord(const std::string& target) {
@@ -172,14 +202,23 @@ bool BoardWindow::WriteRecord(const std::string& target) {
   record_.HandicapCount = result.HandicapCount;  // the save's count is the record's from now on
   // The tree written is the record's from now on: a later save grafts onto it.
   if (result.Tree) views_.Tree = std::move(result.Tree);
-  // Ig1HandicapMessage, as the window says it.
+  // Ig1HandicapMessage and Ig1TurnMessage, as the window says them.
   if (result.HandicapMessage)
     dialogs_.Information(this, tr("この置き碁はIG1形式には変換できません"));
+  if (result.TurnMessage)
+    dialogs_.Information(this,
+                         tr("手番が交互でない手や途中で置かれた石は、IG1形式には変換できません"));
   if (result.Error) {
     dialogs_.Error(this, CannotSaveMessage(target, result.Error));
     return false;
   }
   if (!result.Written) return false;
+  // The games of the file written are those stepped through from now on.
+  gameFile_ = target;
+  const bool tree = views_.Tree && FormFromExtension(target) != RecordForm::IG1;
+  game_ = tree ? views_.Tree->Game : 1;
+  gameCount_ = tree ? std::max(game_, velmora::GameCount(views_.Tree->Tree)) : 1;
+  RefreshActions();
   AddRecentFile(program_.Settings.RecentRecordFiles, target);
   RefreshRecentFileMenu();
   return true;
@@ -237,13 +276,13 @@ void BoardWindow::NewGame() {
 
 void BoardWindow::Quit() { close(); }
 
-bool BoardWindow::ShowHit(const std::string& fileName, Int16 moves, Int16 symmetry) {
+bool BoardWindow::ShowHit(const std::string& fileName, Int16 moves, Int16 symmetry, int game) {
   // The hit replaces the record: a modified one is asked about as the open command does.
   currentFileName_ = recordFileName_;
   if (!AskAboutModifiedRecord(NamedModifiedQuestion(currentFileName_))) return false;
   currentFileName_.clear();
   LoadedRecord record;
-  if (!LoadRecordFile(fileName, record)) return false;
+  if (!LoadRecordFile(fileName, record, game)) return false;
   // Activated from the information window, the window redraws the record it still shows; the
   // hit is drawn after that redraw, which would otherwise wipe its last-move mark and status
   // line.
@@ -252,15 +291,16 @@ bool BoardWindow::ShowHit(const std::string& fileName, Int16 moves, Int16 symmet
   ShowInFront();
   WaitUntilActive(*this);
   const bool partly = record.Partly;
+  const LoadResult result = record.Result;
   TakeRecord(std::move(record));
-  BindRecordFile(fileName, partly);
+  BindRecordFile(partly);
   canvas_.View().ViewSymmetry = symmetry;
   ClearScoringModes();  // the record is at its start position already
   DrawBoard();
   for (int i = 0; i < moves; ++i) StepForward(record_, position_, canvas_);
   CheckRotationItem(symmetry);
   ShowCurrentMove();
-  if (partly) dialogs_.Information(this, PartlyReadMessage(fileName, record_.MoveCount));
+  if (partly) dialogs_.Information(this, PartlyReadMessage(fileName, result, record_.MoveCount));
   return true;
 }
 

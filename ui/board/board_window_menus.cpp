@@ -52,6 +52,12 @@ void BoardWindow::createMenus() {
   connect(Item(this, fileMenu, "K5", tr("名前をつけて保存")), &QAction::triggered, this,
           [this] { SaveAs(); });
   fileMenu->addSeparator();
+  // The games of a file of several (an SGF collection), one after the other.
+  previousGameAction_ = Item(this, fileMenu, "PreviousGame", tr("前の対局"), Ctrl(Qt::Key_PageUp));
+  connect(previousGameAction_, &QAction::triggered, this, &BoardWindow::PreviousGame);
+  nextGameAction_ = Item(this, fileMenu, "NextGame", tr("次の対局"), Ctrl(Qt::Key_PageDown));
+  connect(nextGameAction_, &QAction::triggered, this, &BoardWindow::NextGame);
+  fileMenu->addSeparator();
   connect(Item(this, fileMenu, "K20", tr("フォント")), &QAction::triggered, this,
           &BoardWindow::ChooseFont);
   connect(Item(this, fileMenu, "K21", tr("碁盤の色")), &QAction::triggered, this,
@@ -149,6 +155,9 @@ void BoardWindow::createMenus() {
 void BoardWindow::RefreshActions() {
   const bool scoring = modes_.ScoringMode;
   saveAction_->setEnabled(modes_.RecordModified);
+  const bool games = !gameFile_.empty();
+  previousGameAction_->setEnabled(games && game_ > 1);
+  nextGameAction_->setEnabled(games && game_ < gameCount_);
   computerMoveAction_->setEnabled(ComputerMayMove());
   const bool personsMove = !scoring && !ComputerThinking();
   passAction_->setEnabled(personsMove);

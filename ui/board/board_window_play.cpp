@@ -41,12 +41,15 @@ void BoardWindow::PressBoard(Qt::MouseButton button, QPoint pos) {
 }
 
 bool BoardWindow::AppendMove(Int16 x, Int16 y) {
-  // Move 501 has no entry in the move arrays: a record at its 500th move takes no further move.
+  // A record at its last possible move has no entry for another.
   if (position_.CurrentMove >= MaxMoves) return false;
   const int k = position_.CurrentMove + 1;
   record_.MoveX[static_cast<std::size_t>(k)] = x;
   record_.MoveY[static_cast<std::size_t>(k)] = y;
+  record_.MoveColor[static_cast<std::size_t>(k)] = static_cast<std::int8_t>(-position_.LastColor);
   record_.MoveCount = static_cast<Int16>(k);
+  // What the old line set up after the position shown belongs to that line, not to the new move.
+  std::erase_if(record_.Setup, [k](const SetupStone& s) { return s.AfterMove >= k; });
   StepForward(record_, position_, canvas_);
   return true;
 }

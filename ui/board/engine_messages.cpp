@@ -42,7 +42,7 @@ QString PassMessage(Int16 colour, bool afterPass) {
 }
 
 QString RecordFullMessage() {
-  return EngineMessages::tr("棋譜は500手までです。コンピュータはこれ以上打てません。");
+  return EngineMessages::tr("棋譜は%1手までです。コンピュータはこれ以上打てません。").arg(MaxMoves);
 }
 
 QString EngineReadyMessage(const gtp::EngineIdentity& identity) {

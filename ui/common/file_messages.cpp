@@ -54,16 +54,43 @@ QString CannotSaveMessage(std::string_view fileName, const FileError& error) {
       .arg(ShownName(fileName), FileErrorReason(error));
 }
 
-QString CannotHoldMessage(std::string_view fileName, Unusable why) {
+QString CannotHoldMessage(std::string_view fileName, Unusable why, int game, int games) {
   QString reason = FileMessages::tr("棋譜ではありません");
-  if (why == Unusable::TooManyMoves) reason = FileMessages::tr("手数が500手を超えています");
-  if (why == Unusable::BoardSize) reason = FileMessages::tr("盤の大きさが使えません");
+  switch (why) {
+    case Unusable::TooManyMoves:
+      reason = FileMessages::tr("手数が%1手を超えています").arg(MaxMoves);
+      break;
+    case Unusable::BoardSize:
+      reason = FileMessages::tr("盤の大きさが使えません");
+      break;
+    case Unusable::TooManySetupStones:
+      reason = FileMessages::tr("配置する石が%1個を超えています").arg(MaxSetupStones);
+      break;
+    case Unusable::NoSuchGame:
+      reason = FileMessages::tr("第%1局はありません（このファイルの対局は%2局です）")
+                   .arg(game)
+                   .arg(games);
+      break;
+    case Unusable::None:
+    case Unusable::NotARecord:
+      break;
+  }
   return FileMessages::tr("「%1」は開けません: %2").arg(ShownName(FileNamePart(fileName)), reason);
 }
 
-QString PartlyReadMessage(std::string_view fileName, int moves) {
-  return FileMessages::tr("「%1」は途中で終わっています: 読めた%2手を表示します。このファイルには上書きしません")
-      .arg(ShownName(FileNamePart(fileName)))
+QString PartlyReadMessage(std::string_view fileName, const LoadResult& result, int moves) {
+  const QString name = ShownName(FileNamePart(fileName));
+  if (result.UnreadableMove != 0)
+    return FileMessages::tr(
+               "「%1」の第%2手「%3」が読めません: "
+               "読めた%4手を表示します。このファイルには上書きしません")
+        .arg(name)
+        .arg(result.UnreadableMove)
+        .arg(ShownName(result.UnreadableText))
+        .arg(moves);
+  return FileMessages::tr(
+             "「%1」は途中で終わっています: 読めた%2手を表示します。このファイルには上書きしません")
+      .arg(name)
       .arg(moves);
 }
 

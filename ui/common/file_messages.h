@@ -21,9 +21,12 @@ QString CannotOpenMessage(std::string_view fileName, const FileError& error);
 // "ファイル「name」に保存できません。\nreason"
 QString CannotSaveMessage(std::string_view fileName, const FileError& error);
 
-// A record the board window cannot hold: "「name」は開けません: reason", name without its folder.
-QString CannotHoldMessage(std::string_view fileName, Unusable why);
-// A record read in part: "「name」は途中で終わっています: 読めたn手を表示します。…"
-QString PartlyReadMessage(std::string_view fileName, int moves);
+// A record the board window cannot hold: "「name」は開けません: reason", name without its folder;
+// game and games name the game asked for and the games of the file (NoSuchGame).
+QString CannotHoldMessage(std::string_view fileName, Unusable why, int game = 1, int games = 1);
+// A record read in part (LoadResult::ReadInPart), with what stopped the read and the moves
+// read: "「name」は途中で終わっています: 読めたn手を表示します。…" for a file that ends early,
+// "「name」の第k手「zz」が読めません: 読めたn手を表示します。…" for a move that cannot be read.
+QString PartlyReadMessage(std::string_view fileName, const LoadResult& result, int moves);
 
 }  // namespace velmora

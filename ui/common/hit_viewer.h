@@ -11,10 +11,11 @@ namespace velmora {
 class HitViewer {
  public:
   virtual ~HitViewer() = default;
-  // ShowHit: shows record fileName with `moves` moves played, in view symmetry. False
-  // when the hit was not shown (Cancel, a save that did not happen, a file that cannot be
-  // opened): the board window, its picture and its record stay exactly as they were.
-  virtual bool ShowHit(const std::string& fileName, Int16 moves, Int16 symmetry) = 0;
+  // ShowHit: shows game `game` (1 for the first) of record fileName with `moves` moves played,
+  // in view symmetry. False when the hit was not shown (Cancel, a save that did not happen, a
+  // file that cannot be opened, no such game): the board window, its picture and its record
+  // stay exactly as they were.
+  virtual bool ShowHit(const std::string& fileName, Int16 moves, Int16 symmetry, int game = 1) = 0;
   // The information window shows the board record's information again, after the hits the
   // search window showed put theirs there.
   virtual void ShowRecordInformation() = 0;

@@ -38,9 +38,9 @@ std::string EncodeCp932(const QString& text, bool* ok) {
 
 QString DecodeRecordText(std::string_view bytes, const RecordCharset& charset) {
   QString text;
-  if (!charset.DeclaredName.empty() &&
-      DecodeCleanly(charset.DeclaredName.c_str(), bytes, text))
-    return text;
+  const std::string& name =
+      charset.DeclaredName.empty() ? charset.DetectedName : charset.DeclaredName;
+  if (!name.empty() && DecodeCleanly(DisplayCharsetName(name).c_str(), bytes, text)) return text;
   if (DecodeCleanly("UTF-8", bytes, text)) return text;
   return DecodeCp932(bytes);
 }

@@ -1,7 +1,8 @@
 // Texts between the engine's bytes and the windows. Engine strings and file names are UTF-8;
 // the program's own files hold CP932; record texts are decoded for display only, in the
-// charset the record declared when its bytes decode cleanly in it, else as UTF-8 when they are
-// valid UTF-8, else as CP932.
+// charset the record declared or the reader detected (DisplayCharsetName: GB18030 for GB2312
+// and GBK, CP949 for EUC-KR, CP932 for Shift_JIS) when its bytes decode cleanly in it, else
+// as UTF-8 when they are valid UTF-8, else as CP932.
 #pragma once
 
 #include <QString>
@@ -22,7 +23,7 @@ QString DecodeCp932(std::string_view bytes);
 // Text to CP932; false in ok when a character has no CP932 form.
 std::string EncodeCp932(const QString& text, bool* ok = nullptr);
 
-// A record's text for display: declared charset, then UTF-8, then CP932.
+// A record's text for display: declared or detected charset, then UTF-8, then CP932.
 QString DecodeRecordText(std::string_view bytes, const RecordCharset& charset);
 
 }  // namespace velmora

@@ -195,7 +195,7 @@ class SearchWindow final : public QMainWindow, public SearchFolderTarget {
   void ShowContinuations();
   void DrawPatternBoard(bool marks);
   void ShowHitDetails(const HitEntry& hit, bool read);
-  QString HitEvent(const RecordViews& views) const;
+  QString HitEvent(const RecordViews& views, int game) const;
   void ShowSearchFolder();
   void RememberSearchFolder();
   void DrawPatternPoint(int x, int y, Int16 mode);
@@ -210,7 +210,7 @@ class SearchWindow final : public QMainWindow, public SearchFolderTarget {
   void FlushHitItems();
   void RebuildHitItems();
   int SelectedHit() const;
-  bool ReadHitRecord(const std::string& path);
+  bool ReadHitRecord(const std::string& path, int game);
   // What a run left to show of its file: the status label's text, the information window's
   // place.
   void ShowPendingRunState();

@@ -181,12 +181,13 @@ void SearchWindow::ExploreTakeBack() {
   if (state_.Pattern.PatternEntryCount > 0) QueueExplorerRun();
 }
 
-// The event of an SGF hit: the root node's EV, which the search's read does not keep, taken
-// from the bytes that read read; else the game's name.
-QString SearchWindow::HitEvent(const RecordViews& views) const {
+// The event of an SGF hit: the root node's EV of the hit's game, which the search's read does
+// not keep, taken from the bytes that read read; else the game's name.
+QString SearchWindow::HitEvent(const RecordViews& views, int game) const {
   SgfTree tree;
-  ParseSgfTree(state_.HitBytes, views.Charset, tree);
-  if (const std::optional<std::string_view> ev = RootValue(tree, "EV"); ev && !ev->empty())
+  std::string decoded;  // the bytes as the read read them (UTF-16 as UTF-8)
+  ParseSgfTree(DecodedRecordBytes(state_.HitBytes, decoded).Bytes, views.Charset, tree);
+  if (const std::optional<std::string_view> ev = RootValue(tree, "EV", game); ev && !ev->empty())
     return DecodeRecordText(*ev, views.Charset);
   return DecodeRecordText(views.GameInfo[GN], views.Charset);
 }
@@ -211,7 +212,7 @@ void SearchWindow::ShowHitDetails(const HitEntry& hit, bool read) {
     }
     lines << tr("黒：%1").arg(player(PB, BR)) << tr("白：%1").arg(player(PW, WR))
           << tr("日付：%1").arg(text(DT)) << tr("結果：%1").arg(result)
-          << tr("棋戦：%1").arg(HitEvent(views));
+          << tr("棋戦：%1").arg(HitEvent(views, hit.Game));
   } else if (read) {
     // IG1 and UGF records say who played in their header.
     for (const std::string& line : views.HeaderText) lines << DecodeRecordText(line, views.Charset);

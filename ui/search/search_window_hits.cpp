@@ -1,4 +1,4 @@
-// The hit list: a click shows the hit's record on the search board in the orientation of the
+// The hit list: a click shows the hit's game on the search board in the orientation of the
 // entered pattern, a double click opens it in the board window at the first matched move, the
 // Delete key removes it; 盤に戻る goes back to the board window.
 #include <QListWidget>
@@ -28,7 +28,7 @@ int SearchWindow::SelectedHit() const {
   return lowest < static_cast<int>(hits_.size()) ? lowest : -1;
 }
 
-bool SearchWindow::ReadHitRecord(const std::string& path) {
+bool SearchWindow::ReadHitRecord(const std::string& path, int game) {
   // Into the window's own copies and views: the board record's header, comments and game
   // information stay as they are, so a later save of it writes its own data.
   Record& r = state_.HitRecord;
@@ -40,6 +40,7 @@ bool SearchWindow::ReadHitRecord(const std::string& path) {
   context.Views = &state_.HitViews;
   context.Hooks = &hooks;
   context.Buffer = &state_.HitBytes;
+  context.Game = game;
   // The views are filled during a run too, for the game beside the list; the information window
   // stays empty then, as the reader leaves it during a run. A search-mode read keeps the game
   // information of the record before when this one has none: it starts empty here.
@@ -75,7 +76,7 @@ void SearchWindow::ShowSelectedHit() {
   const HitEntry hit = hits_[static_cast<std::size_t>(k)];
   state_.SearchSymmetry = hit.SearchSymmetry;
   state_.HitFirstMove = hit.FirstMove;
-  const bool read = ReadHitRecord(hit.Path);
+  const bool read = ReadHitRecord(hit.Path, hit.Game);
   ShowHitDetails(hit, read);
   if (!read) return;
   RefreshWindow();
@@ -84,12 +85,14 @@ void SearchWindow::ShowSelectedHit() {
     return;
   }
   const Record& r = state_.HitRecord;
-  state_.SearchColor = r.HandicapCount != 0 ? White : Black;
-  // Moves up to the last matched one, each drawn as a stone (captures are not played); a
-  // record that has changed since the hit was found is drawn as far as it goes.
+  state_.SearchColor = ColorOfMove(r, 1);
+  // Moves up to the last matched one, each drawn as a stone in the colour the record writes
+  // for it (captures are not played); a record that has changed since the hit was found is
+  // drawn as far as it goes.
   const int last = std::min<int>(hit.LastMove, r.MoveCount);
   for (int m = 1; m <= last; ++m) {
     const auto mm = static_cast<std::size_t>(m);
+    state_.SearchColor = ColorOfMove(r, m);
     if (r.MoveY[mm] != 0) DrawRecordPoint(r.MoveX[mm], r.MoveY[mm], 1);
     state_.SearchColor = static_cast<Int16>(-state_.SearchColor);
   }
@@ -103,7 +106,8 @@ void SearchWindow::OpenSelectedHit() {
   state_.HitFirstMove = hit.FirstMove;
   // The board window asks about a modified record first; a hit that is not shown (Cancel, a
   // save that did not happen, a file that cannot be opened) leaves it as it was.
-  board_.ShowHit(hit.Path, state_.HitFirstMove, static_cast<Int16>(hit.SearchSymmetry & 7));
+  board_.ShowHit(hit.Path, state_.HitFirstMove, static_cast<Int16>(hit.SearchSymmetry & 7),
+                 hit.Game);
 }
 
 void SearchWindow::RebuildHitItems() {

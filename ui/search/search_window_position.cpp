@@ -228,15 +228,7 @@ void SearchWindow::ShowPositionHit(const HitEntry& hit) {
   DrawEmptySearchBoard(*boardImage_, program_.BoardColour);
   if (r.BoardSize == MaxBoardSize) {
     PositionBoard board;
-    ClearPositionBoard(board);
-    PlaceStartStones(board, r.HandicapStones);
-    const bool handicap = !r.HandicapStones.empty();
-    const int last = std::min<int>(hit.FirstMove, r.MoveCount);
-    for (int k = 1; k <= last; ++k) {
-      const auto kk = static_cast<std::size_t>(k);
-      if (r.MoveY[kk] != 0 && OnBoard(MaxBoardSize, r.MoveX[kk], r.MoveY[kk]))
-        PlayPositionMove(board, MoverColour(handicap, k), r.MoveX[kk], r.MoveY[kk]);
-    }
+    ReplayPosition(r, hit.FirstMove, board);
     for (int x = 1; x <= MaxBoardSize; ++x)
       for (int y = 1; y <= MaxBoardSize; ++y) {
         const int c = board.Colour[static_cast<std::size_t>(BoardIndex(x, y))];

@@ -115,9 +115,9 @@ void SearchWindow::RunSearch() {
     const FileStep step = TestNextFile(session_);
     MarkPart(RunPart::Engine);
     AfterFileRead(step);
-    if (step.Outcome.State == FileOutcome::Result::Hit) {
-      RecordHit(step.Hit);
-      if (state_.PositionMode) state_.PositionNext.Add(step.Outcome);
+    for (const GameHit& hit : step.Hits) {  // every game of the file that hit
+      RecordHit(hit.Hit);
+      if (state_.PositionMode) state_.PositionNext.Add(hit.Outcome);
     }
     MarkPart(RunPart::Display);
     // All of them after the first and the last file, as after every file of a short run.
