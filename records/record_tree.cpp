@@ -153,6 +153,7 @@ std::optional<SgfTree> GraftRecord(const RecordTree& bound, const Record& record
   const int changed = FirstChangedMove(bound, record);
   if (!bound.InStep || changed == 0) return std::nullopt;
   SgfTree out;
+  out.SetPrefix(tree.Prefix());
   out.Reserve(tree.Size() + 16 * static_cast<std::size_t>(record.MoveCount) + 64);
   const auto& moves = bound.Moves;
   if (changed > static_cast<int>(moves.size())) {

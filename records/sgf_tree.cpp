@@ -157,6 +157,8 @@ SgfParse ParseSgfTree(std::string_view bytes, const RecordCharset& charset, SgfT
   while (p != end) {
     const char c = *p;
     if (depth == 0) {  // outside the game trees only "(" counts
+      if (c == '(' && tree.Empty())
+        tree.SetPrefix(std::string_view(bytes.data(), static_cast<std::size_t>(p - bytes.data())));
       if (c == '(') {
         tree.OpenTree();
         depth = 1;
@@ -245,7 +247,8 @@ std::string SgfText(const SgfTree& tree, const RecordCharset& charset) {
   constexpr std::size_t LineWidth = 72;  // nodes begin a new line from this column on
   std::string out;
   out.reserve(tree.Size() + tree.Size() / 32 + 64);
-  std::size_t lineStart = 0;
+  out += tree.Prefix();  // the first "(" follows it at once, as it was read
+  std::size_t lineStart = out.size();
   std::size_t depth = 0;
   auto newLine = [&] {
     out += "\r\n";
@@ -389,6 +392,7 @@ std::optional<SgfTree> WithCharsetDeclared(const SgfTree& tree, std::string_view
       [&](bool declared) { undeclared = undeclared || !declared; });
   if (!undeclared) return std::nullopt;
   SgfTree out;
+  out.SetPrefix(tree.Prefix());
   out.Reserve(tree.Size() + 64);
   VisitRoots(
       tree, [&](std::size_t from, std::size_t to, CaPart) { out.AppendTokens(tree, from, to); },
@@ -402,6 +406,7 @@ std::optional<SgfTree> WithCharsetDeclared(const SgfTree& tree, std::string_view
 
 std::optional<SgfTree> WithCharsetRedeclared(const SgfTree& tree, std::string_view name) {
   SgfTree out;
+  out.SetPrefix(tree.Prefix());
   out.Reserve(tree.Size() + 64);
   VisitRoots(
       tree,

@@ -45,6 +45,10 @@ class SgfTree {
   // Tokens copied from another tree: [from, to) of its data.
   void AppendTokens(const SgfTree& other, std::size_t from, std::size_t to);
   void Reserve(std::size_t bytes) { data_.reserve(bytes); }
+  // The bytes before the first "(", which belong to no game tree (a writer's header, a line of
+  // text): kept as they are, so that a save writes them back.
+  void SetPrefix(std::string_view bytes) { prefix_ = bytes; }
+  std::string_view Prefix() const { return prefix_; }
 
   bool Empty() const { return data_.empty(); }
   std::size_t Size() const { return data_.size(); }
@@ -56,6 +60,7 @@ class SgfTree {
  private:
   void AppendLength(std::size_t n);
   std::string data_;
+  std::string prefix_;
 };
 
 // The identifier's upper-case letters: what it means. FF[1]..FF[3] files write long names with
@@ -69,10 +74,10 @@ struct SgfParse {
 
 // Reads every game tree of bytes into tree (emptied first). Follows the FF[4] grammar and takes
 // what real files hold: blanks between tokens, lower-case letters in identifiers, "\" escapes
-// and soft line breaks ("\" and a line break, which is dropped), text before the first "(" and
-// after the last ")" (left out), a property before a node's ";" (the node is implied). The
-// charset's double-byte characters are taken whole, so their second byte is never "]" or "\".
-// Iterative: no depth of nesting reaches the stack.
+// and soft line breaks ("\" and a line break, which is dropped), text before the first "(" (kept
+// as the tree's prefix) and after the last ")" (left out), a property before a node's ";" (the node
+// is implied). The charset's double-byte characters are taken whole, so their second byte is never
+// "]" or "\". Iterative: no depth of nesting reaches the stack.
 SgfParse ParseSgfTree(std::string_view bytes, const RecordCharset& charset, SgfTree& tree);
 
 // Appends a value as it stands between its brackets: every "]" and "\" escaped, the second byte of a
@@ -80,8 +85,8 @@ SgfParse ParseSgfTree(std::string_view bytes, const RecordCharset& charset, SgfT
 // cut short) is left out: a reader would take the "]" after it for its second byte.
 void AppendSgfValue(std::string& out, std::string_view value, const RecordCharset& charset);
 
-// The tree as SGF text: CR LF line ends, a game tree or variation on a new line, long lines of
-// nodes broken between nodes; values as AppendSgfValue writes them.
+// The tree as SGF text: its prefix as it was read, then CR LF line ends, a game tree or variation
+// on a new line, long lines of nodes broken between nodes; values as AppendSgfValue writes them.
 std::string SgfText(const SgfTree& tree, const RecordCharset& charset);
 
 // True when some value holds a byte above 0x7F.

@@ -343,6 +343,7 @@ bool ReadsBackAs(const SgfTree& tree, const Record& record, int game) {
 SgfTree RecordThenFileTrees(const Record& record, const RecordViews& views) {
   SgfTree tree;
   ParseSgfTree(SgfOutput(record, views), views.Charset, tree);
+  tree.SetPrefix(views.Tree->Tree.Prefix());
   tree.AppendTokens(views.Tree->Tree, 0, views.Tree->Tree.Size());
   return tree;
 }

@@ -252,6 +252,27 @@ TEST(SgfGame, BlanksBetweenTokensLoseNoMove) {
   EXPECT_EQ(list.record.HandicapStones, "ccddee");
 }
 
+// What a writer puts before the first game tree belongs to no game, but a save keeps it.
+TEST(SgfGame, TextBeforeTheFirstGameTreeIsKeptBySaves) {
+  const std::string file = "Saved by a writer; no game [none]\r\n(;SZ[9];B[cc];W[gg])";
+  auto r = Game(file);
+  ASSERT_EQ(r.result.State, Status::Read);
+  EXPECT_EQ(MoveTexts(r.record), (std::vector<std::string>{"cc", "gg"}));
+  Record g = r.record;
+  DecodeMoves(g);
+  std::optional<RecordTree> written;
+  const std::string same = SgfSaveOutput(g, r.views, written);
+  EXPECT_EQ(same, "Saved by a writer; no game [none]\r\n(;SZ[9];B[cc];W[gg])\r\n");
+  g.MoveCount = 1;
+  g.MoveX[2] = 5;
+  g.MoveY[2] = 5;
+  g.MoveColor[2] = White;
+  g.MoveCount = 2;
+  const std::string changed = SgfSaveOutput(g, r.views, written);
+  EXPECT_TRUE(changed.starts_with("Saved by a writer; no game [none]\r\n(;")) << changed;
+  EXPECT_EQ(Tokens(changed), "(;SZ[9];B[cc](;W[ee])(;W[gg]))");
+}
+
 // A move that cannot be read ends the record before it, and the read says so.
 TEST(SgfGame, AnUnreadableMoveIsSaid) {
   for (const char* bytes : {"(;B[pd];W[zz];B[dd];W[pp])", "(;B[pd];W[d];B[dd];W[pp])"}) {
