@@ -10,6 +10,17 @@ constexpr unsigned char LongValueTag = 0xFF;   // a length follows
 constexpr std::size_t ShortIdentifier = 63;
 constexpr std::size_t ShortValue = 126;
 
+// The text before the first "(" as a save may write it back: plain ASCII text only. Other
+// bytes (a byte-order mark, a text in some charset) could change how the saved file is read,
+// and are left out, as the text is when it holds any.
+std::string_view PlainPrefix(std::string_view text) {
+  for (const char c : text) {
+    const auto b = static_cast<unsigned char>(c);
+    if (!(b == '\t' || b == '\n' || b == '\r' || (b >= 0x20 && b < 0x7F))) return {};
+  }
+  return text;
+}
+
 bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
 
@@ -158,7 +169,8 @@ SgfParse ParseSgfTree(std::string_view bytes, const RecordCharset& charset, SgfT
     const char c = *p;
     if (depth == 0) {  // outside the game trees only "(" counts
       if (c == '(' && tree.Empty())
-        tree.SetPrefix(std::string_view(bytes.data(), static_cast<std::size_t>(p - bytes.data())));
+        tree.SetPrefix(PlainPrefix(
+            std::string_view(bytes.data(), static_cast<std::size_t>(p - bytes.data()))));
       if (c == '(') {
         tree.OpenTree();
         depth = 1;

@@ -75,7 +75,8 @@ struct SgfParse {
 // Reads every game tree of bytes into tree (emptied first). Follows the FF[4] grammar and takes
 // what real files hold: blanks between tokens, lower-case letters in identifiers, "\" escapes
 // and soft line breaks ("\" and a line break, which is dropped), text before the first "(" (kept
-// as the tree's prefix) and after the last ")" (left out), a property before a node's ";" (the node
+// as the tree's prefix when it is plain ASCII text, else left out) and after the last ")" (left
+// out), a property before a node's ";" (the node
 // is implied). The charset's double-byte characters are taken whole, so their second byte is never
 // "]" or "\". Iterative: no depth of nesting reaches the stack.
 SgfParse ParseSgfTree(std::string_view bytes, const RecordCharset& charset, SgfTree& tree);

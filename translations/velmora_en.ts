@@ -252,12 +252,12 @@ The computer no longer plays. The record is as it was.</translation>
     <message>
         <location filename="../ui/board/game_texts.cpp" line="+22"/>
         <source>黒%1手目  %2     ハマ黒%3子：白%4子</source>
-        <translation>Move %1 %2  Captures B %3 : W %4</translation>
+        <translation>Black %1 %2  Captures B %3 : W %4</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>白%1手目  %2     ハマ黒%3子：白%4子</source>
-        <translation>Move %1 %2  Captures B %3 : W %4</translation>
+        <translation>White %1 %2  Captures B %3 : W %4</translation>
     </message>
     <message>
         <location line="+9"/>

@@ -271,6 +271,12 @@ TEST(SgfGame, TextBeforeTheFirstGameTreeIsKeptBySaves) {
   const std::string changed = SgfSaveOutput(g, r.views, written);
   EXPECT_TRUE(changed.starts_with("Saved by a writer; no game [none]\r\n(;")) << changed;
   EXPECT_EQ(Tokens(changed), "(;SZ[9];B[cc](;W[ee])(;W[gg]))");
+  // Bytes that could change how the saved file is read (a byte-order mark, a text in a
+  // charset) are left out with the text that holds them.
+  auto marked = Game("junk \xE6\x9C\xAC\r\n(;SZ[9];B[cc])");
+  Record m = marked.record;
+  DecodeMoves(m);
+  EXPECT_EQ(SgfSaveOutput(m, marked.views, written), "(;SZ[9];B[cc])\r\n");
 }
 
 // A move that cannot be read ends the record before it, and the read says so.

@@ -127,7 +127,7 @@ TEST(EnglishWindows, NoJapaneseTextOutsideRecordData) {
   // cannot be opened or held or end early, and of a modified record about to be replaced.
   board.OpenRecordFromOutside(game);
   board.PreviousMove();
-  EXPECT_TRUE(board.findChild<QLabel*>(QStringLiteral("lblUnder"))->text().startsWith("Move 5 "));
+  EXPECT_TRUE(board.findChild<QLabel*>(QStringLiteral("lblUnder"))->text().startsWith("Black 5 "));
   board.OpenRecordFromOutside(s.TreeRoot() + "/missing.sgf");
   board.OpenRecordFromOutside(notRecord);
   board.OpenRecordFromOutside(cut);

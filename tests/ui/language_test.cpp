@@ -201,10 +201,10 @@ TEST(Language, TheStatusLineAndTheCountInBothLanguages) {
   }
 
   const WindowLanguage english(Language::English);
-  EXPECT_EQ(MoveStatusText(record, position), QStringLiteral("Move 2 D16  Captures B 0 : W 2"));
+  EXPECT_EQ(MoveStatusText(record, position), QStringLiteral("White 2 D16  Captures B 0 : W 2"));
   StepForward(record, position, none);
   StepForward(record, position, none);
-  EXPECT_EQ(MoveStatusText(record, position), QStringLiteral("Move 4 pass  Captures B 0 : W 2"));
+  EXPECT_EQ(MoveStatusText(record, position), QStringLiteral("White 4 pass  Captures B 0 : W 2"));
   EXPECT_EQ(ScoreLinesText(blackWins),
             QStringList({"Black territory 10", "Black captures 2", "Black total 12",
                          "White territory 8", "White captures 1", "White total 9",
