@@ -40,6 +40,32 @@ void AlternateMoveColors(Record& r) {
   }
 }
 
+void SettleSetup(std::vector<SetupStone>& setup, SetupSettling& work) {
+  work.Settled.clear();
+  for (std::size_t from = 0; from < setup.size();) {
+    std::size_t to = from;
+    while (to < setup.size() && setup[to].AfterMove == setup[from].AfterMove) ++to;
+    // From the last stone back: the first seen of a point is its last word.
+    if (++work.Stamp == 0) {
+      work.Seen.fill(0);
+      work.Stamp = 1;
+    }
+    work.Last.assign(to - from, false);
+    for (std::size_t i = to; i > from; --i) {
+      const SetupStone& stone = setup[i - 1];
+      std::uint32_t& mark = work.Seen[static_cast<std::size_t>(stone.X * GridSpan + stone.Y)];
+      if (mark == work.Stamp) continue;
+      mark = work.Stamp;
+      work.Last[i - 1 - from] = true;
+    }
+    for (const int color : {Black, White, Empty})
+      for (std::size_t i = from; i < to; ++i)
+        if (work.Last[i - from] && setup[i].Color == color) work.Settled.push_back(setup[i]);
+    from = to;
+  }
+  setup.swap(work.Settled);
+}
+
 void SetupRangeAfterMove(const Record& r, int k, std::size_t& from, std::size_t& to) {
   const auto byMove = [](const SetupStone& s, int move) { return s.AfterMove < move; };
   const auto lower = std::lower_bound(r.Setup.begin(), r.Setup.end(), k, byMove);

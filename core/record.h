@@ -68,6 +68,19 @@ Int16 ColorOfMove(const Record& record, int k);
 Int16 ColorBeforeFirstMove(const Record& record);
 // Fills MoveColor[1..MoveCount] by alternation from the start, for formats that write no colour.
 void AlternateMoveColors(Record& record);
+// Working storage of SettleSetup, kept between calls by a reader of many records.
+struct SetupSettling {
+  std::vector<SetupStone> Settled;
+  std::vector<bool> Last;  // of each stone of a moment: the last word on its point
+  std::array<std::uint32_t, GridSpan * GridSpan> Seen{};  // a stamp per point
+  std::uint32_t Stamp = 0;
+};
+
+// The stones set up at each moment (a run of one AfterMove) as a set: the last word on each
+// point counts (one node after another, or a property after another in a node), and they stand
+// Black's, White's, then the points emptied, each in the record's order, as a save writes them.
+void SettleSetup(std::vector<SetupStone>& setup, SetupSettling& work);
+
 // Setup[from, to): the stones set up once move k stands.
 void SetupRangeAfterMove(const Record& record, int k, std::size_t& from, std::size_t& to);
 

@@ -104,32 +104,6 @@ std::size_t StartOfGame(const SgfTree& tree, int game) {
   return tree.Size();
 }
 
-// The stones set up at one moment, as a set: the last word on each point counts (one node
-// after another, or a property after another in a node), and they stand Black's, White's,
-// then the points emptied, as a save writes them.
-void SettleSetup(std::vector<SetupStone>& setup) {
-  std::vector<SetupStone> settled;
-  settled.reserve(setup.size());
-  for (std::size_t from = 0; from < setup.size();) {
-    std::size_t to = from;
-    while (to < setup.size() && setup[to].AfterMove == setup[from].AfterMove) ++to;
-    const std::size_t start = settled.size();
-    for (std::size_t i = from; i < to; ++i) {
-      bool later = false;
-      for (std::size_t j = i + 1; j < to && !later; ++j)
-        later = setup[j].X == setup[i].X && setup[j].Y == setup[i].Y;
-      if (!later) settled.push_back(setup[i]);
-    }
-    const auto rank = [](const SetupStone& s) {
-      return s.Color == Black ? 0 : s.Color == White ? 1 : 2;
-    };
-    std::stable_sort(settled.begin() + static_cast<std::ptrdiff_t>(start), settled.end(),
-                     [&](const SetupStone& a, const SetupStone& b) { return rank(a) < rank(b); });
-    from = to;
-  }
-  setup = std::move(settled);
-}
-
 }  // namespace
 
 std::string MoveTextOf(std::string_view value) {
@@ -273,7 +247,10 @@ GameLine ReadGameLine(const SgfTree& tree, int game, Record& r, const GameTexts&
     }
     at = end;
   }
-  SettleSetup(r.Setup);
+  if (!r.Setup.empty()) {
+    SetupSettling work;
+    SettleSetup(r.Setup, work);
+  }
   return line;
 }
 

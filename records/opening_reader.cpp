@@ -603,35 +603,7 @@ class SgfOpeningScanner {
         reach_ > out.BoardSize ? firstBeyond_[static_cast<std::size_t>(out.BoardSize)] - 1 : kept;
     out.MoveCount = static_cast<Int16>(count);
     while (!out.Setup.empty() && out.Setup.back().AfterMove > count) out.Setup.pop_back();
-    if (!out.Setup.empty()) SettleSetup(out.Setup);
-  }
-
-  // The stones set up at one moment as a set, as ReadGameLine settles them: the last word on
-  // each point counts, and they stand Black's, White's, then the points emptied.
-  void SettleSetup(std::vector<SetupStone>& setup) {
-    settled_.clear();
-    for (std::size_t from = 0; from < setup.size();) {
-      std::size_t to = from;
-      while (to < setup.size() && setup[to].AfterMove == setup[from].AfterMove) ++to;
-      // From the last stone back: the first seen of a point is its last word.
-      if (++stamp_ == 0) {
-        seen_.fill(0);
-        stamp_ = 1;
-      }
-      last_.assign(to - from, false);
-      for (std::size_t i = to; i > from; --i) {
-        const SetupStone& stone = setup[i - 1];
-        std::uint32_t& mark = seen_[static_cast<std::size_t>(stone.X * GridSpan + stone.Y)];
-        if (mark == stamp_) continue;
-        mark = stamp_;
-        last_[i - 1 - from] = true;
-      }
-      for (const int colour : {Black, White, Empty})
-        for (std::size_t i = from; i < to; ++i)
-          if (last_[i - from] && setup[i].Color == colour) settled_.push_back(setup[i]);
-      from = to;
-    }
-    setup.swap(settled_);
+    if (!out.Setup.empty()) SettleSetup(out.Setup, settling_);
   }
 
   std::string_view all_;
@@ -646,12 +618,7 @@ class SgfOpeningScanner {
   bool leadBytes_ = false;
   RecordCharset charset_;
   std::string value_;  // a value with escapes or double-byte characters, undone
-  // The work space of SettleSetup: the setup settled, the stones that are their point's last
-  // word, and a stamp per point.
-  std::vector<SetupStone> settled_;
-  std::vector<bool> last_;
-  std::array<std::uint32_t, GridSpan * GridSpan> seen_{};
-  std::uint32_t stamp_ = 0;
+  SetupSettling settling_;  // the work space of SettleSetup
   std::string size_;   // an SZ value without its blanks
 
   RecordOpening* out_ = nullptr;
