@@ -11,12 +11,11 @@ namespace velmora {
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
 
 std::string WithoutBlanks(std::string_view value) {
   std::string out;
   for (char c : value)
-    if (!IsBlank(c)) out += c;
+    if (!IsSgfBlank(c)) out += c;
   return out;
 }
 
@@ -109,7 +108,7 @@ std::size_t StartOfGame(const SgfTree& tree, int game) {
 std::string MoveTextOf(std::string_view value) {
   std::string text;
   for (std::size_t i = 0; i < value.size() && text.size() < 3; ++i) {
-    if (!IsBlank(value[i])) text += value[i];
+    if (!IsSgfBlank(value[i])) text += value[i];
   }
   return text;
 }

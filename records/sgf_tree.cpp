@@ -22,7 +22,6 @@ std::string_view PlainPrefix(std::string_view text) {
 }
 
 bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
 
 std::string LengthBytes(std::size_t n) {
   std::string out;
@@ -190,7 +189,7 @@ SgfParse ParseSgfTree(std::string_view bytes, const RecordCharset& charset, SgfT
       ++p;
       continue;
     }
-    if (IsBlank(c)) {
+    if (IsSgfBlank(c)) {
       identEnded = identLength > 0;
       ++p;
       continue;

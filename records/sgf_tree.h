@@ -63,6 +63,11 @@ class SgfTree {
   std::string prefix_;
 };
 
+// The blanks of the grammar: a space, a tab, a line break, a vertical tab or a form feed.
+inline bool IsSgfBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
+
 // The identifier's upper-case letters: what it means. FF[1]..FF[3] files write long names with
 // lower-case letters that carry no meaning ("VieW" is VW, "AddBlack" AB).
 bool IdentifierIs(std::string_view identifier, std::string_view upper);
