@@ -202,14 +202,8 @@ std::string Utf16(std::u16string_view text, bool littleEndian) {
 // Values keep their bytes; the file names the charset it named, or the one the reader was
 // certain of (a CA its bytes belied set right), and nothing for a guess.
 TEST(TreeSave, CharsetsAreDeclaredWhenKnownNeverChanged) {
-  const std::string jp =  // 井山裕太, 一力遼, 第45期棋聖戦七番勝負第1局, 黒中押し勝ち
-      "PB[\x88\xE4\x8ER\x97T\x91\xBE]PW[\x88\xEA\x97\xCD\x97\xC9]"
-      "EV[\x91\xE6\x34\x35\x8A\xFA\x8A\xFB\x90\xB9\x90\xED\x8E\xB5\x94\xD4\x8F\x9F\x95\x89\x91\xE6"
-      "\x31\x8B\xC7]RE[\x8D\x95\x92\x86\x89\x9F\x82\xB5\x8F\x9F\x82\xBF]";
-  const std::string cn =  // 柯洁, 古力, 第二十二届三星杯世界围棋公开赛, 黑中盘胜
-      "PB[\xBF\xC2\xBD\xE0]PW[\xB9\xC5\xC1\xA6]EV[\xB5\xDA\xB6\xFE\xCA\xAE\xB6\xFE\xBD\xEC\xC8\xFD"
-      "\xD0\xC7\xB1\xAD\xCA\xC0\xBD\xE7\xCE\xA7\xC6\xE5\xB9\xAB\xBF\xAA\xC8\xFC]"
-      "RE[\xBA\xDA\xD6\xD0\xC5\xCC\xCA\xA4]";
+  const std::string& jp = testing::ShiftJisGameInfo;
+  const std::string& cn = testing::GbGameInfo;
   const std::string honinbo = "\xE6\x9C\xAC\xE5\x9B\xA0\xE5\x9D\x8A";  // 本因坊 in UTF-8
   struct Case {
     std::string name;
