@@ -16,7 +16,7 @@ struct PointMark {
   MarkKind Kind = MarkKind::Triangle;
   Int16 X = 0;
   Int16 Y = 0;
-  std::string Text;  // a label's text as UTF-8 ("a", "12"); empty for the other kinds
+  std::string Text;  // a label's text ("a", "12"), UTF-8 for drawing; empty for other kinds
   friend bool operator==(const PointMark&, const PointMark&) = default;
 };
 

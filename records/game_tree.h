@@ -68,13 +68,13 @@ Int16 TreeBoardSize(const GameTree& tree);
 // takes it).
 std::optional<NodeMove> MoveOfNode(const GameTree& tree, NodeId node, Int16 boardSize);
 bool HasComment(const GameTree& tree, NodeId node);
-// Markup: TR, SQ, CR, MA, LB (and the older MA-like forms not).
+// Markup: TR, SQ, CR, MA or LB.
 bool HasMarkup(const GameTree& tree, NodeId node);
 // The comment (C) of node as its bytes, several C values joined by a line feed; empty without.
 std::string CommentOfNode(const GameTree& tree, NodeId node);
-// The markup of node, its labels decoded from charset to UTF-8.
-std::vector<PointMark> MarkupOfNode(const GameTree& tree, NodeId node, Int16 boardSize,
-                                    const RecordCharset& charset);
+// The markup of node: TR, SQ, CR and MA points (and rectangles), LB labels with their text as
+// the file's bytes; points off a board of boardSize lines are left out.
+std::vector<PointMark> MarkupOfNode(const GameTree& tree, NodeId node, Int16 boardSize);
 // The first value of property id (upper-case letters) of node, as bytes; none without.
 std::optional<std::string_view> NodeValue(const GameTree& tree, NodeId node, std::string_view id);
 
@@ -152,9 +152,9 @@ struct MoveEdit {
   std::optional<TreeChange> Change;
 };
 MoveEdit PlayMove(GameTree& tree, NodeId current, const NodeMove& move, Int16 boardSize);
-// Cuts node and everything after it from the tree (not the root); the current node becomes
-// its parent.
-std::optional<TreeChange> DeleteBranch(GameTree& tree, NodeId node);
+// Cuts node and everything after it from the tree (not the root); a current node inside the
+// branch becomes node's parent.
+std::optional<TreeChange> DeleteBranch(GameTree& tree, NodeId node, NodeId current);
 // Moves node one place up among its parent's children.
 std::optional<TreeChange> PromoteVariation(GameTree& tree, NodeId node, NodeId current);
 // Makes the line through node the main line: node and each of its ancestors first among
@@ -169,15 +169,17 @@ std::optional<TreeChange> SetProperty(GameTree& tree, NodeId node, std::string_v
 std::optional<TreeChange> SetProperties(
     GameTree& tree, NodeId node, const std::vector<std::pair<std::string, std::string>>& values,
     NodeId current);
-// A setup stone (Black, White, or Empty for AE) at (x, y) on node: the point leaves the node's
-// other setup lists first; the same stone again takes it away.
+// A setup stone (Black, White, or Empty for AE) at (x, y) on node, where `standing` is the
+// colour the board shows there: the same setup again takes it away; a stone of the colour that
+// already stands there empties the point instead; else the point leaves the node's other setup
+// lists and joins this one. A node that plays a move keeps its move: the setup goes into a new
+// node after it, which becomes the current node.
 std::optional<TreeChange> ToggleSetupStone(GameTree& tree, NodeId node, Int16 color, Int16 x,
-                                           Int16 y, Int16 boardSize, NodeId current);
+                                           Int16 y, Int16 standing, Int16 boardSize);
 // A mark at (x, y) on node: the point leaves the node's other markup; the same mark again
 // takes it away. A label's text is given (bytes in the record's charset).
-std::optional<TreeChange> ToggleMark(GameTree& tree, NodeId node, MarkKind kind, Int16 x,
-                                     Int16 y, std::string_view labelText, Int16 boardSize,
-                                     NodeId current);
+std::optional<TreeChange> ToggleMark(GameTree& tree, NodeId node, MarkKind kind, Int16 x, Int16 y,
+                                     std::string_view labelText, Int16 boardSize);
 // The next free label text of node for labels ("A", "B", ... or "1", "2", ...).
 std::string NextLabelText(const GameTree& tree, NodeId node, bool numbers);
 

@@ -1,0 +1,246 @@
+// The game tree the board window walks and edits: read from a collection and written back, the
+// record of a line, and every edit undone and done again.
+#include "records/game_tree.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "records/sgf_tree.h"
+#include "tests/records/record_support.h"
+
+namespace velmora {
+namespace {
+
+using testing::TreeTokens;
+
+SgfTree Parse(std::string_view bytes) {
+  RecordCharset charset;
+  charset.Kind = CharsetKind::Utf8;
+  SgfTree tree;
+  ParseSgfTree(bytes, charset, tree);
+  return tree;
+}
+
+GameTree Read(std::string_view bytes, int game = 1) {
+  const auto tree = ReadGameTree(Parse(bytes), game);
+  EXPECT_TRUE(tree.has_value());
+  return tree ? *tree : GameTree{};
+}
+
+std::string Written(const GameTree& tree) {
+  SgfTree out;
+  AppendGameTree(out, tree);
+  return TreeTokens(out);
+}
+
+// The node reached from the root by the child indexes given.
+NodeId At(const GameTree& tree, std::initializer_list<std::size_t> children) {
+  NodeId n = RootNode;
+  for (std::size_t i : children) n = tree.Nodes[n].Children.at(i);
+  return n;
+}
+
+constexpr std::string_view Commented =
+    "(;GM[1]SZ[19]C[start];B[pd]C[B to see the variation](;W[dd];B[pp])"
+    "(;W[dp]TR[pp]LB[dd:a][qq:b];B[dd](;W[qf])(;W[nc])))";
+
+TEST(GameTree, ReadsEveryNodeAndWritesTheSameTokens) {
+  const GameTree tree = Read(Commented);
+  ASSERT_EQ(tree.Size(), 8u);
+  EXPECT_EQ(tree.Nodes[RootNode].Children.size(), 1u);
+  const NodeId fork = At(tree, {0});
+  ASSERT_EQ(tree.Nodes[fork].Children.size(), 2u);
+  EXPECT_EQ(Written(tree), std::string(Commented));
+  // A variation of one child in its own parentheses reads as the same tree and is written in
+  // the sequence.
+  EXPECT_EQ(Written(Read("(;B[pd](;W[dd](;B[pp]))")), "(;B[pd];W[dd];B[pp])");
+  // Properties before a node's ";" and a file of "((" keep every node.
+  EXPECT_EQ(Read("((;B[aa])(;B[bb]))").Size(), 2u);
+}
+
+TEST(GameTree, AGameOfACollectionIsWrittenBackAloneTheOthersAsTheyWere) {
+  const SgfTree file = Parse("(;GN[one];B[aa])(;GN[two];B[bb](;W[cc])(;W[dd]))(;GN[three])");
+  GameTree second = *ReadGameTree(file, 2);
+  EXPECT_FALSE(ReadGameTree(file, 4).has_value());
+  // Never changed: the file as it was.
+  EXPECT_EQ(WithGameTree(file, 2, second), file);
+  ASSERT_TRUE(DeleteBranch(second, At(second, {0, 0}), RootNode));
+  EXPECT_EQ(TreeTokens(WithGameTree(file, 2, second)),
+            "(;GN[one];B[aa])(;GN[two];B[bb];W[dd])(;GN[three])");
+}
+
+TEST(GameTree, TheRecordOfALineHasItsMovesColoursAndSetupAtTheirNodes) {
+  const GameTree tree = Read("(;SZ[9]AB[cc][gg]AW[cg];W[ee]C[x];AE[cc];B[dd](;W[]))");
+  const std::vector<NodeId> line = LineThrough(tree, RootNode);
+  ASSERT_EQ(line.size(), 5u);
+  Record record;
+  std::vector<int> moves;
+  ASSERT_TRUE(RecordOfLine(tree, line, record, moves));
+  EXPECT_EQ(record.BoardSize, 9);
+  EXPECT_EQ(record.HandicapStones, "ccgg");
+  EXPECT_EQ(record.MoveCount, 3);
+  EXPECT_EQ(record.MoveColor[1], White);
+  EXPECT_EQ(record.MoveColor[2], Black);
+  EXPECT_EQ(record.MoveY[3], 0);  // the pass
+  EXPECT_EQ(moves, (std::vector<int>{0, 1, 1, 2, 3}));
+  ASSERT_EQ(record.Setup.size(), 2u);  // White's stone at the start, the point emptied later
+  EXPECT_EQ(record.Setup[1].AfterMove, 1);
+  EXPECT_EQ(record.Setup[1].Color, Empty);
+}
+
+TEST(GameTree, TheLineThroughANodeFollowsTheLineShownThenTheMainLine) {
+  const GameTree tree = Read(Commented);
+  const NodeId second = At(tree, {0, 1});  // W[dp]
+  const std::vector<NodeId> shown = LineThrough(tree, At(tree, {0, 1, 0, 1}));
+  // From the fork the shown line goes on into its own variations.
+  EXPECT_EQ(LineThrough(tree, second, shown), shown);
+  EXPECT_EQ(LineThrough(tree, RootNode, shown), shown);
+  // A node off the line shown goes on by the main line.
+  const std::vector<NodeId> main = LineThrough(tree, At(tree, {0, 0}), shown);
+  EXPECT_EQ(main.back(), At(tree, {0, 0, 0}));
+}
+
+TEST(GameTree, MarkupAndTheNextMovesOfTheVariations) {
+  const GameTree tree = Read(Commented);
+  const NodeId marked = At(tree, {0, 1});
+  EXPECT_TRUE(HasMarkup(tree, marked));
+  EXPECT_FALSE(HasMarkup(tree, RootNode));
+  EXPECT_TRUE(HasComment(tree, At(tree, {0})));
+  EXPECT_EQ(CommentOfNode(tree, At(tree, {0})), "B to see the variation");
+  const std::vector<PointMark> marks = MarkupOfNode(tree, marked, 19);
+  ASSERT_EQ(marks.size(), 3u);
+  EXPECT_EQ(marks[0], (PointMark{MarkKind::Triangle, 16, 16, ""}));
+  EXPECT_EQ(marks[1], (PointMark{MarkKind::Label, 4, 4, "a"}));
+  EXPECT_EQ(marks[2], (PointMark{MarkKind::Label, 17, 17, "b"}));
+  const std::vector<NextMoveMark> next = NextMovesOf(tree, At(tree, {0}), 19);
+  ASSERT_EQ(next.size(), 2u);
+  EXPECT_EQ(next[0], (NextMoveMark{4, 4, White, 'A'}));
+  EXPECT_EQ(next[1], (NextMoveMark{4, 16, White, 'B'}));
+}
+
+TEST(GameTree, AMoveFollowsTheChildThatPlaysItElseAddsAVariationAndKeepsTheMainLine) {
+  GameTree tree = Read("(;SZ[19];B[pd];W[dd];B[pp])");
+  const std::string before = Written(tree);
+  // The record's own next move: nothing changes.
+  const MoveEdit same = PlayMove(tree, At(tree, {0}), {White, 4, 4}, 19);
+  EXPECT_EQ(same.Node, At(tree, {0, 0}));
+  EXPECT_FALSE(same.Change);
+  EXPECT_EQ(Written(tree), before);
+  // Two new moves at two places, no save between them: both stay, the main line first.
+  const MoveEdit late = PlayMove(tree, At(tree, {0, 0, 0}), {White, 10, 10}, 19);
+  ASSERT_TRUE(late.Change);
+  const MoveEdit early = PlayMove(tree, At(tree, {0}), {White, 16, 16}, 19);
+  ASSERT_TRUE(early.Change);
+  EXPECT_EQ(Written(tree), "(;SZ[19];B[pd](;W[dd];B[pp];W[jj])(;W[pp]))");
+  // A pass is a move like the others.
+  const MoveEdit pass = PlayMove(tree, early.Node, {Black, 1, 0}, 19);
+  EXPECT_EQ(Written(tree), "(;SZ[19];B[pd](;W[dd];B[pp];W[jj])(;W[pp];B[]))");
+  EXPECT_EQ(PlayMove(tree, early.Node, {Black, 1, 0}, 19).Node, pass.Node);
+}
+
+TEST(GameTree, EveryEditIsUndoneAndDoneAgain) {
+  GameTree tree = Read(Commented);
+  const std::string original = Written(tree);
+  std::vector<TreeChange> changes;
+  std::vector<std::string> states{original};
+  auto keep = [&](std::optional<TreeChange> change) {
+    ASSERT_TRUE(change.has_value());
+    changes.push_back(*change);
+    states.push_back(Written(tree));
+  };
+  const NodeId fork = At(tree, {0});
+  keep(PlayMove(tree, fork, {White, 10, 10}, 19).Change);
+  keep(PromoteVariation(tree, At(tree, {0, 1}), fork));
+  keep(MakeMainLine(tree, At(tree, {0, 0, 0, 1}), fork));
+  keep(SetProperty(tree, At(tree, {0}), "C", {"a new comment"}, fork));
+  keep(ToggleMark(tree, At(tree, {0}), MarkKind::Triangle, 3, 3, "", 19));
+  keep(ToggleSetupStone(tree, RootNode, White, 5, 5, Empty, 19));
+  keep(DeleteBranch(tree, At(tree, {0, 2}), fork));
+  EXPECT_EQ(tree.Nodes[fork].Children.size(), 2u);
+  for (std::size_t i = changes.size(); i > 0; --i) {
+    Undo(tree, changes[i - 1]);
+    EXPECT_EQ(Written(tree), states[i - 1]) << "undo of edit " << i;
+  }
+  EXPECT_EQ(tree.Size(), Read(Commented).Size());
+  for (std::size_t i = 0; i < changes.size(); ++i) {
+    Redo(tree, changes[i]);
+    EXPECT_EQ(Written(tree), states[i + 1]) << "redo of edit " << i + 1;
+  }
+  EXPECT_EQ(changes[0].CurrentAfter, static_cast<NodeId>(changes[0].SizeBefore));
+}
+
+TEST(GameTree, PromoteMainLineAndDeleteMoveTheBranchesAsAPlayerExpects) {
+  GameTree tree = Read("(;B[aa](;W[bb];B[cc])(;W[dd](;B[ee])(;B[ff]))(;W[gg]))");
+  ASSERT_TRUE(MakeMainLine(tree, At(tree, {1, 1}), RootNode));
+  EXPECT_EQ(Written(tree), "(;B[aa](;W[dd](;B[ff])(;B[ee]))(;W[bb];B[cc])(;W[gg]))");
+  EXPECT_FALSE(MakeMainLine(tree, At(tree, {0, 0}), RootNode));
+  EXPECT_FALSE(PromoteVariation(tree, At(tree, {0}), RootNode));
+  ASSERT_TRUE(PromoteVariation(tree, At(tree, {2}), RootNode));
+  EXPECT_EQ(Written(tree), "(;B[aa](;W[dd](;B[ff])(;B[ee]))(;W[gg])(;W[bb];B[cc]))");
+  // Deleting the branch the current node lies in takes the current node to the branch's parent;
+  // a current node elsewhere stays.
+  const NodeId inside = At(tree, {2, 0});
+  const auto cut = DeleteBranch(tree, At(tree, {2}), inside);
+  ASSERT_TRUE(cut);
+  EXPECT_EQ(cut->CurrentAfter, RootNode);
+  EXPECT_FALSE(InTree(tree, inside));
+  EXPECT_EQ(DeleteBranch(tree, At(tree, {1}), At(tree, {0, 0}))->CurrentAfter, At(tree, {0, 0}));
+  EXPECT_EQ(Written(tree), "(;B[aa];W[dd](;B[ff])(;B[ee]))");
+  EXPECT_FALSE(DeleteBranch(tree, RootNode, RootNode));
+}
+
+TEST(GameTree, SetupStonesOnTheBoard) {
+  struct Case {
+    std::string name;
+    std::string file;
+    Int16 color, x, y, standing;
+    std::string after;
+  };
+  const Case cases[] = {
+      {"a stone on an empty point", "(;AB[aa])", White, 2, 2, Empty, "(;AB[aa]AW[bb])"},
+      {"the same stone again takes it away", "(;AB[aa]AW[bb])", White, 2, 2, White, "(;AB[aa])"},
+      {"a stone of the colour standing empties it", "(;B[bb];C[x])", Black, 2, 2, Black,
+       "(;B[bb];C[x]AE[bb])"},
+      {"a stone of the other colour replaces it", "(;AB[bb])", White, 2, 2, Black, "(;AW[bb])"},
+      {"a point taken out of a rectangle", "(;AB[aa:cc])", Black, 2, 2, Black,
+       "(;AB[aa][ab][ac][ba][bc][ca][cb][cc])"},
+      {"a node with a move gets a node of its own", "(;B[pd])", White, 4, 4, Empty,
+       "(;B[pd];AW[dd])"},
+  };
+  for (const Case& c : cases) {
+    GameTree tree = Read(c.file);
+    const NodeId node = LineThrough(tree, RootNode).back();
+    const auto change = ToggleSetupStone(tree, node, c.color, c.x, c.y, c.standing, 19);
+    ASSERT_TRUE(change) << c.name;
+    EXPECT_EQ(Written(tree), c.after) << c.name;
+    EXPECT_EQ(change->CurrentAfter, LineThrough(tree, RootNode).back()) << c.name;
+  }
+}
+
+TEST(GameTree, MarksOnTheBoard) {
+  GameTree tree = Read("(;TR[aa]LB[bb:A])");
+  ASSERT_TRUE(ToggleMark(tree, RootNode, MarkKind::Square, 1, 1, "", 19));
+  EXPECT_EQ(Written(tree), "(;LB[bb:A]SQ[aa])");
+  ASSERT_TRUE(ToggleMark(tree, RootNode, MarkKind::Square, 1, 1, "", 19));
+  EXPECT_EQ(Written(tree), "(;LB[bb:A])");
+  EXPECT_EQ(NextLabelText(tree, RootNode, false), "B");
+  EXPECT_EQ(NextLabelText(tree, RootNode, true), "1");
+  ASSERT_TRUE(ToggleMark(tree, RootNode, MarkKind::Label, 3, 3, "B", 19));
+  ASSERT_TRUE(ToggleMark(tree, RootNode, MarkKind::Cross, 2, 2, "", 19));
+  EXPECT_EQ(Written(tree), "(;LB[cc:B]MA[bb])");
+  EXPECT_FALSE(ToggleMark(tree, RootNode, MarkKind::Circle, 20, 2, "", 19));
+}
+
+TEST(GameTree, PropertiesSetInPlace) {
+  GameTree tree = Read("(;PB[a]PW[b]PB[c]RE[B+R])");
+  ASSERT_TRUE(
+      SetProperties(tree, RootNode, {{"PB", "Honinbo"}, {"RE", ""}, {"EV", "Meijin"}}, RootNode));
+  EXPECT_EQ(Written(tree), "(;PB[Honinbo]PW[b]EV[Meijin])");
+  EXPECT_FALSE(SetProperty(tree, RootNode, "PW", {"b"}, RootNode));
+  ASSERT_TRUE(SetProperty(tree, RootNode, "C", {"line one\nline two"}, RootNode));
+  EXPECT_EQ(*NodeValue(tree, RootNode, "C"), "line one\nline two");
+}
+
+}  // namespace
+}  // namespace velmora
