@@ -243,7 +243,7 @@ TEST(SaveTree, NamesAndCommentsKeepTheirSpaces) {
       p.InformationLines(),
       (QStringList{FromUtf8(path), QStringLiteral("SZ : 19"), QStringLiteral("PB : Kitani Minoru"),
                    QStringLiteral("BR : 9 dan"), QStringLiteral("PC : Tokyo, Japan"),
-                   QStringLiteral("KM : 6.5"), QStringLiteral("C : a  b")}));
+                   QStringLiteral("KM : 6.5")}));
   EXPECT_EQ(p.Board().Views().GameInfo[PB], "Kitani Minoru");
   EXPECT_EQ(p.Board().MoveComment(0), QStringLiteral("a  b"));
   // Saved as IG1, the header holds the names as they are, and no file name line.

@@ -169,10 +169,14 @@ TEST(InformationWindow, RowsAndTheCommentFollowTheFontsMetrics) {
   RecordViews views;
   views.InformationList.Add(InformationKind::FileName, "/kifu/game.sgf");
   views.InformationList.Add(InformationKind::PB, "gyp");
-  views.InformationList.Add(InformationKind::C, "first\nsecond\r\nthird");
+  views.InformationList.Add(InformationKind::C, "a comment of the game");
+  views.InformationList.Add(InformationKind::GC, "first\nsecond\r\nthird");
+  info.ShowComment(QStringLiteral("the comment of the last record"));
   info.SetRecordLines(views);
-  // A value with line breaks is one row like the others.
-  EXPECT_EQ(RecordList(info)->item(2)->text(), QStringLiteral("C : first second third"));
+  // The game information only, no comment; a value with line breaks is one row like the others.
+  ASSERT_EQ(RecordList(info)->count(), 3);
+  EXPECT_EQ(RecordList(info)->item(2)->text(), QStringLiteral("GC : first second third"));
+  EXPECT_EQ(CommentBox(info)->toPlainText(), QString());
   // A writer may ask for rows of the window's first font: 18 pixels.
   for (const char* line : {"黒地 3", "白地 2"})
     (new QListWidgetItem(QString::fromUtf8(line), SecondList(info)))->setSizeHint(QSize(0, 18));

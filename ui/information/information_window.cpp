@@ -74,6 +74,7 @@ InformationWindow::InformationWindow(const SettingsData& settings)
   comment_->setObjectName(QStringLiteral("memComment"));
   comment_->setReadOnly(true);
   comment_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  comment_->installEventFilter(this);
   ApplyPlace(*this, settings.FileExisted
                         ? VisiblePlace(settings.Information, DefaultInformationPlace)
                         : DefaultInformationPlace);
@@ -116,16 +117,41 @@ void InformationWindow::KeepCopiedLines(const QStringList& lines) {
 }
 
 void InformationWindow::SetRecordLines(const RecordViews& views) {
+  SetRecordLines(views.InformationList, views.Charset);
+}
+
+void InformationWindow::SetRecordLines(const InformationLines& lines,
+                                       const RecordCharset& charset) {
   recordList_->clear();
-  for (const InformationLine line : views.InformationList) {
+  for (const InformationLine line : lines) {
+    if (line.Kind == InformationKind::C) continue;
     const bool name = line.Kind == InformationKind::FileName;
     recordList_->addItem(
-        OneRow(name ? FromUtf8(line.Value) : DecodeRecordText(line.Text(), views.Charset)));
+        OneRow(name ? FromUtf8(line.Value) : DecodeRecordText(line.Text(), charset)));
   }
+  ShowComment(QString());
 }
 
 void InformationWindow::ShowComment(const QString& text) {
+  shownComment_ = text;
   if (comment_->toPlainText() != text) comment_->setPlainText(text);
+}
+
+void InformationWindow::SetCommentEditable(bool editable) { comment_->setReadOnly(!editable); }
+
+std::optional<QString> InformationWindow::TakeEditedComment() {
+  if (comment_->isReadOnly()) return std::nullopt;
+  const QString text = comment_->toPlainText();
+  if (text == shownComment_) return std::nullopt;
+  shownComment_ = text;
+  return text;
+}
+
+bool InformationWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == comment_ && event->type() == QEvent::FocusOut && !comment_->isReadOnly() &&
+      comment_->toPlainText() != shownComment_)
+    emit CommentEdited();
+  return QWidget::eventFilter(watched, event);
 }
 
 void InformationWindow::PlaceBeside(const QWidget& window) {
