@@ -382,17 +382,17 @@ The computer no longer plays. The record is as it was.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+91"/>
+        <location line="+92"/>
         <source>igo File</source>
         <translation>Go records</translation>
     </message>
     <message>
-        <location line="-41"/>
+        <location line="-42"/>
         <source>この置き碁はIG1形式には変換できません</source>
         <translation>This handicap game cannot be written in the IG1 format.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>手番が交互でない手や途中で置かれた石は、IG1形式には変換できません</source>
         <translation>IG1 cannot hold this record: a side plays twice in a row, White begins without handicap stones, or stones are set up during the game</translation>
     </message>
@@ -799,6 +799,119 @@ This run uses the command of the environment variable %1: %2</translation>
     </message>
 </context>
 <context>
+    <name>velmora::GameInfoDialog</name>
+    <message>
+        <location filename="../ui/board/game_info_dialog.cpp" line="+30"/>
+        <source>対局情報</source>
+        <translation>Game Information</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>黒</source>
+        <translation>Black</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>段級</source>
+        <translation>Rank</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>白</source>
+        <translation>White</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>日付</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>棋戦</source>
+        <translation>Event</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>回戦</source>
+        <translation>Round</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>場所</source>
+        <translation>Place</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>結果</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>コミ</source>
+        <translation>Komi</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>置石</source>
+        <translation>Handicap</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>ルール</source>
+        <translation>Rules</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>持ち時間</source>
+        <translation>Time Limit</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>対局名</source>
+        <translation>Game Name</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>出典</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>記録者</source>
+        <translation>Annotator</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>著作権</source>
+        <translation>Copyright</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>%1には数を書いてください（例: 6.5、0、-0.5）。</source>
+        <translation>%1 must be a number (for example 6.5, 0 or -0.5).</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1には 0 から 9 までの整数を書いてください。</source>
+        <translation>%1 must be a whole number from 0 to 9.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1の値が正しくありません。</source>
+        <translation>The value of %1 is not valid.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>%1に、この棋譜の文字コードで書けない文字があります。</source>
+        <translation>%1 holds a character that cannot be written in this record&apos;s character set.</translation>
+    </message>
+</context>
+<context>
     <name>velmora::HelpViewer</name>
     <message>
         <location filename="../ui/common/help_viewer.cpp" line="+46"/>
@@ -1031,7 +1144,7 @@ On %2×%2 the handicap is 0 stones, or 2 to %3 stones.</translation>
 <context>
     <name>velmora::SearchWindow</name>
     <message>
-        <location filename="../ui/search/search_window_hits.cpp" line="+115"/>
+        <location filename="../ui/search/search_window_hits.cpp" line="+119"/>
         <source>削除します ＯＫ？</source>
         <translation>Delete this hit?</translation>
     </message>
@@ -1340,7 +1453,7 @@ The cache cannot be used</translation>
         <translation>Help</translation>
     </message>
     <message>
-        <location filename="../ui/search/search_window_explorer.cpp" line="+212"/>
+        <location filename="../ui/search/search_window_explorer.cpp" line="+213"/>
         <source>黒：%1</source>
         <translation>Black: %1</translation>
     </message>

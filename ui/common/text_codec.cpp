@@ -22,6 +22,34 @@ bool DecodeCleanly(const char* charsetName, std::string_view bytes, QString& out
   return !decoder.hasError();
 }
 
+// The charset record texts are written in, by the name the decoders know it by; empty for UTF-8.
+std::string EncodingCharsetName(const RecordCharset& charset) {
+  if (charset.FromUtf16) return {};
+  const std::string& name =
+      charset.DeclaredName.empty() ? charset.DetectedName : charset.DeclaredName;
+  if (name.empty()) {
+    switch (charset.Kind) {
+      case CharsetKind::Utf8:
+        return {};
+      case CharsetKind::ShiftJis:
+        return Cp932Name;
+      case CharsetKind::DoubleByte:
+        return "GBK";
+      case CharsetKind::SingleByte:
+        return "ISO-8859-1";
+    }
+  }
+  CharsetKind kind;
+  if (CharsetKindFromName(name, kind)) {
+    if (kind == CharsetKind::Utf8) return {};
+    if (kind == CharsetKind::ShiftJis) return Cp932Name;
+  }
+  // A GB2312 record is written in GB2312, not in the GB18030 it is displayed in; a name the
+  // encoders do not know, in the charset it is displayed in.
+  if (QStringEncoder(name.c_str()).isValid()) return name;
+  return DisplayCharsetName(name);
+}
+
 }  // namespace
 
 QString DecodeCp932(std::string_view bytes) {
@@ -43,6 +71,24 @@ QString DecodeRecordText(std::string_view bytes, const RecordCharset& charset) {
   if (!name.empty() && DecodeCleanly(DisplayCharsetName(name).c_str(), bytes, text)) return text;
   if (DecodeCleanly("UTF-8", bytes, text)) return text;
   return DecodeCp932(bytes);
+}
+
+std::string EncodeRecordText(const QString& text, const RecordCharset& charset, bool* ok) {
+  const std::string name = EncodingCharsetName(charset);
+  std::string bytes;
+  bool written = true;
+  if (name.empty()) {
+    bytes = ToUtf8(text);
+  } else {
+    QStringEncoder encoder(name.c_str());
+    if (!encoder.isValid()) encoder = QStringEncoder(QStringConverter::Utf8);
+    const QByteArray encoded = encoder.encode(text);
+    bytes = encoded.toStdString();
+    written = !encoder.hasError();
+  }
+  // An encoder may put a stand-in for a character it has no form for without saying so.
+  if (ok) *ok = written && DecodeRecordText(bytes, charset) == text;
+  return bytes;
 }
 
 }  // namespace velmora

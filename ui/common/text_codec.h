@@ -26,4 +26,11 @@ std::string EncodeCp932(const QString& text, bool* ok = nullptr);
 // A record's text for display: declared or detected charset, then UTF-8, then CP932.
 QString DecodeRecordText(std::string_view bytes, const RecordCharset& charset);
 
+// Text typed for a record, as bytes in the charset its texts are read in: the declared or
+// detected charset (CP932 for the Shift_JIS family, the charset itself rather than the wider one
+// its texts are displayed in), UTF-8 for UTF-8 records and those read from UTF-16, and by the
+// kind of charset for a new game. False in ok when a character has no form in it, or when the
+// bytes would not display as the text again.
+std::string EncodeRecordText(const QString& text, const RecordCharset& charset, bool* ok = nullptr);
+
 }  // namespace velmora
