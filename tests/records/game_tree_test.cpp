@@ -4,8 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 
+#include "core/notation.h"
+#include "records/edited_record.h"
+#include "records/game_walk.h"
 #include "records/sgf_tree.h"
 #include "tests/records/record_support.h"
 
@@ -240,6 +244,122 @@ TEST(GameTree, PropertiesSetInPlace) {
   EXPECT_FALSE(SetProperty(tree, RootNode, "PW", {"b"}, RootNode));
   ASSERT_TRUE(SetProperty(tree, RootNode, "C", {"line one\nline two"}, RootNode));
   EXPECT_EQ(*NodeValue(tree, RootNode, "C"), "line one\nline two");
+}
+
+}  // namespace
+}  // namespace velmora
+
+namespace velmora {
+namespace {
+
+using testing::FileBytes;
+using testing::ReadFile;
+using testing::TempDir;
+
+TEST(SaveGameTree, AnEditedTreeIsSavedWholeAndReadsBackAsEdited) {
+  TempDir dir;
+  const std::string path = dir.File("games.sgf");
+  {
+    std::ofstream out(path, std::ios::binary);
+    out << "(;GN[first];B[aa])\r\n(;GN[second]C[start];B[pd]C[see B]\r\n(;W[dd];B[pp])\r\n"
+           "(;W[dp]))\r\n";
+  }
+  const std::string before = FileBytes(path);
+  testing::ReadRecord read = ReadFile(path);
+  DecodeMoves(read.record);
+  GameTree tree = *ReadGameTree(read.views.Tree->Tree, 1);
+  // Never edited: the file the writer wrote comes back byte for byte.
+  ASSERT_TRUE(SaveGameTree(path, tree, 1, read.record, read.views).Written);
+  EXPECT_EQ(FileBytes(path), before);
+
+  // The second game: a variation with a comment and a triangle, promoted, a branch deleted.
+  testing::ReadRecord game2 = ReadFile(path);
+  DecodeMoves(game2.record);
+  GameTree edited = *ReadGameTree(game2.views.Tree->Tree, 2);
+  const NodeId fork = edited.Nodes[RootNode].Children[0];
+  const MoveEdit added = PlayMove(edited, fork, {White, 16, 16}, 19);
+  ASSERT_TRUE(SetProperty(edited, added.Node, "C", {"a new idea"}, added.Node));
+  ASSERT_TRUE(ToggleMark(edited, added.Node, MarkKind::Triangle, 4, 4, "", 19));
+  ASSERT_TRUE(MakeMainLine(edited, added.Node, added.Node));
+  ASSERT_TRUE(DeleteBranch(edited, edited.Nodes[fork].Children[2], added.Node));
+  const SaveResult saved = SaveGameTree(path, edited, 2, game2.record, game2.views);
+  ASSERT_TRUE(saved.Written);
+  ASSERT_TRUE(saved.Tree.has_value());
+
+  RecordCharset charset;
+  SgfTree back;
+  ParseSgfTree(FileBytes(path), charset, back);
+  EXPECT_EQ(TreeTokens(back),
+            "(;GN[first];B[aa])(;GN[second]C[start];B[pd]C[see B]"
+            "(;W[pp]C[a new idea]TR[dd])(;W[dd];B[pp]))");
+  EXPECT_EQ(saved.Tree->Tree, back);
+}
+
+TEST(SaveGameTree, ARecordOfAnotherFormGetsItsTreeAsAnSgfGame) {
+  TempDir dir;
+  const std::string path = dir.File("game.ig1");
+  {
+    std::ofstream out(path, std::ios::binary);
+    out << "#COMMENT\r\n\r\nINT 19 0\r\nMOV\r\n Q16 D04 -\r\n";
+  }
+  testing::ReadRecord read = ReadFile(path);
+  DecodeMoves(read.record);
+  ASSERT_EQ(read.record.MoveCount, 2);
+  GameTree tree = TreeOfRecord(read.record, read.views);
+  EXPECT_EQ(LineThrough(tree, RootNode).size(), 3u);
+  const NodeId first = tree.Nodes[RootNode].Children[0];
+  ASSERT_TRUE(PlayMove(tree, first, {White, 4, 16}, 19).Change);
+  ASSERT_TRUE(SaveGameTree(dir.File("game.sgf"), tree, 1, read.record, read.views).Written);
+  testing::ReadRecord back = ReadFile(dir.File("game.sgf"));
+  EXPECT_EQ(back.record.MoveCount, 2);
+  GameTree saved = *ReadGameTree(back.views.Tree->Tree, 1);
+  EXPECT_EQ(saved.Nodes[saved.Nodes[RootNode].Children[0]].Children.size(), 2u);
+  // As IG1 the main line goes, as the record was.
+  ASSERT_TRUE(SaveGameTree(dir.File("again.ig1"), tree, 1, read.record, read.views).Written);
+  EXPECT_EQ(FileBytes(dir.File("again.ig1")), FileBytes(path));
+}
+
+}  // namespace
+}  // namespace velmora
+
+namespace velmora {
+namespace {
+
+TEST(GameWalk, KeysAndEditsMoveThroughTheTreeAsAPlayerExpects) {
+  GameWalk walk = WalkOf(Read("(;B[aa](;W[bb];B[cc])(;W[dd];B[ee])(;W[ff]))"));
+  EXPECT_EQ(walk.Line.size(), 3u);
+  GoTo(walk, At(walk.Tree, {1, 0}));
+  // Back to the root and forward again: the line shown is kept.
+  GoTo(walk, RootNode);
+  EXPECT_EQ(*NextOnLine(walk), At(walk.Tree, {1}));
+  EXPECT_EQ(EndOfLine(walk), At(walk.Tree, {1, 0}));
+  GoTo(walk, At(walk.Tree, {1}));
+  EXPECT_EQ(*SiblingVariation(walk, -1), At(walk.Tree, {0}));
+  EXPECT_EQ(*SiblingVariation(walk, 1), At(walk.Tree, {2}));
+  GoTo(walk, At(walk.Tree, {2}));
+  EXPECT_FALSE(SiblingVariation(walk, 1));
+  EXPECT_FALSE(PreviousOnLine(WalkOf(Read("(;B[aa])"))));
+
+  // A move by hand, then its undo and redo, with the current node of each.
+  const NodeId at = walk.Current;
+  MoveEdit played = PlayMove(walk.Tree, at, {Black, 7, 7}, 19);
+  KeepEdit(walk, std::move(*played.Change), true);
+  EXPECT_EQ(walk.Current, played.Node);
+  EXPECT_TRUE(PlayedByHand(walk, played.Node));
+  EXPECT_FALSE(PlayedByHand(walk, at));
+  ASSERT_TRUE(UndoEdit(walk));
+  EXPECT_EQ(walk.Current, at);
+  EXPECT_TRUE(walk.Tree.Nodes[at].Children.empty());
+  ASSERT_TRUE(RedoEdit(walk));
+  EXPECT_EQ(walk.Current, played.Node);
+  EXPECT_FALSE(RedoEdit(walk));
+  // A new edit drops what was undone.
+  ASSERT_TRUE(UndoEdit(walk));
+  KeepEdit(walk, *SetProperty(walk.Tree, at, "C", {"x"}, at));
+  EXPECT_FALSE(RedoEdit(walk));
+  // The node the undo dropped is given again to a node not played by hand.
+  KeepEdit(walk, *PlayMove(walk.Tree, at, {Black, 8, 8}, 19).Change);
+  EXPECT_FALSE(PlayedByHand(walk, walk.Current));
 }
 
 }  // namespace
