@@ -382,17 +382,17 @@ The computer no longer plays. The record is as it was.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+91"/>
+        <location line="+92"/>
         <source>igo File</source>
         <translation>Go records</translation>
     </message>
     <message>
-        <location line="-41"/>
+        <location line="-42"/>
         <source>この置き碁はIG1形式には変換できません</source>
         <translation>This handicap game cannot be written in the IG1 format.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>手番が交互でない手や途中で置かれた石は、IG1形式には変換できません</source>
         <translation>IG1 cannot hold this record: a side plays twice in a row, White begins without handicap stones, or stones are set up during the game</translation>
     </message>
@@ -799,6 +799,29 @@ This run uses the command of the environment variable %1: %2</translation>
     </message>
 </context>
 <context>
+    <name>velmora::GameTreePanel</name>
+    <message>
+        <location filename="../ui/board/game_tree_panel.cpp" line="+287"/>
+        <source>着手なし</source>
+        <translation>No move</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>パス</source>
+        <translation>Pass</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>黒%1手目 %2</source>
+        <translation>Move %1: Black %2</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>白%1手目 %2</source>
+        <translation>Move %1: White %2</translation>
+    </message>
+</context>
+<context>
     <name>velmora::HelpViewer</name>
     <message>
         <location filename="../ui/common/help_viewer.cpp" line="+46"/>
@@ -1031,7 +1054,7 @@ On %2×%2 the handicap is 0 stones, or 2 to %3 stones.</translation>
 <context>
     <name>velmora::SearchWindow</name>
     <message>
-        <location filename="../ui/search/search_window_hits.cpp" line="+115"/>
+        <location filename="../ui/search/search_window_hits.cpp" line="+119"/>
         <source>削除します ＯＫ？</source>
         <translation>Delete this hit?</translation>
     </message>
@@ -1340,7 +1363,7 @@ The cache cannot be used</translation>
         <translation>Help</translation>
     </message>
     <message>
-        <location filename="../ui/search/search_window_explorer.cpp" line="+212"/>
+        <location filename="../ui/search/search_window_explorer.cpp" line="+213"/>
         <source>黒：%1</source>
         <translation>Black: %1</translation>
     </message>
