@@ -912,6 +912,29 @@ This run uses the command of the environment variable %1: %2</translation>
     </message>
 </context>
 <context>
+    <name>velmora::GameTreePanel</name>
+    <message>
+        <location filename="../ui/board/game_tree_panel.cpp" line="+287"/>
+        <source>着手なし</source>
+        <translation>No move</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>パス</source>
+        <translation type="unfinished">Pass</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>黒%1手目 %2</source>
+        <translation>Move %1: Black %2</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>白%1手目 %2</source>
+        <translation>Move %1: White %2</translation>
+    </message>
+</context>
+<context>
     <name>velmora::HelpViewer</name>
     <message>
         <location filename="../ui/common/help_viewer.cpp" line="+46"/>
