@@ -921,7 +921,7 @@ This run uses the command of the environment variable %1: %2</translation>
     <message>
         <location line="+4"/>
         <source>パス</source>
-        <translation type="unfinished">Pass</translation>
+        <translation>Pass</translation>
     </message>
     <message>
         <location line="+1"/>
