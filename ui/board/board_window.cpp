@@ -209,6 +209,9 @@ void BoardWindow::SetUpNewGame(Int16 boardSize, Int16 handicapCount) {
   if (informationWindow_) informationWindow_->ClearRecordLines();
   record_.BoardSize = boardSize;
   record_.HandicapCount = handicapCount;
+  // A new game is seen as it is played, whatever view the last record or search hit had.
+  canvas_.View().ViewSymmetry = 0;
+  CheckRotationItem(0);
   SetStandardHandicapStones(record_.HandicapStones, handicapCount, boardSize);
   ResetBoard();
   record_.MoveCount = 0;
