@@ -53,7 +53,11 @@ TEST(BoardGeometry, FollowsTheWindowAndFitsIt) {
       {600, 700, 9, 0, DefaultLabels, 600, 34, 31, false},
       {600, 700, 19, 0, DefaultLabels, 600, 16, 15, true},  // "10" would touch the A stones
       // Labels larger than the margin widen it and the stones give way.
-      {522, 520, 19, 0, LargeLabels, 437, 17, 10, true},
+      {888, 980, 19, 0, 40, 888, 32, 22, true},
+      // Labels wider than the cells leave are drawn smaller (LabelRoom), and the margin is the
+      // one for those: 14-point labels on the window as it opens take no more than 18 pixels.
+      {522, 520, 19, 0, LargeLabels, 437, 15, 10, true},
+      {300, 383, 19, 0, 40, 300, 15, 7, true},
       // Other sizes keep the base margin they had, and widen it as the others do.
       {600, 700, 7, 25, 0, 600, 45, 38, false},
   };
@@ -87,11 +91,13 @@ TEST(BoardGeometry, EveryStoneAndLabelStaysWholeAtEverySize) {
         const int e = g.LastLine;
         ASSERT_LE(3 * m + (n - 1) * g.Cell, s) << s;  // the board square, labels and all
         ASSERT_LE(r, m) << s;  // the edge stones, from 2M - R to E + R, stay on [M, E + M]
-        ASSERT_LT(labels, 2 * m - r) << s;  // a label's ink ends before the edge stones
+        // A label's ink, as large as the cells leave room for, ends before the edge stones.
+        const int ink = std::min(labels, LabelRoom(g.Cell));
+        ASSERT_LT(ink, 2 * m - r) << s;
         // Where the base margin holds all that, the geometry is the one the board always had.
         const int base = n == 19 ? 15 : n == 13 ? 20 : 25;
         const int classic = (s - 3 * base) / (2 * n - 2);
-        if (classic <= base && labels < 2 * base - classic) {
+        if (classic <= base && std::min(labels, LabelRoom(2 * classic)) < 2 * base - classic) {
           ASSERT_TRUE(m == base && r == classic) << s;
         }
         if (n == 19) {

@@ -19,6 +19,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QUrl>
+#include <functional>
 #include <memory>
 
 #include "base/paths.h"
@@ -628,12 +629,41 @@ TEST(NewGame, TheDialogSetsUpTheGameOnlyWhenItsTextsAreRight) {
   EXPECT_EQ(RecordList(*program.Windows->Information)->count(), 0);
   program.Board().NextMove();
   EXPECT_EQ(g.position.CurrentMove, 0);  // the new game has no moves yet
-  // The view is kept.
-  program.Board().SetOrientation(3);
   choose(QStringLiteral(" 9路盤"), QStringLiteral("0子"));
   EXPECT_EQ(g.record.BoardSize, 9);
-  EXPECT_EQ(g.view.ViewSymmetry, 3);
   EXPECT_EQ(g.record.HandicapStones, "");
+}
+
+TEST(NewGame, StartsInTheStandardOrientationWhateverTheViewBefore) {
+  ProgramFolder folder;
+  StartedProgram program(folder);
+  BoardWindow& board = program.Board();
+  const std::string hit = folder.Write("hit.sgf", QuietSgf(30));
+  const BoardGame g(board);
+  // A search hit in a mirrored view, and a view chosen from the menu.
+  for (const std::function<void()>& turn :
+       std::vector<std::function<void()>>{[&] { ASSERT_TRUE(board.ShowHit(hit, 12, 4)); },
+                                          [&] { program.Action("N1801")->trigger(); }}) {
+    turn();
+    ASSERT_NE(g.view.ViewSymmetry, 0);
+    if (g.modes.RecordModified) program.Dialogs.ThenAnswer(Answer::No);  // the move played last
+    program.Dialogs.ThenExec([](QDialog& d) {
+      d.findChild<QPushButton*>(QStringLiteral("OKBtn"))->click();
+      return d.result();
+    });
+    board.NewGame();
+    ASSERT_EQ(g.record.MoveCount, 0);
+    EXPECT_EQ(g.view.ViewSymmetry, 0);
+    for (const char* item : {"K12", "K13", "K14", "N1801", "Ky1x1", "K901", "K902", "Kyx1"})
+      EXPECT_EQ(program.Action(item)->isChecked(), item == std::string("K12")) << item;
+    // A press where the standard board shows D3 plays D3.
+    const int m = g.view.BoardMargin;
+    const int c = g.view.CellSize;
+    PressPixel(board, {2 * m + 3 * c, 2 * m + 2 * c});
+    ASSERT_EQ(g.record.MoveCount, 1);
+    EXPECT_EQ(g.record.MoveX[1], 4);
+    EXPECT_EQ(g.record.MoveY[1], 3);
+  }
 }
 
 TEST(NewGame, StartsWithoutTheOldRecordsInformationCommentsAndCharset) {

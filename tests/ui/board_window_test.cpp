@@ -23,6 +23,7 @@
 #include "tests/ui/ui_support.h"
 #include "ui/board/about_box.h"
 #include "ui/common/board_image.h"
+#include "ui/common/fitted_label.h"
 #include "ui/common/help_viewer.h"
 #include "ui/common/text_codec.h"
 #include "ui/information/information_window.h"
@@ -491,6 +492,96 @@ TEST(BoardWindowLook, FontAndColourCommandsRedrawTheBoardAndKeepTheLastMove) {
   EXPECT_EQ(saved.FontName, "Noto Sans Mono CJK JP");
   EXPECT_EQ(saved.FontSize, 12);
   EXPECT_EQ(saved.Colour, 255);
+}
+
+// A record of 148 moves in which each side captures 18 stones: in the top rows Black walls in
+// a point on three sides, White plays into it and Black takes it; White does the same in the
+// bottom rows, mirrored.
+std::string CapturingSgf() {
+  std::string black, white;
+  auto at = [](int x, int y) {
+    return std::string{static_cast<char>('a' + x - 1), static_cast<char>('a' + y - 1)};
+  };
+  for (int y : {2, 6}) {
+    for (int x = 2; x <= 18; x += 2) {
+      auto wall = [&](int wx, int wy) {
+        black += at(wx, wy);
+        white += at(wx, 20 - wy);
+      };
+      if (x == 2) wall(x - 1, y);  // the others share the wall of the point before
+      wall(x, y - 1);
+      wall(x + 1, y);
+      black += at(x, 20 - y) + at(x, y + 1);  // into White's walls, then the capture
+      white += at(x, y) + at(x, 19 - y);
+    }
+  }
+  std::string sgf = "(;SZ[19]";
+  for (std::size_t i = 0; i < black.size(); i += 2)
+    sgf += ";B[" + black.substr(i, 2) + "];W[" + white.substr(i, 2) + "]";
+  return sgf + ")\n";
+}
+
+TEST(BoardWindowLook, LabelsStayApartAndTheStatusLineWholeInLargeFonts) {
+  struct Case {
+    Language language;
+    int points;
+    QSize client;  // empty: the size the window opens with
+  };
+  const Case cases[] = {
+      {Language::Japanese, 24, {}},        {Language::English, 24, {}},
+      {Language::Japanese, 36, {}},        {Language::English, 36, {}},
+      {Language::English, 24, {360, 460}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.points) + " points, " +
+                 (c.language == Language::English ? "English" : "Japanese"));
+    const WindowLanguage language(c.language);
+    ProgramFolder folder;
+    StartedProgram program(folder);
+    BoardWindow& board = program.Board();
+    QFont font = board.Canvas().Font();
+    font.setPointSize(c.points);
+    program.Dialogs.ThenFont(font).ThenOpen(FromUtf8(folder.Write("c.sgf", CapturingSgf())));
+    program.Action("K20")->trigger();
+    board.OpenRecord();
+    if (!c.client.isEmpty()) board.resize(board.size() - board.ClientSize() + c.client);
+    const BoardGame g(board);
+    ASSERT_EQ(g.position.CurrentMove, 148);
+    ASSERT_EQ(g.position.BlackPrisoners, 18);
+    ASSERT_EQ(g.position.WhitePrisoners, 18);
+
+    // Every label drawn, each whole in its strip before the edge stones, and no two touching.
+    const std::vector<QRect>& labels = board.Canvas().LabelRects();
+    ASSERT_EQ(labels.size(), 38u);
+    const int edge = 2 * g.view.BoardMargin - g.view.StoneRadius;
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+      const QRect& a = labels[i];
+      EXPECT_GE(a.left(), 0);
+      EXPECT_GE(a.top(), 0);
+      EXPECT_LT(i % 2 == 0 ? a.right() : a.bottom(), edge) << i;  // left labels, then top ones
+      for (std::size_t j = i + 1; j < labels.size(); ++j)
+        EXPECT_FALSE(a.intersects(labels[j])) << i << " and " << j;
+    }
+    const QRect picture = board.Image()->geometry();
+    EXPECT_LE(2 * g.view.BoardMargin + 18 * g.view.CellSize + g.view.BoardMargin,
+              std::min(picture.width(), picture.height()));
+
+    // The whole status line, in the font it is drawn in, on a panel below the picture.
+    const auto* status = board.findChild<FittedLabel*>(QStringLiteral("lblUnder"));
+    const QString text = status->text();
+    ASSERT_EQ(text, program.StatusLine());
+    EXPECT_TRUE(text.contains(QStringLiteral("148")) && text.count(QStringLiteral("18")) == 2)
+        << text.toStdString();
+    const QFontMetrics shown(status->ShownFont());
+    EXPECT_LE(shown.horizontalAdvance(text), status->contentsRect().width());
+    // A line short enough for the window's font is drawn in it: the panel is high enough.
+    EXPECT_LE(QFontMetrics(status->font()).height(), status->contentsRect().height());
+    const QWidget* panel = status->parentWidget();
+    EXPECT_TRUE(panel->rect().contains(status->geometry()));
+    EXPECT_LE(picture.bottom(), panel->geometry().top() - 1);
+    EXPECT_EQ(panel->geometry().bottom(), board.ClientSize().height() - 1);
+    ASSERT_TRUE(program.Dialogs.Exhausted());
+  }
 }
 
 TEST(BoardWindowHelp, HelpOpensAtItsTopicOrSaysTheFileIsMissing) {

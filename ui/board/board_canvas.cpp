@@ -1,5 +1,6 @@
 #include "ui/board/board_canvas.h"
 
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -41,6 +42,18 @@ void HorizontalStroke(QPainter& p, int y, int first, int last, bool frame) {
   }
 }
 
+// The largest width or height of the ink of any coordinate label in font.
+int LabelInkExtent(const QFont& font) {
+  const QFontMetrics metrics(font);
+  int extent = 0;
+  for (const auto* labels : {&RowLabels, &ColumnLabels})
+    for (std::string_view label : *labels) {
+      const QRect ink = metrics.tightBoundingRect(FromUtf8(label));
+      extent = std::max({extent, ink.width(), ink.height()});
+    }
+  return extent;
+}
+
 // The left x (or top y) of a label's ink of `size` pixels in a strip M wide before the edge
 // stones at 2M - R: centred in the strip, but never onto the stones.
 int StripPosition(int m, int r, int size) {
@@ -67,13 +80,24 @@ BoardCanvas::BoardCanvas(BoardImage& image, const QColor& boardColour)
 void BoardCanvas::SetFont(const QFont& font) {
   font_ = font;
   numberFontRadius_ = -1;
-  const QFontMetrics metrics(font_);
-  labelExtent_ = 0;
-  for (const auto* labels : {&RowLabels, &ColumnLabels})
-    for (std::string_view label : *labels) {
-      const QRect ink = metrics.tightBoundingRect(FromUtf8(label));
-      labelExtent_ = std::max({labelExtent_, ink.width(), ink.height()});
+  labelFontRoom_ = -1;
+  labelExtent_ = LabelInkExtent(font_);
+}
+
+const QFont& BoardCanvas::LabelFont() {
+  const int room = LabelRoom(view_.CellSize);
+  if (labelFontRoom_ != room) {
+    labelFont_ = font_;
+    if (labelExtent_ > room && room > 0) {
+      // Ink grows with the size nearly in proportion; sizes come in steps, so a size still too
+      // large is taken down until every label fits.
+      int pixels = std::max(1, QFontInfo(font_).pixelSize() * room / labelExtent_);
+      labelFont_.setPixelSize(pixels);
+      while (pixels > 1 && LabelInkExtent(labelFont_) > room) labelFont_.setPixelSize(--pixels);
     }
+    labelFontRoom_ = room;
+  }
+  return labelFont_;
 }
 
 QPoint BoardCanvas::PointCentre(int boardSize, int x, int y) const {
@@ -125,16 +149,20 @@ void BoardCanvas::DrawLabels(int boardSize) {
   QPainter p(&image_.Canvas());
   Block(p, 0, 0, m, e, Qt::white);
   Block(p, 0, 0, e, m, Qt::white);
-  p.setFont(font_);
+  labelRects_.clear();
+  // Cells with no room for a label's ink have no labels: a window too small for the board.
+  const int shown = r >= 1 && LabelRoom(c) >= 1 ? n : 0;
+  p.setFont(LabelFont());
   p.setPen(Qt::black);
-  const QFontMetrics metrics(font_);
+  const QFontMetrics metrics(p.font());
   const BoardLabelTexts labels = LabelsForView(view_.ViewSymmetry, n);
   // Each label's ink, not its line box, is placed: centred on its line (the middle of the
   // line's pixel) and in its strip.
   auto draw = [&](std::string_view label, int left, int top, const QRect& ink) {
     p.drawText(QPoint(left - ink.x(), top - ink.y()), FromUtf8(label));
+    labelRects_.emplace_back(left, top, ink.width(), ink.height());
   };
-  for (int i = 1; i <= n; ++i) {
+  for (int i = 1; i <= shown; ++i) {
     const int line = 2 * m + (i - 1) * c;
     const std::string_view left = labels.Left[static_cast<std::size_t>(i - 1)];
     const std::string_view top = labels.Top[static_cast<std::size_t>(i - 1)];

@@ -7,8 +7,10 @@
 
 #include <QColor>
 #include <QFont>
+#include <QRect>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/painter.h"
 #include "ui/board/board_view.h"
@@ -32,8 +34,10 @@ class BoardCanvas final : public BoardPainter {
   void SetFont(const QFont& font);
   const QFont& Font() const { return font_; }
   // The largest width or height of the ink of any coordinate label in the font: the label
-  // strips must hold it.
+  // strips must hold it, or the room of the cell (LabelRoom) where that is less.
   int LabelExtent() const { return labelExtent_; }
+  // The ink rectangle of every coordinate label that the last DrawLabels drew.
+  const std::vector<QRect>& LabelRects() const { return labelRects_; }
   // Every stone carries the number of its move (StoneMoveNumber); the last move's mark then
   // becomes a red disc that carries the number.
   void SetMoveNumbers(bool on) { moveNumbers_ = on; }
@@ -70,6 +74,9 @@ class BoardCanvas final : public BoardPainter {
   void PaintEmptyPoint(QPainter& painter, QPoint centre, int p, int q, int lines) const;
   // The number on the stone of colour at centre, the last move's red disc under it (mark 1).
   void PaintMoveNumber(QPainter& painter, QPoint centre, int number, Int16 colour, Int16 mark);
+  // The font of the coordinate labels for the current cell: the font, or a smaller size of it in
+  // which every label's ink fits LabelRoom.
+  const QFont& LabelFont();
   // The font of numbers of `digits` digits for the current radius; none when the stones are
   // too small for numbers that can be read.
   const QFont* NumberFont(int digits);
@@ -79,6 +86,9 @@ class BoardCanvas final : public BoardPainter {
   const QColor& boardColour_;
   QFont font_;
   int labelExtent_ = 0;
+  QFont labelFont_;
+  int labelFontRoom_ = -1;  // the room labelFont_ was made for
+  std::vector<QRect> labelRects_;
   bool moveNumbers_ = false;
   QFont numberFonts_[2];       // up to two digits, and three
   int numberFontRadius_ = -1;  // the radius numberFonts_ were made for

@@ -8,6 +8,7 @@
 namespace velmora {
 
 int MarginForRadius(int r, int baseMargin, int labelExtent) {
+  labelExtent = std::min(labelExtent, LabelRoom(2 * r));
   int m = std::max(baseMargin, (labelExtent + r + 2) / 2);  // 2M - r - 1 >= labelExtent
   if (r > baseMargin) m = std::max(m, r + (r - baseMargin + 1) / 2);
   return m;

@@ -2,6 +2,7 @@
 // the record line that each screen line shows in the current view.
 #pragma once
 
+#include <algorithm>
 #include <string_view>
 #include <vector>
 
@@ -20,18 +21,27 @@ struct BoardGeometry {
   int FitClientHeight = 0;
 };
 
+// The ink of the labels of neighbouring lines stays this many pixels apart.
+inline constexpr int LabelGap = 2;
+
+// The largest ink, in width and in height, that a coordinate label may have on cells of `cell`
+// pixels: labels of a font larger than that are drawn in a smaller size of it (none at all
+// where there is no room), so that neighbouring labels never touch.
+inline int LabelRoom(int cell) { return std::max(0, cell - LabelGap); }
+
 // The margin for stones of radius r, at least baseMargin (15, 20 or 25 for the board size).
-// The label strips are M wide; a label of labelExtent pixels ends a pixel before the edge
-// stones, which begin at 2M - R, and a stone larger than the base margin grows the margin with
-// it, three quarters of a pixel per pixel of cell, so that the board keeps its rim.
+// The label strips are M wide; a label of labelExtent pixels, or of the room of the cell
+// (LabelRoom) where that is less, ends a pixel before the edge stones, which begin at 2M - R,
+// and a stone larger than the base margin grows the margin with it, three quarters of a pixel
+// per pixel of cell, so that the board keeps its rim.
 int MarginForRadius(int r, int baseMargin, int labelExtent);
 
 // The geometry for a client area of clientWidth x clientHeight with the tool panel (top) and
-// the status panel (bottom) of the given heights, for labels whose ink is at most labelExtent
-// pixels wide and high. Where 15, 20 or 25 pixels keep every stone on the board and every label
-// clear of the stones, the margin is that; otherwise MarginForRadius widens it, and the radius
-// is the largest that still fits S. A board size other than 19, 13 or 9 keeps the base margin
-// of the previous layout, previousBaseMargin.
+// the status panel (bottom) of the given heights, for labels whose ink in the window's font is
+// at most labelExtent pixels wide and high (less where the cells leave less room). Where 15, 20 or
+// 25 pixels keep every stone on the board and every label clear of the stones, the margin is that;
+// otherwise MarginForRadius widens it, and the radius is the largest that still fits S. A board
+// size other than 19, 13 or 9 keeps the base margin of the previous layout, previousBaseMargin.
 BoardGeometry ComputeBoardGeometry(int clientWidth, int clientHeight, int statusPanelHeight,
                                    int toolPanelHeight, int boardSize, int previousBaseMargin,
                                    int labelExtent);

@@ -17,6 +17,7 @@
 #include "ui/common/board_image.h"
 #include "ui/common/companion_activation.h"
 #include "ui/common/dialogs.h"
+#include "ui/common/fitted_label.h"
 #include "ui/common/japanese.h"
 #include "ui/common/program_state.h"
 #include "ui/common/text_codec.h"
@@ -95,14 +96,20 @@ void BoardWindow::SetClientSize(int width, int height) {
   resize(width + (outer.width() - client.width()), height + (outer.height() - client.height()));
 }
 
+int BoardWindow::StatusHeight() const {
+  // The label lies 4 pixels inside the panel above and below.
+  return std::max(StatusPanelHeight, statusLabel_->LineHeight() + 8);
+}
+
 void BoardWindow::LayoutPanels() {
   const QSize client = ClientSize();
+  const int status = StatusHeight();
   toolPanel_->setGeometry(0, 0, client.width(), ToolPanelHeight);
-  statusPanel_->setGeometry(0, client.height() - StatusPanelHeight, client.width(),
-                            StatusPanelHeight);
-  statusLabel_->setGeometry(8, 4, std::max(0, client.width() - 16), StatusPanelHeight - 8);
+  statusPanel_->setGeometry(0, client.height() - status, client.width(), status);
+  // A status line wider than the label is drawn in a smaller size of the font (FittedLabel).
+  statusLabel_->setGeometry(8, 4, std::max(0, client.width() - 16), status - 8);
   boardImage_->setGeometry(0, ToolPanelHeight, client.width(),
-                           std::max(0, client.height() - ToolPanelHeight - StatusPanelHeight));
+                           std::max(0, client.height() - ToolPanelHeight - status));
 }
 
 void BoardWindow::CompleteStartUp() {
@@ -139,7 +146,7 @@ void BoardWindow::DrawBoard() {
   QSize client = ClientSize();
   BoardView& view = canvas_.View();
   const BoardGeometry g =
-      ComputeBoardGeometry(client.width(), client.height(), StatusPanelHeight, ToolPanelHeight,
+      ComputeBoardGeometry(client.width(), client.height(), StatusHeight(), ToolPanelHeight,
                            record_.BoardSize, view.BaseMargin, canvas_.LabelExtent());
   view.BaseMargin = static_cast<Int16>(g.BaseMargin);
   view.BoardMargin = static_cast<Int16>(g.Margin);
@@ -209,6 +216,9 @@ void BoardWindow::SetUpNewGame(Int16 boardSize, Int16 handicapCount) {
   if (informationWindow_) informationWindow_->ClearRecordLines();
   record_.BoardSize = boardSize;
   record_.HandicapCount = handicapCount;
+  // A new game is seen as it is played, whatever view the last record or search hit had.
+  canvas_.View().ViewSymmetry = 0;
+  CheckRotationItem(0);
   SetStandardHandicapStones(record_.HandicapStones, handicapCount, boardSize);
   ResetBoard();
   record_.MoveCount = 0;

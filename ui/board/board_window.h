@@ -40,6 +40,7 @@ namespace velmora {
 class BoardImage;
 class Dialogs;
 class EngineHost;
+class FittedLabel;
 class HelpViewer;
 struct ProgramState;
 class AboutBox;
@@ -49,6 +50,7 @@ class InformationWindow;
 inline constexpr int ToolPanelHeight = 43;
 // The key of 手数表示's check in the second settings file.
 inline constexpr std::string_view MoveNumbersKey = "view.moveNumbers";
+// The status panel's height in a font whose line fits it; a larger font's line makes it higher.
 inline constexpr int StatusPanelHeight = 40;
 
 // Where the save command writes (RecordSaveTarget): the record's own file name, or the record
@@ -231,6 +233,8 @@ class BoardWindow final : public QMainWindow, public NewGameTarget, public HitVi
   // The save tool button is no part of it: it stays enabled.
   void RefreshActions();
   void LayoutPanels();
+  // StatusPanelHeight, or more where the status line's font needs it.
+  int StatusHeight() const;
   void SetClientSize(int width, int height);
 
   // A record read in board mode and set up at its start, with the reader's effects on the
@@ -338,7 +342,7 @@ class BoardWindow final : public QMainWindow, public NewGameTarget, public HitVi
 
   QFrame* statusPanel_ = nullptr;
   QFrame* toolPanel_ = nullptr;
-  QLabel* statusLabel_ = nullptr;
+  FittedLabel* statusLabel_ = nullptr;
   BoardImage* boardImage_ = nullptr;
   QPushButton* backToGameButton_ = nullptr;
   QTimer* startUpTimer_ = nullptr;

@@ -5,8 +5,6 @@
 // and takes the person's move back; the commands that move through or replace the record cancel
 // it as well. A fault of the engine is reported, the computer stops playing, and the record stays
 // as it was.
-#include <QLabel>
-
 #include "core/replay.h"
 #include "records/reader.h"
 #include "ui/board/board_window.h"
@@ -16,6 +14,7 @@
 #include "ui/board/game_texts.h"
 #include "ui/common/board_image.h"
 #include "ui/common/dialogs.h"
+#include "ui/common/fitted_label.h"
 #include "ui/common/program_state.h"
 #include "ui/common/text_codec.h"
 

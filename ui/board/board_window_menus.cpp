@@ -2,7 +2,6 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QFrame>
-#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -11,6 +10,7 @@
 #include "settings/settings_file.h"
 #include "ui/board/board_window.h"
 #include "ui/common/board_image.h"
+#include "ui/common/fitted_label.h"
 #include "ui/common/japanese.h"
 #include "ui/common/tool_icons.h"
 
@@ -280,7 +280,7 @@ void BoardWindow::createStatusLine() {
   statusPanel_->setPalette(face);
   statusPanel_->setGeometry(0, 0, width(), StatusPanelHeight);
   statusPanel_->hide();
-  statusLabel_ = new QLabel(statusPanel_);
+  statusLabel_ = new FittedLabel(statusPanel_);
   statusLabel_->setObjectName(QStringLiteral("lblUnder"));
   statusLabel_->setGeometry(8, 4, width() - 16, StatusPanelHeight - 8);
   statusLabel_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);

@@ -24,6 +24,8 @@ FittedLabel::FittedLabel(QWidget* parent) : QLabel(parent) {}
 
 QFont FittedLabel::ShownFont() const { return FontToFit(font(), text(), contentsRect().width()); }
 
+int FittedLabel::LineHeight() const { return fontMetrics().height() + 2 + 2 * frameWidth(); }
+
 void FittedLabel::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setFont(ShownFont());
@@ -46,8 +48,7 @@ void FittedLabel::changeEvent(QEvent* event) {
 
 void FittedLabel::FitHeight() {
   if (layoutHeight_ == 0) return;
-  const int needed = fontMetrics().height() + 2 + 2 * frameWidth();
-  const int height = std::max(layoutHeight_, needed);
+  const int height = std::max(layoutHeight_, LineHeight());
   if (height != this->height()) resize(width(), height);
 }
 

@@ -19,6 +19,8 @@ class FittedLabel final : public QLabel {
 
   // The font the text is drawn in: the label's own, or a smaller one where that is too wide.
   QFont ShownFont() const;
+  // The height that holds a line of the label's font.
+  int LineHeight() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
