@@ -40,13 +40,12 @@ void BM_ReadConvertReplayCorpus(benchmark::State& state) {
   const ReaderContext context{&views, nullptr, false, &buffer};
   Record r;
   Position p;
-  NullPainter none;
   std::int64_t records = 0;
   std::int64_t moves = 0;
   for (auto _ : state) {
     for (const std::string& path : files) {
       LoadRecord(path, r, p, ReadMode::Board, context);
-      while (p.CurrentMove < r.MoveCount) StepForward(r, p, none);
+      while (p.CurrentMove < r.MoveCount) StepForward(r, p);
       moves += r.MoveCount;
       ++records;
     }
@@ -108,18 +107,6 @@ LongGame LongRecord() {
   return {};
 }
 
-// A painter that costs what a call costs, so that drawing is counted but not dominant.
-class CountingPainter final : public BoardPainter {
- public:
-  void DrawPoint(const Record&, const Position&, Int16 x, Int16 y, Int16, Int16) override {
-    benchmark::DoNotOptimize(calls += x + y);
-  }
-  void WriteStatusLine(const std::string& text) override {
-    benchmark::DoNotOptimize(calls += static_cast<long>(text.size()));
-  }
-  long calls = 0;
-};
-
 // From the start of the 300-move record to its end, by the way given.
 template <typename Replay>
 void ReplayLongRecord(benchmark::State& state, Replay replay) {
@@ -128,27 +115,30 @@ void ReplayLongRecord(benchmark::State& state, Replay replay) {
     state.SkipWithError("no record of 300 moves in the corpus");
     return;
   }
-  CountingPainter painter;
   for (auto _ : state) {
     Position p = game.start;
-    replay(game.record, p, painter);
+    replay(game.record, p);
     benchmark::DoNotOptimize(p.Board);
   }
 }
 
 void BM_JumpToLastMove300(benchmark::State& state) {
-  ReplayLongRecord(state, [](const Record& r, Position& p, BoardPainter& painter) {
-    JumpToLastMove(r, p, painter);
-  });
+  ReplayLongRecord(state, [](const Record& r, Position& p) { JumpToLastMove(r, p); });
 }
 BENCHMARK(BM_JumpToLastMove300)->Unit(benchmark::kMicrosecond);
 
 void BM_SingleSteps300(benchmark::State& state) {
-  ReplayLongRecord(state, [](const Record& r, Position& p, BoardPainter& painter) {
-    for (int i = 0; i < 300; ++i) StepForward(r, p, painter);
+  ReplayLongRecord(state, [](const Record& r, Position& p) {
+    for (int i = 0; i < 300; ++i) StepForward(r, p);
   });
 }
 BENCHMARK(BM_SingleSteps300)->Unit(benchmark::kMicrosecond);
+
+// The replay from the start that a jump to any move of a game tree runs.
+void BM_ReplayTo300(benchmark::State& state) {
+  ReplayLongRecord(state, [](const Record& r, Position& p) { ReplayTo(r, p, 300); });
+}
+BENCHMARK(BM_ReplayTo300)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -163,13 +163,12 @@ int RunDiagramCommand(int argc, char** argv) {
   LoadedRecord loaded;
   const Loaded read = Load(options.Operands[0], options.Game, loaded, Partial::Warn);
   if (read == Loaded::No) return ExitFailed;
-  NullPainter none;
   const Record& r = loaded.record;
   Position& p = loaded.position;
   if (target >= r.MoveCount) {
-    JumpToLastMove(r, p, none);
+    JumpToLastMove(r, p);
   } else {
-    while (p.CurrentMove < target) StepForward(r, p, none);
+    while (p.CurrentMove < target) StepForward(r, p);
   }
   PrintLines(TextDiagramLines(r, p));
   const int status = OutputStatus();

@@ -95,8 +95,10 @@ Int16 CountLiberties(const BoardGrid& board, int x, int y) {
   return liberties;
 }
 
-void ApplyMove(const Record& r, Position& p, BoardPainter& painter) {
+MoveEffect ApplyMove(const Record& r, Position& p) {
   const int k = p.CurrentMove;
+  MoveEffect effect;
+  effect.LogStart = p.CaptureLogLength;
   const int sx = r.MoveX[k];
   const int sy = r.MoveY[k];
   const Int16 c = p.LastColor;
@@ -138,7 +140,6 @@ void ApplyMove(const Record& r, Position& p, BoardPainter& painter) {
         p.CaptureLog[p.CaptureLogLength++] = EncodeCapturePoint(px, py);
       p.BoardMoveNo[px][py] = 0;
       p.Board[px][py] = Empty;
-      painter.DrawPoint(r, p, static_cast<Int16>(px), static_cast<Int16>(py), EraseMode, 0);
       if (c == Black) {
         ++p.BlackPrisoners;
       } else {
@@ -154,9 +155,12 @@ void ApplyMove(const Record& r, Position& p, BoardPainter& painter) {
       }
     }
   }
+  effect.Stones = p.CaptureCount[k];
+  effect.Logged = static_cast<Int16>(p.CaptureLogLength - effect.LogStart);
+  return effect;
 }
 
-void UnapplyMove(const Record& r, Position& p, Int16 label, BoardPainter& painter) {
+MoveEffect UnapplyMove(const Record& r, Position& p, Int16 label) {
   const int n = r.BoardSize;
   std::array<std::array<bool, GridSpan>, GridSpan> flagged{};
 
@@ -171,6 +175,8 @@ void UnapplyMove(const Record& r, Position& p, Int16 label, BoardPainter& painte
 
   // Captured stones return in reverse order of their removal.
   const int k = p.CurrentMove;
+  MoveEffect effect;
+  const Int16 logEnd = p.CaptureLogLength;
   for (int i = 0; i < p.CaptureCount[k] && p.CaptureLogLength > 0; ++i) {
     --p.CaptureLogLength;
     int x = 0;
@@ -178,7 +184,7 @@ void UnapplyMove(const Record& r, Position& p, Int16 label, BoardPainter& painte
     DecodeCapturePoint(p.CaptureLog[p.CaptureLogLength], x, y);
     p.Board[x][y] = static_cast<Int16>(-p.LastColor);
     flagged[x][y] = true;
-    painter.DrawPoint(r, p, static_cast<Int16>(x), static_cast<Int16>(y), StoneMode, 0);
+    ++effect.Stones;
     if (p.LastColor == Black) {
       --p.BlackPrisoners;
     } else {
@@ -186,6 +192,9 @@ void UnapplyMove(const Record& r, Position& p, Int16 label, BoardPainter& painte
     }
   }
   LabelFlaggedPieces(p, n, flagged);
+  effect.LogStart = p.CaptureLogLength;
+  effect.Logged = static_cast<Int16>(logEnd - p.CaptureLogLength);
+  return effect;
 }
 
 void CompactChainLabels(Position& p, Int16 boardSize) {

@@ -44,10 +44,9 @@ LoadResult Read(std::string_view bytes, RecordForm form, Record& r, RecordViews*
 }
 
 void Replay(const Record& r) {
-  NullPainter none;
   Position g;
   ResetPosition(g, r.BoardSize);
-  SetStartPosition(r, g, none);
+  SetStartPosition(r, g);
   RequireInvariants(r, g, "start position");
   // A move onto an occupied point covers a stone that taking it back cannot restore; only
   // records without such a move must come back to their start position exactly, but every
@@ -56,13 +55,13 @@ void Replay(const Record& r) {
   while (g.CurrentMove < r.MoveCount) {
     const int k = g.CurrentMove + 1;
     if (r.MoveY[k] != 0 && g.Board[r.MoveX[k]][r.MoveY[k]] != Empty) ontoEmptyPoints = false;
-    StepForward(r, g, none);
+    StepForward(r, g);
   }
   RequireInvariants(r, g, "after the last move");
   const Position atEnd = g;
   ResetPosition(g, r.BoardSize);
-  SetStartPosition(r, g, none);
-  JumpToLastMove(r, g, none);
+  SetStartPosition(r, g);
+  JumpToLastMove(r, g);
   RequireInvariants(r, g, "after the jump");
   Require(g.Board == atEnd.Board && g.BlackPrisoners == atEnd.BlackPrisoners &&
               g.WhitePrisoners == atEnd.WhitePrisoners,
@@ -70,7 +69,7 @@ void Replay(const Record& r) {
   // Each check scans the board: on the way back every 16th step is checked, and the start
   // that the walk reaches is compared exactly below.
   while (g.CurrentMove > 0) {
-    StepBack(r, g, none);
+    StepBack(r, g);
     if (g.CurrentMove % 16 == 0) RequireInvariants(r, g, "stepping back");
   }
   Require(g.CaptureLogLength == 0 && g.BlackPrisoners == 0 && g.WhitePrisoners == 0,
@@ -78,7 +77,7 @@ void Replay(const Record& r) {
   if (!ontoEmptyPoints) return;
   Position start;
   ResetPosition(start, r.BoardSize);
-  SetStartPosition(r, start, none);
+  SetStartPosition(r, start);
   Require(g.Board == start.Board, "the start position did not come back");
 }
 

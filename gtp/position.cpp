@@ -6,7 +6,6 @@
 #include <memory>
 
 #include "core/notation.h"
-#include "core/painter.h"
 #include "core/position.h"
 #include "core/record.h"
 #include "core/replay.h"
@@ -252,10 +251,9 @@ BoardGrid BoardOf(const EnginePosition& p) {
   for (const SetupPoint& s : p.Setup)
     r.Setup.push_back({static_cast<Int16>(s.AfterMove), static_cast<std::int8_t>(s.Colour),
                        static_cast<std::int8_t>(s.Point.x), static_cast<std::int8_t>(s.Point.y)});
-  NullPainter painter;
   ResetPosition(*position, r.BoardSize);
-  SetStartPosition(r, *position, painter);
-  while (position->CurrentMove < r.MoveCount) StepForward(r, *position, painter);
+  SetStartPosition(r, *position);
+  while (position->CurrentMove < r.MoveCount) StepForward(r, *position);
   return position->Board;
 }
 

@@ -11,8 +11,7 @@ LoadResult LoadRecord(const std::string& fileName, Record& record, Position& pos
   if (result.State == LoadResult::Status::CannotOpen) return result;
   DecodeMoves(record);
   ResetPosition(position, record.BoardSize);
-  NullPainter none;
-  SetStartPosition(record, position, none);
+  SetStartPosition(record, position);
   return result;
 }
 

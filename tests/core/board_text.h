@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "core/painter.h"
 #include "core/position.h"
 #include "core/record.h"
 
@@ -23,34 +22,6 @@ Played GameFromRows(const std::vector<std::string>& rows);
 
 // Board rows as text in the same notation.
 std::vector<std::string> RowsOf(const Played& game);
-
-// Records every call the rules and the replay make on the picture.
-struct DrawCall {
-  int x;
-  int y;
-  int mode;
-  int mark;
-  friend bool operator==(const DrawCall&, const DrawCall&) = default;
-};
-
-class RecordingPainter final : public BoardPainter {
- public:
-  void DrawPoint(const Record&, const Position&, Int16 x, Int16 y, Int16 mode,
-                 Int16 mark) override {
-    Calls.push_back({x, y, mode, mark});
-  }
-  void WriteStatusLine(const std::string& text) override {
-    Status = text;
-    ++StatusWrites;
-  }
-  void Clear() {
-    Calls.clear();
-    StatusWrites = 0;
-  }
-  std::vector<DrawCall> Calls;
-  std::string Status;
-  int StatusWrites = 0;
-};
 
 // Sets moves from letter pairs ("dd", "tt" a pass) into MoveX/MoveY and MoveCount.
 void SetMoves(Record& record, const std::vector<std::string>& pairs);

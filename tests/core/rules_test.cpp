@@ -9,7 +9,6 @@ namespace {
 
 using testing::GameFromRows;
 using testing::Played;
-using testing::RecordingPainter;
 using testing::RowsOf;
 using testing::SetMoves;
 
@@ -18,14 +17,28 @@ Played AtStart(const std::vector<std::string>& moves, int size = 19) {
   Played g;
   g.record.BoardSize = static_cast<Int16>(size);
   ResetPosition(g.position, g.record.BoardSize);
-  NullPainter none;
-  SetStartPosition(g.record, g.position, none);
+  SetStartPosition(g.record, g.position);
   SetMoves(g.record, moves);
   return g;
 }
 
-void StepAll(Played& g, BoardPainter& painter) {
-  while (g.position.CurrentMove < g.record.MoveCount) StepForward(g.record, g.position, painter);
+void StepAll(Played& g) {
+  while (g.position.CurrentMove < g.record.MoveCount) StepForward(g.record, g.position);
+}
+
+// Executes the next move of the record as a step forward does, returning what the rules did.
+MoveEffect PlayNext(Played& g) {
+  Position& p = g.position;
+  ++p.CurrentMove;
+  p.LastColor = ColorOfMove(g.record, p.CurrentMove);
+  p.Board[g.record.MoveX[p.CurrentMove]][g.record.MoveY[p.CurrentMove]] = p.LastColor;
+  return ApplyMove(g.record, p);
+}
+
+// The points of the stones an effect names, as x*19 + y in log order.
+std::vector<Int16> PointsOf(const Played& g, const MoveEffect& e) {
+  return {g.position.CaptureLog.begin() + e.LogStart,
+          g.position.CaptureLog.begin() + e.LogStart + e.Logged};
 }
 
 TEST(CountLiberties, EmptyRingAndCorner) {
@@ -41,12 +54,13 @@ TEST(CountLiberties, EmptyRingAndCorner) {
 TEST(ApplyMove, CaptureInTheCornerIsCountedAndLogged) {
   // Black (2,1), White (1,1), Black (1,2).
   Played g = AtStart({"ba", "aa", "ab"});
-  RecordingPainter p;
-  StepForward(g.record, g.position, p);
-  StepForward(g.record, g.position, p);
+  EXPECT_EQ(PlayNext(g).Stones, 0);
+  EXPECT_EQ(PlayNext(g).Stones, 0);
   EXPECT_EQ(g.position.Board[1][1], White);
   EXPECT_EQ(g.position.CaptureCount[2], 0);
-  StepForward(g.record, g.position, p);
+  const MoveEffect e = PlayNext(g);
+  EXPECT_EQ(e.Stones, 1);
+  EXPECT_EQ(PointsOf(g, e), (std::vector<Int16>{20}));
   EXPECT_EQ(g.position.Board[1][1], Empty);
   EXPECT_EQ(g.position.BoardMoveNo[1][1], 0);
   EXPECT_EQ(g.position.CaptureCount[3], 1);
@@ -61,8 +75,14 @@ TEST(ApplyMove, TwoChainsLosingTheirLastLibertyAreBothRemovedInDirectionOrder) {
   // White stones at (2,1) and (1,2) in the corner; Black surrounds them and fills (1,1) last.
   // Neighbour order from (1,1): (0,+1) reaches (1,2) first, then (+1,0) reaches (2,1).
   Played g = AtStart({"ca", "ba", "bb", "ab", "ac", "tt", "aa"});
-  NullPainter none;
-  StepAll(g, none);
+  g.record.MoveCount = 6;
+  StepAll(g);
+  g.record.MoveCount = 7;
+  const MoveEffect e = PlayNext(g);
+  EXPECT_EQ(e.Stones, 2);
+  EXPECT_EQ(e.LogStart, 0);
+  EXPECT_EQ(PointsOf(g, e),
+            (std::vector<Int16>{EncodeCapturePoint(1, 2), EncodeCapturePoint(2, 1)}));
   EXPECT_EQ(RowsOf(g)[0].substr(0, 3), "X.X");
   EXPECT_EQ(RowsOf(g)[1].substr(0, 2), ".X");
   EXPECT_EQ(g.position.CaptureCount[7], 2);
@@ -75,8 +95,7 @@ TEST(ApplyMove, TwoChainsLosingTheirLastLibertyAreBothRemovedInDirectionOrder) {
 TEST(ApplyMove, SuicideStaysOnTheBoard) {
   // White plays into (1,1) between Black stones at (2,1) and (1,2).
   Played g = AtStart({"ba", "tt", "ab", "aa"});
-  NullPainter none;
-  StepAll(g, none);
+  StepAll(g);
   EXPECT_EQ(g.position.Board[1][1], White);
   EXPECT_EQ(CountLiberties(g.position.Board, 1, 1), 0);
   EXPECT_EQ(g.position.CaptureCount[4], 0);
@@ -88,13 +107,18 @@ TEST(ApplyMove, KoRecaptureIsAccepted) {
   //   X O . O      White retakes at (2,2) at once, taking (3,2).
   //   . X O .
   Played g = AtStart({"ba", "ca", "ab", "db", "bc", "cc", "tt", "bb", "cb", "tt", "tt", "bb"});
-  NullPainter none;
   for (int i = 0; i < 9; ++i)
-    StepForward(g.record, g.position, none);  // Black (3,2) captures White (2,2)
+    StepForward(g.record, g.position);  // Black (3,2) captures White (2,2)
   EXPECT_EQ(g.position.Board[2][2], Empty);
   EXPECT_EQ(g.position.Board[3][2], Black);
   EXPECT_EQ(g.position.BlackPrisoners, 1);
-  StepAll(g, none);  // two passes, then White retakes at (2,2)
+  StepForward(g.record, g.position);  // two passes
+  StepForward(g.record, g.position);
+  const MoveEffect retake = PlayNext(g);  // White retakes at (2,2)
+  // The second capture of the game follows the first in the log.
+  EXPECT_EQ(retake.Stones, 1);
+  EXPECT_EQ(retake.LogStart, 1);
+  EXPECT_EQ(PointsOf(g, retake), (std::vector<Int16>{EncodeCapturePoint(3, 2)}));
   EXPECT_EQ(g.position.Board[2][2], White);
   EXPECT_EQ(g.position.Board[3][2], Empty);
   EXPECT_EQ(g.position.WhitePrisoners, 1);
@@ -104,12 +128,11 @@ TEST(ApplyMove, KoRecaptureIsAccepted) {
 TEST(UnapplyMove, JoiningMoveTakenBackSplitsIntoNewLabelsInScanOrder) {
   // Black chains at (1,3)-(1,4) and (3,3)-(3,4), joined by Black at (2,3).
   Played g = AtStart({"ac", "pp", "ad", "pq", "cc", "qp", "cd", "qq", "bc"});
-  NullPainter none;
-  StepAll(g, none);
+  StepAll(g);
   for (auto [x, y] : {std::pair{1, 3}, {1, 4}, {2, 3}, {3, 3}, {3, 4}})
     EXPECT_EQ(g.position.BoardMoveNo[x][y], 9) << x << "," << y;
   const Int16 before = g.position.ChainLabelCounter;
-  StepBack(g.record, g.position, none);
+  StepBack(g.record, g.position);
   // The piece met first in scan order (x = 1 column) gets the first new label.
   EXPECT_EQ(g.position.BoardMoveNo[1][3], before + 1);
   EXPECT_EQ(g.position.BoardMoveNo[1][4], before + 1);
@@ -122,35 +145,35 @@ TEST(UnapplyMove, JoiningMoveTakenBackSplitsIntoNewLabelsInScanOrder) {
 TEST(UnapplyMove, CaptureOfThreeStonesTakenBackRestoresThemWithOneLabel) {
   // White chain (1,1),(2,1),(3,1) on the edge; Black closes it with (4,1).
   Played g = AtStart({"ab", "aa", "bb", "ba", "cb", "ca", "da"});
-  RecordingPainter p;
-  StepAll(g, p);
+  StepAll(g);
   ASSERT_EQ(g.position.CaptureCount[7], 3);
   ASSERT_EQ(g.position.BlackPrisoners, 3);
-  p.Clear();
-  StepBack(g.record, g.position, p);
+  // Taken back as a step back does: the stone off its point, then the rules undone.
+  const std::vector<Int16> captured(g.position.CaptureLog.begin(),
+                                    g.position.CaptureLog.begin() + 3);
+  const Int16 label = g.position.BoardMoveNo[4][1];
+  g.position.Board[4][1] = Empty;
+  g.position.BoardMoveNo[4][1] = 0;
+  const MoveEffect e = UnapplyMove(g.record, g.position, label);
+  --g.position.CurrentMove;
+  g.position.LastColor = White;
+  // The three stones come back; their points stay in the log just past its end.
+  EXPECT_EQ(e.Stones, 3);
+  EXPECT_EQ(e.LogStart, 0);
+  EXPECT_EQ(PointsOf(g, e), captured);
   for (int x = 1; x <= 3; ++x) EXPECT_EQ(g.position.Board[x][1], White);
   EXPECT_EQ(g.position.BlackPrisoners, 0);
   EXPECT_EQ(g.position.CaptureLogLength, 0);
   EXPECT_EQ(g.position.BoardMoveNo[1][1], g.position.BoardMoveNo[2][1]);
   EXPECT_EQ(g.position.BoardMoveNo[2][1], g.position.BoardMoveNo[3][1]);
   EXPECT_GE(g.position.BoardMoveNo[1][1], FirstFreeLabel);
-  // Repainted: the taken-back stone erased, the three stones restored, the new last move
-  // (White's (3,1)) marked again.
-  ASSERT_EQ(p.Calls.size(), 5u);
-  EXPECT_EQ(p.Calls[0], (testing::DrawCall{4, 1, -1, 0}));
-  for (std::size_t i = 1; i <= 3; ++i) {
-    EXPECT_EQ(p.Calls[i].y, 1);
-    EXPECT_EQ(p.Calls[i].mode, 1);
-    EXPECT_EQ(p.Calls[i].mark, 0);
-  }
-  EXPECT_EQ(p.Calls[4], (testing::DrawCall{3, 1, 1, 1}));
+  EXPECT_EQ(g.position.Board[4][1], Empty);
   EXPECT_EQ(CheckInvariants(g.record, g.position), "");
 }
 
 TEST(CompactChainLabels, KeepsWhichStonesShareALabel) {
   Played g = AtStart({"aa", "cc", "ab", "cd"});
-  NullPainter none;
-  StepAll(g, none);
+  StepAll(g);
   g.position.BoardMoveNo[1][1] = 30000;
   g.position.BoardMoveNo[1][2] = 30000;
   g.position.BoardMoveNo[3][3] = 31000;
@@ -167,15 +190,14 @@ TEST(ChainLabels, StayInRangeOverLongSessionsOfSteppingBackAndForth) {
   // Each take-back of a joining move hands out new labels; thousands of steps must never wrap
   // a label into the move numbers or to 0.
   Played g = AtStart({"ac", "pp", "ad", "pq", "cc", "qp", "cd", "qq", "bc"});
-  NullPainter none;
-  StepAll(g, none);
+  StepAll(g);
   for (int i = 0; i < 40000; ++i) {
-    StepBack(g.record, g.position, none);
-    StepForward(g.record, g.position, none);
+    StepBack(g.record, g.position);
+    StepForward(g.record, g.position);
   }
   EXPECT_EQ(CheckInvariants(g.record, g.position), "");
   EXPECT_LT(g.position.ChainLabelCounter, 32767);
-  StepBack(g.record, g.position, none);
+  StepBack(g.record, g.position);
   EXPECT_NE(g.position.BoardMoveNo[1][3], g.position.BoardMoveNo[3][3]);
   EXPECT_GE(g.position.BoardMoveNo[1][3], FirstFreeLabel);
   EXPECT_GE(g.position.BoardMoveNo[3][3], FirstFreeLabel);

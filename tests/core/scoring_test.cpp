@@ -287,10 +287,9 @@ TEST(DeadChains, ChainsJoinedByAMoveAreMarkedWhole) {
   Played g;
   g.record.BoardSize = 9;
   ResetPosition(g.position, g.record.BoardSize);
-  NullPainter none;
-  SetStartPosition(g.record, g.position, none);
+  SetStartPosition(g.record, g.position);
   testing::SetMoves(g.record, {"aa", "ee", "ca", "ff", "ba"});
-  while (g.position.CurrentMove < g.record.MoveCount) StepForward(g.record, g.position, none);
+  while (g.position.CurrentMove < g.record.MoveCount) StepForward(g.record, g.position);
   Scoring s;
   NullScoreMarkPainter marks;
   RunScoring(g.record, g.position, s, marks);

@@ -50,11 +50,10 @@ int CountMoveProperties(const std::string& path) {
 
 // True when no move of the record goes onto an occupied point (then taking back is exact).
 bool AllMovesToEmptyPoints(const Record& r, Position p) {
-  NullPainter none;
   while (p.CurrentMove < r.MoveCount) {
     const int k = p.CurrentMove + 1;
     if (r.MoveY[k] != 0 && p.Board[r.MoveX[k]][r.MoveY[k]] != Empty) return false;
-    StepForward(r, p, none);
+    StepForward(r, p);
   }
   return true;
 }
@@ -80,14 +79,13 @@ void ReplayEveryRecord(const std::string& folder, std::size_t atLeast) {
     ASSERT_GT(r.MoveCount, 0) << path;
     ASSERT_EQ(CheckInvariants(r, start), "") << path;
 
-    NullPainter none;
     Position stepped = start;
     while (stepped.CurrentMove < r.MoveCount) {
-      StepForward(r, stepped, none);
+      StepForward(r, stepped);
       ASSERT_EQ(CheckInvariants(r, stepped), "") << path << " at move " << stepped.CurrentMove;
     }
     Position jumped = start;
-    JumpToLastMove(r, jumped, none);
+    JumpToLastMove(r, jumped);
     ASSERT_EQ(jumped.Board, stepped.Board) << path;
     ASSERT_EQ(jumped.BlackPrisoners, stepped.BlackPrisoners) << path;
     ASSERT_EQ(jumped.WhitePrisoners, stepped.WhitePrisoners) << path;
@@ -98,7 +96,7 @@ void ReplayEveryRecord(const std::string& folder, std::size_t atLeast) {
         << path;
 
     while (stepped.CurrentMove > 0) {
-      StepBack(r, stepped, none);
+      StepBack(r, stepped);
       ASSERT_EQ(CheckInvariants(r, stepped), "") << path << " back at move " << stepped.CurrentMove;
     }
     if (!AllMovesToEmptyPoints(r, start)) continue;  // a covered stone cannot come back

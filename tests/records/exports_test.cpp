@@ -23,10 +23,9 @@ Shown ShownAt(int n, const std::vector<std::pair<int, int>>& moves, int at) {
     g.record.MoveX[k + 1] = static_cast<Int16>(moves[k].first);
     g.record.MoveY[k + 1] = static_cast<Int16>(moves[k].second);
   }
-  NullPainter none;
   ResetPosition(g.position, g.record.BoardSize);
-  SetStartPosition(g.record, g.position, none);
-  for (int k = 0; k < at; ++k) StepForward(g.record, g.position, none);
+  SetStartPosition(g.record, g.position);
+  for (int k = 0; k < at; ++k) StepForward(g.record, g.position);
   return g;
 }
 
@@ -79,11 +78,10 @@ TEST(MoveListLines, ColoursThatDoNotAlternateAreNamed) {
   g.record.MoveColor[3] = White;
   EXPECT_EQ(MoveListLines(g.record),
             (Lines{"#COMMENT", "#手番 BBW", "", "INT 19 0", "MOV", " Q04 D16 D04 -"}));
-  NullPainter none;
   ResetPosition(g.position, 19);
-  SetStartPosition(g.record, g.position, none);
-  StepForward(g.record, g.position, none);
-  StepForward(g.record, g.position, none);
+  SetStartPosition(g.record, g.position);
+  StepForward(g.record, g.position);
+  StepForward(g.record, g.position);
   EXPECT_EQ(Diagram(g)[0], "黒2手Ｄ-16まで　ハマ黒0子　白0子");
 }
 

@@ -37,8 +37,7 @@ Shown OpenAtEnd(const std::string& path) {
   ReaderContext context;
   context.Views = &s.views;
   s.result = LoadRecord(path, s.record, s.position, ReadMode::Board, context);
-  NullPainter none;
-  JumpToLastMove(s.record, s.position, none);
+  JumpToLastMove(s.record, s.position);
   return s;
 }
 

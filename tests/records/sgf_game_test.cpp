@@ -58,9 +58,8 @@ std::vector<std::string> FinalRows(Record& record) {
   Position p;
   DecodeMoves(record);
   ResetPosition(p, record.BoardSize);
-  NullPainter none;
-  SetStartPosition(record, p, none);
-  JumpToLastMove(record, p, none);
+  SetStartPosition(record, p);
+  JumpToLastMove(record, p);
   std::vector<std::string> rows;
   for (int y = 1; y <= record.BoardSize; ++y) {
     std::string row;
@@ -155,20 +154,19 @@ TEST(SgfGame, TheBoardPlaysTheRecordAsWritten) {
   // Back to the start, every step undone in turn.
   Position p;
   ResetPosition(p, g.BoardSize);
-  NullPainter none;
-  SetStartPosition(g, p, none);
+  SetStartPosition(g, p);
   EXPECT_EQ(p.LastColor, Black);  // White moves first
   const BoardGrid start = p.Board;
   std::vector<BoardGrid> seen{start};
   while (p.CurrentMove < g.MoveCount) {
-    StepForward(g, p, none);
+    StepForward(g, p);
     EXPECT_EQ(p.LastColor, ColorOfMove(g, p.CurrentMove));
     EXPECT_EQ(CheckInvariants(g, p), "") << p.CurrentMove;
     seen.push_back(p.Board);
   }
   EXPECT_EQ(p.WhitePrisoners, 1);  // the black stone at aa
   while (p.CurrentMove > 0) {
-    StepBack(g, p, none);
+    StepBack(g, p);
     EXPECT_EQ(p.Board, seen[static_cast<std::size_t>(p.CurrentMove)]) << p.CurrentMove;
     EXPECT_EQ(CheckInvariants(g, p), "") << p.CurrentMove;
   }
@@ -304,9 +302,8 @@ TEST(SgfGame, ALongRecordReadsReplaysAndSaves) {
   DecodeMoves(g);
   Position p;
   ResetPosition(p, g.BoardSize);
-  NullPainter none;
-  SetStartPosition(g, p, none);
-  JumpToLastMove(g, p, none);
+  SetStartPosition(g, p);
+  JumpToLastMove(g, p);
   EXPECT_EQ(p.CurrentMove, 4001);
   EXPECT_EQ(p.Board[4][4], Black);
   std::optional<RecordTree> written;

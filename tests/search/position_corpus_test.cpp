@@ -64,14 +64,13 @@ TEST(PositionCorpus, TheBoardReplaysEveryRecordAsTheBoardWindowDoes) {
     if (r.BoardSize != MaxBoardSize || r.MoveCount == 0) continue;
     Position p;
     ResetPosition(p, r.BoardSize);
-    NullPainter none;
-    SetStartPosition(r, p, none);
+    SetStartPosition(r, p);
     PositionBoard board;
     ClearPositionBoard(board);
     PlaceStartStones(board, r.HandicapStones);
     ASSERT_EQ(BoardDifference(board, p), "") << f.Path << " at the start";
     while (p.CurrentMove < r.MoveCount) {
-      StepForward(r, p, none);
+      StepForward(r, p);
       const auto k = static_cast<std::size_t>(p.CurrentMove);
       if (r.MoveY[k] == 0) continue;
       PlayPositionMove(board, p.LastColor, r.MoveX[k], r.MoveY[k]);

@@ -59,9 +59,8 @@ bool InImage(const PositionPattern& pattern, int t, int x, int y) {
 // The first later move in the image of the hit's variant, seen from the pattern and folded.
 void FindReferenceContinuation(const PositionPattern& pattern, const Record& r, Position p,
                                FileOutcome& o) {
-  NullPainter none;
   while (p.CurrentMove < r.MoveCount) {
-    StepForward(r, p, none);
+    StepForward(r, p);
     const int k = p.CurrentMove;
     const int x = r.MoveX[static_cast<std::size_t>(k)];
     const int y = r.MoveY[static_cast<std::size_t>(k)];
@@ -93,8 +92,7 @@ std::vector<FileOutcome> ReferencePositionOutcomes(const std::vector<ReferenceSe
   std::vector<Position> hitAt(searches.size());
   Position p;
   ResetPosition(p, r.BoardSize);
-  NullPainter none;
-  SetStartPosition(r, p, none);
+  SetStartPosition(r, p);
   std::size_t open = searches.size();
   for (;;) {
     for (std::size_t i = 0; i < searches.size(); ++i) {
@@ -113,7 +111,7 @@ std::vector<FileOutcome> ReferencePositionOutcomes(const std::vector<ReferenceSe
         }
     }
     if (open == 0 || p.CurrentMove >= r.MoveCount) break;
-    StepForward(r, p, none);
+    StepForward(r, p);
   }
   for (std::size_t i = 0; i < searches.size(); ++i)
     if (out[i].State == FileOutcome::Result::Hit) FindReferenceContinuation(searches[i].Pattern, r, hitAt[i], out[i]);

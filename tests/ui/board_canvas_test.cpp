@@ -1,13 +1,16 @@
-// The board picture: layout, labels, and the pixels of stones, marks and erased points in
-// several views; replay repaints only the points that changed.
+// The board picture: layout, labels, and the pixels of stones, the last-move mark, the markup
+// and the next moves in several views; the picture always shows the position it is drawn from.
+#include "ui/board/board_canvas.h"
+
 #include <gtest/gtest.h>
 
 #include <QRegion>
+#include <cstring>
 
+#include "core/board_marks.h"
 #include "core/replay.h"
 #include "core/symmetry.h"
 #include "tests/ui/ui_support.h"
-#include "ui/board/board_canvas.h"
 #include "ui/board/board_geometry.h"
 #include "ui/board/board_press.h"
 #include "ui/common/board_image.h"
@@ -162,9 +165,10 @@ struct Picture {
     view.BoardMargin = static_cast<Int16>(margin);
     view.StoneRadius = static_cast<Int16>(radius);
     view.CellSize = static_cast<Int16>(2 * radius);
-    SetStartPosition(record, position, canvas);
-    canvas.DrawBoardPicture(record, position);
+    SetStartPosition(record, position);
+    Draw();
   }
+  void Draw() { canvas.DrawBoardPicture(record, position, marks); }
   // The centre of screen point (p, q).
   QPoint Screen(int p, int q) const {
     const BoardView& v = canvas.View();
@@ -178,8 +182,19 @@ struct Picture {
       ++record.MoveCount;
       record.MoveX[record.MoveCount] = static_cast<Int16>(m.x);
       record.MoveY[record.MoveCount] = static_cast<Int16>(m.y);
-      StepForward(record, position, canvas);
+      StepForward(record, position);
     }
+    Draw();
+  }
+  void Back(int steps) {
+    for (int i = 0; i < steps; ++i) StepBack(record, position);
+    Draw();
+  }
+  // The pixels of the cell of record point (x, y) in the current view.
+  QImage Cell(int x, int y) const {
+    const int r = canvas.View().StoneRadius;
+    const QPoint c = canvas.PointCentre(record.BoardSize, x, y);
+    return image.Canvas().copy(QRect(c - QPoint(r, r), QSize(2 * r, 2 * r)));
   }
   int BlackPixelsAcross(QPoint centre, int dy) const {
     int count = 0;
@@ -197,6 +212,7 @@ struct Picture {
   BoardCanvas canvas;
   Record record;
   Position position;
+  BoardMarks marks;
 };
 
 TEST(BoardPicture, EmptyBoardHasFrameGridAndStarPoints) {
@@ -248,7 +264,7 @@ TEST(BoardPicture, ErasingRestoresGridSegmentsAndStarPoint) {
   Picture p(19);
   // Black on (1, 7), (4, 4) and (10, 1): an edge point, a star point and a top-edge point.
   p.Play({{1, 7}, {19, 19}, {4, 4}, {18, 19}, {10, 1}});
-  for (int i = 0; i < 5; ++i) StepBack(p.record, p.position, p.canvas);
+  p.Back(5);
 
   const QPoint edge = p.Screen(1, 7);
   EXPECT_EQ(p.At(edge, -6, 0), Yellow);          // no stub beyond the edge
@@ -272,58 +288,171 @@ TEST(BoardPicture, ErasingRestoresGridSegmentsAndStarPoint) {
   EXPECT_EQ(p.image.Canvas(), fresh.image.Canvas());
 }
 
-TEST(BoardPicture, ErasingOnNineLinesPutsTheDotOfTheLargerBoards) {
+TEST(BoardPicture, NineLinesTakenBackShowTheEmptyBoardAgain) {
   Picture p(9, 0, 25, 12);
   p.Play({{4, 4}});
-  StepBack(p.record, p.position, p.canvas);
-  EXPECT_TRUE(Dark(p.At(p.Screen(4, 4), 1, 1)));
+  p.Back(1);
+  EXPECT_FALSE(Dark(p.At(p.Screen(4, 4), 1, 1)));  // no star points on nine lines
+  Picture fresh(9, 0, 25, 12);
+  EXPECT_EQ(p.image.Canvas(), fresh.image.Canvas());
 }
 
-TEST(BoardPicture, APassDrawsNothing) {
+TEST(BoardPicture, OnlyTheStoneOfTheCurrentMoveCarriesTheMark) {
   Picture p(19);
-  p.image.ClearDamageLog();
-  const QImage before = p.image.Canvas();
-  p.canvas.DrawPoint(p.record, p.position, 1, 0, StoneMode, 1);
-  EXPECT_TRUE(p.image.DamageLog().empty());
-  EXPECT_EQ(p.image.Canvas(), before);
+  EXPECT_TRUE(p.canvas.LastMoveMarks().empty());  // move 0
+  p.Play({{4, 4}});
+  EXPECT_EQ(p.canvas.LastMoveMarks(), (std::vector<BoardPoint>{{4, 4}}));
+  // After a pass no stone carries it, nor does the stone before the pass.
+  p.Play({{1, 0}});
+  EXPECT_TRUE(p.canvas.LastMoveMarks().empty());
+  EXPECT_EQ(p.At(p.Screen(4, 4)), BlackPixel);
+  p.Play({{10, 10}});
+  EXPECT_EQ(p.canvas.LastMoveMarks(), (std::vector<BoardPoint>{{10, 10}}));
+  EXPECT_EQ(p.At(p.Screen(10, 10)), RedPixel);
+  EXPECT_EQ(p.At(p.Screen(4, 4)), BlackPixel);
+  // Back over the pass, move 1's stone has it again.
+  p.Back(2);
+  EXPECT_EQ(p.canvas.LastMoveMarks(), (std::vector<BoardPoint>{{4, 4}}));
+  EXPECT_EQ(p.At(p.Screen(4, 4)), RedPixel);
 }
 
-TEST(BoardPicture, AStepRepaintsOnlyThePointsThatChanged) {
+TEST(BoardPicture, AStepChangesOnlyThePointsThatChangedAndMatchesAFreshPicture) {
   Picture p(19, 2);
   // White's stone on (2, 1) is captured by Black's move at (3, 1) after (1, 1) and (2, 2).
   p.Play({{1, 1}, {2, 1}, {2, 2}, {15, 15}});
-  p.image.ClearDamageLog();
-  const QImage before = p.image.Canvas();
+  const QImage before = p.image.Canvas().copy();
   p.Play({{3, 1}});
   // The new stone, the mark taken off the previous move and the captured stone.
-  QRegion expected;
+  QRegion changedCells;
   for (BoardPoint r : {BoardPoint{3, 1}, BoardPoint{15, 15}, BoardPoint{2, 1}}) {
-    const BoardPoint s = ViewMap(2, 19, r.x, r.y);
-    expected += QRect(p.Screen(s.x, s.y) - QPoint(20, 20), QSize(41, 41));
+    const QPoint c = p.canvas.PointCentre(19, r.x, r.y);
+    changedCells += QRect(c - QPoint(15, 15), QSize(30, 30));
   }
-  ASSERT_EQ(p.image.DamageLog().size(), 3u);
-  QRegion damaged;
-  for (const QRect& r : p.image.DamageLog()) damaged += r;
-  EXPECT_EQ((damaged - expected), QRegion());
-  for (BoardPoint r : {BoardPoint{3, 1}, BoardPoint{15, 15}, BoardPoint{2, 1}}) {
-    const BoardPoint s = ViewMap(2, 19, r.x, r.y);
-    EXPECT_TRUE(damaged.contains(p.Screen(s.x, s.y))) << r.x << "," << r.y;
-  }
-  // Every pixel that changed lies inside the damaged parts.
   const QImage& after = p.image.Canvas();
   for (int y = 0; y < before.height(); ++y)
     for (int x = 0; x < before.width(); ++x)
       if (before.pixel(x, y) != after.pixel(x, y)) {
-        ASSERT_TRUE(damaged.contains(QPoint(x, y))) << x << "," << y;
+        ASSERT_TRUE(changedCells.contains(QPoint(x, y))) << x << "," << y;
       }
+  for (BoardPoint r : {BoardPoint{3, 1}, BoardPoint{15, 15}, BoardPoint{2, 1}}) {
+    const QPoint c = p.canvas.PointCentre(19, r.x, r.y);
+    const QRect cell = p.canvas.CellAt(c);
+    EXPECT_NE(p.Cell(r.x, r.y), before.copy(cell)) << r.x << "," << r.y;
+  }
   EXPECT_EQ(p.position.BlackPrisoners, 1);
+
+  // A canvas that drew other pictures before shows the same as one that draws only this one:
+  // the empty board it keeps is drawn again for another view, and holds no stones.
+  p.canvas.View().ViewSymmetry = 5;
+  p.Draw();
+  Picture fresh(19, 5);
+  fresh.record = p.record;
+  ReplayTo(fresh.record, fresh.position, p.position.CurrentMove);
+  fresh.Draw();
+  EXPECT_EQ(p.image.Canvas(), fresh.image.Canvas());
+}
+
+TEST(BoardMarks, MarkupIsDrawnOnTheTurnedPointInAColourThatStandsOut) {
+  struct Case {
+    MarkKind kind;
+    const char* text;
+  };
+  const Case kinds[] = {{MarkKind::Triangle, ""}, {MarkKind::Square, ""}, {MarkKind::Circle, ""},
+                        {MarkKind::Cross, ""},    {MarkKind::Label, "a"}, {MarkKind::Label, "12"}};
+  // A black stone on (3, 4), a white one on (16, 5) and the empty point (10, 17).
+  const BoardPoint black{3, 4};
+  const BoardPoint white{16, 5};
+  const BoardPoint empty{10, 17};
+  for (int symmetry = 0; symmetry < 8; ++symmetry) {
+    Picture p(19, symmetry);
+    p.Play({{black.x, black.y}, {white.x, white.y}, {1, 0}});  // a pass: no last-move mark
+    const QImage plain = p.image.Canvas().copy();
+    for (const Case& c : kinds) {
+      for (const BoardPoint at : {black, white, empty}) {
+        SCOPED_TRACE(std::to_string(symmetry) + " kind " + std::to_string(int(c.kind)) + " at " +
+                     std::to_string(at.x) + "," + std::to_string(at.y));
+        p.marks.Marks = {{c.kind, static_cast<Int16>(at.x), static_cast<Int16>(at.y), c.text}};
+        p.Draw();
+        const QImage& marked = p.image.Canvas();
+        const QPoint centre = p.canvas.PointCentre(19, at.x, at.y);
+        const QRect cell = p.canvas.CellAt(centre);
+        // Within the turned point's cell only, and in white on black, dark elsewhere.
+        int changed = 0;
+        int light = 0;
+        int dark = 0;
+        for (int y = 0; y < plain.height(); ++y) {
+          // Rows the mark left alone are passed over whole.
+          if (std::memcmp(marked.constScanLine(y), plain.constScanLine(y),
+                          static_cast<std::size_t>(plain.bytesPerLine())) == 0)
+            continue;
+          for (int x = 0; x < plain.width(); ++x) {
+            const QRgb now = marked.pixel(x, y) & 0xFFFFFF;
+            if (now == (plain.pixel(x, y) & 0xFFFFFF)) continue;
+            ASSERT_TRUE(cell.contains(QPoint(x, y))) << x << "," << y;
+            ++changed;
+            light += qRed(now) > 0xA0 && qBlue(now) > 0xA0;
+            dark += Dark(now);
+          }
+        }
+        EXPECT_GT(changed, 4);
+        if (at == black) {
+          EXPECT_GT(light, 0);
+        } else {
+          EXPECT_GT(dark, 0);
+        }
+      }
+    }
+  }
+}
+
+TEST(BoardMarks, NextMovesShowAsLettersOrFaintStonesOrNotAtAll) {
+  const BoardPoint a{4, 15};
+  const BoardPoint b{17, 3};
+  for (int symmetry : {0, 3, 6}) {
+    SCOPED_TRACE(symmetry);
+    Picture p(19, symmetry);
+    const QImage plain = p.image.Canvas().copy();
+    p.marks.NextMoves = {{static_cast<Int16>(a.x), static_cast<Int16>(a.y), Black, 'A'},
+                         {static_cast<Int16>(b.x), static_cast<Int16>(b.y), White, 'B'}};
+    const int r = p.canvas.View().StoneRadius;
+
+    p.marks.Style = NextMoveStyle::Letters;
+    p.Draw();
+    for (const BoardPoint at : {a, b}) {
+      const QPoint centre = p.canvas.PointCentre(19, at.x, at.y);
+      int blue = 0;
+      int black = 0;
+      for (int dy = -r / 4; dy <= r / 4; ++dy)
+        for (int dx = -r / 4; dx <= r / 4; ++dx) {
+          const QRgb c = p.At(centre, dx, dy);
+          blue += qBlue(c) > 0x90 && qRed(c) < 0x80;
+          black += c == BlackPixel;
+        }
+      EXPECT_GT(blue, 0) << at.x << "," << at.y;
+      EXPECT_EQ(black, 0) << at.x << "," << at.y;  // the grid under the letter is cleared
+    }
+    EXPECT_NE(p.Cell(a.x, a.y), p.Cell(b.x, b.y));  // A and B differ
+
+    p.marks.Style = NextMoveStyle::FaintStones;
+    p.Draw();
+    const QRgb faintBlack = p.At(p.canvas.PointCentre(19, a.x, a.y), r / 2, r / 2);
+    const QRgb faintWhite = p.At(p.canvas.PointCentre(19, b.x, b.y), r / 2, r / 2);
+    EXPECT_LT(qGreen(faintBlack), qGreen(Yellow));  // darker than the board, yet no stone
+    EXPECT_NE(faintBlack, BlackPixel);
+    EXPECT_GT(qBlue(faintWhite), 0);  // lighter than the board, yet no stone
+    EXPECT_NE(faintWhite, WhitePixel);
+
+    p.marks.Style = NextMoveStyle::Hidden;
+    p.Draw();
+    EXPECT_EQ(p.image.Canvas(), plain);
+  }
 }
 
 TEST(MoveNumbers, AStoneCarriesTheNumberOfTheLastMovePlayedThere) {
   Picture p(19);
   p.record.HandicapStones = "jj";
   ResetPosition(p.position, 19);
-  SetStartPosition(p.record, p.position, p.canvas);
+  SetStartPosition(p.record, p.position);
   // White moves first. Black's corner stone of move 2 is captured by move 5, and White plays
   // the corner at move 7.
   p.Play({{5, 5}, {1, 1}, {2, 1}, {9, 9}, {1, 2}, {10, 12}, {1, 1}});
@@ -333,7 +462,7 @@ TEST(MoveNumbers, AStoneCarriesTheNumberOfTheLastMovePlayedThere) {
   EXPECT_EQ(StoneMoveNumber(p.record, p.position, 1, 2), 5);
   EXPECT_EQ(StoneMoveNumber(p.record, p.position, 10, 10), 0);  // the handicap stone
   EXPECT_EQ(StoneMoveNumber(p.record, p.position, 3, 3), 0);    // empty
-  for (int i = 0; i < 3; ++i) StepBack(p.record, p.position, p.canvas);
+  p.Back(3);
   ASSERT_EQ(p.position.Board[1][1], Black);
   EXPECT_EQ(StoneMoveNumber(p.record, p.position, 1, 1), 2);  // Black's stone is back
 }

@@ -82,6 +82,27 @@ TEST(ComputerPlayer, AnswersAPressAndPasses) {
   EXPECT_EQ(c.program.Dialogs.Trace(), QStringLiteral("Exec Information Information"));
 }
 
+// A pass leaves no stone marked, and the move after it marks its own stone only: the mark of
+// the move before the pass does not stay.
+TEST(ComputerPlayer, AfterAPassOnlyTheComputersNewStoneCarriesTheMark) {
+  ComputerProgram c("genmove = c3\ngenmove = g3\n");
+  StartNewGame(c.program, NineLinesComputerWhite);
+  BoardWindow& board = c.Board();
+  PressPoint(board, 5, 5);
+  ASSERT_TRUE(AnswerCame(board));
+  EXPECT_EQ(RedMarkedStones(board), (Moves{{3, 7}}));
+  c.program.Action("K22")->trigger();  // the person passes
+  EXPECT_TRUE(RedMarkedStones(board).empty());
+  EXPECT_TRUE(board.Canvas().LastMoveMarks().empty());
+  c.program.Action("K19")->trigger();  // 開始: the computer plays G3
+  ASSERT_TRUE(AnswerCame(board));
+  ASSERT_EQ(RecordMoves(c.Game().record), (Moves{{5, 5}, {3, 7}, {1, 0}, {7, 7}}));
+  EXPECT_EQ(RedMarkedStones(board), (Moves{{7, 7}}));
+  EXPECT_EQ(board.Canvas().LastMoveMarks(), (Moves{{7, 7}}));
+  EXPECT_TRUE(c.program.StatusLine().startsWith(QStringLiteral("白4手目  G07")))
+      << c.program.StatusLine().toStdString();
+}
+
 TEST(ComputerPlayer, HandicapGamesOnNineteenLines) {
   ComputerProgram c("genmove = R4\ngenmove = Q3\n");
   // With two stones White moves first: the computer as White waits for 開始.

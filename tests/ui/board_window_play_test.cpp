@@ -181,6 +181,28 @@ TEST(BoardPress, ThePassIsAMoveAndMarksTheCaption) {
   EXPECT_EQ(g.record.MoveCount, 3);
 }
 
+TEST(BoardPress, AfterAPassTheNextMoveAloneCarriesTheMark) {
+  ProgramFolder folder;
+  StartedProgram program(folder);
+  BoardWindow& board = program.Board();
+  using Marked = std::vector<BoardPoint>;
+  PlayMoves(board, {"dd"});
+  program.Action("K22")->trigger();  // White passes
+  EXPECT_TRUE(RedMarkedStones(board).empty());
+  PressPoint(board, 16, 16);  // Black plays on after the pass
+  EXPECT_EQ(RedMarkedStones(board), (Marked{{16, 16}}));
+  EXPECT_EQ(board.Canvas().LastMoveMarks(), (Marked{{16, 16}}));
+  // Back over the pass the first stone has the mark again, and the redraws keep one mark.
+  board.PreviousMove();
+  EXPECT_TRUE(RedMarkedStones(board).empty());
+  board.PreviousMove();
+  EXPECT_EQ(RedMarkedStones(board), (Marked{{4, 4}}));
+  board.LastMove();
+  board.SetOrientation(3);
+  EXPECT_EQ(RedMarkedStones(board), (Marked{{16, 16}}));
+  EXPECT_EQ(program.StatusLine(), QStringLiteral("黒3手目  Q16     ハマ黒0子：白0子"));
+}
+
 TEST(BoardPress, QuarterTurnViewPutsTheStoneUnderThePress) {
   ProgramFolder folder;
   StartedProgram program(folder);

@@ -175,10 +175,9 @@ TEST(Language, TheStatusLineAndTheCountInBothLanguages) {
   }
   Position position;
   ResetPosition(position, record.BoardSize);
-  NullPainter none;
-  SetStartPosition(record, position, none);
-  StepForward(record, position, none);
-  StepForward(record, position, none);
+  SetStartPosition(record, position);
+  StepForward(record, position);
+  StepForward(record, position);
   position.WhitePrisoners = 2;  // as if White had taken two stones
   Scoring blackWins;
   blackWins.BlackTerritory = 10;
@@ -202,8 +201,8 @@ TEST(Language, TheStatusLineAndTheCountInBothLanguages) {
 
   const WindowLanguage english(Language::English);
   EXPECT_EQ(MoveStatusText(record, position), QStringLiteral("White 2 D16  Captures B 0 : W 2"));
-  StepForward(record, position, none);
-  StepForward(record, position, none);
+  StepForward(record, position);
+  StepForward(record, position);
   EXPECT_EQ(MoveStatusText(record, position), QStringLiteral("White 4 pass  Captures B 0 : W 2"));
   EXPECT_EQ(ScoreLinesText(blackWins),
             QStringList({"Black territory 10", "Black captures 2", "Black total 12",

@@ -166,6 +166,7 @@ struct ModifiedBoard : HitsProgram {
     record = folder.Write("r.sgf", QuietSgf(4));
     Dialogs().ThenOpen(FromUtf8(record));
     Board().OpenRecord();
+    Board().PreviousMove();  // the record shown ends at the move shown
     Board().GameRecord().MoveCount = 3;
     Board().MarkRecordModified();
     Dialogs().Clear();

@@ -130,6 +130,16 @@ QRgb PixelNear(BoardWindow& board, int x, int y, int dx, int dy) {
   return PixelAt(board.Image()->Canvas(), centre + QPoint(dx, dy));
 }
 
+std::vector<BoardPoint> RedMarkedStones(BoardWindow& board) {
+  std::vector<BoardPoint> marked;
+  const int n = board.GameRecord().BoardSize;
+  for (int x = 1; x <= n; ++x)
+    for (int y = 1; y <= n; ++y)
+      if (board.GamePosition().Board[x][y] != Empty && PixelNear(board, x, y) == 0xFF0000u)
+        marked.push_back({x, y});
+  return marked;
+}
+
 namespace {
 
 template <typename Widget>

@@ -110,6 +110,8 @@ void PressPixel(BoardWindow& board, QPoint pos, Qt::MouseButton button = Qt::Lef
 void PlayMoves(BoardWindow& board, const std::vector<std::string>& pairs);
 // The colour of the board picture at record point (x, y) shifted by (dx, dy) pixels.
 QRgb PixelNear(BoardWindow& board, int x, int y, int dx = 0, int dy = 0);
+// The stones of the position whose centre shows the red last-move mark on the picture.
+std::vector<BoardPoint> RedMarkedStones(BoardWindow& board);
 
 // The information window's widgets, found by their names: the record list (ListBox1), the
 // second list of the scoring result and the hits (ListBox2), the hidden text of the last

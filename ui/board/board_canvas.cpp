@@ -3,10 +3,12 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPolygonF>
+#include <array>
+#include <cmath>
 
 #include "core/symmetry.h"
 #include "ui/board/board_geometry.h"
-#include "ui/board/game_texts.h"
 #include "ui/common/board_image.h"
 #include "ui/common/point_drawing.h"
 #include "ui/common/text_codec.h"
@@ -16,6 +18,8 @@ namespace {
 
 constexpr int MarkRadius = 4;
 constexpr int MinNumberPixels = 6;  // smaller numbers cannot be read: the plain mark stays
+const QColor NextMoveInk(0x10, 0x50, 0xD0);  // the letters of the next moves
+constexpr int FaintAlpha = 110;              // the faint stones of the next moves
 
 bool IsStarLine(int i) { return i == 4 || i == 10 || i == 16; }
 
@@ -72,6 +76,17 @@ int StoneMoveNumber(const Record& record, const Position& position, int x, int y
   return 0;
 }
 
+std::optional<BoardPoint> LastMovePoint(const Record& record, const Position& position) {
+  const int k = position.CurrentMove;
+  if (k <= 0) return std::nullopt;
+  const int x = record.MoveX[static_cast<std::size_t>(k)];
+  const int y = record.MoveY[static_cast<std::size_t>(k)];
+  if (y == 0 || !OnBoard(record.BoardSize, x, y)) return std::nullopt;  // a pass
+  const Int16 colour = position.Board[x][y];
+  if (colour != Black && colour != White) return std::nullopt;
+  return BoardPoint{x, y};
+}
+
 BoardCanvas::BoardCanvas(BoardImage& image, const QColor& boardColour)
     : image_(image), boardColour_(boardColour) {
   SetFont(font_);
@@ -111,42 +126,36 @@ QRect BoardCanvas::CellAt(QPoint centre) const {
   return QRect(centre.x() - r, centre.y() - r, 2 * r, 2 * r);
 }
 
-void BoardCanvas::DrawBoardPicture(const Record& record, const Position& position) {
-  const int n = record.BoardSize;
+void BoardCanvas::DrawEmptyBoard(int boardSize) {
+  const int n = boardSize;
   const int m = view_.BoardMargin;
   const int c = view_.CellSize;
   const int e = 2 * m + (n - 1) * c;
-  image_.EnsureCanvasSize(std::max(image_.width(), image_.height()));
-  {
-    QPainter p(&image_.Canvas());
-    p.setRenderHint(QPainter::Antialiasing);
-    p.fillRect(image_.CanvasRect(), Qt::white);
-    Block(p, m, m, e + m, e + m, boardColour_);
-    for (int i = 0; i <= n - 1; ++i) {
-      const bool frame = i == 0 || i == n - 1;
-      VerticalStroke(p, 2 * m + i * c, 2 * m, e, frame);
-      HorizontalStroke(p, 2 * m + i * c, 2 * m, e, frame);
-    }
-    if (n == 13 || n == 19) {
-      const int k = (n - 1) / 6;
-      for (int i = 1; i <= k; ++i)
-        for (int j = 1; j <= k; ++j)
-          SmoothDisc(p, {2 * m + (6 * i - 3) * c, 2 * m + (6 * j - 3) * c}, StarPointRadius,
-                     Qt::black, Qt::black);
-    }
+  QPainter p(&image_.Canvas());
+  p.setRenderHint(QPainter::Antialiasing);
+  p.fillRect(image_.CanvasRect(), Qt::white);
+  Block(p, m, m, e + m, e + m, boardColour_);
+  for (int i = 0; i <= n - 1; ++i) {
+    const bool frame = i == 0 || i == n - 1;
+    VerticalStroke(p, 2 * m + i * c, 2 * m, e, frame);
+    HorizontalStroke(p, 2 * m + i * c, 2 * m, e, frame);
   }
-  image_.Damage(image_.CanvasRect());
-  DrawLabels(n);
-  DrawStones(record, position, *this);
+  if (n == 13 || n == 19) {
+    const int k = (n - 1) / 6;
+    for (int i = 1; i <= k; ++i)
+      for (int j = 1; j <= k; ++j)
+        SmoothDisc(p, {2 * m + (6 * i - 3) * c, 2 * m + (6 * j - 3) * c}, StarPointRadius,
+                   Qt::black, Qt::black);
+  }
+  DrawLabels(p, n);
 }
 
-void BoardCanvas::DrawLabels(int boardSize) {
+void BoardCanvas::DrawLabels(QPainter& p, int boardSize) {
   const int n = boardSize;
   const int m = view_.BoardMargin;
   const int r = view_.StoneRadius;
   const int c = view_.CellSize;
   const int e = 2 * m + (n - 1) * c;
-  QPainter p(&image_.Canvas());
   Block(p, 0, 0, m, e, Qt::white);
   Block(p, 0, 0, e, m, Qt::white);
   labelRects_.clear();
@@ -171,9 +180,87 @@ void BoardCanvas::DrawLabels(int boardSize) {
     draw(left, StripPosition(m, r, leftInk.width()), line - (leftInk.height() - 1) / 2, leftInk);
     draw(top, line - (topInk.width() - 1) / 2, StripPosition(m, r, topInk.height()), topInk);
   }
-  const int reach = 2 * m + labelExtent_;
-  image_.Damage(QRect(0, 0, e + reach, reach));
-  image_.Damage(QRect(0, 0, reach, e + reach));
+}
+
+void BoardCanvas::DrawBoardPicture(const Record& record, const Position& position,
+                                   const BoardMarks& marks) {
+  const int n = record.BoardSize;
+  image_.EnsureCanvasSize(std::max(image_.width(), image_.height()));
+  const QImage& canvas = image_.Canvas();
+  const EmptyBoardKey key{n,           view_,         boardColour_.rgb(),
+                          font_.key(), canvas.size(), canvas.devicePixelRatio()};
+  if (emptyBoard_.isNull() || !(key == emptyBoardKey_)) {
+    DrawEmptyBoard(n);
+    emptyBoard_ = image_.Canvas();  // shared until the stones go on
+    emptyBoardKey_ = key;
+  } else {
+    image_.Canvas() = emptyBoard_;
+  }
+  lastMoveMarks_.clear();
+  const int r = view_.StoneRadius;
+  if (r >= 1) {  // a window too small for the board shows no points
+    PrepareStones(canvas.devicePixelRatio());
+    // A stone with markup shows the mark instead of its number.
+    std::array<std::array<bool, GridSpan>, GridSpan> markup{};
+    for (const PointMark& mark : marks.Marks)
+      if (OnBoard(n, mark.X, mark.Y)) markup[mark.X][mark.Y] = true;
+    QPainter p(&image_.Canvas());
+    p.setRenderHint(QPainter::Antialiasing);
+    const std::optional<BoardPoint> last = LastMovePoint(record, position);
+    for (int x = 1; x <= n; ++x) {
+      for (int y = 1; y <= n; ++y) {
+        const Int16 colour = position.Board[x][y];
+        if (colour != Black && colour != White) continue;
+        const QPoint centre = PointCentre(n, x, y);
+        p.drawImage(QPoint(centre.x() - r, centre.y() - r), stones_[colour == White ? 1 : 0]);
+        const bool marked = last && last->x == x && last->y == y;
+        const int number =
+            moveNumbers_ && !markup[x][y] ? StoneMoveNumber(record, position, x, y) : 0;
+        if (number > 0 && NumberFont(number >= 100 ? 3 : 2)) {
+          PaintMoveNumber(p, centre, number, colour, marked);
+        } else if (marked) {
+          SmoothDisc(p, centre, MarkRadius, Qt::red, Qt::red);
+        }
+        if (marked) lastMoveMarks_.push_back({x, y});
+      }
+    }
+    for (const PointMark& mark : marks.Marks) PaintMark(p, position, n, mark);
+    if (marks.Style != NextMoveStyle::Hidden)
+      for (const NextMoveMark& next : marks.NextMoves)
+        PaintNextMove(p, position, n, next, marks.Style);
+  }
+  image_.Damage(image_.CanvasRect());
+}
+
+void BoardCanvas::PrepareStones(qreal ratio) {
+  const int r = view_.StoneRadius;
+  if (r == stonesRadius_ && ratio == stonesRatio_) return;
+  const int pixels = static_cast<int>(std::ceil(2 * r * ratio));
+  for (int i = 0; i < 2; ++i) {
+    QImage stone(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
+    stone.setDevicePixelRatio(ratio);
+    stone.fill(Qt::transparent);
+    QPainter p(&stone);
+    SmoothDisc(p, QPoint(r, r), r, i == 1 ? Qt::white : Qt::black, Qt::black);
+    stones_[i] = std::move(stone);
+  }
+  stonesRadius_ = r;
+  stonesRatio_ = ratio;
+}
+
+void BoardCanvas::DrawEmptyPoint(const Record& record, Int16 x, Int16 y) {
+  const int n = record.BoardSize;
+  if (!OnBoard(n, x, y) || view_.StoneRadius < 1) return;
+  const BoardPoint s = ViewMap(view_.ViewSymmetry, n, x, y);
+  const QPoint centre = PointCentre(n, x, y);
+  const QRect cell = CellAt(centre);
+  {
+    QPainter p(&image_.Canvas());
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setClipRect(cell);
+    PaintEmptyPoint(p, centre, s.x, s.y, n);
+  }
+  image_.Damage(cell);
 }
 
 void BoardCanvas::PaintEmptyPoint(QPainter& p, QPoint centre, int sp, int sq, int n) const {
@@ -188,35 +275,93 @@ void BoardCanvas::PaintEmptyPoint(QPainter& p, QPoint centre, int sp, int sq, in
     SmoothDisc(p, centre, StarPointRadius, Qt::black, Qt::black);
 }
 
-void BoardCanvas::DrawPoint(const Record& record, const Position& position, Int16 x, Int16 y,
-                            Int16 mode, Int16 mark) {
-  const int n = record.BoardSize;
-  if (!OnBoard(n, x, y)) return;  // the point (1, 0) of a pass lies on the ring
-  const Int16 colour = position.Board[x][y];
-  if (mode != EraseMode && colour != Black && colour != White) return;
+void BoardCanvas::PaintMark(QPainter& p, const Position& position, int n, const PointMark& mark) {
+  if (!OnBoard(n, mark.X, mark.Y)) return;
   const int r = view_.StoneRadius;
-  if (r < 1) return;  // a window too small for the board shows no points
-  const BoardPoint s = ViewMap(view_.ViewSymmetry, n, x, y);
-  const QPoint centre = PointCentre(n, x, y);
-  const QRect cell = CellAt(centre);
-  {
-    QPainter p(&image_.Canvas());
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setClipRect(cell);
-    PaintEmptyPoint(p, centre, s.x, s.y, n);
-    if (mode != EraseMode) {
-      SmoothDisc(p, centre, r, colour == White ? Qt::white : Qt::black, Qt::black);
-      const int number = moveNumbers_ ? StoneMoveNumber(record, position, x, y) : 0;
-      if (number > 0 && NumberFont(number >= 100 ? 3 : 2)) {
-        PaintMoveNumber(p, centre, number, colour, mark);
-      } else if (mark == 1) {
-        SmoothDisc(p, centre, MarkRadius, Qt::red, Qt::red);
-      }
-    }
+  const QPoint centre = PointCentre(n, mark.X, mark.Y);
+  const Int16 colour = position.Board[mark.X][mark.Y];
+  const QColor ink = colour == Black ? Qt::white : Qt::black;
+  if (mark.Kind == MarkKind::Label) {
+    const QColor background = boardColour_;
+    PaintPointText(p, centre, FromUtf8(mark.Text), ink,
+                   colour == Black || colour == White ? nullptr : &background);
+    return;
   }
-  image_.Damage(cell);
+  p.save();
+  p.setPen(QPen(ink, std::max(1.0, r / 7.0), Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+  p.setBrush(Qt::NoBrush);
+  const QPointF c(centre);
+  switch (mark.Kind) {
+    case MarkKind::Triangle: {
+      const double a = 0.6 * r;  // the distance from the centre to each corner
+      const QPolygonF triangle(
+          {c + QPointF(0, -a), c + QPointF(0.866 * a, 0.5 * a), c + QPointF(-0.866 * a, 0.5 * a)});
+      p.drawPolygon(triangle);
+      break;
+    }
+    case MarkKind::Square: {
+      const double a = 0.42 * r;
+      p.drawRect(QRectF(c - QPointF(a, a), c + QPointF(a, a)));
+      break;
+    }
+    case MarkKind::Circle:
+      p.drawEllipse(c, 0.5 * r, 0.5 * r);
+      break;
+    case MarkKind::Cross: {
+      const double a = 0.38 * r;
+      p.drawLine(c + QPointF(-a, -a), c + QPointF(a, a));
+      p.drawLine(c + QPointF(-a, a), c + QPointF(a, -a));
+      break;
+    }
+    case MarkKind::Label:
+      break;
+  }
+  p.restore();
 }
 
+void BoardCanvas::PaintNextMove(QPainter& p, const Position& position, int n,
+                                const NextMoveMark& next, NextMoveStyle style) {
+  if (!OnBoard(n, next.X, next.Y)) return;  // a pass has no point to show
+  const QPoint centre = PointCentre(n, next.X, next.Y);
+  const bool empty = position.Board[next.X][next.Y] == Empty;
+  if (style == NextMoveStyle::FaintStones) {
+    if (!empty) return;
+    QColor fill = next.Color == White ? QColor(Qt::white) : QColor(Qt::black);
+    QColor outline(Qt::black);
+    fill.setAlpha(FaintAlpha);
+    outline.setAlpha(FaintAlpha);
+    SmoothDisc(p, centre, view_.StoneRadius, fill, outline);
+    return;
+  }
+  const QColor background = boardColour_;
+  PaintPointText(p, centre, QString(QChar::fromLatin1(next.Letter)), NextMoveInk,
+                 empty ? &background : nullptr);
+}
+
+void BoardCanvas::PaintPointText(QPainter& p, QPoint centre, const QString& text, const QColor& ink,
+                                 const QColor* background) {
+  if (text.isEmpty()) return;
+  const int r = view_.StoneRadius;
+  QFont font = font_;
+  font.setPixelSize(std::max(MinNumberPixels, r * 6 / 5));
+  QRectF box = QFontMetricsF(font).tightBoundingRect(text);
+  // Longer texts shrink to fit the stone.
+  if (box.width() > 1.5 * r) {
+    font.setPixelSize(
+        std::max(MinNumberPixels, static_cast<int>(font.pixelSize() * 1.5 * r / box.width())));
+    box = QFontMetricsF(font).tightBoundingRect(text);
+  }
+  const QPointF origin(centre.x() - box.width() / 2 - box.x(),
+                       centre.y() - box.height() / 2 - box.y());
+  if (background) {
+    // The grid under the text goes, so that the text can be read.
+    const QRectF patch = box.translated(origin).adjusted(-2, -2, 2, 2);
+    p.fillRect(patch & QRectF(CellAt(centre)), *background);
+  }
+  p.setFont(font);
+  p.setPen(ink);
+  p.drawText(origin, text);
+}
 const QFont* BoardCanvas::NumberFont(int digits) {
   const int r = view_.StoneRadius;
   if (numberFontRadius_ != r) {
@@ -233,35 +378,37 @@ const QFont* BoardCanvas::NumberFont(int digits) {
       numberFonts_[i] = font;
     }
     numberFontRadius_ = r;
+    numberInks_.clear();
   }
   const QFont& font = numberFonts_[digits >= 3 ? 1 : 0];
   return font.pixelSize() >= MinNumberPixels ? &font : nullptr;
 }
 
+const QRectF& BoardCanvas::NumberInk(int number, const QFont& font) {
+  const std::size_t i = static_cast<std::size_t>(number);
+  if (i >= numberInks_.size()) numberInks_.resize(i + 1);
+  if (numberInks_[i].isNull())
+    numberInks_[i] = QFontMetricsF(font).tightBoundingRect(QString::number(number));
+  return numberInks_[i];
+}
+
 void BoardCanvas::PaintMoveNumber(QPainter& p, QPoint centre, int number, Int16 colour,
-                                  Int16 mark) {
+                                  bool marked) {
   const int r = view_.StoneRadius;
   QColor ink = colour == White ? Qt::black : Qt::white;
-  if (mark == 1) {
+  if (marked) {
     SmoothDisc(p, centre, std::max(MarkRadius, r * 4 / 5), Qt::red, Qt::red);
     ink = Qt::white;
   }
   const QString text = QString::number(number);
-  p.setFont(*NumberFont(static_cast<int>(text.size())));
+  const QFont& font = *NumberFont(static_cast<int>(text.size()));
+  p.setFont(font);
   p.setPen(ink);
   // Centred on the ink of the digits, which have no descenders.
-  const QRectF box = QFontMetricsF(p.font()).tightBoundingRect(text);
+  const QRectF& box = NumberInk(number, font);
   p.drawText(QPointF(centre.x() - box.width() / 2 - box.x(),
                      centre.y() - box.height() / 2 - box.y()),
              text);
-}
-
-void BoardCanvas::WriteStatusLine(const std::string& text) {
-  if (statusLine_) statusLine_(text);
-}
-
-void BoardCanvas::WriteMoveStatus(const Record& record, const Position& position) {
-  if (statusLine_) statusLine_(ToUtf8(MoveStatusText(record, position)));
 }
 
 }  // namespace velmora

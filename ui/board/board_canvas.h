@@ -1,8 +1,7 @@
-// The drawing of the board window's picture on its canvas: the whole board (grid, star
-// points, labels, stones) and single points (a stone, the last-move mark, an erased point with
-// its grid segments and star point restored), in the view the canvas holds. Stones and marks
-// are antialiased; a point is always repainted whole within its cell, so its pixels never
-// depend on what was drawn there before.
+// The drawing of the board window's picture on its canvas, always whole and from the state: the
+// empty board (ground, frame, grid, star points, labels), kept as an image for the geometry,
+// colour, font and view it was drawn in, then every stone of the position, the move numbers, the
+// last-move mark, the markup and the next moves over it. Stones and marks are antialiased.
 #pragma once
 
 #include <QColor>
@@ -10,9 +9,13 @@
 #include <QRect>
 #include <functional>
 #include <string>
+#include <QImage>
+#include <optional>
 #include <vector>
 
-#include "core/painter.h"
+#include "core/board_marks.h"
+#include "core/position.h"
+#include "core/record.h"
 #include "ui/board/board_view.h"
 
 class QPainter;
@@ -25,7 +28,11 @@ class BoardImage;
 // current one played there. 0 for a handicap stone and an empty point.
 int StoneMoveNumber(const Record& record, const Position& position, int x, int y);
 
-class BoardCanvas final : public BoardPainter {
+// The point that carries the last-move mark: the stone of move CurrentMove; none at move 0,
+// after a pass, or when that stone is no longer on the board.
+std::optional<BoardPoint> LastMovePoint(const Record& record, const Position& position);
+
+class BoardCanvas final {
  public:
   // Draws on image in boardColour, which the caller keeps current.
   BoardCanvas(BoardImage& image, const QColor& boardColour);
@@ -42,27 +49,22 @@ class BoardCanvas final : public BoardPainter {
   // becomes a red disc that carries the number.
   void SetMoveNumbers(bool on) { moveNumbers_ = on; }
   bool MoveNumbers() const { return moveNumbers_; }
-  // Where the status line goes; the receiver shows the text at once.
-  void SetStatusLine(std::function<void(const std::string&)> receiver) {
-    statusLine_ = std::move(receiver);
-  }
 
   // The view the picture is drawn in; the board window lays it out.
   BoardView& View() { return view_; }
   const BoardView& View() const { return view_; }
 
-  // The whole picture with the geometry of the view (BoardMargin, StoneRadius, CellSize):
-  // white ground, board, frame, grid, star points, labels and every stone.
-  void DrawBoardPicture(const Record& record, const Position& position);
-  // The coordinate labels of the current view on a board of boardSize lines, each centred on
-  // its line and clear of the edge stones.
-  void DrawLabels(int boardSize);
+  // The whole picture with the geometry of the view (BoardMargin, StoneRadius, CellSize): white
+  // ground, board, frame, grid, star points, labels, every stone with its number when numbers
+  // are on, the last-move mark (LastMovePoint), the markup and the next moves of marks.
+  void DrawBoardPicture(const Record& record, const Position& position, const BoardMarks& marks);
+  // Record point (x, y) drawn empty over what the picture shows there: the board, its grid
+  // segments and star dot (the scoring's dead stones).
+  void DrawEmptyPoint(const Record& record, Int16 x, Int16 y);
 
-  void DrawPoint(const Record& record, const Position& position, Int16 x, Int16 y, Int16 mode,
-                 Int16 mark) override;
-  void WriteStatusLine(const std::string& text) override;
-  // The status line in the language of the windows (MoveStatusText).
-  void WriteMoveStatus(const Record& record, const Position& position) override;
+  // The points the last picture put a last-move mark on (at most one), for checks of the
+  // picture.
+  const std::vector<BoardPoint>& LastMoveMarks() const { return lastMoveMarks_; }
 
   // The pixel centre of record point (x, y) of a board of boardSize lines in the current view.
   QPoint PointCentre(int boardSize, int x, int y) const;
@@ -70,6 +72,26 @@ class BoardCanvas final : public BoardPainter {
   QRect CellAt(QPoint centre) const;
 
  private:
+  // What the empty board was drawn for: it is drawn again when any of it changes.
+  struct EmptyBoardKey {
+    int Lines = 0;
+    BoardView View;
+    QRgb Colour = 0;
+    QString Font;
+    QSize Pixels;
+    qreal Ratio = 0;
+    bool operator==(const EmptyBoardKey& o) const {
+      return Lines == o.Lines && View.ViewSymmetry == o.View.ViewSymmetry &&
+             View.BoardMargin == o.View.BoardMargin && View.StoneRadius == o.View.StoneRadius &&
+             View.CellSize == o.View.CellSize && Colour == o.Colour && Font == o.Font &&
+             Pixels == o.Pixels && Ratio == o.Ratio;
+    }
+  };
+  // Ground, board, frame, grid, star points and labels on the canvas.
+  void DrawEmptyBoard(int boardSize);
+  // The coordinate labels of the current view on a board of boardSize lines, each centred on
+  // its line and clear of the edge stones.
+  void DrawLabels(QPainter& painter, int boardSize);
   // The empty screen point (p, q) within its cell: board, grid segments, star dot.
   void PaintEmptyPoint(QPainter& painter, QPoint centre, int p, int q, int lines) const;
   // The number on the stone of colour at centre, the last move's red disc under it (mark 1).
@@ -77,9 +99,24 @@ class BoardCanvas final : public BoardPainter {
   // The font of the coordinate labels for the current cell: the font, or a smaller size of it in
   // which every label's ink fits LabelRoom.
   const QFont& LabelFont();
+  // The number on the stone of colour at centre, the last move's red disc under it (marked).
+  void PaintMoveNumber(QPainter& painter, QPoint centre, int number, Int16 colour, bool marked);
+  // The markup of one point, in a colour that stands out from what lies there.
+  void PaintMark(QPainter& painter, const Position& position, int boardSize, const PointMark& mark);
+  // A next move of a variation at its point, in the style given.
+  void PaintNextMove(QPainter& painter, const Position& position, int boardSize,
+                     const NextMoveMark& next, NextMoveStyle style);
+  // Text centred on its ink at centre, in the font fitted to the stones for text of that
+  // length; over a patch in background where that is valid.
+  void PaintPointText(QPainter& painter, QPoint centre, const QString& text, const QColor& ink,
+                      const QColor* background);
   // The font of numbers of `digits` digits for the current radius; none when the stones are
   // too small for numbers that can be read.
   const QFont* NumberFont(int digits);
+  // The ink of number's digits in its font, kept for the radius the fonts were made for.
+  const QRectF& NumberInk(int number, const QFont& font);
+  // The stones of the current radius and pixel ratio, drawn once: a black and a white one.
+  void PrepareStones(qreal ratio);
 
   BoardImage& image_;
   BoardView view_;
@@ -92,7 +129,13 @@ class BoardCanvas final : public BoardPainter {
   bool moveNumbers_ = false;
   QFont numberFonts_[2];       // up to two digits, and three
   int numberFontRadius_ = -1;  // the radius numberFonts_ were made for
-  std::function<void(const std::string&)> statusLine_;
+  std::vector<QRectF> numberInks_;  // by number; empty where not yet measured
+  QImage stones_[2];                // black, white: 2R x 2R with the disc antialiased
+  int stonesRadius_ = -1;
+  qreal stonesRatio_ = 0;
+  QImage emptyBoard_;  // the canvas with the empty board, for emptyBoardKey_
+  EmptyBoardKey emptyBoardKey_;
+  std::vector<BoardPoint> lastMoveMarks_;
 };
 
 }  // namespace velmora

@@ -13,6 +13,7 @@
 #include "records/record_texts.h"
 #include "ui/board/about_box.h"
 #include "ui/board/board_geometry.h"
+#include "ui/board/game_texts.h"
 #include "ui/board/new_game_dialog.h"
 #include "ui/common/board_image.h"
 #include "ui/common/companion_activation.h"
@@ -58,7 +59,6 @@ BoardWindow::BoardWindow(ProgramState& program, Dialogs& dialogs, HelpViewer& he
         if (boardReady_) RedrawBoard();
       },
       Qt::QueuedConnection);
-  canvas_.SetStatusLine([this](const std::string& text) { ShowStatusLine(FromUtf8(text)); });
   resize(522, 520 + menuBar()->sizeHint().height());
   setAcceptDrops(true);
 
@@ -119,7 +119,7 @@ void BoardWindow::CompleteStartUp() {
   record_.HandicapCount = 0;
   canvas_.View().ViewSymmetry = 0;
   ResetBoard();
-  SetStartPosition(record_, position_, canvas_);
+  SetStartPosition(record_, position_);
   DrawBoard();
   if (informationWindow_) informationWindow_->show();
   show();
@@ -140,8 +140,13 @@ void BoardWindow::ApplyFont() {
 }
 
 void BoardWindow::DrawBoard() {
-  statusPanel_->show();
+  LayOutBoard();
   ShowStatusLine(QString());
+  PaintBoard(false);
+}
+
+void BoardWindow::LayOutBoard() {
+  statusPanel_->show();
   LayoutPanels();
   QSize client = ClientSize();
   BoardView& view = canvas_.View();
@@ -157,7 +162,15 @@ void BoardWindow::DrawBoard() {
     SetClientSize(g.FitClientWidth, g.FitClientHeight);
     LayoutPanels();
   }
-  canvas_.DrawBoardPicture(record_, position_);
+}
+
+void BoardWindow::PaintBoard(bool moveStatus) {
+  if (modes_.ScoringMode) {
+    RestoreScoringPicture();
+    return;
+  }
+  canvas_.DrawBoardPicture(record_, position_, marks_);
+  if (moveStatus) ShowStatusLine(MoveStatusText(record_, position_));
 }
 
 void BoardWindow::resizeEvent(QResizeEvent* event) {
@@ -170,12 +183,10 @@ void BoardWindow::resizeEvent(QResizeEvent* event) {
 }
 
 void BoardWindow::RedrawBoard() {
-  DrawBoard();
-  if (position_.CurrentMove > 0) {  // the last-move mark and the status line come back
-    StepBack(record_, position_, canvas_);
-    StepForward(record_, position_, canvas_);
-  }
-  RestoreScoringPicture();
+  LayOutBoard();
+  const bool moveStatus = position_.CurrentMove > 0;
+  if (!moveStatus) ShowStatusLine(QString());
+  PaintBoard(moveStatus);
 }
 
 void BoardWindow::OnActivated() {
@@ -224,7 +235,7 @@ void BoardWindow::SetUpNewGame(Int16 boardSize, Int16 handicapCount) {
   record_.MoveCount = 0;
   record_.Setup.clear();
   record_.FirstPlayer = Empty;
-  SetStartPosition(record_, position_, canvas_);
+  SetStartPosition(record_, position_);
   DrawBoard();
   modes_.RecordModified = false;
   ShowCurrentMove();

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/board_marks.h"
 #include "core/position.h"
 #include "core/record.h"
 #include "core/scoring.h"
@@ -96,11 +97,19 @@ class BoardWindow final : public QMainWindow, public NewGameTarget, public HitVi
   void CompleteStartUp();
   void ApplyFont();
   void OnActivated();
+  // Lays the board out for the window, empties the status line and paints the picture.
   void DrawBoard();
-  // DrawBoard, then the current move taken back and played again so that its mark and the
-  // status line come back, and the scoring's picture during scoring: after a resize, a font,
-  // a board colour or a screen of another pixel ratio.
+  // Lays the board out and paints the picture with the status line of the move shown (empty
+  // at move 0), the scoring's picture and result during scoring: after a resize, a font, a
+  // board colour, a view or a screen of another pixel ratio.
   void RedrawBoard();
+  // The whole picture from the state: the position shown with the last move's mark and the
+  // marks over the board (during scoring the scoring's picture instead, with its result on the
+  // status line); with moveStatus the status line of the move shown (MoveStatusText), otherwise
+  // the line stays. Every change of the position ends with it.
+  void PaintBoard(bool moveStatus = true);
+  // What the board shows over the stones besides the last-move mark.
+  const BoardMarks& Marks() const { return marks_; }
 
   // ﾌｧｲﾙ: 開く, 上書き保存 (true when it was written), 名前をつけて保存, 新規 (also 対局 → 設定:
   // both ask about a modified record and show the game settings dialog), フォント, 碁盤の色,
@@ -235,6 +244,9 @@ class BoardWindow final : public QMainWindow, public NewGameTarget, public HitVi
   void LayoutPanels();
   // StatusPanelHeight, or more where the status line's font needs it.
   int StatusHeight() const;
+  // The board's geometry for the client area (the view's margin, radius and cell), the window
+  // fitted to a 19-line board.
+  void LayOutBoard();
   void SetClientSize(int width, int height);
 
   // A record read in board mode and set up at its start, with the reader's effects on the
@@ -299,7 +311,8 @@ class BoardWindow final : public QMainWindow, public NewGameTarget, public HitVi
   void MarkDeadChainAt(int x, int y);
   void DrawScoredPosition();
   void ShowScoreResult();
-  // After a redraw of the whole board during scoring: the dead stones, marks and result again.
+  // The picture during scoring: the board as scored (DrawScoredPosition), the territory marks
+  // and the result on the status line.
   void RestoreScoringPicture();
   void CopyLinesToClipboard(const std::vector<std::string>& lines);
 
@@ -312,6 +325,7 @@ class BoardWindow final : public QMainWindow, public NewGameTarget, public HitVi
 
   Record record_;
   Position position_;
+  BoardMarks marks_;  // the markup and next moves drawn over the position
   BoardModes modes_;
   Scoring scoring_;
   RecordViews views_;

@@ -100,11 +100,11 @@ void BoardWindow::StopComputerThinking() {
 
 void BoardWindow::RestoreStatusLine() {
   if (modes_.ScoringMode)
-    canvas_.WriteStatusLine(ToUtf8(BoardResultText(scoring_)));
+    ShowStatusLine(BoardResultText(scoring_));
   else if (position_.CurrentMove > 0)
-    canvas_.WriteMoveStatus(record_, position_);
+    ShowStatusLine(MoveStatusText(record_, position_));
   else
-    canvas_.WriteStatusLine("");
+    ShowStatusLine(QString());
 }
 
 bool BoardWindow::ComputerMayMove() const {

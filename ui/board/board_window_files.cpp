@@ -296,8 +296,10 @@ bool BoardWindow::ShowHit(const std::string& fileName, Int16 moves, Int16 symmet
   BindRecordFile(partly);
   canvas_.View().ViewSymmetry = symmetry;
   ClearScoringModes();  // the record is at its start position already
-  DrawBoard();
-  for (int i = 0; i < moves; ++i) StepForward(record_, position_, canvas_);
+  LayOutBoard();
+  ReplayTo(record_, position_, moves);
+  if (position_.CurrentMove == 0) ShowStatusLine(QString());
+  PaintBoard(position_.CurrentMove > 0);
   CheckRotationItem(symmetry);
   ShowCurrentMove();
   if (partly) dialogs_.Information(this, PartlyReadMessage(fileName, result, record_.MoveCount));

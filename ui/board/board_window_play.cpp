@@ -16,7 +16,7 @@ void BoardWindow::PressBoard(Qt::MouseButton button, QPoint pos) {
     const bool scoring = modes_.ScoringMode;
     StopComputerThinking();
     if (!scoring) {
-      StepBack(record_, position_, canvas_);
+      if (StepBack(record_, position_)) PaintBoard();
       RefreshActions();
       ShowCurrentMove();
     }
@@ -50,7 +50,8 @@ bool BoardWindow::AppendMove(Int16 x, Int16 y) {
   record_.MoveCount = static_cast<Int16>(k);
   // What the old line set up after the position shown belongs to that line, not to the new move.
   std::erase_if(record_.Setup, [k](const SetupStone& s) { return s.AfterMove >= k; });
-  StepForward(record_, position_, canvas_);
+  StepForward(record_, position_);
+  PaintBoard();
   return true;
 }
 

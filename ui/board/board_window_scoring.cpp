@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <algorithm>
+#include <memory>
 
 #include "core/replay.h"
 #include "records/record_texts.h"
@@ -31,9 +32,10 @@ void BoardWindow::ScorePosition() {
   backToGameButton_->move(backToGameButton_->x(), 8);
   RefreshActions();
   backToGameButton_->raise();
-  // A rerun after a marking starts from a fresh picture, so that no mark of a point that is no
-  // longer territory stays on the screen.
-  if (scoring_.DeadStonesMarked) DrawScoredPosition();
+  // Every count starts from a fresh picture of the board as scored, so that no mark of a point
+  // that is no longer territory stays on the screen.
+  PrepareScoreBoard(record_, position_, scoring_);
+  DrawScoredPosition();
   ScoreCanvas marks(canvas_, *boardImage_);
   RunScoring(record_, position_, scoring_, marks);
   ShowScoreResult();
@@ -90,22 +92,15 @@ void BoardWindow::OnDeadStones(int request, const gtp::DeadStonesAnswer& answer)
 }
 
 // The board as scored: the game's stones without the chains marked dead, the last move's mark
-// on its stone while that stone counts.
+// on its stone while that stone counts, and no markup or next moves, which the territory marks
+// would cover.
 void BoardWindow::DrawScoredPosition() {
-  canvas_.DrawBoardPicture(record_, position_);
-  ScoreCanvas marks(canvas_, *boardImage_);
+  const auto scored = std::make_unique<Position>(position_);
   const int n = record_.BoardSize;
   for (int x = 1; x <= n; ++x)
     for (int y = 1; y <= n; ++y)
-      if (position_.Board[x][y] != Empty && scoring_.ScoreBoard[x][y] == Empty)
-        marks.DrawScoreMark(record_, position_, static_cast<Int16>(x), static_cast<Int16>(y),
-                            ScoreMarkErase, 0);
-  if (position_.CurrentMove > 0) {
-    const Int16 x = record_.MoveX[static_cast<std::size_t>(position_.CurrentMove)];
-    const Int16 y = record_.MoveY[static_cast<std::size_t>(position_.CurrentMove)];
-    if (OnBoard(n, x, y) && scoring_.ScoreBoard[x][y] != Empty)
-      canvas_.DrawPoint(record_, position_, x, y, StoneMode, 1);
-  }
+      if (scoring_.ScoreBoard[x][y] == Empty) scored->Board[x][y] = Empty;
+  canvas_.DrawBoardPicture(record_, *scored, BoardMarks{});
 }
 
 void BoardWindow::ShowScoreResult() {
@@ -118,7 +113,7 @@ void BoardWindow::ShowScoreResult() {
     informationWindow_->ShowScoreLines(lines);
     informationWindow_->PlaceBeside(*this);
   }
-  canvas_.WriteStatusLine(ToUtf8(boardResult));
+  ShowStatusLine(boardResult);
 }
 
 void BoardWindow::RestoreScoringPicture() {
@@ -126,24 +121,20 @@ void BoardWindow::RestoreScoringPicture() {
   DrawScoredPosition();
   ScoreCanvas marks(canvas_, *boardImage_);
   DrawTerritoryMarks(record_, position_, scoring_, marks);
-  canvas_.WriteStatusLine(ToUtf8(BoardResultText(scoring_)));
+  ShowStatusLine(BoardResultText(scoring_));
   boardImage_->RepaintNow();
 }
 
 void BoardWindow::LeaveScoring() {
   StopComputerThinking();  // the dead stones are no longer asked for
   if (informationWindow_) informationWindow_->HideScoreLines();
-  // The whole board from Board: the marks go, the stones marked dead come back.
-  DrawBoard();
-  if (position_.CurrentMove > 0) {  // the last-move mark and the status line come back
-    StepBack(record_, position_, canvas_);
-    StepForward(record_, position_, canvas_);
-  }
   modes_.ScoringMode = false;
   modes_.BackToGame = WayBack::Chosen;
   scoring_.DeadStonesMarked = false;
   engineDeadLabels_.clear();
   RefreshActions();
+  // The whole board from Board: the marks go, the stones marked dead come back.
+  RedrawBoard();
   boardImage_->RepaintNow();
 }
 

@@ -13,40 +13,42 @@
 
 namespace velmora {
 
+// A command that takes no step (at the end, at the start) leaves the picture and the status
+// line as they are.
 void BoardWindow::NextMove() {
   StopComputerThinking();
-  StepForward(record_, position_, canvas_);
+  if (StepForward(record_, position_)) PaintBoard();
   ShowCurrentMove();
 }
 
 void BoardWindow::PreviousMove() {
   StopComputerThinking();
-  StepBack(record_, position_, canvas_);
+  if (StepBack(record_, position_)) PaintBoard();
   ShowCurrentMove();
 }
 
 void BoardWindow::TenForward() {
   StopComputerThinking();
-  StepForwardTen(record_, position_, canvas_);
+  if (StepForwardTen(record_, position_) > 0) PaintBoard();
   ShowCurrentMove();
 }
 
 void BoardWindow::TenBack() {
   StopComputerThinking();
-  StepBackTen(record_, position_, canvas_);
+  if (StepBackTen(record_, position_) > 0) PaintBoard();
   ShowCurrentMove();
 }
 
 void BoardWindow::FirstMove() {
   ResetBoard();
-  SetStartPosition(record_, position_, canvas_);
+  SetStartPosition(record_, position_);
   DrawBoard();
   ShowCurrentMove();
 }
 
 void BoardWindow::LastMove() {
   StopComputerThinking();
-  JumpToLastMove(record_, position_, canvas_);
+  if (JumpToLastMove(record_, position_) > 0) PaintBoard();
   ShowCurrentMove();
 }
 
@@ -64,8 +66,10 @@ void BoardWindow::TurnWheel(QPoint angleDelta) {
   if ((turn > 0) != (wheelTurn_ > 0)) wheelTurn_ = 0;  // turned the other way: start afresh
   wheelTurn_ += turn;
   if (std::abs(wheelTurn_) >= Notch) StopComputerThinking();
-  for (; wheelTurn_ >= Notch; wheelTurn_ -= Notch) StepBack(record_, position_, canvas_);
-  for (; wheelTurn_ <= -Notch; wheelTurn_ += Notch) StepForward(record_, position_, canvas_);
+  bool stepped = false;
+  for (; wheelTurn_ >= Notch; wheelTurn_ -= Notch) stepped |= StepBack(record_, position_);
+  for (; wheelTurn_ <= -Notch; wheelTurn_ += Notch) stepped |= StepForward(record_, position_);
+  if (stepped) PaintBoard();
   ShowCurrentMove();
 }
 
@@ -79,11 +83,7 @@ void BoardWindow::ShowMoveNumbers(bool on) {
 
 void BoardWindow::SetOrientation(int symmetry) {
   canvas_.View().ViewSymmetry = static_cast<Int16>(symmetry);
-  DrawBoard();
-  if (position_.CurrentMove > 0) {  // the last-move mark and the status line come back
-    StepBack(record_, position_, canvas_);
-    StepForward(record_, position_, canvas_);
-  }
+  RedrawBoard();
   CheckRotationItem(symmetry);
   ShowCurrentMove();
 }

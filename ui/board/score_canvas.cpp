@@ -2,19 +2,18 @@
 
 #include <QPainter>
 
-#include "core/painter.h"
 #include "ui/board/board_canvas.h"
 #include "ui/common/board_image.h"
 #include "ui/common/point_drawing.h"
 
 namespace velmora {
 
-void ScoreCanvas::DrawScoreMark(const Record& record, const Position& position, Int16 x, Int16 y,
-                                Int16 kind, Int16 colour) {
+void ScoreCanvas::DrawScoreMark(const Record& record, const Position&, Int16 x, Int16 y, Int16 kind,
+                                Int16 colour) {
   if (!OnBoard(record.BoardSize, x, y)) return;
   if (kind == ScoreMarkErase) {
     // The disc, the grid segments and the star dot.
-    canvas_.DrawPoint(record, position, x, y, EraseMode, 0);
+    canvas_.DrawEmptyPoint(record, x, y);
     return;
   }
   if (kind != ScoreMarkTerritory) return;

@@ -1,7 +1,7 @@
 // The widget that shows a board picture: the board of the board window and the search board of
-// the search window. The picture is a persistent image that the drawing changes point by point;
-// the widget repaints only the parts that changed. The image holds the screen's pixels: its
-// size in device pixels is its logical size times the widget's device pixel ratio, and the
+// the search window. The picture is a persistent image that the drawing changes, whole or point
+// by point; the widget repaints only the parts that changed. The image holds the screen's pixels:
+// its size in device pixels is its logical size times the widget's device pixel ratio, and the
 // drawing works in logical pixels as the widget does.
 #pragma once
 

@@ -29,6 +29,9 @@ BoardPoint SearchPointAtPixel(int x, int y);
 // The empty board: white square, board colour, thick edge lines, grid and nine star points.
 void DrawEmptySearchBoard(BoardImage& image, const QColor& boardColour);
 
+inline constexpr Int16 EraseMode = -1;  // DrawSearchPoint mode: the empty point, grid and star
+inline constexpr Int16 StoneMode = 1;   // DrawSearchPoint mode: a stone
+
 // Draws at the screen point (p, q): a stone of colour (1 Black, -1 White) in mode 1, or in mode
 // -1 the empty point with its two grid segments (ending at the centre on the edge lines, thick
 // there) and its star point. Points off the 19 lines are not drawn.

@@ -14,7 +14,6 @@
 #include <QTimer>
 
 #include "base/paths.h"
-#include "core/painter.h"
 #include "records/sgf_tree.h"
 #include "ui/common/board_image.h"
 #include "ui/common/file_messages.h"

@@ -7,7 +7,6 @@
 #include <QTimer>
 
 #include "core/notation.h"
-#include "core/painter.h"
 #include "core/symmetry.h"
 #include "ui/common/board_image.h"
 #include "ui/common/program_state.h"

@@ -9,7 +9,6 @@
 #include <QTableWidget>
 
 #include "core/notation.h"
-#include "core/painter.h"
 #include "core/symmetry.h"
 #include "search/position_board.h"
 #include "ui/common/board_image.h"
