@@ -82,6 +82,15 @@ SaveResult SaveGameTree(const std::string& target, const GameTree& tree, int gam
   if (tree.Changes == 0) return WriteRecordFile(target, loaded, views);
   auto mainLine = std::make_unique<Record>(MainLineRecord(tree));
   mainLine->HandicapCount = loaded.HandicapCount;
+  if (!views.Tree) {
+    // A line the fixed layout holds whole (moves played on a new game or an IG1 record) is
+    // written in it, as before there was a tree.
+    SgfTree asTree;
+    SgfTree asLine;
+    AppendGameTree(asTree, tree);
+    AppendGameTree(asLine, TreeOfRecord(*mainLine, views));
+    if (asTree == asLine) return WriteRecordFile(target, *mainLine, views);
+  }
   RecordViews edited = views;
   SgfTree base;
   int written = 1;

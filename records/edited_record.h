@@ -26,7 +26,9 @@ GameTree TreeOfRecord(const Record& record, const RecordViews& views);
 
 // Saves the tree to target. A tree never changed saves loaded (the record as it was read or last
 // saved) as the writer writes it; an edited one its main line, with the whole tree in place of
-// game `game` of the views' tree (or as the one game, for a record not read from SGF). The
+// game `game` of the views' tree (or as the one game, for a record not read from SGF, unless the
+// tree is a line the fixed SGF layout writes as it stands: then that line as the writer writes
+// a record). The
 // result's Tree is the tree the views hold from now on (also for a tree saved unchanged, when
 // the writer gives one), none for an IG1 target.
 SaveResult SaveGameTree(const std::string& target, const GameTree& tree, int game,

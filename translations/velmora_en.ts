@@ -361,7 +361,7 @@ The computer no longer plays. The record is as it was.</translation>
 <context>
     <name>velmora::BoardWindow</name>
     <message>
-        <location filename="../ui/board/board_window_files.cpp" line="+32"/>
+        <location filename="../ui/board/board_window_files.cpp" line="+33"/>
         <source>「新規の棋譜」</source>
         <translation>The new record</translation>
     </message>
@@ -376,13 +376,13 @@ The computer no longer plays. The record is as it was.</translation>
         <translation>Velmora (%1)</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+104"/>
         <source>囲碁ファイルを開く</source>
         <translation>Open a Go record</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+92"/>
+        <location line="+102"/>
         <source>igo File</source>
         <translation>Go records</translation>
     </message>
@@ -403,7 +403,7 @@ The computer no longer plays. The record is as it was.</translation>
         <translation>Save as</translation>
     </message>
     <message>
-        <location filename="../ui/board/board_window.cpp" line="+260"/>
+        <location filename="../ui/board/board_window.cpp" line="+288"/>
         <location filename="../ui/board/board_window_files.cpp" line="+18"/>
         <source>手順が変更されています。保存しますか?</source>
         <translation>The moves have changed. Save the record?</translation>
@@ -435,12 +435,12 @@ The computer no longer plays. The record is as it was.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+166"/>
+        <location line="+205"/>
         <source>上書き保存</source>
         <translation>Save</translation>
     </message>
     <message>
-        <location line="-160"/>
+        <location line="-199"/>
         <source>前の対局</source>
         <translation>Previous game</translation>
     </message>
@@ -486,12 +486,12 @@ The computer no longer plays. The record is as it was.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+157"/>
+        <location line="+196"/>
         <source>対局画面に戻る</source>
         <translation>Back to the game</translation>
     </message>
     <message>
-        <location line="-154"/>
+        <location line="-193"/>
         <source>パス</source>
         <translation>Pass</translation>
     </message>
@@ -501,7 +501,7 @@ The computer no longer plays. The record is as it was.</translation>
         <translation>Go engine settings...</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>検索</source>
         <comment>menu bar</comment>
         <translation>&amp;Search</translation>
@@ -532,7 +532,43 @@ The computer no longer plays. The record is as it was.</translation>
         <translation>Last move</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>前の変化</source>
+        <translation>Previous Variation</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>次の変化</source>
+        <translation>Next Variation</translation>
+    </message>
+    <message>
         <location line="+3"/>
+        <location filename="../ui/board/board_window_tree.cpp" line="+60"/>
+        <source>棋譜ツリー</source>
+        <translation>Game Tree</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>変化の次の手</source>
+        <translation>Next Moves of Variations</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>文字で示す</source>
+        <translation>As Letters</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>薄い石で示す</source>
+        <translation>As Faint Stones</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>示さない</source>
+        <translation>Hidden</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>手数表示</source>
         <translation>Move numbers</translation>
     </message>
@@ -628,7 +664,7 @@ The computer no longer plays. The record is as it was.</translation>
         <translation>Version</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+37"/>
         <source>表示言語</source>
         <translation>Language</translation>
     </message>
@@ -691,6 +727,96 @@ The computer no longer plays. The record is as it was.</translation>
         <location line="+2"/>
         <source>help</source>
         <translation>Help</translation>
+    </message>
+    <message>
+        <location filename="../ui/board/board_window_tree.cpp" line="+19"/>
+        <source>編集</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>元に戻す</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>やり直す</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>この手から先を削除</source>
+        <translation>Delete This Move and What Follows</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>変化を一つ上へ</source>
+        <translation>Move Variation Up</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>この変化を本譜にする</source>
+        <translation>Make This Variation the Main Line</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>対局情報...</source>
+        <translation>Game Information...</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>着手</source>
+        <translation>Play Moves</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>黒石を置く</source>
+        <translation>Set Up Black Stones</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>白石を置く</source>
+        <translation>Set Up White Stones</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>石を取り除く</source>
+        <translation>Empty Points</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>△を付ける</source>
+        <translation>Mark Triangles</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>□を付ける</source>
+        <translation>Mark Squares</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>○を付ける</source>
+        <translation>Mark Circles</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>×を付ける</source>
+        <translation>Mark Crosses</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>文字を付ける</source>
+        <translation>Label Letters</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>数字を付ける</source>
+        <translation>Label Numbers</translation>
+    </message>
+    <message>
+        <location line="+189"/>
+        <source>このコメントには、棋譜の文字コードで書けない文字があります。コメントは変わりません</source>
+        <translation>This comment holds characters that the record&apos;s charset cannot write. The comment stays as it was.</translation>
     </message>
 </context>
 <context>
@@ -1177,7 +1303,7 @@ On %2×%2 the handicap is 0 stones, or 2 to %3 stones.</translation>
         <translation>Pattern</translation>
     </message>
     <message>
-        <location filename="../ui/search/search_window_pattern.cpp" line="+20"/>
+        <location filename="../ui/search/search_window_pattern.cpp" line="+19"/>
         <source>検索手数 %1手</source>
         <translation>Pattern moves: %1</translation>
     </message>
@@ -1476,7 +1602,7 @@ The cache cannot be used</translation>
         <translation>Help</translation>
     </message>
     <message>
-        <location filename="../ui/search/search_window_explorer.cpp" line="+213"/>
+        <location filename="../ui/search/search_window_explorer.cpp" line="+212"/>
         <source>黒：%1</source>
         <translation>Black: %1</translation>
     </message>
@@ -1506,7 +1632,7 @@ The cache cannot be used</translation>
         <translation>Folder: %1</translation>
     </message>
     <message>
-        <location filename="../ui/search/search_window_position.cpp" line="+98"/>
+        <location filename="../ui/search/search_window_position.cpp" line="+97"/>
         <source>ドラッグで範囲を指定</source>
         <translation>Drag to mark the region</translation>
     </message>

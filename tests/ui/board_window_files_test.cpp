@@ -48,9 +48,8 @@ struct ModifiedRecordSetup {
     program.Dialogs.ThenOpen(FromUtf8(a));
     Board().OpenRecord();
     Board().PreviousMove();
-    // A change as play mode makes it: the last move taken back and the record cut there.
-    Board().GameRecord().MoveCount = 2;
-    Board().MarkRecordModified();
+    // A change as play mode makes it: another third move, a variation beside the file's.
+    Board().AppendMove(10, 10);
     program.Dialogs.Clear();
     aBytes = FileText(a);
   }
@@ -64,7 +63,8 @@ struct ModifiedRecordSetup {
     EXPECT_EQ(program.Caption(), CaptionOf(a) + u'*');
     EXPECT_TRUE(Board().Modes().RecordModified);
     EXPECT_TRUE(program.Action("K4")->isEnabled());
-    EXPECT_EQ(Board().GameRecord().MoveCount, 2);
+    EXPECT_EQ(Board().GameRecord().MoveCount, 3);
+    EXPECT_EQ(Board().GameRecord().MoveX[3], 10);
     EXPECT_EQ(Board().CurrentFileName(), "");
     EXPECT_EQ(FileText(a), aBytes);
   }
@@ -99,10 +99,11 @@ TEST_F(ModifiedRecord, OpeningAnotherFileAsksWithTheOldFilesName) {
     EXPECT_FALSE(fresh.Board().Modes().RecordModified);
     EXPECT_FALSE(fresh.program.Action("K4")->isEnabled());
     EXPECT_EQ(fresh.Board().GamePosition().CurrentMove, 5);
-    // Yes wrote the changed record (two moves) over a.sgf, its third move kept as a variation.
+    // Yes wrote the changed record over a.sgf: its own third move stays the main line, the
+    // new one a variation beside it.
     EXPECT_EQ(FileText(fresh.a) != fresh.aBytes, c.saved);
     if (c.saved) {
-      EXPECT_EQ(FileText(fresh.a), "(;SZ[19];B[aa];W[as]\r\n(;)\r\n(;B[ba]))\r\n");
+      EXPECT_EQ(FileText(fresh.a), "(;SZ[19];B[aa];W[as]\r\n(;B[ba])\r\n(;B[jj]))\r\n");
     }
   }
 }
@@ -169,8 +170,7 @@ TEST_F(ModifiedRecord, YesThenCancellingTheSaveAsDialogStopsEveryReplacingComman
   });
   Board().Modes().RecordModified = false;
   Board().NewGame();
-  Board().GameRecord().MoveCount = 1;
-  Board().MarkRecordModified();
+  Board().AppendMove(4, 4);
   const QString caption = program.Caption();
   ASSERT_EQ(caption, QStringLiteral("Velmora*"));
   program.Dialogs.Clear();
@@ -209,10 +209,7 @@ TEST_F(ModifiedRecord, YesOnANewGameSavesThroughTheSaveAsDialog) {
     return d.result();
   });
   Board().NewGame();
-  Board().GameRecord().MoveCount = 1;
-  Board().GameRecord().MoveX[1] = 4;
-  Board().GameRecord().MoveY[1] = 4;
-  Board().MarkRecordModified();
+  Board().AppendMove(4, 4);
   program.Dialogs.Clear();
   const std::string saved = folder.PathOf("new game.sgf");
   program.Dialogs.ThenOpen(FromUtf8(b)).ThenAnswer(Answer::Yes).ThenSave(FromUtf8(saved));
@@ -229,8 +226,9 @@ TEST_F(ModifiedRecord, SaveAsWritesTheFormOfTheTypedName) {
   EXPECT_FALSE(Board().SaveAs());
   ExpectUnchanged();
   ASSERT_TRUE(Board().SaveAs());
+  // IG1 holds one line: the main line, the file's own moves.
   const std::string text = FileText(ig1);
-  EXPECT_NE(text.find("INT 19 0\r\nMOV\r\n A01 A19 -\r\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("INT 19 0\r\nMOV\r\n A01 A19 B01 -\r\n"), std::string::npos) << text;
   EXPECT_EQ(Board().RecordFileName(), ig1);
   EXPECT_EQ(program.Caption(), CaptionOf(ig1));
   EXPECT_FALSE(program.Action("K4")->isEnabled());
@@ -239,8 +237,13 @@ TEST_F(ModifiedRecord, SaveAsWritesTheFormOfTheTypedName) {
 }
 
 TEST_F(ModifiedRecord, AFailedSaveSaysWhyAndKeepsTheChange) {
-  // One handicap stone cannot be written as IG1.
-  Board().GameRecord().HandicapStones = "dd";
+  // One handicap stone cannot be written as IG1: a black stone set up at the start.
+  Board().FirstMove();
+  Board().ChooseTool(EditTool::BlackStone);
+  PressPoint(Board(), 4, 4);
+  Board().ChooseTool(EditTool::Play);
+  Board().LastMove();
+  ASSERT_EQ(Board().GameRecord().HandicapStones, "dd");
   program.Dialogs.ThenSave(FromUtf8(folder.PathOf("x.ig1")))
       .ThenSave(FromUtf8(folder.PathOf("no such folder/x.sgf")));
   EXPECT_FALSE(Board().SaveAs());

@@ -166,13 +166,14 @@ TEST(Collection, ASaveOfOneGameKeepsEveryOther) {
   EXPECT_EQ(second.Name, "two");
   EXPECT_EQ(second.Games, 3);
   EXPECT_EQ(p.program.Caption(), CaptionOf(file, "  2 / 3"));
-  // A second change of the same game, saved again.
+  // A second change of the same game, saved again: a variation beside the move played before.
   p.Board().PreviousMove();
   PlayMoves(p.Board(), {"rr", "ss"});
   ASSERT_TRUE(p.Board().Save());
   EXPECT_EQ(ReadGame(file, 1), first);
   EXPECT_EQ(ReadGame(file, 3), third);
-  EXPECT_EQ(ReadGame(file, 2).Moves, (std::vector<std::string>{"dd", "pp", "pq", "rr", "ss"}));
+  EXPECT_EQ(ReadGame(file, 2).Moves, (std::vector<std::string>{"dd", "pp", "pq", "qq"}));
+  EXPECT_NE(FileText(file).find("(;W[qq])\r\n(;W[rr];B[ss])"), std::string::npos) << FileText(file);
   EXPECT_EQ(p.Board().Game(), 2);
   p.program.Action("NextGame")->trigger();
   EXPECT_EQ(p.Board().Game(), 3);
@@ -308,37 +309,43 @@ TEST(RecordSetup, TheStonesSetUpComeAndGoAtTheirMoves) {
     int x, y;
   };
   const Point watched[] = {{3, 3}, {4, 3}, {3, 4}, {4, 4}, {3, 5}, {5, 3}, {5, 4}};
-  // At each move, the colours of the watched points.
-  const std::vector<std::vector<Int16>> expected = {
-      {Black, Black, White, White, Empty, Empty, Empty},  // the start
-      {Black, Black, White, White, Empty, White, Empty},  // White's move 1
-      {Empty, Black, White, White, White, White, Black},  // Black's move 2 and the setup after it
-      {Empty, Black, White, White, White, White, Black},  // White's move 3
+  // At each node, the move reached and the colours of the watched points: the stones set up
+  // after move 2 are a node of their own, a step between moves 2 and 3.
+  struct Node {
+    int move;
+    std::vector<Int16> colours;
   };
-  const auto check = [&](int move) {
-    ASSERT_EQ(g.position.CurrentMove, move);
+  const std::vector<Node> nodes = {
+      {0, {Black, Black, White, White, Empty, Empty, Empty}},  // the start
+      {1, {Black, Black, White, White, Empty, White, Empty}},  // White's move 1
+      {2, {Black, Black, White, White, Empty, White, Black}},  // Black's move 2
+      {2, {Empty, Black, White, White, White, White, Black}},  // the setup after it
+      {3, {Empty, Black, White, White, White, White, Black}},  // White's move 3
+  };
+  const auto check = [&](std::size_t n) {
+    ASSERT_EQ(g.position.CurrentMove, nodes[n].move) << "node " << n;
     for (std::size_t i = 0; i < std::size(watched); ++i) {
       const Point q = watched[i];
-      EXPECT_EQ(g.position.Board[q.x][q.y], expected[static_cast<std::size_t>(move)][i])
-          << "(" << q.x << ", " << q.y << ") at move " << move;
-      EXPECT_EQ(shown(q.x, q.y), expected[static_cast<std::size_t>(move)][i])
-          << "picture of (" << q.x << ", " << q.y << ") at move " << move;
+      EXPECT_EQ(g.position.Board[q.x][q.y], nodes[n].colours[i])
+          << "(" << q.x << ", " << q.y << ") at node " << n;
+      EXPECT_EQ(shown(q.x, q.y), nodes[n].colours[i])
+          << "picture of (" << q.x << ", " << q.y << ") at node " << n;
     }
   };
-  check(3);
+  check(4);
   EXPECT_TRUE(p.program.StatusLine().startsWith(QStringLiteral("白3手目")));
-  for (int k = 2; k >= 0; --k) {
+  for (std::size_t n = 4; n-- > 0;) {
     board.PreviousMove();
-    check(k);
+    check(n);
   }
-  for (int k = 1; k <= 3; ++k) {
+  for (std::size_t n = 1; n <= 4; ++n) {
     board.NextMove();
-    check(k);
+    check(n);
   }
   board.FirstMove();
   check(0);
   board.TenForward();
-  check(3);
+  check(4);
   // A press after move 1 plays Black and drops the old line's setup with its moves.
   board.FirstMove();
   board.NextMove();
@@ -378,6 +385,7 @@ TEST(RecordSetup, TheComputerGetsTheStonesSetUpOrTheReasonItCannot) {
   c.Board().OpenRecord();
   c.Board().FirstMove();
   c.Board().NextMove();
+  c.Board().NextMove();  // the node that takes the stone away
   c.program.Action("K19")->trigger();
   ASSERT_TRUE(AnswerCame(c.Board()));
   EXPECT_EQ(LastMessage(c.program.Dialogs),

@@ -123,14 +123,46 @@ TEST(BoardPress, TheRightButtonTakesBackAndDoesNothingAtMoveZero) {
   PlayMoves(board, {"dd", "pp"});
   PressPoint(board, 1, 1, Qt::RightButton);  // anywhere on the board
   EXPECT_EQ(g.position.CurrentMove, 1);
-  EXPECT_EQ(g.record.MoveCount, 2);  // taking back keeps the record
+  EXPECT_EQ(g.record.MoveCount, 1);  // the move played by hand is taken back, node and all
   EXPECT_EQ(g.position.Board[16][16], Empty);
   EXPECT_EQ(program.StatusLine(), QStringLiteral("黒1手目  D04     ハマ黒0子：白0子"));
-  // The next press is White's and replaces the move taken back.
+  board.LastMove();  // nothing brings it back but an undo
+  EXPECT_EQ(g.position.CurrentMove, 1);
+  program.Action("mnuUndo")->trigger();
+  EXPECT_EQ(g.position.CurrentMove, 2);
+  EXPECT_EQ(g.position.Board[16][16], White);
+  PressPoint(board, 1, 1, Qt::RightButton);
+  // The next press is White's and takes the place of the move taken back.
   PressPoint(board, 3, 17);
   EXPECT_EQ(g.position.Board[3][17], White);
   EXPECT_EQ(g.record.MoveCount, 2);
   EXPECT_EQ(g.record.MoveX[2], 3);
+  EXPECT_EQ(board.Walk().Tree.Nodes[board.Walk().Tree.Nodes[RootNode].Children[0]].Children.size(),
+            1u);
+}
+
+// A move of the file is no move played by hand: the right button only steps back from it, and
+// the record keeps it.
+TEST(BoardPress, TheRightButtonStepsBackFromTheMovesOfTheFile) {
+  ProgramFolder folder;
+  StartedProgram program(folder);
+  BoardWindow& board = program.Board();
+  const BoardGame g(board);
+  program.Dialogs.ThenOpen(FromUtf8(folder.Write("game.sgf", "(;SZ[19];B[dd];W[pp])")));
+  board.OpenRecord();
+  PressPoint(board, 1, 1, Qt::RightButton);
+  EXPECT_EQ(g.position.CurrentMove, 1);
+  EXPECT_EQ(g.record.MoveCount, 2);
+  EXPECT_EQ(program.Caption().endsWith(u'*'), false);
+  // A move played after it goes, and then the file's move is stepped back from.
+  PressPoint(board, 10, 10);
+  EXPECT_EQ(g.position.CurrentMove, 2);
+  PressPoint(board, 1, 1, Qt::RightButton);
+  PressPoint(board, 1, 1, Qt::RightButton);
+  EXPECT_EQ(g.position.CurrentMove, 0);
+  board.LastMove();
+  EXPECT_EQ(g.position.CurrentMove, 2);
+  EXPECT_EQ(g.record.MoveX[2], 16);  // the file's White move, the new one taken back
 }
 
 TEST(BoardPress, APressInTheMiddleOfARecordCutsIt) {

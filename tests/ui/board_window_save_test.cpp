@@ -39,9 +39,10 @@ struct Program {
   }
 };
 
-// Played on the board at move 10 and saved with Ctrl+S: the file holds the new moves as its main
-// line and the old ones as the second variation; opened again it shows the new moves.
-TEST(SaveTree, APressAtMoveTenIsSavedAsTheMainLineAndTheOldLineStays) {
+// Played on the board at move 10 and saved with Ctrl+S: the file keeps its main line and holds
+// the new moves as a variation beside move 10; opened again it shows the main line, and the new
+// line is there to walk into.
+TEST(SaveTree, APressAtMoveTenIsSavedAsAVariationAndTheMainLineStays) {
   Program p;
   const std::string path = p.folder.Write("game.sgf", FixtureBytes("variations.sgf"));
   p.Open(path);
@@ -51,29 +52,35 @@ TEST(SaveTree, APressAtMoveTenIsSavedAsTheMainLineAndTheOldLineStays) {
   for (int i = 0; i < 9; ++i) p.Board().NextMove();
   PlayMoves(p.Board(), {"aa", "ba"});
   ASSERT_EQ(p.program.Caption(), CaptionOf(path) + u'*');
+  EXPECT_EQ(p.Board().GameRecord().MoveCount, 11);  // the line shown is the new one
   EXPECT_EQ(p.Board().MoveComment(9), QString());  // qh has none
   EXPECT_EQ(p.Board().MoveComment(5), QStringLiteral("main line, move 5"));
-  EXPECT_EQ(p.Board().MoveComment(10), QString());  // the new move is no node of the file yet
+  EXPECT_EQ(p.Board().MoveComment(10), QString());
   ASSERT_TRUE(p.Board().Save());
   const std::string saved = FileText(path);
-  EXPECT_NE(
-      saved.find(";B[qh]\r\n(;W[aa];B[ba])\r\n(;W[qc];B[pc];W[qd];B[pe];W[re];B[rd]C[move 15"),
-      std::string::npos)
+  EXPECT_NE(saved.find(";B[qh]\r\n(;W[qc];B[pc];W[qd];B[pe];W[re];B[rd]C[move 15"),
+            std::string::npos)
+      << saved;
+  EXPECT_NE(saved.find("(;W[sc]C[a variation at move 18]))\r\n(;W[aa];B[ba]))"), std::string::npos)
       << saved;
   EXPECT_NE(saved.find("(;B[cc]C[a variation at move 5];W[dc];B[cd]))"), std::string::npos);
 
   Program again;
   again.Open(path);
   const Record& r = again.Board().GameRecord();
-  ASSERT_EQ(r.MoveCount, 11);
-  EXPECT_EQ(r.MoveX[10], 1);
-  EXPECT_EQ(r.MoveY[10], 1);
-  EXPECT_EQ(r.MoveX[11], 2);
+  ASSERT_EQ(r.MoveCount, 19);
   EXPECT_EQ(again.InformationLines().mid(1, 3),
             (QStringList{QStringLiteral("SZ : 19"), QStringLiteral("PB : Kitani Minoru"),
                          QStringLiteral("PW : Go Seigen")}));
-  // The new move is the tree's from now on: its comment line is the node's.
   EXPECT_EQ(again.Board().MoveComment(1), QStringLiteral("move one"));
+  // The new line: at move 9, the next variation of move 10.
+  again.Board().FirstMove();
+  for (int i = 0; i < 10; ++i) again.Board().NextMove();
+  again.Board().NextVariation();
+  EXPECT_EQ(r.MoveCount, 11);
+  EXPECT_EQ(r.MoveX[10], 1);
+  EXPECT_EQ(r.MoveY[10], 1);
+  EXPECT_EQ(r.MoveX[11], 2);
 }
 
 // The command line's convert is the board window's save of the record unchanged, to the byte.

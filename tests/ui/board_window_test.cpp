@@ -75,6 +75,18 @@ TEST(BoardWindowMenus, EveryItemHasItsNameCaptionShortcutTagAndStartState) {
       {"mnuSyukyoku", "終局処理", "", 0, true},
       {"mnuTaikyokuGamen", "対局画面に戻る", "", 0, true},
       {"K22", "パス", "", 0, true},
+      // The game tree: walking the variations, the edits and their tools.
+      {"mnuPreviousVariation", "前の変化", "Up", 0, true},
+      {"mnuNextVariation", "次の変化", "Down", 0, true},
+      {"mnuGameTree", "棋譜ツリー", "", 0, true},
+      {"mnuUndo", "元に戻す", "Ctrl+Z", 0, false},
+      {"mnuRedo", "やり直す", "Ctrl+Shift+Z", 0, false},
+      {"mnuDeleteBranch", "この手から先を削除", "Del", 0, false},
+      {"mnuPromote", "変化を一つ上へ", "", 0, false},
+      {"mnuMainLine", "この変化を本譜にする", "", 0, false},
+      {"mnuGameInfo", "対局情報...", "", 0, true},
+      {"mnuToolPlay", "着手", "", 0, true},
+      {"mnuToolTriangle", "△を付ける", "", 0, true},
   };
   for (const Item& item : items) {
     SCOPED_TRACE(item.name);
@@ -97,7 +109,9 @@ TEST(BoardWindowMenus, EveryItemHasItsNameCaptionShortcutTagAndStartState) {
   // The menu bar, left to right; 検索 is a command of its own.
   QStringList bar;
   for (QAction* a : program.Board().menuBar()->actions()) bar << a->text();
-  EXPECT_EQ(bar.join(u' '), QStringLiteral("ﾌｧｲﾙ 対局 検索 鑑賞 回転 ｸﾘｯﾌﾟﾎﾞｰﾄﾞ ヘルプ"));
+  EXPECT_EQ(bar.join(u' '), QStringLiteral("ﾌｧｲﾙ 対局 編集 検索 鑑賞 回転 ｸﾘｯﾌﾟﾎﾞｰﾄﾞ ヘルプ"));
+  EXPECT_EQ(program.Action("mnuRedo")->shortcuts().size(), 2);  // and Ctrl+Y
+  EXPECT_TRUE(program.Action("mnuToolPlay")->isChecked());
   QStringList file;
   for (QAction* a : program.Board().findChild<QMenu*>(QStringLiteral("K1"))->actions())
     file << (a->isSeparator() ? QStringLiteral("-") : a->objectName());

@@ -46,6 +46,7 @@ BoardWindow::BoardWindow(ProgramState& program, Dialogs& dialogs, HelpViewer& he
   setCentralWidget(client);
   boardImage_->setParent(client);
   createMenus();
+  createGameTreePanel();
   createToolBar();
   createStatusLine();
   createKeys();
@@ -120,7 +121,9 @@ void BoardWindow::CompleteStartUp() {
   canvas_.View().ViewSymmetry = 0;
   ResetBoard();
   SetStartPosition(record_, position_);
+  TakeTree();
   DrawBoard();
+  ShowTreeInformation();
   if (informationWindow_) informationWindow_->show();
   show();
   raise();
@@ -236,9 +239,10 @@ void BoardWindow::SetUpNewGame(Int16 boardSize, Int16 handicapCount) {
   record_.Setup.clear();
   record_.FirstPlayer = Empty;
   SetStartPosition(record_, position_);
+  TakeTree();
   DrawBoard();
   modes_.RecordModified = false;
-  ShowCurrentMove();
+  ShowTreeInformation();
   RefreshActions();
   ShowStatusLine(QString());  // when the computer moves first, how to let it
 }
@@ -265,16 +269,19 @@ void BoardWindow::ShowInformationWindow() {
 
 void BoardWindow::ShowCurrentMove() {
   boardImage_->RepaintNow();
-  if (informationWindow_) informationWindow_->ShowComment(MoveComment(position_.CurrentMove));
+  if (informationWindow_ && !walk_.Tree.Nodes.empty())
+    informationWindow_->ShowComment(
+        DecodeRecordText(CommentOfNode(walk_.Tree, walk_.Current), views_.Charset));
 }
 
 void BoardWindow::ShowRecordInformation() {
   if (!informationWindow_) return;
   informationWindow_->ShowRecordList();
-  informationWindow_->SetRecordLines(views_);
+  ShowTreeInformation();
 }
 
 void BoardWindow::closeEvent(QCloseEvent* event) {
+  TakeCommentEdit();
   boardReady_ = false;
   if (modes_.RecordModified) {
     const Answer answer =

@@ -8,6 +8,7 @@
 #include <QMainWindow>
 #include <array>
 #include <chrono>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,6 +19,7 @@
 #include "core/record.h"
 #include "core/scoring.h"
 #include "gtp/client.h"
+#include "records/game_walk.h"
 #include "records/reader.h"
 #include "settings/recent_files.h"
 #include "ui/board/board_canvas.h"
@@ -28,10 +30,12 @@
 #include "ui/common/window_reader_hooks.h"
 
 class QAction;
+class QDockWidget;
 class QActionGroup;
 class QFrame;
 class QLabel;
 class QMenu;
+class QMenuBar;
 class QPushButton;
 class QTimer;
 class QToolButton;
@@ -47,12 +51,36 @@ struct ProgramState;
 class AboutBox;
 class NewGameDialog;
 class InformationWindow;
+class GameInfoDialog;
+class GameTreePanel;
 
 inline constexpr int ToolPanelHeight = 43;
 // The key of 手数表示's check in the second settings file.
 inline constexpr std::string_view MoveNumbersKey = "view.moveNumbers";
 // The status panel's height in a font whose line fits it; a larger font's line makes it higher.
 inline constexpr int StatusPanelHeight = 40;
+
+// The keys of the game tree's view settings in the second settings file: the panel shown or
+// hidden by choice (no line: shown for a record with variations), and how the next moves of the
+// variations are shown.
+inline constexpr std::string_view GameTreePanelKey = "view.gameTree";
+inline constexpr std::string_view NextMovesKey = "view.nextMoves";
+
+// What a left press on the board does: play a move, or edit the node shown (a stone set up or
+// a point emptied, a mark).
+enum class EditTool {
+  Play,
+  BlackStone,
+  WhiteStone,
+  EmptyPoint,
+  Triangle,
+  Square,
+  Circle,
+  Cross,
+  Letter,
+  Number
+};
+inline constexpr int EditToolCount = 10;
 
 // Where the save command writes (RecordSaveTarget): the record's own file name, or the record
 // that a replacing command is about to drop (CurrentFileName, emptied by the save).
@@ -67,7 +95,7 @@ class BoardWindow final : public QMainWindow, public NewGameTarget, public HitVi
   ~BoardWindow() override;
 
   // The windows created after this one, in start-up order.
-  void SetInformationWindow(InformationWindow* window) { informationWindow_ = window; }
+  void SetInformationWindow(InformationWindow* window);
   void SetGameSettingsDialog(NewGameDialog* dialog) { newGameDialog_ = dialog; }
   void SetAboutBox(AboutBox* box) { aboutBox_ = box; }
   // The search window that 検索 shows and the folder chooser that the font reaches.
@@ -83,9 +111,14 @@ class BoardWindow final : public QMainWindow, public NewGameTarget, public HitVi
   BoardModes& Modes() override { return modes_; }
   BoardView& View() { return canvas_.View(); }
   RecordViews& Views() { return views_; }
-  // The comment of main-line move k in the record's game tree (the root's for 0), for display;
-  // empty when it has none, or when the record no longer holds that move as read.
+  // The comment of the node of move k on the line shown (the root's for 0), for display; empty
+  // when it has none.
   QString MoveComment(int k) const;
+  // The game tree walked: the current node, the line shown, the history of edits.
+  const GameWalk& Walk() const { return walk_; }
+  GameTreePanel* TreePanel() const { return treePanel_; }
+  QDockWidget* TreeDock() const { return treeDock_; }
+  EditTool Tool() const { return tool_; }
   const std::string& RecordFileName() const { return recordFileName_; }
   const std::string& CurrentFileName() const { return currentFileName_; }
   bool BoardReady() const { return boardReady_; }
@@ -155,6 +188,22 @@ class BoardWindow final : public QMainWindow, public NewGameTarget, public HitVi
   void FirstMove();
   void LastMove();
   void SetOrientation(int symmetry);
+  // The game tree (board_window_tree.cpp): the node shown (the panel's click, the keys), the
+  // variation before or after the one shown (Up and Down), the edits of 編集 and their undo.
+  void GoToNode(NodeId node);
+  void PreviousVariation();
+  void NextVariation();
+  void UndoEdit();
+  void RedoEdit();
+  void DeleteBranch();
+  void PromoteVariation();
+  void MakeMainLine();
+  void EditGameInformation();
+  void ChooseTool(EditTool tool);
+  void ShowGameTreePanel(bool on);
+  void ChooseNextMoveStyle(NextMoveStyle style);
+  // The comment edited in the information window becomes the current node's, as an edit.
+  void TakeCommentEdit();
   // The wheel over the board: a notch towards the user is the next move, away the previous
   // one; touchpads' small turns add up to notches. Nothing during scoring.
   void TurnWheel(QPoint angleDelta);
@@ -188,8 +237,9 @@ class BoardWindow final : public QMainWindow, public NewGameTarget, public HitVi
   // Play mode (board_window_play.cpp): presses on the board and 対局 → パス; 対局 → 開始 lets the
   // computer play its move (board_window_computer.cpp).
   void PressBoard(Qt::MouseButton button, QPoint pos);
-  // Stores (x, y) as the move after the one shown, dropping the later moves, and plays it.
-  // False, with nothing changed, when the record is full.
+  // Plays (x, y) after the node shown, by the side to move: the variation that plays it when
+  // there is one, else a new variation (the record marked modified). False, with nothing
+  // changed, when the record is full.
   bool AppendMove(Int16 x, Int16 y);
   void Pass();
   void LetComputerMove();
@@ -229,6 +279,21 @@ class BoardWindow final : public QMainWindow, public NewGameTarget, public HitVi
   void createToolBar();
   void createStatusLine();
   void createKeys();
+  void createEditMenu(QMenuBar* bar);
+  void createGameTreePanel();
+  // The tree of the record just taken (its file's game, or one of its own), walked from its
+  // root; the panel shown or hidden for it.
+  void TakeTree();
+  // The record, position, marks, picture, comment, panel and commands of the node shown.
+  void ShowTreePosition();
+  // The record (the line shown), the position (of the path to the node shown) and the marks.
+  void SetUpTreePosition();
+  // An edit of the tree made part of its history, the record marked modified, the node shown.
+  void ApplyEdit(std::optional<TreeChange> change, bool byHand = false);
+  // The information window's lines and comment of the tree shown.
+  void ShowTreeInformation();
+  // A press on the board with an editing tool.
+  void EditAt(int x, int y);
   // Enables the window's commands after its state (modes_, asked_, the engine, the position),
   // all of them at every call; called wherever that state changes, and before the menu 対局
   // shows, since whether the computer has the move changes with every step through the record.
@@ -325,7 +390,26 @@ class BoardWindow final : public QMainWindow, public NewGameTarget, public HitVi
 
   Record record_;
   Position position_;
-  BoardMarks marks_;  // the markup and next moves drawn over the position
+  BoardMarks marks_;
+  GameWalk walk_;
+  std::unique_ptr<Record> pathRecord_ = std::make_unique<Record>();  // the path to the node
+                                                                     // shown, whose position
+                                                                     // position_ is
+  std::unique_ptr<Record> loaded_;  // the record as read or last saved: what an unedited save
+                                    // writes
+  EditTool tool_ = EditTool::Play;
+  GameTreePanel* treePanel_ = nullptr;
+  QDockWidget* treeDock_ = nullptr;
+  GameInfoDialog* gameInfoDialog_ = nullptr;
+  QMenu* editMenu_ = nullptr;
+  QAction* undoAction_ = nullptr;
+  QAction* redoAction_ = nullptr;
+  QAction* deleteBranchAction_ = nullptr;
+  QAction* promoteAction_ = nullptr;
+  QAction* mainLineAction_ = nullptr;
+  QAction* gameTreeAction_ = nullptr;
+  std::array<QAction*, EditToolCount> toolActions_{};
+  std::array<QAction*, 3> nextMoveActions_{};  // the markup and next moves drawn over the position
   BoardModes modes_;
   Scoring scoring_;
   RecordViews views_;

@@ -32,7 +32,7 @@ void BoardWindow::SetEngineHost(EngineHost* engine) {
 }
 
 gtp::EnginePosition BoardWindow::PositionShown() const {
-  return gtp::PositionFromRecord(record_, views_.GameInfo[GameInfoIndex::KM],
+  return gtp::PositionFromRecord(*pathRecord_, views_.GameInfo[GameInfoIndex::KM],
                                  position_.CurrentMove);
 }
 
@@ -138,7 +138,6 @@ void BoardWindow::PlayComputerMove(const gtp::EngineMove& move, Int16 colour) {
       const int k = position_.CurrentMove;
       const bool afterPass = k > 0 && record_.MoveY[static_cast<std::size_t>(k)] == 0;
       if (!AppendMove(1, 0)) return;
-      MarkRecordModified();
       dialogs_.Information(this, PassMessage(colour, afterPass));
       return;
     }
@@ -151,7 +150,7 @@ void BoardWindow::PlayComputerMove(const gtp::EngineMove& move, Int16 colour) {
                       engine_->TimeLimit());
         return;
       }
-      if (AppendMove(static_cast<Int16>(x), static_cast<Int16>(y))) MarkRecordModified();
+      AppendMove(static_cast<Int16>(x), static_cast<Int16>(y));
       return;
     }
   }

@@ -8,6 +8,7 @@
 #include "base/paths.h"
 #include "core/notation.h"
 #include "core/replay.h"
+#include "records/edited_record.h"
 #include "records/game_line.h"
 #include "records/record_load.h"
 #include "records/record_texts.h"
@@ -59,6 +60,7 @@ void BoardWindow::CheckRotationItem(int symmetry) {
 }
 
 bool BoardWindow::AskAboutModifiedRecord(const QString& text) {
+  TakeCommentEdit();
   if (!modes_.RecordModified) return true;
   const Answer answer = dialogs_.AskYesNoCancel(this, text);
   if (answer == Answer::No) return true;
@@ -112,9 +114,10 @@ void BoardWindow::TakeRecord(LoadedRecord&& record) {
   gameFile_ = std::move(record.File);
   game_ = std::max(1, record.Result.Game);
   gameCount_ = std::max(game_, record.Result.GameCount);
+  TakeTree();
   if (informationWindow_) {
     if (record.Effects.ShowList) informationWindow_->ShowRecordList();
-    informationWindow_->SetRecordLines(views_);
+    ShowTreeInformation();
     if (record.Effects.Ended) informationWindow_->PlaceBeside(*this);
   }
   if (record.Effects.Ended) program_.OpenDialogFolder = record.Effects.Folder;
@@ -198,10 +201,20 @@ void BoardWindow::StepGame(int by) {
 }
 
 bool BoardWindow::WriteRecord(const std::string& target) {
-  SaveResult result = WriteRecordFile(target, record_, views_);
-  record_.HandicapCount = result.HandicapCount;  // the save's count is the record's from now on
-  // The tree written is the record's from now on: a later save grafts onto it.
+  TakeCommentEdit();
+  SaveResult result = SaveGameTree(target, walk_.Tree, game_, *loaded_, views_);
+  // The save's count is the record's from now on.
+  record_.HandicapCount = result.HandicapCount;
+  loaded_->HandicapCount = result.HandicapCount;
+  // The tree written is the record's from now on: a later save writes it again, with the edits
+  // made after it.
+  const bool treeWritten = walk_.Tree.Changes != 0 && result.Tree.has_value();
   if (result.Tree) views_.Tree = std::move(result.Tree);
+  if (treeWritten) {
+    *loaded_ = MainLineRecord(walk_.Tree);
+    loaded_->HandicapCount = result.HandicapCount;
+    walk_.Tree.Changes = 0;
+  }
   // Ig1HandicapMessage and Ig1TurnMessage, as the window says them.
   if (result.HandicapMessage)
     dialogs_.Information(this, tr("この置き碁はIG1形式には変換できません"));
@@ -297,17 +310,20 @@ bool BoardWindow::ShowHit(const std::string& fileName, Int16 moves, Int16 symmet
   canvas_.View().ViewSymmetry = symmetry;
   ClearScoringModes();  // the record is at its start position already
   LayOutBoard();
-  ReplayTo(record_, position_, moves);
-  if (position_.CurrentMove == 0) ShowStatusLine(QString());
-  PaintBoard(position_.CurrentMove > 0);
+  // The node of move `moves` on the main line.
+  NodeId node = RootNode;
+  std::vector<int> movesAt;
+  auto mainLine = std::make_unique<Record>();
+  const std::vector<NodeId> line = LineThrough(walk_.Tree, RootNode);
+  RecordOfLine(walk_.Tree, line, *mainLine, movesAt);
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    node = line[i];
+    if (movesAt[i] >= moves) break;
+  }
+  GoToNode(node);
   CheckRotationItem(symmetry);
-  ShowCurrentMove();
   if (partly) dialogs_.Information(this, PartlyReadMessage(fileName, result, record_.MoveCount));
   return true;
-}
-
-QString BoardWindow::MoveComment(int k) const {
-  return DecodeRecordText(MoveCommentText(views_, record_, k), views_.Charset);
 }
 
 void BoardWindow::RefreshRecentFileMenu() {

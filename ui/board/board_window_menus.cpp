@@ -94,6 +94,8 @@ void BoardWindow::createMenus() {
   // Whether the computer has the move changes with every step through the record.
   connect(gameMenu, &QMenu::aboutToShow, this, &BoardWindow::RefreshActions);
 
+  createEditMenu(bar);
+
   searchAction_ = Item(this, nullptr, "K8", tr("検索", "menu bar"));
   bar->addAction(searchAction_);
   connect(searchAction_, &QAction::triggered, this, &BoardWindow::ShowSearchWindow);
@@ -107,6 +109,32 @@ void BoardWindow::createMenus() {
           this, &BoardWindow::FirstMove);
   connect(Item(this, replayMenu_, "K11", tr("最後の手"), Ctrl(Qt::Key_L)), &QAction::triggered,
           this, &BoardWindow::LastMove);
+  connect(Item(this, replayMenu_, "mnuPreviousVariation", tr("前の変化"), QKeySequence(Qt::Key_Up)),
+          &QAction::triggered, this, [this] { StepByKey(&BoardWindow::PreviousVariation); });
+  connect(Item(this, replayMenu_, "mnuNextVariation", tr("次の変化"), QKeySequence(Qt::Key_Down)),
+          &QAction::triggered, this, [this] { StepByKey(&BoardWindow::NextVariation); });
+  replayMenu_->addSeparator();
+  gameTreeAction_ = Item(this, replayMenu_, "mnuGameTree", tr("棋譜ツリー"));
+  gameTreeAction_->setCheckable(true);
+  connect(gameTreeAction_, &QAction::triggered, this, &BoardWindow::ShowGameTreePanel);
+  QMenu* nextMoves = replayMenu_->addMenu(tr("変化の次の手"));
+  nextMoves->setObjectName(QStringLiteral("mnuNextMoves"));
+  auto* nextGroup = new QActionGroup(this);
+  nextGroup->setExclusive(true);
+  const struct {
+    const char* Name;
+    QString Caption;
+  } nextItems[] = {{"mnuNextMovesLetters", tr("文字で示す")},
+                   {"mnuNextMovesStones", tr("薄い石で示す")},
+                   {"mnuNextMovesHidden", tr("示さない")}};
+  for (std::size_t i = 0; i < nextMoveActions_.size(); ++i) {
+    QAction* action = Item(this, nextMoves, nextItems[i].Name, nextItems[i].Caption);
+    action->setCheckable(true);
+    nextGroup->addAction(action);
+    connect(action, &QAction::triggered, this,
+            [this, i] { ChooseNextMoveStyle(static_cast<NextMoveStyle>(i)); });
+    nextMoveActions_[i] = action;
+  }
   replayMenu_->addSeparator();
   moveNumbersAction_ = Item(this, replayMenu_, "mnuTesuu", tr("手数表示"));
   moveNumbersAction_->setCheckable(true);
@@ -163,8 +191,19 @@ void BoardWindow::RefreshActions() {
   passAction_->setEnabled(personsMove);
   scoringAction_->setEnabled(personsMove);
   for (QAction* item : {searchAction_, replayMenu_->menuAction(), rotationMenu_->menuAction(),
-                        clipboardMenu_->menuAction()})
+                        clipboardMenu_->menuAction(), editMenu_->menuAction()})
     item->setEnabled(!scoring);
+  const bool tree = !walk_.Tree.Nodes.empty();
+  undoAction_->setEnabled(!scoring && !walk_.Done.empty());
+  redoAction_->setEnabled(!scoring && !walk_.Undone.empty());
+  const bool below = tree && walk_.Current != RootNode;
+  deleteBranchAction_->setEnabled(!scoring && below);
+  promoteAction_->setEnabled(!scoring && below && ChildIndex(walk_.Tree, walk_.Current) > 0);
+  bool offMain = false;
+  for (NodeId n = walk_.Current; tree && n != RootNode && n != NoNodeId;
+       n = walk_.Tree.Nodes[n].Parent)
+    offMain = offMain || ChildIndex(walk_.Tree, n) > 0;
+  mainLineAction_->setEnabled(!scoring && offMain);
   backToGameAction_->setEnabled(modes_.BackToGame != WayBack::Chosen);
   backToGameButton_->setVisible(modes_.BackToGame == WayBack::Offered);
 }

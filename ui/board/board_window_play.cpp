@@ -1,7 +1,8 @@
-// Play mode: a left press on the board adds a move after the one shown, a right press takes the
-// current move back, パス adds a pass. There is no separate playing state: a press while a record
-// is shown continues the game from the move shown and drops the record's later moves. The
-// computer player's reply to a press is in board_window_computer.cpp.
+// Play mode: a left press on the board plays a move after the node shown (or, with a tool of the
+// menu 編集, sets up a stone or a mark there), a right press takes back the move last played by
+// hand, パス plays a pass. A move the record already has at the node shown is followed; another
+// move starts a new variation there, and the line it leaves stays as it was. The computer
+// player's reply to a press is in board_window_computer.cpp.
 #include "core/replay.h"
 #include "ui/board/board_press.h"
 #include "ui/board/board_window.h"
@@ -15,10 +16,14 @@ void BoardWindow::PressBoard(Qt::MouseButton button, QPoint pos) {
     // taken back with it; during scoring, its judgement of the dead stones is not waited for.
     const bool scoring = modes_.ScoringMode;
     StopComputerThinking();
-    if (!scoring) {
-      if (StepBack(record_, position_)) PaintBoard();
-      RefreshActions();
-      ShowCurrentMove();
+    if (scoring) return;
+    // A move played here goes with its node; a move of the file is only stepped back from.
+    const NodeId node = walk_.Current;
+    if (PlayedByHand(walk_, node) && walk_.Tree.Nodes[node].Children.empty()) {
+      TakeCommentEdit();
+      ApplyEdit(velmora::DeleteBranch(walk_.Tree, node, node));
+    } else {
+      PreviousMove();
     }
     return;
   }
@@ -30,11 +35,16 @@ void BoardWindow::PressBoard(Qt::MouseButton button, QPoint pos) {
     MarkDeadChainAt(point->x, point->y);
     return;
   }
+  if (tool_ != EditTool::Play) {
+    TakeCommentEdit();
+    StopComputerThinking();
+    EditAt(point->x, point->y);
+    return;
+  }
   if (ComputerThinking()) return;  // the computer has the move
   // No ko and no suicide rule: an occupied point is the only move refused.
   if (position_.Board[point->x][point->y] != Empty) return;
   if (!AppendMove(static_cast<Int16>(point->x), static_cast<Int16>(point->y))) return;
-  MarkRecordModified();
   if (modes_.ComputerSides == 1) ComputerReply();
   RefreshActions();
   ShowCurrentMove();
@@ -43,15 +53,14 @@ void BoardWindow::PressBoard(Qt::MouseButton button, QPoint pos) {
 bool BoardWindow::AppendMove(Int16 x, Int16 y) {
   // A record at its last possible move has no entry for another.
   if (position_.CurrentMove >= MaxMoves) return false;
-  const int k = position_.CurrentMove + 1;
-  record_.MoveX[static_cast<std::size_t>(k)] = x;
-  record_.MoveY[static_cast<std::size_t>(k)] = y;
-  record_.MoveColor[static_cast<std::size_t>(k)] = static_cast<std::int8_t>(-position_.LastColor);
-  record_.MoveCount = static_cast<Int16>(k);
-  // What the old line set up after the position shown belongs to that line, not to the new move.
-  std::erase_if(record_.Setup, [k](const SetupStone& s) { return s.AfterMove >= k; });
-  StepForward(record_, position_);
-  PaintBoard();
+  TakeCommentEdit();
+  const NodeMove move{static_cast<Int16>(position_.LastColor == Black ? White : Black), x, y};
+  MoveEdit edit = velmora::PlayMove(walk_.Tree, walk_.Current, move, record_.BoardSize);
+  if (edit.Change) {
+    ApplyEdit(std::move(edit.Change), true);
+  } else {
+    GoToNode(edit.Node);
+  }
   return true;
 }
 
@@ -59,7 +68,6 @@ bool BoardWindow::AppendMove(Int16 x, Int16 y) {
 void BoardWindow::Pass() {
   if (ComputerThinking()) return;
   if (!AppendMove(1, 0)) return;  // row 0 is a pass
-  MarkRecordModified();
   RefreshActions();
   ShowCurrentMove();
 }

@@ -13,43 +13,36 @@
 
 namespace velmora {
 
-// A command that takes no step (at the end, at the start) leaves the picture and the status
-// line as they are.
+// The steps go along the line shown in the game tree: the next node, the node before, ten of
+// them, the root and the line's end. A command that takes no step (at the end, at the start)
+// leaves the picture and the status line as they are.
 void BoardWindow::NextMove() {
-  StopComputerThinking();
-  if (StepForward(record_, position_)) PaintBoard();
-  ShowCurrentMove();
+  if (const auto node = NextOnLine(walk_)) GoToNode(*node);
 }
 
 void BoardWindow::PreviousMove() {
-  StopComputerThinking();
-  if (StepBack(record_, position_)) PaintBoard();
-  ShowCurrentMove();
+  if (const auto node = PreviousOnLine(walk_)) GoToNode(*node);
 }
 
 void BoardWindow::TenForward() {
-  StopComputerThinking();
-  if (StepForwardTen(record_, position_) > 0) PaintBoard();
-  ShowCurrentMove();
+  const std::size_t depth = CurrentDepth(walk_);
+  if (depth + 1 < walk_.Line.size())
+    GoToNode(walk_.Line[std::min(depth + 10, walk_.Line.size() - 1)]);
 }
 
 void BoardWindow::TenBack() {
-  StopComputerThinking();
-  if (StepBackTen(record_, position_) > 0) PaintBoard();
-  ShowCurrentMove();
+  const std::size_t depth = CurrentDepth(walk_);
+  if (depth > 0) GoToNode(walk_.Line[depth >= 10 ? depth - 10 : 0]);
 }
 
 void BoardWindow::FirstMove() {
   ResetBoard();
-  SetStartPosition(record_, position_);
-  DrawBoard();
-  ShowCurrentMove();
+  GoToNode(RootNode);
+  ShowStatusLine(QString());  // the start redrawn: the line is empty, as at a record's opening
 }
 
 void BoardWindow::LastMove() {
-  StopComputerThinking();
-  if (JumpToLastMove(record_, position_) > 0) PaintBoard();
-  ShowCurrentMove();
+  if (EndOfLine(walk_) != walk_.Current) GoToNode(EndOfLine(walk_));
 }
 
 void BoardWindow::StepByKey(void (BoardWindow::*command)()) {
@@ -65,12 +58,14 @@ void BoardWindow::TurnWheel(QPoint angleDelta) {
   }
   if ((turn > 0) != (wheelTurn_ > 0)) wheelTurn_ = 0;  // turned the other way: start afresh
   wheelTurn_ += turn;
-  if (std::abs(wheelTurn_) >= Notch) StopComputerThinking();
-  bool stepped = false;
-  for (; wheelTurn_ >= Notch; wheelTurn_ -= Notch) stepped |= StepBack(record_, position_);
-  for (; wheelTurn_ <= -Notch; wheelTurn_ += Notch) stepped |= StepForward(record_, position_);
-  if (stepped) PaintBoard();
-  ShowCurrentMove();
+  if (std::abs(wheelTurn_) < Notch) return;
+  NodeId node = walk_.Current;
+  std::size_t depth = CurrentDepth(walk_);
+  for (; wheelTurn_ >= Notch; wheelTurn_ -= Notch)
+    if (depth > 0) node = walk_.Line[--depth];
+  for (; wheelTurn_ <= -Notch; wheelTurn_ += Notch)
+    if (depth + 1 < walk_.Line.size()) node = walk_.Line[++depth];
+  if (node != walk_.Current) GoToNode(node);
 }
 
 void BoardWindow::ShowMoveNumbers(bool on) {
