@@ -281,6 +281,8 @@ class BoardWindow final : public QMainWindow, public NewGameTarget, public HitVi
   void createKeys();
   void createEditMenu(QMenuBar* bar);
   void createGameTreePanel();
+  // Shows or hides the tree panel's dock; the window grows or shrinks by its width.
+  void SetTreeDockShown(bool show);
   // The tree of the record just taken (its file's game, or one of its own), walked from its
   // root; the panel shown or hidden for it.
   void TakeTree();

@@ -32,6 +32,7 @@ bool HasVariations(const GameTree& tree) {
 }
 
 constexpr std::string_view NextMoveStyleNames[] = {"letters", "stones", "hidden"};
+constexpr int TreePanelWidth = 260;  // the panel's width when it first shows
 
 // The dock's close button hides the panel as the menu item does: the choice is remembered.
 class DockCloseWatcher final : public QObject {
@@ -136,10 +137,19 @@ void BoardWindow::TakeTree() {
     treePanel_->SetTree(&walk_.Tree, record_.BoardSize);
     const std::string choice = program_.More.Text(GameTreePanelKey);
     const bool show = choice.empty() ? HasVariations(walk_.Tree) : choice == "1";
-    treeDock_->setVisible(show);
+    SetTreeDockShown(show);
     if (gameTreeAction_) gameTreeAction_->setChecked(show);
     treePanel_->SetCurrent(walk_.Current, walk_.Line);
   }
+}
+
+void BoardWindow::SetTreeDockShown(bool show) {
+  if (treeDock_->isHidden() != show) return;
+  // The board keeps its size: the window grows by the panel, or gives its room back.
+  const QSize client = ClientSize();
+  treeDock_->setVisible(show);
+  if (show) resizeDocks({treeDock_}, {TreePanelWidth}, Qt::Horizontal);
+  if (!isMaximized() && !isFullScreen()) SetClientSize(client.width(), client.height());
 }
 
 void BoardWindow::GoToNode(NodeId node) {
@@ -286,7 +296,7 @@ void BoardWindow::ShowGameTreePanel(bool on) {
   program_.More.SetFlag(GameTreePanelKey, on);
   if (gameTreeAction_) gameTreeAction_->setChecked(on);
   if (!treeDock_) return;
-  treeDock_->setVisible(on);
+  SetTreeDockShown(on);
   if (on) treePanel_->SetCurrent(walk_.Current, walk_.Line);
 }
 
