@@ -466,13 +466,17 @@ std::vector<NodeId> LineThrough(const GameTree& tree, NodeId node,
   std::vector<NodeId> line = PathTo(tree, node);
   const std::size_t depth = line.size() - 1;
   std::size_t i = depth + 1;
-  const bool follows = through.size() > depth && through[depth] == node;
+  const bool follows = through.size() > depth && through[depth] == node &&
+                       std::equal(line.begin(), line.end(), through.begin());
   NodeId n = node;
   while (true) {
     const std::vector<NodeId>& children = tree.Nodes[n].Children;
     if (children.empty()) break;
     NodeId next = children[0];
-    if (follows && i < through.size() && tree.Nodes[through[i]].Parent == n) next = through[i];
+    // The old line may name nodes an undo has taken from the tree since.
+    if (follows && i < through.size() && through[i] < tree.Nodes.size() &&
+        tree.Nodes[through[i]].Parent == n)
+      next = through[i];
     line.push_back(next);
     n = next;
     ++i;

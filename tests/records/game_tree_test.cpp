@@ -353,6 +353,10 @@ TEST(GameWalk, KeysAndEditsMoveThroughTheTreeAsAPlayerExpects) {
   ASSERT_TRUE(RedoEdit(walk));
   EXPECT_EQ(walk.Current, played.Node);
   EXPECT_FALSE(RedoEdit(walk));
+  // The line shown named the node the undo took away: it is left out, nothing else is read.
+  ASSERT_TRUE(UndoEdit(walk));
+  EXPECT_EQ(walk.Line, LineThrough(walk.Tree, at));
+  ASSERT_TRUE(RedoEdit(walk));
   // A new edit drops what was undone.
   ASSERT_TRUE(UndoEdit(walk));
   KeepEdit(walk, *SetProperty(walk.Tree, at, "C", {"x"}, at));

@@ -75,10 +75,7 @@ bool BoardWindow::AskAboutModifiedRecord(const QString& text) {
 
 bool BoardWindow::LoadRecordFile(const std::string& fileName, LoadedRecord& record, int game) {
   // The views start empty: nothing of the record shown goes with the next one.
-  WindowReaderHooks hooks([this](const std::string& name) {
-    AddRecentFile(program_.Settings.RecentRecordFiles, name);
-    RefreshRecentFileMenu();
-  });
+  WindowReaderHooks hooks;
   ReaderContext context;
   context.Views = &record.Views;
   context.Hooks = &hooks;
@@ -88,6 +85,11 @@ bool BoardWindow::LoadRecordFile(const std::string& fileName, LoadedRecord& reco
   context.Game = game;
   const LoadResult result =
       LoadRecord(fileName, record.Read, record.Start, ReadMode::Board, context);
+  // A file read goes to the front of the recent files, also when the window cannot hold it.
+  if (!hooks.Effects.RecentFile.empty()) {
+    AddRecentFile(program_.Settings.RecentRecordFiles, hooks.Effects.RecentFile);
+    RefreshRecentFileMenu();
+  }
   if (result.State == LoadResult::Status::CannotOpen) {
     dialogs_.Error(this, CannotOpenMessage(fileName, result.Error));
     return false;
