@@ -111,30 +111,23 @@ TEST(HitDisplay, ThePatternOfAHitIsShownAsItWasEntered) {
   EXPECT_EQ(s.Search().State().Pattern.PatternEntryCount, 4);  // no wildcard was added
 }
 
-TEST(HitOpening, ADoubleClickShowsTheHitInTheBoardWindowAtItsFirstMatchedMove) {
+TEST(HitOpening, ADoubleClickShowsTheHitInTheBoardWindowWithTheWholePattern) {
   HitsProgram s({{"turned.sgf", Sgf("jjkkpppddpqq")}});
   ASSERT_EQ(s.HitTexts(), QStringLiteral("turned.sgf,5,3,5,"));
   s.HitList()->setCurrentRow(0);
   s.Search().OpenSelectedHit();
   const BoardGame g(s.Board());
   EXPECT_EQ(g.view.ViewSymmetry, 5);
-  EXPECT_EQ(g.position.CurrentMove, 3);
+  EXPECT_EQ(g.position.CurrentMove, 5);  // the pattern's last move: the next is the game's reply
   EXPECT_TRUE(s.program.Action("K901")->isChecked());
   EXPECT_EQ(s.program.Caption(), QStringLiteral("Velmora（") + FromUtf8(s.paths[0]) + QStringLiteral("）"));
   EXPECT_FALSE(g.modes.RecordModified);
   EXPECT_FALSE(s.program.Action("K4")->isEnabled());
   EXPECT_TRUE(s.Dialogs().Calls().empty());
-  // The first pattern stone has just been played, where the user entered it (pd), with the
-  // last-move mark, and the status line names it.
-  const int m = g.view.BoardMargin;
-  const int c = g.view.CellSize;
-  const QPoint pd(2 * m + 15 * c, 2 * m + 3 * c);
-  const QRgb mark = s.Board().Image()->Canvas().pixel(pd) & 0xFFFFFF;
-  EXPECT_EQ(mark, 0xFF0000u);
-  const QRgb stone =
-      s.Board().Image()->Canvas().pixel(pd + QPoint(g.view.StoneRadius - 3, 0)) & 0xFFFFFF;
-  EXPECT_EQ(stone, 0x000000u);
-  EXPECT_EQ(s.program.StatusLine(), QStringLiteral("黒3手目  Q16     ハマ黒0子：白0子"));
+  // The last pattern stone has just been played, with the last-move mark, and the status line
+  // names it.
+  EXPECT_EQ(RedMarkedStones(s.Board()), (std::vector<BoardPoint>{{4, 16}}));
+  EXPECT_EQ(s.program.StatusLine(), QStringLiteral("黒5手目  D16     ハマ黒0子：白0子"));
 }
 
 // A hit in the third game of a collection: the list names the game, the click shows that game's
@@ -157,7 +150,7 @@ TEST(HitOpening, AHitInALaterGameOfACollectionIsThatGame) {
   EXPECT_EQ(g.record.MoveX[3], 16);
   EXPECT_EQ(g.record.MoveY[3], 16);
   EXPECT_EQ(g.view.ViewSymmetry, 5);
-  EXPECT_EQ(g.position.CurrentMove, 3);
+  EXPECT_EQ(g.position.CurrentMove, 5);
 }
 
 // The board window shows r.sgf with a change not yet saved.
@@ -233,9 +226,9 @@ TEST(HitOpening, AModifiedBoardRecordIsAskedAboutFirst) {
     EXPECT_FALSE(g.modes.RecordModified);
     EXPECT_FALSE(s.program.Action("K4")->isEnabled());
     EXPECT_EQ(g.view.ViewSymmetry, 0);
-    EXPECT_EQ(g.position.CurrentMove, 1);
+    EXPECT_EQ(g.position.CurrentMove, 3);
     EXPECT_TRUE(s.program.Action("K12")->isChecked());
-    EXPECT_EQ(s.program.StatusLine(), QStringLiteral("黒1手目  Q04     ハマ黒0子：白0子"));
+    EXPECT_EQ(s.program.StatusLine(), QStringLiteral("黒3手目  Q16     ハマ黒0子：白0子"));
   }
 }
 

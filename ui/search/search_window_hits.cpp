@@ -4,6 +4,8 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 
+#include <algorithm>
+
 #include "core/notation.h"
 #include "records/reader.h"
 #include "ui/common/board_image.h"
@@ -104,10 +106,12 @@ void SearchWindow::OpenSelectedHit() {
   if (k < 0) return;
   const HitEntry hit = hits_[static_cast<std::size_t>(k)];
   state_.HitFirstMove = hit.FirstMove;
-  // The board window asks about a modified record first; a hit that is not shown (Cancel, a
-  // save that did not happen, a file that cannot be opened) leaves it as it was.
-  board_.ShowHit(hit.Path, state_.HitFirstMove, static_cast<Int16>(hit.SearchSymmetry & 7),
-                 hit.Game);
+  // The game opens with the whole pattern on the board, its last move the last one shown: the
+  // next step is the move that followed the pattern. The board window asks about a modified
+  // record first; a hit that is not shown (Cancel, a save that did not happen, a file that
+  // cannot be opened) leaves it as it was.
+  const Int16 shown = std::max(hit.FirstMove, hit.LastMove);
+  board_.ShowHit(hit.Path, shown, static_cast<Int16>(hit.SearchSymmetry & 7), hit.Game);
 }
 
 void SearchWindow::RebuildHitItems() {
