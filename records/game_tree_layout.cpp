@@ -7,25 +7,52 @@ namespace velmora {
 GameTreeLayout LayOutGameTree(const GameTree& tree) {
   GameTreeLayout layout;
   layout.Cells.assign(tree.Size(), TreeCell{});
-  // The row of each node's child placed last.
+  if (tree.Nodes.empty()) return layout;
+  ForEachNodeInOrder(
+      tree, [&](NodeId, int depth) { layout.Columns = std::max(layout.Columns, depth + 1); });
+  // The lowest row taken in each column, by a node or by a line down to a variation. A line of
+  // play (a node and its first children after it) takes the first row below everything in its
+  // columns and in the column of the line down to it: what is placed after it in file order lies
+  // right of it or below it, so no line down from one of its nodes ever passes another node.
+  std::vector<int> lowest(static_cast<std::size_t>(layout.Columns), -1);
   std::vector<int> lastChildRow(tree.Size(), -1);
+  const auto lineLength = [&](NodeId node) {
+    int length = 1;
+    for (NodeId n = node; !tree.Nodes[n].Children.empty(); n = tree.Nodes[n].Children.front())
+      ++length;
+    return length;
+  };
+  const auto place = [&](NodeId node, int column, int above) {
+    const int length = lineLength(node);
+    int row = above + 1;
+    for (int c = column; c < column + length; ++c)
+      row = std::max(row, lowest[static_cast<std::size_t>(c)] + 1);
+    for (int c = column; c < column + length; ++c) lowest[static_cast<std::size_t>(c)] = row;
+    return row;
+  };
   ForEachNodeInOrder(tree, [&](NodeId node, int depth) {
     const NodeId parent = tree.Nodes[node].Parent;
     int row = 0;
-    if (node != RootNode && parent != NoNodeId) {
-      // The first child goes on in its parent's row. A later one opens a row below every row
-      // there is. Every node placed so far below the parent's row stands right of the parent's
-      // column (the variations of the nodes before the parent on its row come after the
-      // parent's subtree in file order), so the line down that column passes no node.
-      row = tree.Nodes[parent].Children.front() == node ? layout.Cells[parent].Row
-                                                        : layout.RowCount();
-      lastChildRow[parent] = row;
+    if (node == RootNode || parent == NoNodeId) {
+      row = place(node, depth, -1);
+    } else if (tree.Nodes[parent].Children.front() == node) {
+      row = layout.Cells[parent].Row;  // taken with its line
+    } else {
+      const int from = layout.Cells[parent].Row;
+      row = place(node, depth, std::max(from, lastChildRow[parent]));
+      // The line down the parent's column to the row above.
+      int& down = lowest[static_cast<std::size_t>(depth - 1)];
+      down = std::max(down, row - 1);
     }
-    if (row == layout.RowCount()) layout.Rows.emplace_back();
+    if (parent != NoNodeId) lastChildRow[parent] = row;
+    while (layout.RowCount() <= row) layout.Rows.emplace_back();
     layout.Rows[static_cast<std::size_t>(row)].push_back(node);
     layout.Cells[node] = {depth, row};
-    layout.Columns = std::max(layout.Columns, depth + 1);
   });
+  // Each row's nodes from left to right: a line placed later may stand left of one placed before.
+  for (std::vector<NodeId>& nodes : layout.Rows)
+    std::sort(nodes.begin(), nodes.end(),
+              [&](NodeId a, NodeId b) { return layout.Cells[a].Column < layout.Cells[b].Column; });
   layout.Drops.resize(static_cast<std::size_t>(layout.Columns));
   for (NodeId node = 0; node < tree.Size(); ++node) {
     const TreeCell cell = layout.Cells[node];

@@ -1,8 +1,8 @@
 // Where each node of a game tree stands in the picture of the tree: a grid of cells, the column
-// a node's depth, the main line of a node going on in its row and each later variation on a row
-// of its own below everything of the variations before it. The first node of a variation is
-// joined to its parent by a line down the parent's column and one step across, which never
-// passes over another node.
+// a node's depth, the main line of a node going on in its row and each later variation on the
+// first row below its earlier siblings that is free over its whole line (and over the line down
+// to it). The first node of a variation is joined to its parent by a line down the parent's
+// column and one step across, which never passes over another node.
 #pragma once
 
 #include <vector>

@@ -99,7 +99,7 @@ struct SmallTree {
   std::vector<NodeId> LineToD4() const { return {RootNode, a1, b2, d3, d4}; }
 };
 
-TEST(GameTreeLayout, PutsEachLaterVariationBelowItsEarlierSiblings) {
+TEST(GameTreeLayout, PutsEachLaterVariationOnTheFirstFreeRowBelowItsEarlierSiblings) {
   const SmallTree t;
   const GameTreeLayout layout = LayOutGameTree(t.tree);
   struct Case {
@@ -114,11 +114,11 @@ TEST(GameTreeLayout, PutsEachLaterVariationBelowItsEarlierSiblings) {
       {t.a4, 4, 0},
       {t.e4, 4, 1},  // the variation of the deepest fork comes first, right under
                      // the main line
-      {t.b2, 2, 2},
-      {t.b3, 3, 2},
-      {t.d3, 3, 3},
-      {t.d4, 4, 3},
-      {t.c2, 2, 4},  // below everything of b2's subtree
+      {t.b2, 2, 1},  // its line ends before e4: the same row
+      {t.b3, 3, 1},
+      {t.d3, 3, 2},
+      {t.d4, 4, 2},
+      {t.c2, 2, 2},  // below its earlier sibling b2, beside d3
       {t.cut, -1, -1},
   };
   for (const Case& c : cases) {
@@ -126,17 +126,18 @@ TEST(GameTreeLayout, PutsEachLaterVariationBelowItsEarlierSiblings) {
     EXPECT_EQ(layout.Cells[c.node].Row, c.row) << "node " << c.node;
   }
   EXPECT_EQ(layout.Columns, 5);
-  EXPECT_EQ(layout.RowCount(), 5);
+  EXPECT_EQ(layout.RowCount(), 3);
   // One line down from a1 to the row above c2; b2's and a3's variations are one step away.
   EXPECT_EQ(layout.Drops[1].size(), 1u);
   EXPECT_EQ(layout.Drops[1][0].FromRow, 0);
-  EXPECT_EQ(layout.Drops[1][0].ToRow, 3);
+  EXPECT_EQ(layout.Drops[1][0].ToRow, 1);
+  EXPECT_EQ(layout.Rows[2], (std::vector<NodeId>{t.c2, t.d3, t.d4}));  // left to right
   for (std::size_t column = 0; column < layout.Drops.size(); ++column)
     if (column != 1) {
       EXPECT_TRUE(layout.Drops[column].empty()) << column;
     }
-  EXPECT_EQ(NodeAtCell(layout, 3, 3), t.d3);
-  EXPECT_EQ(NodeAtCell(layout, 1, 3), NoNodeId);
+  EXPECT_EQ(NodeAtCell(layout, 3, 2), t.d3);
+  EXPECT_EQ(NodeAtCell(layout, 1, 2), NoNodeId);
   EXPECT_EQ(NodeAtCell(layout, 9, 0), NoNodeId);
 
   GameTreeLayout none = LayOutGameTree(GameTree{});
@@ -167,20 +168,15 @@ TEST(GameTreeLayout, NoNodeSharesACellOrStandsOnALineOfAnother) {
     for (const VariationDrop& drop : layout.Drops[column])
       for (int row = drop.FromRow + 1; row <= drop.ToRow; ++row)
         EXPECT_FALSE(taken.contains({static_cast<int>(column), row})) << column << "," << row;
-  // A later child's row is below every row of its earlier siblings' subtrees (ids grow from a
-  // parent to its children, so the deepest row of each subtree is known from the last id up).
-  std::vector<int> deepest(tree.Size());
-  for (NodeId node = static_cast<NodeId>(tree.Size()); node-- > 0;) {
-    deepest[node] = std::max(deepest[node], layout.Cells[node].Row);
-    if (node != RootNode)
-      deepest[tree.Nodes[node].Parent] = std::max(deepest[tree.Nodes[node].Parent], deepest[node]);
-  }
+  // A later child's row is below its earlier sibling's, and the rows are filled: far fewer rows
+  // than variations.
   int variations = 0;
   for (NodeId node = 0; node < tree.Size(); ++node) {
     const std::vector<NodeId>& children = tree.Nodes[node].Children;
     for (std::size_t i = 1; i < children.size(); ++i, ++variations)
-      EXPECT_GT(layout.Cells[children[i]].Row, deepest[children[i - 1]]) << children[i];
+      EXPECT_GT(layout.Cells[children[i]].Row, layout.Cells[children[i - 1]].Row) << children[i];
   }
+  EXPECT_LT(layout.RowCount(), variations * 3 / 4);  // a row each would be one more than them
   EXPECT_GT(variations, 300);
 }
 
