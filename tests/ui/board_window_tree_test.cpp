@@ -277,3 +277,32 @@ TEST(GameTreeOnTheBoard, SetupStonesAndThePanelsChoice) {
 
 }  // namespace
 }  // namespace velmora
+
+namespace velmora {
+namespace {
+
+// The information window follows every change: the scoring's lines go with the scoring, and the
+// lines of a record shown elsewhere (a search hit) leave no comment of the record before.
+TEST(GameTreeOnTheBoard, TheInformationWindowIsRefilledWithEveryChangeOfMode) {
+  TreeProgram p;
+  InformationWindow& info = *p.program.Windows->Information;
+  p.Board().ScorePosition();
+  EXPECT_GT(SecondList(info)->count(), 0);
+  p.Board().LeaveScoring();
+  EXPECT_EQ(SecondList(info)->count(), 0);
+  EXPECT_FALSE(RecordList(info)->isHidden());
+  EXPECT_EQ(p.Comment(), QString());  // the last node of the main line has none
+  p.Board().FirstMove();
+  EXPECT_EQ(p.Comment(), QStringLiteral("start"));
+  RecordViews hit;
+  hit.InformationList.Add(InformationKind::FileName, "/hits/other.sgf");
+  info.SetRecordLines(hit);
+  EXPECT_EQ(p.Comment(), QString());
+  EXPECT_TRUE(CommentBox(info)->isReadOnly());  // a hit's comment is no board record's to edit
+  p.Board().ShowRecordInformation();
+  EXPECT_EQ(p.Comment(), QStringLiteral("start"));
+  EXPECT_FALSE(CommentBox(info)->isReadOnly());
+}
+
+}  // namespace
+}  // namespace velmora

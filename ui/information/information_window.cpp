@@ -108,6 +108,7 @@ void InformationWindow::ShowScoreLines(const QStringList& lines) {
 }
 
 void InformationWindow::HideScoreLines() {
+  secondList_->clear();
   recordList_->show();
   secondList_->hide();
 }
@@ -118,6 +119,8 @@ void InformationWindow::KeepCopiedLines(const QStringList& lines) {
 
 void InformationWindow::SetRecordLines(const RecordViews& views) {
   SetRecordLines(views.InformationList, views.Charset);
+  // The lines of a record read elsewhere (a search hit): its comment is not the board's to edit.
+  SetCommentEditable(false);
 }
 
 void InformationWindow::SetRecordLines(const InformationLines& lines,

@@ -35,7 +35,8 @@ class InformationWindow final : public QWidget {
   // The record list := the game information of the views' information list: the file name
   // line, shown as the path it is, the header lines and the properties of the game, in the
   // record's charset; comments are no part of it (the comment below shows the move's). The
-  // comment below is emptied. Which list is visible stays.
+  // comment below is emptied, and cannot be edited until the board window says so. Which list
+  // is visible stays.
   void SetRecordLines(const RecordViews& views);
   // The same from lines given in place of the views' list.
   void SetRecordLines(const InformationLines& lines, const RecordCharset& charset);
@@ -49,7 +50,8 @@ class InformationWindow final : public QWidget {
   void ClearSecondList();
   // The second list visible with the lines of a scoring, in place of what it held.
   void ShowScoreLines(const QStringList& lines);
-  // Back from scoring: the record list visible again; the second list keeps its lines, hidden.
+  // Back from scoring: the record list visible again; the score goes with the scoring, so that
+  // no other window shows it in the second list later.
   void HideScoreLines();
 
   // The comment of the move on the board; the text shown stays (and keeps its scrolling)
