@@ -433,6 +433,13 @@ std::vector<PointMark> MarkupOfNode(const GameTree& tree, NodeId node, Int16 boa
   return marks;
 }
 
+bool HasVariations(const GameTree& tree) {
+  bool found = false;
+  ForEachNodeInOrder(
+      tree, [&](NodeId node, int) { found = found || tree.Nodes[node].Children.size() > 1; });
+  return found;
+}
+
 std::vector<NodeId> PathTo(const GameTree& tree, NodeId node) {
   std::vector<NodeId> path;
   for (NodeId n = node; n != NoNodeId; n = tree.Nodes[n].Parent) path.push_back(n);

@@ -78,6 +78,9 @@ std::vector<PointMark> MarkupOfNode(const GameTree& tree, NodeId node, Int16 boa
 // The first value of property id (upper-case letters) of node, as bytes; none without.
 std::optional<std::string_view> NodeValue(const GameTree& tree, NodeId node, std::string_view id);
 
+// True when some node of the tree (reached from the root) has more than one child.
+bool HasVariations(const GameTree& tree);
+
 // The path from the root to node, the root first.
 std::vector<NodeId> PathTo(const GameTree& tree, NodeId node);
 // The depth of node: 0 for the root.

@@ -361,7 +361,7 @@ The computer no longer plays. The record is as it was.</translation>
 <context>
     <name>velmora::BoardWindow</name>
     <message>
-        <location filename="../ui/board/board_window_files.cpp" line="+33"/>
+        <location filename="../ui/board/board_window_files.cpp" line="+34"/>
         <source>「新規の棋譜」</source>
         <translation>The new record</translation>
     </message>
@@ -376,18 +376,23 @@ The computer no longer plays. The record is as it was.</translation>
         <translation>Velmora (%1)</translation>
     </message>
     <message>
-        <location line="+104"/>
+        <location line="+106"/>
         <source>囲碁ファイルを開く</source>
         <translation>Open a Go record</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+102"/>
+        <location line="+107"/>
         <source>igo File</source>
         <translation>Go records</translation>
     </message>
     <message>
-        <location line="-42"/>
+        <location line="-60"/>
+        <source>IG1形式には本譜だけが保存され、変化図は保存されません。保存しますか?</source>
+        <translation>An IG1 file holds the main line only: the variations will not be saved. Save?</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>この置き碁はIG1形式には変換できません</source>
         <translation>This handicap game cannot be written in the IG1 format.</translation>
     </message>
@@ -543,7 +548,7 @@ The computer no longer plays. The record is as it was.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../ui/board/board_window_tree.cpp" line="+60"/>
+        <location filename="../ui/board/board_window_tree.cpp" line="+55"/>
         <source>棋譜ツリー</source>
         <translation>Game Tree</translation>
     </message>
@@ -729,7 +734,7 @@ The computer no longer plays. The record is as it was.</translation>
         <translation>Help</translation>
     </message>
     <message>
-        <location filename="../ui/board/board_window_tree.cpp" line="+19"/>
+        <location filename="../ui/board/board_window_tree.cpp" line="+20"/>
         <source>編集</source>
         <translation>Edit</translation>
     </message>
@@ -814,7 +819,7 @@ The computer no longer plays. The record is as it was.</translation>
         <translation>Label Numbers</translation>
     </message>
     <message>
-        <location line="+189"/>
+        <location line="+199"/>
         <source>このコメントには、棋譜の文字コードで書けない文字があります。コメントは変わりません</source>
         <translation>This comment holds characters that the record&apos;s charset cannot write. The comment stays as it was.</translation>
     </message>
@@ -1293,7 +1298,7 @@ On %2×%2 the handicap is 0 stones, or 2 to %3 stones.</translation>
 <context>
     <name>velmora::SearchWindow</name>
     <message>
-        <location filename="../ui/search/search_window_hits.cpp" line="+119"/>
+        <location filename="../ui/search/search_window_hits.cpp" line="+123"/>
         <source>削除します ＯＫ？</source>
         <translation>Delete this hit?</translation>
     </message>

@@ -222,11 +222,18 @@ TEST_F(ModifiedRecord, YesOnANewGameSavesThroughTheSaveAsDialog) {
 
 TEST_F(ModifiedRecord, SaveAsWritesTheFormOfTheTypedName) {
   const std::string ig1 = folder.PathOf("copy.IG1");
-  program.Dialogs.ThenSave(std::nullopt).ThenSave(FromUtf8(ig1));
+  program.Dialogs.ThenSave(std::nullopt);
   EXPECT_FALSE(Board().SaveAs());
   ExpectUnchanged();
+  // IG1 holds one line, the main line (the file's own moves): the variation is asked about, and
+  // a No writes nothing.
+  program.Dialogs.ThenSave(FromUtf8(ig1)).ThenAnswerYesNo(false);
+  EXPECT_FALSE(Board().SaveAs());
+  EXPECT_FALSE(RegularFileExists(ig1));
+  program.Dialogs.ThenSave(FromUtf8(ig1)).ThenAnswerYesNo(true);
   ASSERT_TRUE(Board().SaveAs());
-  // IG1 holds one line: the main line, the file's own moves.
+  EXPECT_EQ(program.Dialogs.Calls().back().Text,
+            QStringLiteral("IG1形式には本譜だけが保存され、変化図は保存されません。保存しますか?"));
   const std::string text = FileText(ig1);
   EXPECT_NE(text.find("INT 19 0\r\nMOV\r\n A01 A19 B01 -\r\n"), std::string::npos) << text;
   EXPECT_EQ(Board().RecordFileName(), ig1);
@@ -245,13 +252,14 @@ TEST_F(ModifiedRecord, AFailedSaveSaysWhyAndKeepsTheChange) {
   Board().LastMove();
   ASSERT_EQ(Board().GameRecord().HandicapStones, "dd");
   program.Dialogs.ThenSave(FromUtf8(folder.PathOf("x.ig1")))
+      .ThenAnswerYesNo(true)
       .ThenSave(FromUtf8(folder.PathOf("no such folder/x.sgf")));
   EXPECT_FALSE(Board().SaveAs());
   EXPECT_FALSE(Board().SaveAs());
-  ASSERT_EQ(program.Dialogs.Trace(), QStringLiteral("Save Information Save Error"));
-  EXPECT_EQ(program.Dialogs.Calls()[1].Text,
+  ASSERT_EQ(program.Dialogs.Trace(), QStringLiteral("Save YesNo Information Save Error"));
+  EXPECT_EQ(program.Dialogs.Calls()[2].Text,
             QStringLiteral("この置き碁はIG1形式には変換できません"));
-  EXPECT_TRUE(program.Dialogs.Calls()[3].Text.contains(QStringLiteral("no such folder/x.sgf")));
+  EXPECT_TRUE(program.Dialogs.Calls()[4].Text.contains(QStringLiteral("no such folder/x.sgf")));
   EXPECT_FALSE(RegularFileExists(folder.PathOf("x.ig1")));
   ExpectUnchanged();
 }

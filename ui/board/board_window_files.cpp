@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <algorithm>
 
 #include "base/paths.h"
 #include "core/notation.h"
@@ -204,6 +205,11 @@ void BoardWindow::StepGame(int by) {
 
 bool BoardWindow::WriteRecord(const std::string& target) {
   TakeCommentEdit();
+  // IG1 holds one line: the variations would be gone from the file.
+  if (FormFromExtension(target) == RecordForm::IG1 && HasVariations(walk_.Tree) &&
+      !dialogs_.AskYesNo(this, tr("IG1形式には本譜だけが保存され、変化図は保存されません。"
+                                  "保存しますか?")))
+    return false;
   SaveResult result = SaveGameTree(target, walk_.Tree, game_, *loaded_, views_);
   // The save's count is the record's from now on.
   record_.HandicapCount = result.HandicapCount;

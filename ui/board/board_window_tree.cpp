@@ -25,12 +25,6 @@
 namespace velmora {
 namespace {
 
-bool HasVariations(const GameTree& tree) {
-  for (const GameNode& node : tree.Nodes)
-    if (node.Children.size() > 1) return true;
-  return false;
-}
-
 constexpr std::string_view NextMoveStyleNames[] = {"letters", "stones", "hidden"};
 constexpr int TreePanelWidth = 260;  // the panel's width when it first shows
 
