@@ -41,18 +41,21 @@ GameTree LargeTree(std::size_t nodes, int branches) {
   return tree;
 }
 
-// One step of the walk: to a node of the tree, its record and position computed afresh.
+// One step of the walk as the board window takes it: to a node of the tree, then the record of
+// the line shown and the position of the path to the node, computed afresh.
 void BM_StepThroughLargeTree(benchmark::State& state) {
   GameWalk walk = WalkOf(LargeTree(5000, 600));
-  auto record = std::make_unique<Record>();
+  auto line = std::make_unique<Record>();
+  auto path = std::make_unique<Record>();
   auto position = std::make_unique<Position>();
   std::vector<int> moves;
   NodeId node = 0;
   for (auto _ : state) {
     node = (node + 97) % static_cast<NodeId>(walk.Tree.Size());
     GoTo(walk, node);
-    RecordOfLine(walk.Tree, PathTo(walk.Tree, walk.Current), *record, moves);
-    ReplayTo(*record, *position, record->MoveCount);
+    RecordOfLine(walk.Tree, walk.Line, *line, moves);
+    RecordOfLine(walk.Tree, PathTo(walk.Tree, walk.Current), *path, moves);
+    ReplayTo(*path, *position, path->MoveCount);
     benchmark::DoNotOptimize(position->CurrentMove);
   }
   state.counters["nodes"] = static_cast<double>(walk.Tree.Size());
