@@ -115,6 +115,14 @@ TEST(GameTreeOnTheBoard, EveryVariationIsWalkedByTheKeysAndByTheTree) {
   board.PreviousMove();
   p.Trigger("mnuPreviousVariation");
   EXPECT_EQ(board.Walk().Current, At(board, {0, 0}));
+  // A press on a variation's next move goes there: White's second variation from move 1.
+  board.PreviousMove();
+  PressPoint(board, 4, 16);
+  EXPECT_EQ(board.Walk().Current, At(board, {0, 1}));
+  EXPECT_FALSE(board.Modes().RecordModified);
+  board.NextVariation();
+  EXPECT_EQ(board.Walk().Current, At(board, {0, 1}));  // the last of its move
+  board.PreviousVariation();
   // A click on a node of the tree goes there, the line through it shown.
   GameTreePanel& panel = *board.TreePanel();
   const NodeId far = At(board, {0, 1, 0});

@@ -44,6 +44,17 @@ void BoardWindow::PressBoard(Qt::MouseButton button, QPoint pos) {
   if (ComputerThinking()) return;  // the computer has the move
   // No ko and no suicide rule: an occupied point is the only move refused.
   if (position_.Board[point->x][point->y] != Empty) return;
+  // A press on the next move of a variation goes there, whichever colour plays it.
+  for (NodeId child : walk_.Tree.Nodes[walk_.Current].Children) {
+    const std::optional<NodeMove> move = MoveOfNode(walk_.Tree, child, record_.BoardSize);
+    if (move && !move->IsPass() && move->X == point->x && move->Y == point->y) {
+      GoToNode(child);
+      if (modes_.ComputerSides == 1) ComputerReply();
+      RefreshActions();
+      ShowCurrentMove();
+      return;
+    }
+  }
   if (!AppendMove(static_cast<Int16>(point->x), static_cast<Int16>(point->y))) return;
   if (modes_.ComputerSides == 1) ComputerReply();
   RefreshActions();
