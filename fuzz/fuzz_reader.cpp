@@ -3,7 +3,8 @@
 // the invariants intact, and comes back the same from the writer's SGF and IG1 outputs; a read
 // that records less (a search run, no views) gives the same record as one with the views. An
 // SGF record read to be shown keeps its game tree: written, the tree reads back the same; saved
-// unchanged or changed, the file reads back as the record.
+// unchanged or changed, the file reads back as the record; as the tree the board window edits,
+// its main line is the record, and a variation added reads back with the tree.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -13,6 +14,9 @@
 
 #include "core/notation.h"
 #include "core/replay.h"
+#include "records/edited_record.h"
+#include "records/game_line.h"
+#include "records/game_tree.h"
 #include "records/reader.h"
 #include "records/writer.h"
 #include "tests/records/record_essence.h"
@@ -119,10 +123,39 @@ RecordEssence ReadBackEssence(const std::string& bytes, const char* what) {
   return EssenceOf(back);
 }
 
+// The game tree the board window walks: its main line is the record read; a variation added at
+// a node, the tree written into the file's and read again is the tree edited, its main line the
+// same record as the tree's own.
+void GameTreeChecks(const Record& read, const RecordTree& held, std::uint8_t cut) {
+  std::optional<GameTree> tree = ReadGameTree(held.Tree, held.Game);
+  Require(tree.has_value(), "the record's game has no tree");
+  Require(EssenceOf(MainLineRecord(*tree)) == EssenceOf(read),
+          "the tree's main line is not the record");
+  const std::vector<NodeId> line = LineThrough(*tree, RootNode);
+  const NodeId at = line[cut % line.size()];
+  const Int16 size = TreeBoardSize(*tree) == 0 ? Int16{19} : TreeBoardSize(*tree);
+  PlayMove(*tree, at, {Black, 1, 1}, size);
+  PlayMove(*tree, at, {White, 1, 0}, size);
+  const SgfTree written = WithGameTree(held.Tree, held.Game, *tree);
+  const std::optional<GameTree> back = ReadGameTree(written, held.Game);
+  Require(back.has_value(), "the edited tree is gone");
+  SgfTree a;
+  SgfTree b;
+  AppendGameTree(a, *tree);
+  AppendGameTree(b, *back);
+  Require(a == b, "the edited tree does not read back the same");
+  Record reread;
+  ReadGameLine(written, held.Game, reread, {});
+  DecodeMoves(reread);
+  Require(EssenceOf(reread) == EssenceOf(MainLineRecord(*tree)),
+          "the edited tree's main line reads otherwise");
+}
+
 // The tree of a record read to be shown. cut picks the move after which a change is played.
 void TreeChecks(const Record& read, const RecordViews& views, std::uint8_t cut) {
   if (!views.Tree) return;
   const RecordTree& held = *views.Tree;
+  GameTreeChecks(read, held, cut);
   SgfTree again;
   ParseSgfTree(SgfText(held.Tree, views.Charset), views.Charset, again);
   Require(again == held.Tree, "the tree written does not read back the same");

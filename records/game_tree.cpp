@@ -229,28 +229,63 @@ std::optional<GameTree> ReadGameTree(const SgfTree& file, int game) {
   const auto range = GameRange(file, game);
   if (!range) return std::nullopt;
   GameTree tree;
-  std::vector<NodeId> open;  // the node before each "(" that is open
+  // Each open "(": the node before it, and whether a node has begun inside it since.
+  struct Open {
+    NodeId Before;
+    bool HasNode;
+  };
+  std::vector<Open> open;
   NodeId current = NoNodeId;
+  // The record's reader ends the main line at the first ")": the node before it stays the end of
+  // the main line, whatever the file hangs from it after that.
+  bool lineEnded = false;
+  NodeId lineEnd = NoNodeId;
   auto newNode = [&] {
+    // A node after a "(" that follows no node (a file that begins "((") hangs from the root.
+    const NodeId parent =
+        current != NoNodeId ? current : (tree.Nodes.empty() ? NoNodeId : RootNode);
+    if (lineEnded && parent == lineEnd && parent != NoNodeId &&
+        tree.Nodes[parent].Children.empty()) {
+      GameNode bare;
+      bare.Parent = parent;
+      bare.Bare = true;
+      tree.Nodes[parent].Children.push_back(static_cast<NodeId>(tree.Nodes.size()));
+      tree.Nodes.push_back(std::move(bare));
+    }
     const auto id = static_cast<NodeId>(tree.Nodes.size());
     GameNode node;
-    // A node after a "(" that follows no node (a file that begins "((") hangs from the root.
-    node.Parent = current != NoNodeId ? current : (tree.Nodes.empty() ? NoNodeId : RootNode);
+    node.Parent = parent;
     tree.Nodes.push_back(std::move(node));
     if (tree.Nodes.back().Parent != NoNodeId)
       tree.Nodes[tree.Nodes.back().Parent].Children.push_back(id);
     current = id;
+    for (Open& o : open) o.HasNode = true;
   };
   for (std::size_t at = range->first; at < range->second;) {
     const SgfToken t = file.At(at);
     switch (t.Kind) {
       case SgfTokenKind::TreeStart:
-        open.push_back(current);
+        open.push_back({current, false});
         break;
       case SgfTokenKind::TreeEnd:
         if (!open.empty()) {
-          current = open.back();
+          const Open closed = open.back();
           open.pop_back();
+          const NodeId last = current;
+          current = closed.Before;
+          // A variation without a node ends the line there, as the record's reader reads it;
+          // before the game's first node it ends the line before any move, after an empty root.
+          if (!closed.HasNode) {
+            if (current == NoNodeId && tree.Nodes.empty()) newNode();
+            if (current == NoNodeId) current = RootNode;
+            newNode();
+            tree.Nodes[current].Bare = true;
+            current = closed.Before;
+          }
+          if (!lineEnded) {
+            lineEnded = true;
+            lineEnd = last;
+          }
         }
         break;
       case SgfTokenKind::Node:
@@ -283,13 +318,15 @@ void AppendGameTree(SgfTree& out, const GameTree& tree) {
   while (true) {
     while (true) {  // the sequence from n to its end or its fork
       const GameNode& node = tree.Nodes[n];
+      if (node.IsBare()) break;  // "()": nothing inside its parentheses
       out.StartNode();
       out.AppendTokens(node.Properties, 0, node.Properties.Size());
-      if (node.Children.size() == 1) {
+      // A bare variation keeps its parentheses even when it is the only one.
+      if (node.Children.size() == 1 && !tree.Nodes[node.Children[0]].IsBare()) {
         n = node.Children[0];
         continue;
       }
-      if (node.Children.size() > 1) forks.push_back({n, 0});
+      if (!node.Children.empty()) forks.push_back({n, 0});
       break;
     }
     bool opened = false;
@@ -499,6 +536,7 @@ bool RecordOfLine(const GameTree& tree, const std::vector<NodeId>& nodes, Record
   line.OpenTree();
   for (NodeId n : nodes) {
     starts.push_back(line.Size());
+    if (tree.Nodes[n].IsBare()) continue;  // ends the line: it holds nothing
     line.StartNode();
     const SgfTree& properties = tree.Nodes[n].Properties;
     line.AppendTokens(properties, 0, properties.Size());

@@ -27,6 +27,10 @@ struct GameNode {
   NodeId Parent = NoNodeId;      // none for the root, and for a node cut from the tree
   std::vector<NodeId> Children;  // in file order; the first is the main line
   SgfTree Properties;            // identifiers and values only (no "(", ")" or ";")
+  // A variation of no node, "()" in the file: it ends its line, as the record's reader takes it,
+  // and is written back as it was until an edit gives it properties or children.
+  bool Bare = false;
+  bool IsBare() const { return Bare && Properties.Empty() && Children.empty(); }
   friend bool operator==(const GameNode&, const GameNode&) = default;
 };
 

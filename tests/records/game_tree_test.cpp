@@ -59,8 +59,35 @@ TEST(GameTree, ReadsEveryNodeAndWritesTheSameTokens) {
   // A variation of one child in its own parentheses reads as the same tree and is written in
   // the sequence.
   EXPECT_EQ(Written(Read("(;B[pd](;W[dd](;B[pp]))")), "(;B[pd];W[dd];B[pp])");
-  // Properties before a node's ";" and a file of "((" keep every node.
-  EXPECT_EQ(Read("((;B[aa])(;B[bb]))").Size(), 2u);
+  // A file of "((" keeps every node (and an empty variation that ends the main line where the
+  // record's reader ends it).
+  EXPECT_EQ(Read("((;B[aa])(;B[bb]))").Size(), 3u);
+}
+
+// A variation of no node, "()", ends the line for the record's reader: in the tree it is a
+// variation of its own that holds nothing, first where it stands, and is written back as it was.
+TEST(GameTree, AVariationOfNoNodeEndsItsLineAsTheReaderReadsIt) {
+  const GameTree tree = Read("(;B[aa]();W[bb])");
+  const NodeId first = tree.Nodes[RootNode].Children.at(0);
+  EXPECT_TRUE(tree.Nodes[first].IsBare());
+  EXPECT_EQ(tree.Nodes[RootNode].Children.size(), 2u);
+  Record record;
+  std::vector<int> moves;
+  RecordOfLine(tree, LineThrough(tree, RootNode), record, moves);
+  EXPECT_EQ(record.MoveCount, 1);
+  EXPECT_EQ(Written(tree), "(;B[aa]()(;W[bb]))");
+  EXPECT_EQ(Written(Read(Written(tree))), Written(tree));
+  EXPECT_EQ(Written(Read("(;B[aa]())")), "(;B[aa]())");
+  // Before the first node the line ends before any move: an empty root comes first.
+  const GameTree early = Read("(()B[aa];W[bb])");
+  RecordOfLine(early, LineThrough(early, RootNode), record, moves);
+  EXPECT_EQ(record.MoveCount, 0);
+  EXPECT_EQ(Written(early), "(;()(;B[aa];W[bb]))");
+  // A game tree that begins "((": the main line is the first variation's, as the reader reads it.
+  const GameTree nested = Read("((;B[aa])(;W[bb]))");
+  RecordOfLine(nested, LineThrough(nested, RootNode), record, moves);
+  EXPECT_EQ(record.MoveCount, 1);
+  EXPECT_EQ(Written(nested), "(;B[aa]()(;W[bb]))");
 }
 
 TEST(GameTree, AGameOfACollectionIsWrittenBackAloneTheOthersAsTheyWere) {
