@@ -1637,7 +1637,7 @@ The cache cannot be used</translation>
         <translation>Folder: %1</translation>
     </message>
     <message>
-        <location filename="../ui/search/search_window_position.cpp" line="+97"/>
+        <location filename="../ui/search/search_window_position.cpp" line="+98"/>
         <source>ドラッグで範囲を指定</source>
         <translation>Drag to mark the region</translation>
     </message>
@@ -1645,6 +1645,21 @@ The cache cannot be used</translation>
         <location line="+2"/>
         <source>範囲 %1×%2</source>
         <translation>Region %1×%2</translation>
+    </message>
+    <message>
+        <location line="+92"/>
+        <source>終わり</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>黒</source>
+        <translation>Black</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>白</source>
+        <translation>White</translation>
     </message>
 </context>
 </TS>

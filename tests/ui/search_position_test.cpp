@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "core/notation.h"
 #include "platform/file_io.h"
 #include "search/results_file.h"
 #include "tests/ui/search_support.h"
@@ -78,6 +79,28 @@ std::string CliNext(const std::string& root, const std::string& options) {
   return out;
 }
 
+// The command line's table as the window shows it: its keys ("Bpc", "end") as a player reads them
+// ("黒 Q03", "終わり").
+std::string AsShown(const std::string& table) {
+  std::string out;
+  std::size_t at = 0;
+  while (at < table.size()) {
+    const std::size_t end = table.find('\n', at);
+    const std::string line = table.substr(at, end - at);
+    at = end == std::string::npos ? table.size() : end + 1;
+    const std::size_t space = line.find(' ');
+    const std::string key = line.substr(0, space);
+    if (key == "end") {
+      out += "終わり";
+    } else {
+      const BoardPoint p = PointOfLetters(key[1], key[2]);
+      out += (key[0] == 'B' ? "黒 " : "白 ") + PointDisplayText(p.x, p.y);
+    }
+    out += line.substr(space) + "\n";
+  }
+  return out;
+}
+
 TEST(SearchPosition, ADragMarksTheRegionAndClicksSetItsPoints) {
   PositionProgram s;
   // The position's swap and table stand where the sequence's table stands.
@@ -121,9 +144,9 @@ TEST(SearchPosition, ARunGivesTheTableOfTheCommandLineAndAClickOnItSearchesAgain
   s.Search().findChild<QCheckBox*>(QStringLiteral("chkSwap"))->setChecked(true);
   s.Button("cmdKensaku")->click();
   EXPECT_EQ(s.HitTexts(), QStringLiteral("a.sgf,0,4,0,\nb.sgf,2,2,1,\ne.sgf,2,2,0,\nh.sgf,0,1,0,"));
-  EXPECT_EQ(s.TableText(), CliNext(s.TreeRoot(), "--swap"));
+  EXPECT_EQ(s.TableText(), AsShown(CliNext(s.TreeRoot(), "--swap")));
   // b's Black block is the pattern's White one, and White's win there the pattern's Black's.
-  EXPECT_EQ(s.TableText(), "Bpc 3 1 1\nWpc 1 1 0\n");
+  EXPECT_EQ(s.TableText(), "黒 Q03 3 1 1\n白 Q03 1 1 0\n");
   EXPECT_EQ(s.Table()->item(0, 0)->text(), QStringLiteral("A"));
   // Mark A stands on pc, the block; a click on it plays it into the pattern and searches again.
   // The mark wipes the grid under it and draws its letter in black, the colour that plays it.
@@ -143,7 +166,7 @@ TEST(SearchPosition, ARunGivesTheTableOfTheCommandLineAndAClickOnItSearchesAgain
   EXPECT_EQ(s.Search().Hits().size(), 4u + 3u) << "the new run's hits follow the first run's";
   // a ends there; h and e reach it under the diagonals 7 and 6, and White then plays the point
   // that the black stone's mirror holds.
-  EXPECT_EQ(s.TableText(), "Wqd 2 0 1\nend 1 1 0\n");
+  EXPECT_EQ(s.TableText(), "白 R04 2 0 1\n終わり 1 1 0\n");
   // A row of the table does the same; "end" plays nothing.
   s.Table()->cellClicked(1, 1);
   EXPECT_EQ(s.PatternText(), "pa:..../..../XO../X...");

@@ -13,6 +13,7 @@
 #include "search/position_board.h"
 #include "ui/common/board_image.h"
 #include "ui/common/program_state.h"
+#include "ui/common/text_codec.h"
 #include "ui/information/information_window.h"
 #include "ui/search/next_moves_table.h"
 #include "ui/search/search_board.h"
@@ -184,9 +185,15 @@ void SearchWindow::ShowPositionContinuations() {
   for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
     const PositionContinuationRow& row = rows[static_cast<std::size_t>(r)];
     const QString mark = r < MarkedRows && row.Colour != 0 ? QString(QChar(u'A' + r)) : QString();
-    const QString cells[] = {
-        mark, QString::fromStdString(row.Key), QString::number(row.Counts.Count),
-        QString::number(row.Counts.BlackWins), QString::number(row.Counts.WhiteWins)};
+    // The key as a player reads it: the colour and the point in the board window's notation,
+    // as the sequence's table shows its points.
+    const QString key = row.Colour == 0
+                            ? tr("終わり")
+                            : (row.Colour == Black ? tr("黒") : tr("白")) + u' ' +
+                                  FromUtf8(PointDisplayText(row.Counts.Move.X, row.Counts.Move.Y));
+    const QString cells[] = {mark, key, QString::number(row.Counts.Count),
+                             QString::number(row.Counts.BlackWins),
+                             QString::number(row.Counts.WhiteWins)};
     for (int c = 0; c < 5; ++c) {
       auto* item = new QTableWidgetItem(cells[c]);
       if (c >= 2) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
