@@ -15,5 +15,7 @@ int OutputStatus();
 int RunDiagramCommand(int argc, char** argv);
 int RunMovesCommand(int argc, char** argv);
 int RunConvertCommand(int argc, char** argv);
+// argv[0] is "duplicates": the groups of the same game under a folder tree.
+int RunDuplicatesCommand(int argc, char** argv);
 
 }  // namespace velmora::cli

@@ -36,11 +36,16 @@ constexpr const char* Usage =
     "                        PATTERN (COLROW:ROW/ROW/..., X black, O white, . empty, * any)\n"
     "                        in any orientation; prints PATH,ORIENTATION,MOVE,SWAP per hit,\n"
     "                        or with --next the table of the continuations\n"
+    "  duplicates [--no-subfolders] ROOT\n"
+    "                        print the games under ROOT that are the same game, whatever the\n"
+    "                        orientation: one PATH (PATH#G for game G of a collection) per\n"
+    "                        line, an empty line between groups\n"
     "  --help                show this text\n"
     "\n"
     "Records are IG1, UGF or SGF files (MGT and any other extension are read as SGF).\n"
     "Exit status: 0 success, 1 refused or failed, 2 usage error; search, next and position:\n"
-    "0 hits, 1 none, 2 usage error or unreadable ROOT.\n";
+    "0 hits, 1 none, 2 usage error or unreadable ROOT; duplicates: 2 also for an unreadable\n"
+    "ROOT.\n";
 
 }  // namespace
 
@@ -61,6 +66,7 @@ int main(int argc, char** argv) {
   if (command == "search") return RunSearchCommand(argc - 1, argv + 1);
   if (command == "next") return RunNextCommand(argc - 1, argv + 1);
   if (command == "position") return RunPositionCommand(argc - 1, argv + 1);
+  if (command == "duplicates") return RunDuplicatesCommand(argc - 1, argv + 1);
   std::fprintf(stderr, "velmora-cli: unknown command '%s'\n\n%s",
                velmora::EscapedForMessage(command).c_str(), Usage);
   return ExitUsage;

@@ -1,0 +1,139 @@
+#include "search/duplicates.h"
+
+#include <algorithm>
+#include <numeric>
+#include <string_view>
+#include <tuple>
+#include <utility>
+
+#include "core/symmetry.h"
+
+namespace velmora {
+namespace {
+
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+
+std::uint64_t HashOf(const GameSignature& s) {
+  // FNV-1a over the 16-bit words.
+  std::uint64_t h = 14695981039346656037ull;
+  const auto mix = [&h](std::uint16_t word) {
+    h = (h ^ (word & 0xffu)) * 1099511628211ull;
+    h = (h ^ (word >> 8)) * 1099511628211ull;
+  };
+  mix(static_cast<std::uint16_t>(s.BoardSize));
+  mix(static_cast<std::uint16_t>(s.MoveCount));
+  for (int i = 0; i < s.MoveCount; ++i) mix(s.Moves[i]);
+  return h;
+}
+
+// Disjoint sets of indexes, joined as games turn out the same.
+struct Components {
+  std::vector<std::size_t> Parent;
+  explicit Components(std::size_t n) : Parent(n) {
+    std::iota(Parent.begin(), Parent.end(), std::size_t{0});
+  }
+  std::size_t Find(std::size_t i) {
+    while (Parent[i] != i) i = Parent[i] = Parent[Parent[i]];
+    return i;
+  }
+  void Join(std::size_t a, std::size_t b) {
+    a = Find(a);
+    b = Find(b);
+    if (a != b) Parent[std::max(a, b)] = std::min(a, b);  // the root is the smallest index
+  }
+};
+
+bool NamesAgree(const std::string& a, const std::string& b) {
+  return a.empty() || b.empty() || a == b;
+}
+
+}  // namespace
+
+std::uint16_t PackedMove(int x, int y, int colour) {
+  const int point = y == 0 ? 0 : (x - 1) * MaxBoardSize + y;
+  return static_cast<std::uint16_t>(point * 2 + (colour == White ? 1 : 0));
+}
+
+GameSignature SignatureOfRecord(const Record& record) {
+  GameSignature best;
+  best.BoardSize = record.BoardSize;
+  best.MoveCount = static_cast<Int16>(std::min<int>(record.MoveCount, DuplicateMoves));
+  std::array<Int16, DuplicateMoves> colours{};
+  for (int k = 1; k <= best.MoveCount; ++k) colours[k - 1] = ColorOfMove(record, k);
+  const int n = record.BoardSize;
+  for (int symmetry = 0; symmetry < SymmetryCount; ++symmetry) {
+    std::array<std::uint16_t, DuplicateMoves> moves{};
+    for (int k = 1; k <= best.MoveCount; ++k) {
+      const int x = record.MoveX[k];
+      const int y = record.MoveY[k];
+      const int colour = colours[k - 1];
+      if (y == 0) {
+        moves[k - 1] = PackedMove(1, 0, colour);
+      } else {
+        const BoardPoint p = ViewMap(symmetry, n, x, y);
+        moves[k - 1] = PackedMove(p.x, p.y, colour);
+      }
+    }
+    if (symmetry == 0 || moves < best.Moves) best.Moves = moves;
+  }
+  best.Hash = HashOf(best);
+  return best;
+}
+
+std::string ComparedName(std::string_view name) {
+  while (!name.empty() && IsBlank(name.front())) name.remove_prefix(1);
+  while (!name.empty() && IsBlank(name.back())) name.remove_suffix(1);
+  std::string out(name);
+  for (char& c : out)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return out;
+}
+
+bool SameGame(const DuplicateCandidate& a, const DuplicateCandidate& b) {
+  return a.Signature == b.Signature && NamesAgree(ComparedName(a.Black), ComparedName(b.Black)) &&
+         NamesAgree(ComparedName(a.White), ComparedName(b.White));
+}
+
+std::vector<std::vector<std::size_t>> DuplicateGroups(
+    const std::vector<DuplicateCandidate>& candidates) {
+  const std::size_t count = candidates.size();
+  // Games of one signature stand together; only they are compared by name.
+  std::vector<std::size_t> order(count);
+  std::iota(order.begin(), order.end(), std::size_t{0});
+  const auto key = [&](std::size_t i) {
+    const GameSignature& s = candidates[i].Signature;
+    return std::tie(s.Hash, s.BoardSize, s.MoveCount, s.Moves);
+  };
+  std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+    return std::pair(key(a), a) < std::pair(key(b), b);
+  });
+  std::vector<std::string> black(count);
+  std::vector<std::string> white(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    black[i] = ComparedName(candidates[i].Black);
+    white[i] = ComparedName(candidates[i].White);
+  }
+  Components components(count);
+  for (std::size_t from = 0; from < count;) {
+    std::size_t to = from + 1;
+    while (to < count && candidates[order[to]].Signature == candidates[order[from]].Signature) ++to;
+    for (std::size_t i = from; i < to; ++i)
+      for (std::size_t j = i + 1; j < to; ++j) {
+        const std::size_t a = order[i];
+        const std::size_t b = order[j];
+        if (NamesAgree(black[a], black[b]) && NamesAgree(white[a], white[b])) components.Join(a, b);
+      }
+    from = to;
+  }
+  // The root of each set is its smallest index, so the groups come out in order of it.
+  std::vector<std::vector<std::size_t>> members(count);
+  for (std::size_t i = 0; i < count; ++i) members[components.Find(i)].push_back(i);
+  std::vector<std::vector<std::size_t>> groups;
+  for (std::size_t i = 0; i < count; ++i)
+    if (members[i].size() >= 2) groups.push_back(std::move(members[i]));
+  return groups;
+}
+
+}  // namespace velmora
