@@ -119,6 +119,11 @@ std::vector<std::vector<std::size_t>> DuplicateGroups(
   for (std::size_t from = 0; from < count;) {
     std::size_t to = from + 1;
     while (to < count && candidates[order[to]].Signature == candidates[order[from]].Signature) ++to;
+    // Records without moves (a problem's setup, an empty board) are no game to be the same as.
+    if (candidates[order[from]].Signature.MoveCount == 0) {
+      from = to;
+      continue;
+    }
     for (std::size_t i = from; i < to; ++i)
       for (std::size_t j = i + 1; j < to; ++j) {
         const std::size_t a = order[i];

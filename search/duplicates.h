@@ -61,7 +61,8 @@ bool SameGame(const DuplicateCandidate& a, const DuplicateCandidate& b);
 // the same game as it, and so in the group of the games those are the same game as (with a
 // name left out, games whose names differ can meet in one group). Only groups of two or more
 // games; each holds indexes into candidates in increasing order, and the groups stand in the
-// order of their first index.
+// order of their first index. Records without moves (a problem's setup, an empty board) are in
+// no group: there is no game to be the same.
 std::vector<std::vector<std::size_t>> DuplicateGroups(
     const std::vector<DuplicateCandidate>& candidates);
 

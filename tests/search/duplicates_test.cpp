@@ -171,6 +171,9 @@ TEST(DuplicateGroups, AGameJoinsTheGroupOfAnyGameItIsTheSameAs) {
   // 1 and 3 agree, 3 and 5, 1 and 6, 3 and 6: games 1 and 5 meet through 3.
   EXPECT_EQ(DuplicateGroups(candidates),
             (std::vector<std::vector<std::size_t>>{{0, 2}, {1, 3, 5, 6}}));
+  // Two problems of the same size without moves are no duplicates.
+  const GameSignature none = SignatureOf(MadeUpGame(4, 0));
+  EXPECT_TRUE(DuplicateGroups({Candidate(none, "", ""), Candidate(none, "", "")}).empty());
 }
 
 // What the brute-force comparison keeps of a game: its first moves as read.
@@ -191,10 +194,10 @@ Opening OpeningOf(const Record& record) {
 }
 
 // The brute-force view: two games are the same game when one of the eight orientations carries
-// the first moves of one onto the other's.
+// the first moves of one onto the other's; records without moves are no game.
 bool SameGameDirectly(const Opening& a, const Opening& b, const DuplicateCandidate& namesA,
                       const DuplicateCandidate& namesB) {
-  if (a.Size != b.Size || a.Count != b.Count) return false;
+  if (a.Size != b.Size || a.Count != b.Count || a.Count == 0) return false;
   for (int k = 0; k < SymmetryCount; ++k) {
     bool all = true;
     for (std::size_t m = 0; m < static_cast<std::size_t>(a.Count) && all; ++m) {
