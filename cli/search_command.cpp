@@ -82,32 +82,41 @@ constexpr const char* NextUsage =
     "Exit status: 0 a hit, 1 no hit, 2 usage error or unreadable ROOT.\n";
 
 constexpr const char* PositionUsage =
-    "usage: velmora-cli position [--no-subfolders] [--jobs N] [--no-cache] [--swap] [--next]\n"
-    "                            [-o FILE.vel] ROOT PATTERN\n"
+    "usage: velmora-cli position [--no-subfolders] [--jobs N] [--no-cache] [--swap] [--fixed]\n"
+    "                            [--next] [-o FILE.vel] ROOT PATTERN\n"
     "\n"
     "Searches the records on 19 lines under the folder ROOT (*.ig1, *.sgf, *.mgt, *.nkn, *.ugf,\n"
     "in either case; folders whose names begin with \".\" are left out; every game of a\n"
     "collection on its own) for a position that holds PATTERN in any of the eight orientations\n"
-    "of the board, the start position and the position after every move, and prints one line\n"
-    "per hit, for its first such position: PATH,ORIENTATION,MOVE,SWAP: the file's absolute path,\n"
-    "the orientation (0..7; for a hit in a later game of a collection followed by # and the\n"
-    "game's number, as 3#2), the move (0 for the start position) and 1 when black and white\n"
-    "were exchanged, else 0.\n"
+    "of the board, the start position and the position after every move. A rectangle that\n"
+    "touches no edge of the board is looked for at every place where it lies on the board, one\n"
+    "on an edge at every place along that edge, one in a corner or between two opposite edges\n"
+    "where it is drawn. One line per hit, for its first such position (then the lowest\n"
+    "orientation, then the place whose top-left point comes first, column first):\n"
+    "PATH,ORIENTATION,MOVE,SWAP,COLROW: the file's absolute path, the orientation (0..7; for a\n"
+    "hit in a later game of a collection followed by # and the game's number, as 3#2), the move\n"
+    "(0 for the start position), 1 when black and white were exchanged, else 0, and the\n"
+    "rectangle's top-left point where it stood, in the pattern's orientation (two letters, as\n"
+    "in PATTERN). A search that does not move the rectangle (--fixed, or a rectangle on two\n"
+    "edges) leaves out ,COLROW.\n"
     "\n"
     "  PATTERN          a rectangle of the board: COLROW:ROW/ROW/..., COLROW its top-left\n"
     "                   point (two letters a..s, column first), each ROW its points from left\n"
     "                   to right, X black, O white, . empty, * any. Example, a 3-3 invasion\n"
     "                   under a 4-4 stone: pa:..../..../.O../X...\n"
     "  --swap           also find the pattern with black and white exchanged\n"
+    "  --fixed          only where the rectangle is drawn\n"
     "  --next           print the continuations instead of the hits: for each hit the first\n"
     "                   later move inside the rectangle, in the pattern's orientation and\n"
-    "                   colours and folded under its own symmetries (\"Bpc\"), or \"end\"; one\n"
-    "                   line KEY COUNT BLACK_WINS WHITE_WINS per key, most frequent first, the\n"
-    "                   wins of the pattern's black and white from the record's result (RE)\n"
+    "                   colours, moved back to where the rectangle is drawn and folded under\n"
+    "                   its own symmetries (\"Bpc\"), or \"end\"; one line KEY COUNT\n"
+    "                   BLACK_WINS WHITE_WINS per key, most frequent first, the wins of the\n"
+    "                   pattern's black and white from the record's result (RE)\n"
     "  --no-subfolders  search only the files directly in ROOT\n"
     "  --jobs N         read and match N files at a time (default: the number of cores)\n"
     "  --no-cache       read every file, and leave the opening cache alone\n"
     "  -o FILE.vel      write the hits to the results file FILE.vel instead of printing them\n"
+    "                   (its lines name no place)\n"
     "\n"
     "The opening cache of search keeps every record's whole move list, so that it serves this\n"
     "search too.\n"
@@ -129,12 +138,15 @@ constexpr CommandKind Search{
 constexpr CommandKind Next{"next", "[--no-subfolders] [--jobs N] [--no-cache] ROOT PATTERN",
                            NextUsage, true, false};
 constexpr CommandKind Position{
-    "position", "[--no-subfolders] [--jobs N] [--no-cache] [--swap] [--next] [-o FILE.vel] ROOT PATTERN",
+    "position",
+    "[--no-subfolders] [--jobs N] [--no-cache] [--swap] [--fixed] [--next] [-o FILE.vel] ROOT "
+    "PATTERN",
     PositionUsage, false, true};
 
 struct Options {
   bool Swap = false;  // position: also with the colours exchanged
   bool Next = false;  // position: the continuations instead of the hits
+  bool Fixed = false;  // position: only at the drawn place
   bool Subfolders = true;
   bool UseCache = true;
   unsigned Jobs = 0;  // 0: the number of cores
@@ -182,6 +194,8 @@ std::string ParseOptions(const CommandKind& kind, int argc, char** argv, Options
       o.UseCache = false;
     } else if (kind.Position && a == "--swap") {
       o.Swap = true;
+    } else if (kind.Position && a == "--fixed") {
+      o.Fixed = true;
     } else if (kind.Position && a == "--next") {
       o.Next = true;
     } else if (a == "--jobs" || a == "-j" || a.starts_with("--jobs=")) {
@@ -252,9 +266,14 @@ class Progress {
 class SearchCommand {
  public:
   // test: the sequence or the position matcher; patternText goes with every hit.
+  // places: the hit lines name where a position's rectangle stood.
   SearchCommand(const CommandKind& kind, const Options& o, std::shared_ptr<const RecordTest> test,
-                std::string patternText)
-      : kind_(kind), options_(o), test_(std::move(test)), patternText_(std::move(patternText)) {}
+                std::string patternText, bool places = false)
+      : kind_(kind),
+        options_(o),
+        test_(std::move(test)),
+        patternText_(std::move(patternText)),
+        places_(places) {}
   // next counts under the sequence pattern's symmetries.
   void StartContinuations(const SearchPattern& pattern) {
     velmora::StartContinuations(continuations_, pattern);
@@ -283,6 +302,7 @@ class SearchCommand {
   ContinuationTable continuations_;             // next's table
   PositionContinuations positionContinuations_;  // position --next's
   std::string patternText_;
+  bool places_;
   Progress progress_;
   HitList hits_;  // kept only for -o
   bool stdoutIsTerminal_ = ::isatty(STDOUT_FILENO) == 1;
@@ -327,6 +347,10 @@ void SearchCommand::EmitHit(const Delivery& step) {
   if (!options_.Output.empty()) {
     hits_.push_back(std::move(hit));
     return;
+  }
+  if (places_) {
+    hit.PlaceX = outcome.PlaceX;
+    hit.PlaceY = outcome.PlaceY;
   }
   if (options_.Next) return;
   progress_.WipeForOutput();
@@ -422,8 +446,10 @@ int RunCommand(const CommandKind& kind, int argc, char** argv) {
     if (std::string what = ParsePositionPattern(options.PatternText, search.Pattern); !what.empty())
       return patternError(what);
     search.Swap = options.Swap;
+    search.Fixed = options.Fixed;
     PreparePositionSearch(search);
-    SearchCommand command(kind, options, PositionTest(search), PositionPatternText(search.Pattern));
+    SearchCommand command(kind, options, PositionTest(search), PositionPatternText(search.Pattern),
+                          !search.Fixed && PatternSlides(search.Pattern));
     return command.Run();
   }
   SearchPattern pattern;

@@ -2,6 +2,7 @@
 
 #include "base/paths.h"
 #include "base/text.h"
+#include "core/notation.h"
 
 namespace velmora {
 namespace {
@@ -78,8 +79,14 @@ std::string LongHitEntry(const HitEntry& hit) {
 }
 
 std::string PositionHitLine(const HitEntry& hit) {
-  return hit.Path + "," + SymmetryField(hit) + "," + std::to_string(hit.FirstMove) + "," +
-         (hit.Swapped ? "1" : "0");
+  std::string line = hit.Path + "," + SymmetryField(hit) + "," + std::to_string(hit.FirstMove) +
+                     "," + (hit.Swapped ? "1" : "0");
+  if (OnBoard(MaxBoardSize, hit.PlaceX, hit.PlaceY)) {
+    const std::array<char, 2> letters = LettersOfPoint(hit.PlaceX, hit.PlaceY);
+    line += ',';
+    line.append(letters.data(), letters.size());
+  }
+  return line;
 }
 
 std::string HitLineProblem::Reason() const {

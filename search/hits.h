@@ -37,6 +37,10 @@ struct HitEntry {
                             // back unchanged; empty for a hit found by a run
   HitKind Kind = HitKind::Sequence;
   bool Swapped = false;     // a position hit with black and white exchanged
+  // A position hit of a search that moves the rectangle: the top-left point where it matched,
+  // in the pattern's orientation; 0 for other hits.
+  Int16 PlaceX = 0;
+  Int16 PlaceY = 0;
   int Game = 1;             // the game of the file that matched, 1 for the first
 };
 
@@ -48,7 +52,8 @@ std::string FullPathHitEntry(const HitEntry& hit);  // the path
 std::string LongHitEntry(const HitEntry& hit);      // the results-file line: ResultsLine if it has one
 
 // The line of a position hit that velmora-cli position prints: "path,sym,move,swap" (the
-// symmetry field with its game, as in the long entry).
+// symmetry field with its game, as in the long entry), and for a hit with a place
+// ",COLROW", its two letters a..s, column first, as in the pattern's text.
 std::string PositionHitLine(const HitEntry& hit);
 
 // What is wrong with a long entry that does not split, for a window to say in its own words.

@@ -41,6 +41,10 @@ struct FileOutcome {
   Int16 NextX = 0;
   Int16 NextY = 0;
   Int16 NextColour = 0;
+  // For a position hit: the top-left point of the rectangle where it matched, in the pattern's
+  // orientation (the drawn one for a search that does not move it).
+  Int16 PlaceX = 0;
+  Int16 PlaceY = 0;
   bool Swapped = false;  // for a position hit: it matched with black and white exchanged
   bool HasHandicap = false;
   GameResult Result = GameResult::Unknown;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
+#include <vector>
 
 #include "core/notation.h"
 #include "core/symmetry.h"
@@ -14,39 +14,64 @@ namespace {
 
 bool IsPlayed(Int16 x, Int16 y) { return y != 0 && OnBoard(MaxBoardSize, x, y); }
 
-// Whether the stones black and white hold variant v's points.
-bool Holds(const PositionVariant& v, const BoardBits& black, const BoardBits& white) {
-  for (int w = v.FirstWord; w <= v.LastWord; ++w) {
-    const auto k = static_cast<std::size_t>(w);
-    const std::uint64_t b = black.Words[k];
-    const std::uint64_t wh = white.Words[k];
-    if ((b & v.BlackPoints.Words[k]) != v.BlackPoints.Words[k] ||
-        (wh & v.WhitePoints.Words[k]) != v.WhitePoints.Words[k] ||
-        ((b | wh) & v.EmptyPoints.Words[k]) != 0)
-      return false;
-  }
-  return true;
-}
-
-// What one pass over a record's moves tells before its replay.
-struct MoveSurvey {
-  // The variants that can match at all: bit t unswapped, bit 8 + t swapped. A stone stands on
-  // a point only after its colour played there or was set up there (or, for Black, after a
-  // handicap stone), so a variant whose stones never all stood in their colours never matches.
-  unsigned Possible = 0;
-  // The last move onto a black, white or empty point of variant t, or the last move after which
-  // a stone was set up there or the point emptied (0: none). After it those points only lose
-  // stones to captures, so a variant whose stones are not all in place then never matches later.
-  std::array<int, 8> LastTouch{};
-};
-
 void SetStone(BoardBits& black, BoardBits& white, int colour, int x, int y) {
   if (colour == Black) black.Set(x, y);
   if (colour == White) white.Set(x, y);
 }
 
-MoveSurvey SurveyMoves(const PositionSearch& search, const RecordOpening& r, int n) {
-  MoveSurvey survey;
+// Whether the stones black and white hold placement p's points.
+bool Holds(const PositionPlacement& p, const BoardBits& black, const BoardBits& white) {
+  for (int w = p.FirstWord; w <= p.LastWord; ++w) {
+    const auto k = static_cast<std::size_t>(w);
+    const std::uint64_t b = black.Words[k];
+    const std::uint64_t wh = white.Words[k];
+    if ((b & p.BlackPoints.Words[k]) != p.BlackPoints.Words[k] ||
+        (wh & p.WhitePoints.Words[k]) != p.WhitePoints.Words[k] ||
+        ((b | wh) & p.EmptyPoints.Words[k]) != 0)
+      return false;
+  }
+  return true;
+}
+
+// Whether placement p's stones (not its empty points) stand in black and white.
+bool StonesStand(const PositionPlacement& p, const BoardBits& black, const BoardBits& white) {
+  for (int w = p.FirstWord; w <= p.LastWord; ++w) {
+    const auto k = static_cast<std::size_t>(w);
+    if ((p.BlackPoints.Words[k] & ~black.Words[k]) != 0 ||
+        (p.WhitePoints.Words[k] & ~white.Words[k]) != 0)
+      return false;
+  }
+  return true;
+}
+
+// The state of one record's match. Live[i]: bit 0, placement i can still match unswapped; bit
+// 1, swapped. A stone stands on a point only after its colour played there or was set up there
+// (or, for Black, after a handicap stone), so a placement whose stones never all stood in their
+// colours never matches. LastTouch[i]: the last move onto a black, white or empty point of
+// placement i, or the last move after which a stone was set up there or the point emptied (0:
+// none). After it those points only lose stones to captures, so a placement whose stones are not
+// all in place then never matches later.
+struct MatchState {
+  std::vector<std::uint8_t> Live;
+  std::vector<int> LastTouch;
+  std::size_t LiveCount = 0;
+};
+
+// The placements that can match at all, and the last touch of each; false when none can.
+bool Survey(const PositionSearch& search, const RecordOpening& r, int n, MatchState& state) {
+  const PositionPlacements& pl = search.Placements;
+  const std::size_t count = pl.Places.size();
+  // Few placements (a search that does not move the rectangle) take their last touches in the
+  // pass that finds the stones; many take them in a second pass, for the live ones alone.
+  const bool early = count <= 64;
+  state.LastTouch.assign(count, 0);
+  const auto touch = [&](int k, int x, int y, bool liveOnly) {
+    const auto at = static_cast<std::size_t>(BoardIndex(x, y));
+    for (std::uint32_t j = pl.WatchStart[at]; j < pl.WatchStart[at + 1]; ++j) {
+      const std::uint32_t i = pl.Watchers[j];
+      if (!liveOnly || state.Live[i] != 0) state.LastTouch[i] = std::max(state.LastTouch[i], k);
+    }
+  };
   BoardBits black;
   BoardBits white;
   const std::string& stones = r.HandicapStones;
@@ -54,78 +79,83 @@ MoveSurvey SurveyMoves(const PositionSearch& search, const RecordOpening& r, int
     const BoardPoint p = PointOfLetters(stones[i], stones[i + 1]);
     if (OnBoard(MaxBoardSize, p.x, p.y)) black.Set(p.x, p.y);
   }
-  const auto& watched = search.Variants.Watched;
-  const auto touch = [&](int k, int x, int y) {
-    for (unsigned w = watched[static_cast<std::size_t>(BoardIndex(x, y))]; w != 0; w &= w - 1) {
-      int& last = survey.LastTouch[static_cast<std::size_t>(std::countr_zero(w))];
-      last = std::max(last, k);
-    }
-  };
-  // A stone set up after move k touches its point at k, as a move would; an emptied point too.
   for (const SetupStone& s : r.Setup) {
     if (s.AfterMove > n || !OnBoard(MaxBoardSize, s.X, s.Y)) continue;
     SetStone(black, white, s.Color, s.X, s.Y);
-    touch(s.AfterMove, s.X, s.Y);
+    if (early) touch(s.AfterMove, s.X, s.Y, false);
   }
   for (int k = 1; k <= n; ++k) {
     const Int16 x = r.MoveX[static_cast<std::size_t>(k)];
     const Int16 y = r.MoveY[static_cast<std::size_t>(k)];
     if (!IsPlayed(x, y)) continue;
     SetStone(black, white, r.MoveColor[static_cast<std::size_t>(k)], x, y);
-    touch(k, x, y);
+    if (early) touch(k, x, y, false);
   }
-  for (int t = 0; t < 8; ++t) {
-    const PositionVariant& v = search.Variants.Variants[static_cast<std::size_t>(t)];
-    if (v.BlackPoints.Within(black) && v.WhitePoints.Within(white)) survey.Possible |= 1u << t;
-    if (search.Swap && v.BlackPoints.Within(white) && v.WhitePoints.Within(black))
-      survey.Possible |= 1u << (8 + t);
+  state.Live.assign(count, 0);
+  state.LiveCount = 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    const PositionPlacement& p = pl.Places[i];
+    std::uint8_t live = StonesStand(p, black, white) ? 1 : 0;
+    if (search.Swap && StonesStand(p, white, black)) live |= 2;
+    state.Live[i] = live;
+    state.LiveCount += live != 0;
   }
-  return survey;
+  if (state.LiveCount == 0) return false;
+  if (early) return true;
+  for (const SetupStone& s : r.Setup)
+    if (s.AfterMove <= n && OnBoard(MaxBoardSize, s.X, s.Y)) touch(s.AfterMove, s.X, s.Y, true);
+  for (int k = 1; k <= n; ++k) {
+    const Int16 x = r.MoveX[static_cast<std::size_t>(k)];
+    const Int16 y = r.MoveY[static_cast<std::size_t>(k)];
+    if (IsPlayed(x, y)) touch(k, x, y, true);
+  }
+  return true;
 }
 
-// At move k, the last to touch the points of the variants in `due`: drops those whose stones
-// are not all in place from live (the others stay: captures may still empty their points).
-// Returns the next move that is the last touch of a live variant.
-int RetireVariants(const PositionSearch& search, const MoveSurvey& survey, const PositionBoard& b,
-                   int k, unsigned& live) {
-  int next = MaxMoves + 1;
-  for (int t = 0; t < 8; ++t) {
-    if ((live & ((1u << t) | (1u << (8 + t)))) == 0) continue;
-    const int last = survey.LastTouch[static_cast<std::size_t>(t)];
-    if (last > k) {
-      next = std::min(next, last);
-    } else if (last == k) {
-      const PositionVariant& v = search.Variants.Variants[static_cast<std::size_t>(t)];
-      if (!v.BlackPoints.Within(b.BlackStones) || !v.WhitePoints.Within(b.WhiteStones))
-        live &= ~(1u << t);
-      if (!v.BlackPoints.Within(b.WhiteStones) || !v.WhitePoints.Within(b.BlackStones))
-        live &= ~(1u << (8 + t));
-    }
-  }
-  return next;
-}
-
-// The first of the variants in `variants` (plain and swapped bits) that the board holds:
-// variant t as 2t (unswapped) or 2t + 1 (swapped); -1 for none.
-int FirstHeld(const PositionSearch& search, const PositionBoard& b, unsigned variants) {
-  for (int t = 0; t < 8; ++t) {
-    const PositionVariant& v = search.Variants.Variants[static_cast<std::size_t>(t)];
-    if ((variants >> t & 1) != 0 && Holds(v, b.BlackStones, b.WhiteStones)) return 2 * t;
-    if ((variants >> (8 + t) & 1) != 0 && Holds(v, b.WhiteStones, b.BlackStones)) return 2 * t + 1;
+// The match of placement i at move k, as 2i (unswapped) or 2i + 1 (swapped), or -1; a live
+// placement that does not match is dropped when nothing can bring its stones back.
+long Test(const PositionSearch& search, const PositionBoard& b, int k, std::uint32_t i,
+          MatchState& state) {
+  std::uint8_t& live = state.Live[i];
+  const PositionPlacement& p = search.Placements.Places[i];
+  if ((live & 1) != 0 && Holds(p, b.BlackStones, b.WhiteStones)) return 2L * i;
+  if ((live & 2) != 0 && Holds(p, b.WhiteStones, b.BlackStones)) return 2L * i + 1;
+  if (live != 0 && state.LastTouch[i] <= k) {
+    if (!StonesStand(p, b.BlackStones, b.WhiteStones)) live &= 2;
+    if (!StonesStand(p, b.WhiteStones, b.BlackStones)) live &= 1;
+    if (live == 0) --state.LiveCount;
   }
   return -1;
 }
 
-void FindContinuation(const PositionSearch& search, const RecordOpening& r, int n, FileOutcome& o) {
-  const int t = o.SearchSymmetry;
+// The first match among the placements that watch the point at: -1 for none.
+long TestWatchers(const PositionSearch& search, const PositionBoard& b, int k, int at,
+                  MatchState& state) {
+  const PositionPlacements& pl = search.Placements;
+  const auto a = static_cast<std::size_t>(at);
+  for (std::uint32_t j = pl.WatchStart[a]; j < pl.WatchStart[a + 1]; ++j) {
+    const std::uint32_t i = pl.Watchers[j];
+    if (state.Live[i] == 0) continue;
+    // The watchers come in the order of the placements: the first match is the point's best.
+    if (const long held = Test(search, b, k, i, state); held >= 0) return held;
+  }
+  return -1;
+}
+
+long Better(long a, long b) { return a < 0 ? b : b < 0 ? a : std::min(a, b); }
+
+void FindContinuation(const PositionSearch& search, const RecordOpening& r, int n,
+                      const PositionPlacement& place, FileOutcome& o) {
+  const int t = place.Variant;
   for (int k = o.FirstMove + 1; k <= n; ++k) {
     const Int16 x = r.MoveX[static_cast<std::size_t>(k)];
     const Int16 y = r.MoveY[static_cast<std::size_t>(k)];
-    if (!IsPlayed(x, y) ||
-        (search.Variants.InRegion[static_cast<std::size_t>(BoardIndex(x, y))] >> t & 1) == 0)
+    if (!IsPlayed(x, y) || x < place.Left || x > place.Right || y < place.Top || y > place.Bottom)
       continue;
-    // Back into the pattern's orientation: V_t undoes T_t.
-    const BoardPoint p = FoldPatternPoint(search.Variants, ViewMap(t, MaxBoardSize, x, y));
+    // Back into the pattern's orientation (V_t undoes T_t), then to the drawn place.
+    const BoardPoint seen = ViewMap(t, MaxBoardSize, x, y);
+    const BoardPoint p =
+        FoldPlacedPoint(search.Placements, {seen.x - place.Shift.Dx, seen.y - place.Shift.Dy});
     const int colour = r.MoveColor[static_cast<std::size_t>(k)];
     o.NextX = static_cast<Int16>(p.x);
     o.NextY = static_cast<Int16>(p.y);
@@ -134,10 +164,98 @@ void FindContinuation(const PositionSearch& search, const RecordOpening& r, int 
   }
 }
 
+void BuildPlacements(const PositionPattern& pattern, bool fixed, PositionPlacements& out) {
+  out = PositionPlacements{};
+  const std::vector<PatternShift> shifts = PatternShifts(pattern, fixed);
+  const bool moves = shifts.size() > 1;
+  std::vector<std::vector<std::uint32_t>> watchers(GridSpan * GridSpan);
+  const int left = pattern.PatternLeft;
+  const int top = pattern.PatternTop;
+  const int right = left + pattern.PatternWidth - 1;
+  const int bottom = top + pattern.PatternHeight - 1;
+  for (int t = 0; t < 8; ++t) {
+    for (const PatternShift& shift : shifts) {
+      PositionPlacement place;
+      place.Variant = static_cast<Int16>(t);
+      place.Shift = shift;
+      const BoardPoint a = PatternVariant(t, left + shift.Dx, top + shift.Dy);
+      const BoardPoint b = PatternVariant(t, right + shift.Dx, bottom + shift.Dy);
+      place.Left = static_cast<Int16>(std::min(a.x, b.x));
+      place.Right = static_cast<Int16>(std::max(a.x, b.x));
+      place.Top = static_cast<Int16>(std::min(a.y, b.y));
+      place.Bottom = static_cast<Int16>(std::max(a.y, b.y));
+      const auto index = static_cast<std::uint32_t>(out.Places.size());
+      for (int x = left; x <= right; ++x)
+        for (int y = top; y <= bottom; ++y) {
+          const PointContent c =
+              pattern.Points[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)];
+          if (c == PointContent::AnyPoint) continue;
+          const BoardPoint q = PatternVariant(t, x + shift.Dx, y + shift.Dy);
+          if (c == PointContent::BlackPoint) place.BlackPoints.Set(q.x, q.y);
+          if (c == PointContent::WhitePoint) place.WhitePoints.Set(q.x, q.y);
+          if (c == PointContent::EmptyPoint) place.EmptyPoints.Set(q.x, q.y);
+          watchers[static_cast<std::size_t>(BoardIndex(q.x, q.y))].push_back(index);
+        }
+      for (int w = 0; w < BoardBitWords; ++w) {
+        const auto k = static_cast<std::size_t>(w);
+        if ((place.BlackPoints.Words[k] | place.WhitePoints.Words[k] |
+             place.EmptyPoints.Words[k]) == 0)
+          continue;
+        if (place.LastWord < 0) place.FirstWord = w;
+        place.LastWord = w;
+      }
+      out.Places.push_back(place);
+    }
+  }
+  out.WatchStart.push_back(0);
+  for (const std::vector<std::uint32_t>& w : watchers) {
+    out.Watchers.insert(out.Watchers.end(), w.begin(), w.end());
+    out.WatchStart.push_back(static_cast<std::uint32_t>(out.Watchers.size()));
+  }
+  // The maps of the shape onto itself: variant s, then the move that brings the image of the
+  // rectangle back onto it, which must be none when the rectangle stays where it is drawn.
+  out.Symmetries = 0;
+  for (int s = 0; s < 8; ++s) {
+    const BoardPoint a = PatternVariant(s, left, top);
+    const BoardPoint b = PatternVariant(s, right, bottom);
+    const int dx = left - std::min(a.x, b.x);
+    const int dy = top - std::min(a.y, b.y);
+    if (!moves && (dx != 0 || dy != 0)) continue;
+    bool same = true;
+    for (int x = left; x <= right && same; ++x)
+      for (int y = top; y <= bottom && same; ++y) {
+        const BoardPoint q = PatternVariant(s, x, y);
+        const int qx = q.x + dx;
+        const int qy = q.y + dy;
+        same = InPatternRectangle(pattern, qx, qy) &&
+               pattern.Points[static_cast<std::size_t>(qx)][static_cast<std::size_t>(qy)] ==
+                   pattern.Points[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)];
+      }
+    if (!same) continue;
+    out.Symmetries = static_cast<std::uint8_t>(out.Symmetries | 1u << s);
+    out.SymmetryShift[static_cast<std::size_t>(s)] = {static_cast<Int16>(dx),
+                                                      static_cast<Int16>(dy)};
+  }
+  out.Symmetries |= 1;
+}
+
 }  // namespace
 
 void PreparePositionSearch(PositionSearch& search) {
   BuildPositionVariants(search.Pattern, search.Variants);
+  BuildPlacements(search.Pattern, search.Fixed, search.Placements);
+}
+
+BoardPoint FoldPlacedPoint(const PositionPlacements& placements, BoardPoint p) {
+  BoardPoint best = p;
+  for (int s = 1; s < 8; ++s) {
+    if ((placements.Symmetries >> s & 1) == 0) continue;
+    const BoardPoint q = PatternVariant(s, p.x, p.y);
+    const PatternShift& shift = placements.SymmetryShift[static_cast<std::size_t>(s)];
+    const BoardPoint moved{q.x + shift.Dx, q.y + shift.Dy};
+    if (moved.x < best.x || (moved.x == best.x && moved.y < best.y)) best = moved;
+  }
+  return best;
 }
 
 FileOutcome MatchPosition(const PositionSearch& search, const RecordOpening& r) {
@@ -145,56 +263,55 @@ FileOutcome MatchPosition(const PositionSearch& search, const RecordOpening& r) 
   o.Game = r.Game;
   o.HasHandicap = r.HasHandicap();
   o.Result = r.Result;
-  if (r.Failed || r.BoardSize != MaxBoardSize) return o;
+  if (r.Failed || r.BoardSize != MaxBoardSize || search.Placements.Places.empty()) return o;
   const int n = std::clamp<int>(r.MoveCount, 0, MaxMoves);
-  const MoveSurvey survey = SurveyMoves(search, r, n);
-  unsigned live = survey.Possible;
-  if (live == 0) return o;
-  const auto& watched = search.Variants.Watched;
-  // One board a thread, from record to record: no fresh pages for each.
+  // One board and state a thread, from record to record: no fresh pages for each.
+  thread_local MatchState state;
+  if (!Survey(search, r, n, state)) return o;
   thread_local PositionBoard board;
   ClearPositionBoard(board);
   PlaceStartStones(board, r.HandicapStones);
-  // The stones set up after move k, from setup[next] on; those at the start now.
+  // The stones set up after move k, from setup[next] on; those at the start now. The points a
+  // move and the setup after it changed go to changed.
+  thread_local std::vector<int> changed;
+  changed.clear();
   std::size_t next = 0;
   const auto setUp = [&](int k) {
-    unsigned touched = 0;
     for (; next < r.Setup.size() && r.Setup[next].AfterMove <= k; ++next) {
       const SetupStone& s = r.Setup[next];
       if (!OnBoard(MaxBoardSize, s.X, s.Y)) continue;
       SetPositionPoint(board, s.Color, s.X, s.Y);
-      touched |= watched[static_cast<std::size_t>(BoardIndex(s.X, s.Y))];
+      changed.push_back(BoardIndex(s.X, s.Y));
     }
-    return touched;
   };
   setUp(0);
-  int held = FirstHeld(search, board, live);
+  long held = -1;
+  for (std::uint32_t i = 0; i < state.Live.size() && held < 0; ++i)
+    if (state.Live[i] != 0) held = Test(search, board, 0, i, state);
   int move = 0;
-  int retireAt = held < 0 ? RetireVariants(search, survey, board, 0, live) : 0;
-  for (int k = 1; k <= n && held < 0 && live != 0; ++k) {
+  for (int k = 1; k <= n && held < 0 && state.LiveCount != 0; ++k) {
     const Int16 x = r.MoveX[static_cast<std::size_t>(k)];
     const Int16 y = r.MoveY[static_cast<std::size_t>(k)];
-    unsigned touched = 0;
+    changed.clear();
     if (IsPlayed(x, y)) {  // a pass changes nothing
       PlayPositionMove(board, r.MoveColor[static_cast<std::size_t>(k)], x, y);
-      for (int i = 0; i < board.ChangedCount; ++i)
-        touched |= watched[static_cast<std::size_t>(board.Changed[static_cast<std::size_t>(i)])];
+      for (int c = 0; c < board.ChangedCount; ++c)
+        changed.push_back(board.Changed[static_cast<std::size_t>(c)]);
     }
-    touched |= setUp(k);
-    touched &= (live | live >> 8) & 0xff;
-    if (touched != 0) {
-      held = FirstHeld(search, board, live & (touched | touched << 8));
-      move = k;
-    }
-    if (held < 0 && k == retireAt) retireAt = RetireVariants(search, survey, board, k, live);
+    setUp(k);  // before the test: the setup after a move stands in its position
+    for (const int at : changed) held = Better(held, TestWatchers(search, board, k, at, state));
+    move = k;
   }
   if (held < 0) return o;
+  const PositionPlacement& place = search.Placements.Places[static_cast<std::size_t>(held / 2)];
   o.State = FileOutcome::Result::Hit;
-  o.SearchSymmetry = static_cast<Int16>(held / 2);
+  o.SearchSymmetry = place.Variant;
   o.Swapped = held % 2 == 1;
   o.FirstMove = static_cast<Int16>(move);
   o.LastMove = o.FirstMove;
-  FindContinuation(search, r, n, o);
+  o.PlaceX = static_cast<Int16>(search.Pattern.PatternLeft + place.Shift.Dx);
+  o.PlaceY = static_cast<Int16>(search.Pattern.PatternTop + place.Shift.Dy);
+  FindContinuation(search, r, n, place, o);
   return o;
 }
 

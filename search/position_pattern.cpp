@@ -135,6 +135,37 @@ std::string PositionPatternText(const PositionPattern& p) {
   return text;
 }
 
+int PatternEdges(const PositionPattern& p) {
+  if (p.PatternWidth <= 0 || p.PatternHeight <= 0) return 0;
+  return (p.PatternLeft == 1) + (p.PatternTop == 1) +
+         (p.PatternLeft + p.PatternWidth - 1 == MaxBoardSize) +
+         (p.PatternTop + p.PatternHeight - 1 == MaxBoardSize);
+}
+
+bool PatternSlides(const PositionPattern& p) {
+  return p.PatternWidth > 0 && p.PatternHeight > 0 && PatternEdges(p) <= 1;
+}
+
+std::vector<PatternShift> PatternShifts(const PositionPattern& p, bool fixed) {
+  if (fixed || !PatternSlides(p)) return {PatternShift{}};
+  // The top-left point's columns and rows: all that keep the rectangle on the board, but the
+  // one line of a side the rectangle touches.
+  const int right = p.PatternLeft + p.PatternWidth - 1;
+  const int bottom = p.PatternTop + p.PatternHeight - 1;
+  int fromX = 1;
+  int toX = MaxBoardSize - p.PatternWidth + 1;
+  int fromY = 1;
+  int toY = MaxBoardSize - p.PatternHeight + 1;
+  if (p.PatternLeft == 1 || right == MaxBoardSize) fromX = toX = p.PatternLeft;
+  if (p.PatternTop == 1 || bottom == MaxBoardSize) fromY = toY = p.PatternTop;
+  std::vector<PatternShift> shifts;
+  for (int x = fromX; x <= toX; ++x)
+    for (int y = fromY; y <= toY; ++y)
+      shifts.push_back(
+          {static_cast<Int16>(x - p.PatternLeft), static_cast<Int16>(y - p.PatternTop)});
+  return shifts;
+}
+
 void BuildPositionVariants(const PositionPattern& p, PositionVariants& out) {
   out = PositionVariants{};
   out.Symmetries = 0;

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/board.h"
 #include "search/board_bits.h"
@@ -36,6 +37,23 @@ bool HasPatternStone(const PositionPattern& pattern);
 std::string ParsePositionPattern(std::string_view text, PositionPattern& pattern);
 // The text that ParsePositionPattern reads; empty while there is no rectangle.
 std::string PositionPatternText(const PositionPattern& pattern);
+
+// The edges of the board that the rectangle touches, 0 to 4.
+int PatternEdges(const PositionPattern& pattern);
+// Whether a sliding search moves the rectangle: it touches at most one edge. One that touches
+// no edge goes anywhere on the board, one on an edge slides along it; one that touches two (a
+// corner, or two opposite edges) stays where it is drawn.
+bool PatternSlides(const PositionPattern& pattern);
+
+// A place of the rectangle: its top-left point moved by (Dx, Dy), in the pattern's orientation.
+struct PatternShift {
+  Int16 Dx = 0;
+  Int16 Dy = 0;
+};
+// The places a search tries, by their top-left point in (column, row) order: only the drawn one
+// when fixed or when the rectangle cannot move (PatternSlides), else every one that keeps the
+// rectangle on the board and, for one on an edge, on that edge.
+std::vector<PatternShift> PatternShifts(const PositionPattern& pattern, bool fixed);
 
 // Variant t of the pattern: where its points lie on the board, by their content.
 struct PositionVariant {

@@ -82,6 +82,27 @@ TEST(CliPosition, HitLinesInWalkOrderAndTheContinuationTable) {
   EXPECT_EQ(none.Out, "");
 }
 
+// An L of Black on cd and ce and White on dd, the fourth point of its square empty, that no
+// variant maps onto itself: drawn in the middle, at ee in f.sgf, at qb under t 2 (the left-right
+// mirror: Black on cb and cc, White on bb) in g.sgf, at cd itself in h.sgf.
+TEST(CliPosition, AMiddleShapeIsFoundWhereverItStandsAndWithFixedOnlyWhereItIsDrawn) {
+  TempTree t;
+  t.File("f.sgf", "(;SZ[19];B[ee];W[fe];B[ef];W[ff];B[pp])");
+  t.File("g.sgf", "(;SZ[19];B[cb];W[bb];B[cc];W[qq];B[bc])");
+  t.File("h.sgf", "(;SZ[19];B[cd];W[dd];B[ce])");
+  const std::string l = "'cd:XO/X.'";
+  const Ran moved = Position(Quote(t.Root()) + " " + l);
+  EXPECT_EQ(moved.Exit, 0) << moved.Err;
+  EXPECT_EQ(moved.Out, t.Path("f.sgf") + ",0,3,0,ee\n" + t.Path("g.sgf") + ",2,3,0,qb\n" +
+                           t.Path("h.sgf") + ",0,3,0,cd\n");
+  const Ran fixed = Position("--fixed " + Quote(t.Root()) + " " + l);
+  EXPECT_EQ(fixed.Out, t.Path("h.sgf") + ",0,3,0\n");
+  // The next moves as drawn: White on the empty point at ff (de as drawn) in f; Black at bc,
+  // the mirror of de, in g; h ends.
+  const Ran next = Position("--next " + Quote(t.Root()) + " " + l);
+  EXPECT_EQ(next.Out, "Bde 1 0 0\nWde 1 0 0\nend 1 0 0\n");
+}
+
 TEST(CliPosition, AResultsFileOfPositionHits) {
   TempTree t;
   MakeTree(t);

@@ -86,12 +86,14 @@ TEST(PositionCorpus, TheBoardReplaysEveryRecordAsTheBoardWindowDoes) {
 std::string Describe(const FileOutcome& o) {
   if (o.State != FileOutcome::Result::Hit) return "no hit";
   return "t " + std::to_string(o.SearchSymmetry) + " move " + std::to_string(o.FirstMove) +
-         " swap " + std::to_string(o.Swapped) + " next " + std::to_string(o.NextColour) + "@" +
+         " swap " + std::to_string(o.Swapped) + " at " + std::to_string(o.PlaceX) + "," +
+         std::to_string(o.PlaceY) + " next " + std::to_string(o.NextColour) + "@" +
          std::to_string(o.NextX) + "," + std::to_string(o.NextY);
 }
 
 // Corner shapes common and rare, one symmetric, one with "any" points, a shape that only
-// captures leave (an empty point inside four stones), each with and without swap.
+// captures leave (an empty point inside four stones), each with and without swap, where they
+// are drawn; the lone stone also moved along its edge.
 TEST(PositionCorpus, TheMatcherFindsWhatAPlainComparisonOfEveryPositionFinds) {
   const auto& files = AiRecords();
   if (files.empty()) GTEST_SKIP() << "corpus not found";
@@ -105,16 +107,18 @@ TEST(PositionCorpus, TheMatcherFindsWhatAPlainComparisonOfEveryPositionFinds) {
   };
   std::vector<testing::ReferenceSearch> plain;
   std::vector<PositionSearch> fast;
-  for (const char* text : patterns) {
-    for (const bool swap : {false, true}) {
-      PositionSearch search;
-      ASSERT_EQ(ParsePositionPattern(text, search.Pattern), "") << text;
-      search.Swap = swap;
-      PreparePositionSearch(search);
-      fast.push_back(search);
-      plain.push_back({search.Pattern, swap});
-    }
-  }
+  const auto add = [&](const char* text, bool swap, bool fixed) {
+    PositionSearch search;
+    ASSERT_EQ(ParsePositionPattern(text, search.Pattern), "") << text;
+    search.Swap = swap;
+    search.Fixed = fixed;
+    PreparePositionSearch(search);
+    fast.push_back(search);
+    plain.push_back({search.Pattern, swap, fixed});
+  };
+  for (const char* text : patterns)
+    for (const bool swap : {false, true}) add(text, swap, true);
+  add("da:.../.X./...", true, false);
   std::vector<int> hits(fast.size());
   int differing = 0;
   for (const CorpusFile& f : files) {
@@ -127,7 +131,8 @@ TEST(PositionCorpus, TheMatcherFindsWhatAPlainComparisonOfEveryPositionFinds) {
       if (got.State == FileOutcome::Result::Hit) ++hits[i];
       if (Describe(got) != Describe(want[i]) && ++differing <= 5)
         ADD_FAILURE() << PositionPatternText(fast[i].Pattern) << (fast[i].Swap ? " swapped " : " ")
-                      << f.Path << ": " << Describe(got) << " instead of " << Describe(want[i]);
+                      << (fast[i].Fixed ? "fixed " : "moved ") << f.Path << ": " << Describe(got)
+                      << " instead of " << Describe(want[i]);
     }
   }
   EXPECT_EQ(differing, 0);

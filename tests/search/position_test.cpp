@@ -32,10 +32,11 @@ std::string Repeated(const std::string& part, int n) {
   return s;
 }
 
-PositionSearch Search(const char* pattern, bool swap = false) {
+PositionSearch Search(const char* pattern, bool swap = false, bool fixed = false) {
   PositionSearch search;
   EXPECT_EQ(ParsePositionPattern(pattern, search.Pattern), "") << pattern;
   search.Swap = swap;
+  search.Fixed = fixed;
   PreparePositionSearch(search);
   return search;
 }
@@ -51,6 +52,12 @@ std::string Hit(const FileOutcome& o) {
   if (o.State != FileOutcome::Result::Hit) return "none";
   return "t " + std::to_string(o.SearchSymmetry) + " move " + std::to_string(o.FirstMove) +
          (o.Swapped ? " swapped" : "");
+}
+
+// Hit and the place: "t 3 move 2 at jj".
+std::string PlacedHit(const FileOutcome& o) {
+  if (o.State != FileOutcome::Result::Hit) return "none";
+  return Hit(o) + " at " + Letters({o.PlaceX, o.PlaceY});
 }
 
 TEST(PositionPattern, MalformedPatternsSayWhatIsWrong) {
@@ -166,7 +173,7 @@ TEST(PositionMatcher, WhichPositionCounts) {
       {"nor does a failed read", "pd:X", "(;SZ[nine];B[pd])", "none"},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(Hit(Match(Search(c.pattern), c.record)), c.hit) << c.name;
+    EXPECT_EQ(Hit(Match(Search(c.pattern, false, true), c.record)), c.hit) << c.name;
 }
 
 // Records of stones set up at the start and on the way, moves written in any colour order, and
@@ -186,13 +193,14 @@ TEST(PositionMatcher, SetupColoursAndGamesAsTheReplayShowsThem) {
   std::vector<testing::ReferenceSearch> plain;
   std::vector<PositionSearch> fast;
   for (const char* text : patterns)
-    for (const bool swap : {false, true}) {
-      fast.push_back(Search(text, swap));
-      plain.push_back({fast.back().Pattern, swap});
-    }
+    for (const bool swap : {false, true})
+      for (const bool fixed : {false, true}) {
+        fast.push_back(Search(text, swap, fixed));
+        plain.push_back({fast.back().Pattern, swap, fixed});
+      }
   const auto describe = [](const FileOutcome& o) {
-    return Hit(o) + " next " + std::to_string(o.NextColour) + "@" + std::to_string(o.NextX) + "," +
-           std::to_string(o.NextY);
+    return PlacedHit(o) + " next " + std::to_string(o.NextColour) + "@" + std::to_string(o.NextX) +
+           "," + std::to_string(o.NextY);
   };
   int hits = 0;
   for (const std::string& bytes : records) {
@@ -206,7 +214,7 @@ TEST(PositionMatcher, SetupColoursAndGamesAsTheReplayShowsThem) {
         EXPECT_EQ(got.Game, o.Game);
         EXPECT_EQ(describe(got), describe(want[i]))
             << PositionPatternText(fast[i].Pattern) << (fast[i].Swap ? " swapped, " : ", ")
-            << "game " << o.Game << " of " << bytes;
+            << (fast[i].Fixed ? "fixed, " : "") << "game " << o.Game << " of " << bytes;
       }
     });
   }
@@ -269,6 +277,148 @@ TEST(PositionContinuations, KeysOfTheLopsidedShapeAreNotFolded) {
   const std::string toQd = Sgf({"pd", "rc", "qd"});
   const std::string toPc = Sgf({"pd", "rc", "pc"});
   EXPECT_EQ(Table(search, {toQd, toPc, toQd}), "Bqd 2 0 0\nBpc 1 0 0\n");
+}
+
+// An L of Black on (3, 4) and (3, 5) and White on (4, 4), the fourth point of its square empty:
+// no variant maps it onto itself, moved or not, so a record that holds it holds one variant at
+// one place.
+constexpr const char* MiddleL = "cd:XO/X.";
+constexpr const char* EdgeL = "ja:XO/X.";    // the same on the top edge
+constexpr const char* CornerL = "aa:XO/X.";  // and in the top-left corner
+
+// The L's stones under variant t with its top-left point at (x, y): Black, White, Black.
+std::vector<std::string> LAt(int t, int x, int y) {
+  return {Letters(PatternVariant(t, x, y)), Letters(PatternVariant(t, x + 1, y)),
+          Letters(PatternVariant(t, x, y + 1))};
+}
+
+struct PlacedL {
+  int t, x, y;
+  bool swapped = false;
+};
+
+// Ls set up at the start: "AB[..]...AW[..]...".
+std::string LSetUp(const std::vector<PlacedL>& ls) {
+  std::string black;
+  std::string white;
+  for (const PlacedL& p : ls) {
+    const std::vector<std::string> l = LAt(p.t, p.x, p.y);
+    (p.swapped ? white : black) += "[" + l[0] + "][" + l[2] + "]";
+    (p.swapped ? black : white) += "[" + l[1] + "]";
+  }
+  return "AB" + black + "AW" + white;
+}
+
+TEST(PositionPattern, ARectangleMovesUnlessItTouchesTwoEdges) {
+  const struct {
+    const char* pattern;
+    bool fixed;
+    std::size_t places;
+  } cases[] = {
+      {MiddleL, false, 18 * 18},  // anywhere on the board
+      {MiddleL, true, 1},
+      {EdgeL, false, 18},     // along the top edge
+      {"sj:X/.", false, 18},  // along the right edge
+      {CornerL, false, 1},
+      {"aj:X.................X/...................", false, 1},  // the left and right edges
+  };
+  for (const auto& c : cases) {
+    PositionPattern p;
+    ASSERT_EQ(ParsePositionPattern(c.pattern, p), "") << c.pattern;
+    EXPECT_EQ(PatternShifts(p, c.fixed).size(), c.places) << c.pattern << " fixed " << c.fixed;
+  }
+}
+
+TEST(PositionMatcher, AMiddleShapeIsFoundWhereverItStandsInEveryOrientation) {
+  const PositionSearch sliding = Search(MiddleL);
+  const PositionSearch fixed = Search(MiddleL, false, true);
+  const struct {
+    int t, x, y;
+  } places[] = {{0, 3, 4},  {0, 10, 10}, {0, 1, 1},  {0, 18, 18},
+                {0, 18, 1}, {5, 3, 4},   {5, 12, 2}, {3, 1, 18}};
+  for (const auto& c : places) {
+    const std::vector<std::string> l = LAt(c.t, c.x, c.y);
+    const std::string record = Sgf({"jj", "aa", l[0], l[1], l[2]});
+    if (c.t == 0 && c.x == 10) continue;  // jj stands inside the shape there
+    const std::string at = Letters({c.x, c.y});
+    EXPECT_EQ(PlacedHit(Match(sliding, record)), "t " + std::to_string(c.t) + " move 5 at " + at);
+    // Fixed, only the drawn place.
+    EXPECT_EQ(PlacedHit(Match(fixed, record)),
+              c.x == 3 && c.y == 4 ? "t " + std::to_string(c.t) + " move 5 at cd" : "none")
+        << at;
+  }
+  // At jj, with the moves elsewhere first.
+  const std::vector<std::string> l = LAt(0, 10, 10);
+  EXPECT_EQ(PlacedHit(Match(sliding, Sgf({"dd", "pp", l[0], l[1], l[2]}))), "t 0 move 5 at jj");
+}
+
+TEST(PositionMatcher, AnEdgeShapeSlidesAlongItsEdgeButNotOffIt) {
+  const PositionSearch edge = Search(EdgeL);
+  const PositionSearch corner = Search(CornerL);
+  const struct {
+    int t, x, y;
+    const char* edgeHit;
+    const char* cornerHit;
+  } cases[] = {
+      {0, 10, 1, "t 0 move 3 at ja", "none"},
+      {0, 3, 1, "t 0 move 3 at ca", "none"},
+      {0, 1, 1, "t 0 move 3 at aa", "t 0 move 3 at aa"},
+      {0, 18, 1, "t 0 move 3 at ra", "none"},
+      {0, 10, 2, "none", "none"},  // one line off the edge
+      {0, 2, 2, "none", "none"},
+      {0, 10, 10, "none", "none"},
+      {6, 7, 1, "t 6 move 3 at ga", "none"},              // on another edge
+      {6, 1, 1, "t 6 move 3 at aa", "t 6 move 3 at aa"},  // in another corner
+      {6, 7, 2, "none", "none"},
+  };
+  for (const auto& c : cases) {
+    const std::string record = Sgf(LAt(c.t, c.x, c.y));
+    EXPECT_EQ(PlacedHit(Match(edge, record)), c.edgeHit) << c.t << " " << c.x << "," << c.y;
+    EXPECT_EQ(PlacedHit(Match(corner, record)), c.cornerHit) << c.t << " " << c.x << "," << c.y;
+  }
+}
+
+TEST(PositionMatcher, OfTheMatchesOfAPositionTheLowestVariantThenTheFirstPlaceThenUnswappedCounts) {
+  const PositionSearch swap = Search(MiddleL, true);
+  const struct {
+    const char* name;
+    std::vector<PlacedL> ls;
+    const char* hit;
+  } cases[] = {
+      {"the lower column first", {{0, 15, 3}, {0, 3, 15}}, "t 0 move 0 at co"},
+      {"in one column the lower row", {{0, 5, 12}, {0, 5, 4}}, "t 0 move 0 at ed"},
+      {"the lower variant before the first place", {{1, 1, 1}, {0, 15, 15}}, "t 0 move 0 at oo"},
+      {"the first place before unswapped",
+       {{0, 15, 15}, {0, 1, 1, true}},
+       "t 0 move 0 swapped at aa"},
+      {"the lower variant before unswapped",
+       {{3, 1, 1, true}, {4, 9, 9}},
+       "t 3 move 0 swapped at aa"},
+  };
+  for (const auto& c : cases) {
+    const std::string record = Sgf({"tt"}, LSetUp(c.ls));
+    EXPECT_EQ(PlacedHit(Match(swap, record)), c.hit) << c.name << ": " << record;
+  }
+  // The L at oo is complete at move 3; the one at aa only at move 6.
+  const std::vector<std::string> late = LAt(0, 1, 1);
+  const std::vector<std::string> early = LAt(0, 15, 15);
+  EXPECT_EQ(
+      PlacedHit(Match(swap, Sgf({early[0], early[1], early[2], late[1], late[0], "jj", late[2]}))),
+      "t 0 move 3 at oo");
+}
+
+TEST(PositionContinuations, ASlidingShapesKeysArePointsOfTheShapeAsDrawn) {
+  const PositionSearch sliding = Search(MiddleL);
+  std::vector<std::string> records;
+  // Black fills the L's empty point, wherever the L stands and however it is turned: its point
+  // as drawn is de.
+  for (const auto& [t, x, y] : {std::array<int, 3>{0, 10, 10}, {0, 16, 2}, {5, 7, 12}}) {
+    std::vector<std::string> moves = LAt(t, x, y);
+    moves.push_back("tt");  // White passes
+    moves.push_back(Letters(PatternVariant(t, x + 1, y + 1)));
+    records.push_back(Sgf(moves));
+  }
+  EXPECT_EQ(Table(sliding, records), "Bde 3 0 0\n");
 }
 
 }  // namespace

@@ -1,0 +1,85 @@
+// The position matcher alone over the openings of every record of the corpus' AI games, held in
+// memory: shapes that move (in the middle anywhere, on an edge along it) against the same shapes
+// kept where they are drawn, and a corner shape, which cannot move.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/file_io.h"
+#include "records/opening_reader.h"
+#include "records/reader.h"
+#include "search/position_matcher.h"
+
+namespace {
+
+using namespace velmora;
+
+const std::vector<RecordOpening>& CorpusOpenings() {
+  static const std::vector<RecordOpening> openings = [] {
+    std::vector<RecordOpening> out;
+    const std::filesystem::path root = std::string(VELMORA_CORPUS) + "/ai";
+    if (!std::filesystem::exists(root)) return out;
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root))
+      if (entry.is_regular_file()) files.push_back(entry.path().string());
+    std::sort(files.begin(), files.end());
+    for (const std::string& path : files) {
+      std::string bytes;
+      if (ReadWholeFile(path, bytes, MaxRecordFileBytes, "record")) continue;
+      RecordOpening opening;
+      ReadRecordOpening(bytes, FormFromExtension(path), MaxMoves, opening);
+      out.push_back(std::move(opening));
+    }
+    return out;
+  }();
+  return openings;
+}
+
+// Every opening matched once per iteration; the hits go to a counter.
+void MatchAll(benchmark::State& state, const char* pattern, bool fixed) {
+  const std::vector<RecordOpening>& openings = CorpusOpenings();
+  if (openings.empty()) {
+    state.SkipWithError("corpus not found");
+    return;
+  }
+  PositionSearch search;
+  if (!ParsePositionPattern(pattern, search.Pattern).empty()) {
+    state.SkipWithError("bad pattern");
+    return;
+  }
+  search.Fixed = fixed;
+  PreparePositionSearch(search);
+  std::int64_t records = 0;
+  int hits = 0;
+  for (auto _ : state) {
+    hits = 0;
+    for (const RecordOpening& o : openings) {
+      hits += MatchPosition(search, o).State == FileOutcome::Result::Hit;
+      ++records;
+    }
+  }
+  state.counters["records/s"] =
+      benchmark::Counter(static_cast<double>(records), benchmark::Counter::kIsRate);
+  state.counters["hits"] = hits;
+  state.counters["places"] = static_cast<double>(search.Placements.Places.size());
+}
+
+// A stone on the 3-4 point with a white one on the 3-5 point, the points between empty.
+constexpr const char* Middle = "cc:X.O";
+// A lone black stone on the second line, everything around it empty.
+constexpr const char* Edge = "da:.../.X./...";
+// The 3-3 invasion under a 4-4 stone.
+constexpr const char* Corner = "pa:..../..../.O../X...";
+
+BENCHMARK_CAPTURE(MatchAll, middle_moved, Middle, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(MatchAll, middle_fixed, Middle, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(MatchAll, edge_moved, Edge, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(MatchAll, edge_fixed, Edge, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(MatchAll, corner, Corner, false)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
