@@ -105,6 +105,8 @@ FileStep TestNextFile(SearchSession& session) {
     hit.Hit.PatternText = session.PatternText;
     hit.Hit.Kind = session.Kind;
     hit.Hit.Swapped = outcome.Swapped;
+    hit.Hit.PlaceX = outcome.PlaceX;
+    hit.Hit.PlaceY = outcome.PlaceY;
     ++session.HitCount;
     if (session.Kind == HitKind::Sequence) AddContinuation(session.Continuations, outcome);
   }

@@ -214,3 +214,37 @@ TEST(SearchPosition, AHitShowsItsPositionAndItsResultsFileReopensAsPositions) {
 
 }  // namespace
 }  // namespace velmora
+
+namespace velmora {
+namespace {
+
+// A shape in the middle of the board is found where the record has it, and the hit's region is
+// framed there, not where the shape was drawn.
+TEST(SearchPosition, AMovedShapesHitIsFramedWhereItMatched) {
+  PositionProgram s;
+  // A black stone with a white one to its right, drawn around the centre; the record has it
+  // lower left.
+  s.Record("moved.sgf", "(;SZ[19];B[dm];W[em])");
+  s.Drag(9, 9, 10, 9);
+  s.ClickPoint(9, 9);
+  s.ClickPoint(10, 9);
+  s.ClickPoint(10, 9);
+  ASSERT_EQ(s.PatternText(), "ii:XO");
+  s.Button("cmdKensaku")->click();
+  VELMORA_WAIT_FOR(s.Search().Hits().size() == 1u);
+  EXPECT_EQ(s.Search().Hits()[0].PlaceX, 4);
+  EXPECT_EQ(s.Search().Hits()[0].PlaceY, 13);
+  s.ClickHit(0);
+  const QImage& board = s.Image()->Canvas();
+  const int half = SearchCellSize / 2;
+  const auto red = [&](QPoint p) {
+    const QRgb c = board.pixel(p);
+    return qRed(c) > 150 && qGreen(c) < 60 && qBlue(c) < 60;
+  };
+  // The frame's left edge beside D13; none beside the drawn place.
+  EXPECT_TRUE(red({SearchLinePixel(4) - half, SearchLinePixel(13)}));
+  EXPECT_FALSE(red({SearchLinePixel(9) - half, SearchLinePixel(9)}));
+}
+
+}  // namespace
+}  // namespace velmora

@@ -245,10 +245,14 @@ void SearchWindow::ShowPositionHit(const HitEntry& hit) {
       }
   }
   PositionPattern pattern;
-  if (ParsePositionPattern(hit.PatternText, pattern).empty())
-    DrawSearchFrame(*boardImage_, pattern.PatternLeft, pattern.PatternTop,
-                    pattern.PatternLeft + pattern.PatternWidth - 1,
-                    pattern.PatternTop + pattern.PatternHeight - 1);
+  if (ParsePositionPattern(hit.PatternText, pattern).empty()) {
+    // A rectangle that moves is framed where it matched.
+    const bool moved = OnBoard(MaxBoardSize, hit.PlaceX, hit.PlaceY);
+    const int left = moved ? hit.PlaceX : pattern.PatternLeft;
+    const int top = moved ? hit.PlaceY : pattern.PatternTop;
+    DrawSearchFrame(*boardImage_, left, top, left + pattern.PatternWidth - 1,
+                    top + pattern.PatternHeight - 1);
+  }
   boardImage_->RepaintNow();
 }
 
