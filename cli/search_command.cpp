@@ -32,8 +32,8 @@ constexpr int ExitNoHit = 1;
 constexpr int ExitTrouble = 2;
 
 constexpr const char* SearchUsage =
-    "usage: velmora-cli search [--no-subfolders] [--jobs N] [--no-cache] [-o FILE.vel] ROOT "
-    "PATTERN\n"
+    "usage: velmora-cli search [--from-start] [--no-subfolders] [--jobs N] [--no-cache]\n"
+    "                          [-o FILE.vel] ROOT PATTERN\n"
     "\n"
     "Searches the record files under the folder ROOT (*.ig1, *.sgf, *.mgt, *.nkn, *.ugf, in\n"
     "either case; folders whose names begin with \".\" are left out) for PATTERN in any of the\n"
@@ -41,11 +41,15 @@ constexpr const char* SearchUsage =
     "per hit: the file's absolute path, the orientation (0..7; for a hit in a later game of a\n"
     "collection followed by # and the game's number, as 3#2), the first and the last matched\n"
     "move, and the pattern. Of the orientations that match, the one whose match starts at the\n"
-    "earliest move counts.\n"
+    "earliest move counts. The pattern's moves may lie anywhere in the first hundred moves of\n"
+    "a game, each later one 1, 3 or 5 moves after the one before; with --from-start they must be\n"
+    "the game's first moves, the pattern's move k the game's move k.\n"
     "\n"
     "  PATTERN          the moves in the order of play, two letters a..s per stone (column,\n"
     "                   then row, \"a\" = line 1), TT per reply played elsewhere; at most 20\n"
     "                   entries, the first a stone. Example: pdqcTTqd\n"
+    "  --from-start     only games that begin with the pattern (of the orientations that\n"
+    "                   match, the lowest counts)\n"
     "  --no-subfolders  search only the files directly in ROOT\n"
     "  --jobs N         read and match N files at a time (default: the number of cores)\n"
     "  --no-cache       read every file, and leave the opening cache alone\n"
@@ -58,7 +62,8 @@ constexpr const char* SearchUsage =
     "Exit status: 0 a hit, 1 no hit, 2 usage error or unreadable ROOT.\n";
 
 constexpr const char* NextUsage =
-    "usage: velmora-cli next [--no-subfolders] [--jobs N] [--no-cache] ROOT PATTERN\n"
+    "usage: velmora-cli next [--from-start] [--no-subfolders] [--jobs N] [--no-cache] ROOT\n"
+    "                        PATTERN\n"
     "\n"
     "Searches ROOT for PATTERN as 'velmora-cli search' does and prints what was played next in\n"
     "the games found, one line per continuation, most frequent first:\n"
@@ -74,7 +79,10 @@ constexpr const char* NextUsage =
     "  WHITE_WINS  on the search board), and those won by the other side, from the record's\n"
     "              result (RE); the rest have no known result.\n"
     "\n"
-    "Equal counts come in the byte order of POINT. The options are those of search (without -o):\n"
+    "Equal counts come in the byte order of POINT. With --from-start the count of a POINT is the\n"
+    "number of hits of 'velmora-cli search --from-start' with PATTERN followed by POINT.\n"
+    "The options are those of search (without -o):\n"
+    "  --from-start     only games that begin with the pattern: POINT is the game's next move\n"
     "  --no-subfolders  search only the files directly in ROOT\n"
     "  --jobs N         read and match N files at a time (default: the number of cores)\n"
     "  --no-cache       read every file, and leave the opening cache alone\n"
@@ -133,9 +141,10 @@ struct CommandKind {
   bool Position;
 };
 constexpr CommandKind Search{
-    "search", "[--no-subfolders] [--jobs N] [--no-cache] [-o FILE.vel] ROOT PATTERN", SearchUsage,
-    false, false};
-constexpr CommandKind Next{"next", "[--no-subfolders] [--jobs N] [--no-cache] ROOT PATTERN",
+    "search", "[--from-start] [--no-subfolders] [--jobs N] [--no-cache] [-o FILE.vel] ROOT PATTERN",
+    SearchUsage, false, false};
+constexpr CommandKind Next{"next",
+                           "[--from-start] [--no-subfolders] [--jobs N] [--no-cache] ROOT PATTERN",
                            NextUsage, true, false};
 constexpr CommandKind Position{
     "position",
@@ -147,6 +156,7 @@ struct Options {
   bool Swap = false;  // position: also with the colours exchanged
   bool Next = false;  // position: the continuations instead of the hits
   bool Fixed = false;  // position: only at the drawn place
+  bool FromStart = false;  // search and next: the pattern is the games' first moves
   bool Subfolders = true;
   bool UseCache = true;
   unsigned Jobs = 0;  // 0: the number of cores
@@ -198,6 +208,8 @@ std::string ParseOptions(const CommandKind& kind, int argc, char** argv, Options
       o.Fixed = true;
     } else if (kind.Position && a == "--next") {
       o.Next = true;
+    } else if (!kind.Position && a == "--from-start") {
+      o.FromStart = true;
     } else if (a == "--jobs" || a == "-j" || a.starts_with("--jobs=")) {
       std::string_view value;
       if (a.starts_with("--jobs=")) {
@@ -455,6 +467,7 @@ int RunCommand(const CommandKind& kind, int argc, char** argv) {
   SearchPattern pattern;
   if (std::string what = ParsePatternText(options.PatternText, pattern); !what.empty())
     return patternError(what);
+  pattern.FromStart = options.FromStart;
   BuildPatternVariants(pattern);
   SearchCommand command(kind, options, SequenceTest(pattern), FormatPatternText(pattern));
   if (kind.Continuations) command.StartContinuations(pattern);

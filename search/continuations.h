@@ -5,7 +5,8 @@
 // make equivalent are counted as one, under the image that comes first in (column, row) order.
 // Wins are counted for the pattern's sides: its Black is the side that played the first
 // pattern move (in the colour the record writes for it), as the search board shows the pattern
-// in black first.
+// in black first. For a pattern FromStart the continuation is the record's move right after the
+// pattern, so that the count of a point is the number of hits of the pattern followed by it.
 #pragma once
 
 #include <array>

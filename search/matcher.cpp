@@ -54,9 +54,38 @@ int FollowFrom(const SearchPattern& pattern, const Moves& record, int t, int anc
   return prev;
 }
 
+// Variant t against record moves 1..PatternLength, one by one. Returns PatternLength, or 0.
+template <typename Moves>
+int MatchFromStart(const SearchPattern& pattern, const Moves& record, int t) {
+  const int length = std::clamp<int>(pattern.PatternLength, 0, MaxPatternEntries);
+  if (length == 0 || length > MoveCount(record)) return 0;
+  for (int j = 1; j <= length; ++j) {
+    const Point p = Variant(pattern, j, t);
+    if (p.x == WildcardX && p.y == WildcardY) continue;
+    const Point m = Move(record, j);
+    if (m.x != p.x || m.y != p.y) return 0;
+  }
+  return length;
+}
+
+template <typename Moves>
+Int16 FirstFromStart(const SearchPattern& pattern, const Moves& record, Int16& searchSymmetry,
+                     Int16& lastMove) {
+  for (Int16 t = 0; t < 8; ++t) {
+    const int last = MatchFromStart(pattern, record, t);
+    if (last == 0) continue;
+    searchSymmetry = t;
+    lastMove = static_cast<Int16>(last);
+    return 1;
+  }
+  searchSymmetry = 7;
+  return 0;
+}
+
 template <typename Moves>
 Int16 AllVariants(const SearchPattern& pattern, const Moves& record, Int16& searchSymmetry,
                   Int16& lastMove) {
+  if (pattern.FromStart) return FirstFromStart(pattern, record, searchSymmetry, lastMove);
   // MatchVariant for t = 0..7, with the anchors of all eight variants found in one pass over the
   // record: bit t of seeks[x][y] is set when variant t anchors at (x, y).
   std::array<std::array<std::uint8_t, GridSpan>, GridSpan> seeks{};
@@ -99,6 +128,12 @@ Int16 AllVariants(const SearchPattern& pattern, const Moves& record, Int16& sear
 Int16 MatchVariant(const SearchPattern& pattern, const Record& record, Int16 searchSymmetry,
                    Int16& lastMove) {
   const int t = searchSymmetry & 7;
+  if (pattern.FromStart) {
+    const int last = MatchFromStart(pattern, record, t);
+    if (last == 0) return 0;
+    lastMove = static_cast<Int16>(last);
+    return 1;
+  }
   const int limit = std::min(MoveCount(record), AnchorLimit);
   const Point a = Variant(pattern, 1, t);
   for (int i = 1; i < limit; ++i) {

@@ -1,7 +1,9 @@
 // The matcher: does the record under test contain the pattern in one of the eight
 // orientations, and where. Points only, never colours: the first pattern move anchors among the
 // record's first 99 moves (never its last move), and each later one follows the previous one
-// 1, 3 or 5 moves later, always as a reply by the other player.
+// 1, 3 or 5 moves later, always as a reply by the other player. A pattern FromStart matches
+// only as the record's first moves: pattern move k is record move k, so a record shorter than
+// the pattern never matches, and one just as long matches with nothing after it.
 #pragma once
 
 #include <string>
@@ -29,7 +31,8 @@ Int16 MatchVariant(const SearchPattern& pattern, const Record& record, Int16 sea
 // Tries variants 0..7 and takes, of those that match, the one whose match starts at the earliest
 // record move, and the lowest index among those that start there (so a pattern that is symmetric
 // under a reflection reports the lower index). Returns that move, or 0; searchSymmetry is left at
-// the matching index (7 when none matched), lastMove as MatchVariant leaves it.
+// the matching index (7 when none matched), lastMove as MatchVariant leaves it. From the start
+// every match starts at move 1: the lowest matching variant counts.
 Int16 MatchAnyVariant(const SearchPattern& pattern, const Record& record, Int16& searchSymmetry,
                       Int16& lastMove);
 // The same on the opening of a record that keeps at least MatcherReach(pattern) moves.
@@ -37,11 +40,13 @@ Int16 MatchAnyVariant(const SearchPattern& pattern, const RecordOpening& opening
                       Int16& searchSymmetry, Int16& lastMove);
 
 // The last record move that the matcher can look at for this pattern: the anchor at move
-// AnchorLimit - 1, each later pattern move MatchWindow - 1 moves after the one before.
+// AnchorLimit - 1, each later pattern move MatchWindow - 1 moves after the one before; from the
+// start, the pattern's last move.
 inline int MatcherReach(const SearchPattern& pattern) {
   const int length = pattern.PatternLength < 1 ? 1
                      : pattern.PatternLength > MaxPatternEntries ? MaxPatternEntries
                                                                  : pattern.PatternLength;
+  if (pattern.FromStart) return length;
   return AnchorLimit - 1 + (MatchWindow - 1) * (length - 1);
 }
 static_assert(AnchorLimit - 1 + (MatchWindow - 1) * (MaxPatternEntries - 1) + 1 == OpeningMoves,

@@ -23,6 +23,9 @@ struct SearchPattern {
   PatternVariantTable PatternVariants{};  // variant 0 is the entry as entered
   Int16 PatternEntryCount = 0;  // entries entered, wildcards included, 0..20
   Int16 PatternLength = 0;      // entries a match must satisfy (<= PatternEntryCount)
+  // The entries are the record's first moves: entry k is record move k, a wildcard any move
+  // (a pass too). Otherwise they may lie anywhere in the opening (see matcher.h).
+  bool FromStart = false;
 };
 
 // Sets variant 0 of entry j (1..20).

@@ -1303,7 +1303,7 @@ On %2×%2 the handicap is 0 stones, or 2 to %3 stones.</translation>
         <translation>Delete this hit?</translation>
     </message>
     <message>
-        <location filename="../ui/search/search_window.cpp" line="+321"/>
+        <location filename="../ui/search/search_window.cpp" line="+324"/>
         <source>検索手順</source>
         <translation>Pattern</translation>
     </message>
@@ -1390,7 +1390,7 @@ On %2×%2 the handicap is 0 stones, or 2 to %3 stones.</translation>
         <translation>The %1 field &quot;%2&quot; is not a whole number.</translation>
     </message>
     <message>
-        <location filename="../ui/search/search_window.cpp" line="-91"/>
+        <location filename="../ui/search/search_window.cpp" line="-94"/>
         <location filename="../ui/search/search_window_results.cpp" line="+13"/>
         <source>検索碁盤</source>
         <translation>Search board</translation>
@@ -1440,7 +1440,7 @@ The names of search results files end in .vel or .VEL.</translation>
 %4</translation>
     </message>
     <message>
-        <location filename="../ui/search/search_window.cpp" line="+191"/>
+        <location filename="../ui/search/search_window.cpp" line="+194"/>
         <location filename="../ui/search/search_window_results.cpp" line="+21"/>
         <source>名前を変えて保存</source>
         <translation>Save as</translation>
@@ -1607,7 +1607,12 @@ The cache cannot be used</translation>
         <translation>Help</translation>
     </message>
     <message>
-        <location filename="../ui/search/search_window_explorer.cpp" line="+212"/>
+        <location filename="../ui/search/search_window_explorer.cpp" line="+47"/>
+        <source>序盤から</source>
+        <translation>From the first move</translation>
+    </message>
+    <message>
+        <location line="+174"/>
         <source>黒：%1</source>
         <translation>Black: %1</translation>
     </message>
@@ -1637,7 +1642,7 @@ The cache cannot be used</translation>
         <translation>Folder: %1</translation>
     </message>
     <message>
-        <location filename="../ui/search/search_window_position.cpp" line="+98"/>
+        <location filename="../ui/search/search_window_position.cpp" line="+99"/>
         <source>ドラッグで範囲を指定</source>
         <translation>Drag to mark the region</translation>
     </message>
@@ -1647,7 +1652,7 @@ The cache cannot be used</translation>
         <translation>Region %1×%2</translation>
     </message>
     <message>
-        <location line="+92"/>
+        <location line="+91"/>
         <source>終わり</source>
         <translation>End</translation>
     </message>

@@ -276,13 +276,56 @@ TEST(CliNext, OneLinePerContinuationMostFrequentFirst) {
   for (const char* args : {"-o a.vel /tmp pd", "/tmp", "/tmp pdd"}) {
     const Ran usage = Next(args);
     EXPECT_EQ(usage.Exit, 2) << args;
-    EXPECT_NE(usage.Err.find("usage: velmora-cli next [--no-subfolders]"), std::string::npos)
+    EXPECT_NE(usage.Err.find("usage: velmora-cli next [--from-start] [--no-subfolders]"),
+              std::string::npos)
         << usage.Err;
     EXPECT_EQ(usage.Out, "");
   }
   const Ran help = Next("--help");
   EXPECT_EQ(help.Exit, 0);
   EXPECT_NE(help.Out.find("POINT COUNT BLACK_WINS WHITE_WINS"), std::string::npos);
+}
+
+// 4-4 points nowhere: (x, 10) and (x, 11), then (1, 12); "pd" as move count + 1.
+std::string SgfWithPdAfter(int count) {
+  std::string sgf = "(;GM[1]";
+  for (int i = 0; i < count; ++i) {
+    const char column = static_cast<char>('a' + (i < 38 ? i % 19 : 0));
+    const char row = i < 19 ? 'j' : i < 38 ? 'k' : 'l';
+    sgf += std::string(i % 2 == 0 ? ";B[" : ";W[") + column + row + "]";
+  }
+  return sgf + (count % 2 == 0 ? ";B[pd]" : ";W[pd]") + ";B[dp])";
+}
+
+TEST(CliSearch, FromStartTakesOnlyTheGamesThatBeginWithThePattern) {
+  TempTree t;
+  t.File("a.sgf", SgfWithPdAfter(0));
+  t.File("b.sgf", SgfWithPdAfter(39));
+  t.File("c.sgf", "(;GM[1];B[dd];W[pp])");
+  const std::string a = t.Path("a.sgf"), b = t.Path("b.sgf"), c = t.Path("c.sgf");
+  const Ran loose = Search("--no-cache " + Quote(t.Root()) + " pd");
+  EXPECT_EQ(loose.Exit, 0) << loose.Err;
+  EXPECT_EQ(loose.Out, a + ",0,1,1,pd\n" + b + ",0,40,40,pd\n" + c + ",2,1,1,pd\n");
+  const Ran fromStart = Search("--from-start --no-cache " + Quote(t.Root()) + " pd");
+  EXPECT_EQ(fromStart.Exit, 0) << fromStart.Err;
+  EXPECT_EQ(fromStart.Out, a + ",0,1,1,pd\n" + c + ",2,1,1,pd\n");
+  // With the cache the same: an opening kept for one mode serves the other.
+  const Ran cached = Search("--from-start " + Quote(t.Root()) + " pd");
+  EXPECT_EQ(cached.Out, fromStart.Out);
+  EXPECT_EQ(Search(Quote(t.Root()) + " pd").Out, loose.Out);
+  EXPECT_EQ(Search("--from-start " + Quote(t.Root()) + " qd").Exit, 1);
+
+  const Ran next = Next("--from-start --no-cache " + Quote(t.Root()) + " pd");
+  EXPECT_EQ(next.Exit, 0) << next.Err;
+  EXPECT_EQ(next.Out, "dp 2 0 0\n");
+  const Ran nextLoose = Next("--no-cache " + Quote(t.Root()) + " pd");
+  EXPECT_EQ(nextLoose.Out, "dp 3 0 0\n");
+
+  EXPECT_NE(Search("--help").Out.find("--from-start"), std::string::npos);
+  EXPECT_NE(Next("--help").Out.find("--from-start"), std::string::npos);
+  const Ran position = Search("--from-start /tmp pa:X", "/", "", "position");
+  EXPECT_EQ(position.Exit, 2);
+  EXPECT_NE(position.Err.find("unknown option '--from-start'"), std::string::npos) << position.Err;
 }
 
 TEST(CliNext, TheCorpusGivesTheSameTableWhateverTheJobsAndCountsEveryHit) {

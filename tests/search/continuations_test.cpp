@@ -2,11 +2,15 @@
 // point seen through the inverse of every variant, the fold under the pattern's own symmetries,
 // passes and ends, the colours of the pattern's sides as the records write them, the results,
 // and the order of the rows.
+#include "search/continuations.h"
+
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 #include "core/notation.h"
 #include "core/symmetry.h"
-#include "search/continuations.h"
+#include "temp_tree.h"
 
 namespace velmora {
 namespace {
@@ -207,6 +211,88 @@ TEST(Continuations, RowsByFrequencyThenByTheirTextInByteOrder) {
   EXPECT_EQ(table.Hits, 0);
   EXPECT_TRUE(ContinuationRows(table).empty());
   EXPECT_EQ(table.Symmetries, 0xFF);
+}
+
+// The continuation table of a whole run over root, as the explorer counts it.
+ContinuationTable Tally(const std::string& root, const SearchPattern& pattern,
+                        const std::string& cache) {
+  PipelineOptions options;
+  options.Jobs = 4;
+  options.CacheFolder = cache;
+  SearchPipeline pipeline(pattern, options);
+  ContinuationTable table;
+  StartContinuations(table, pattern);
+  EXPECT_FALSE(pipeline.StartWalk(root, true));
+  Delivery d;
+  while (pipeline.Next(d)) {
+    if (!d.IsProblem && d.Outcome.State == FileOutcome::Result::Hit)
+      AddContinuation(table, d.Outcome);
+  }
+  return table;
+}
+
+SearchPattern Extended(SearchPattern pattern, Continuation move) {
+  const int k = pattern.PatternLength + 1;
+  SetPatternEntry(pattern, k, move.X, move.Y);
+  pattern.PatternEntryCount = pattern.PatternLength = static_cast<Int16>(k);
+  BuildPatternVariants(pattern);
+  return pattern;
+}
+
+// From the start, the count of a point is the number of hits of the pattern followed by that
+// point: the explorer's click finds exactly the games its row counted.
+void ExpectRowsAreTheHitsOfTheExtendedPattern(const std::string& root, const char* text,
+                                              std::size_t rowsChecked, const std::string& cache) {
+  SearchPattern pattern = Pattern(text);
+  pattern.FromStart = true;
+  const ContinuationTable table = Tally(root, pattern, cache);
+  const std::vector<ContinuationCount> rows = ContinuationRows(table);
+  ASSERT_FALSE(rows.empty()) << text;
+  std::size_t checked = 0;
+  for (const ContinuationCount& row : rows) {
+    if (!IsPointContinuation(row.Move) || checked == rowsChecked) continue;
+    ++checked;
+    const ContinuationTable extended = Tally(root, Extended(pattern, row.Move), cache);
+    EXPECT_EQ(extended.Hits, row.Count) << text << " + " << ContinuationText(row.Move);
+  }
+  EXPECT_GT(checked, 0u) << text;
+}
+
+TEST(Continuations, FromTheStartEachRowIsTheHitsOfThePatternExtendedByIt) {
+  testing::TempTree t;
+  t.File("a.sgf", Sgf("pddpdd"));
+  t.File("b.sgf", Sgf("ddpppd"));    // the pattern in another corner
+  t.File("c.sgf", Sgf("dppddd"));    // and in a third
+  t.File("d.sgf", Sgf("jjkjpddp"));  // pd as move 3: no hit from the start
+  t.File("e.sgf", Sgf("pd"));        // ends with the pattern
+  t.File("f.sgf", Sgf("pdttdd"));    // a pass
+  t.File("g/h.sgf", Sgf("pdqpdd"));
+  t.File("g/i.sgf", Sgf("qdpd"));
+
+  SearchPattern pattern = Pattern("pd");
+  pattern.FromStart = true;
+  const ContinuationTable table = Tally(t.Root(), pattern, "");
+  EXPECT_EQ(table.Hits, 6);
+  std::string rows;
+  for (const ContinuationCount& row : ContinuationRows(table))
+    rows += ContinuationText(row.Move) + " " + std::to_string(row.Count) + "\n";
+  // h answers qp, counted as dc: its image under the diagonal that leaves pd in place.
+  EXPECT_EQ(rows, "dp 3\ndc 1\nend 1\npass 1\n");
+  // The loose search also finds d, but not e and i, whose pd is their last move.
+  pattern.FromStart = false;
+  EXPECT_EQ(Tally(t.Root(), pattern, "").Hits, 6);
+
+  ExpectRowsAreTheHitsOfTheExtendedPattern(t.Root(), "pd", 10, "");
+  ExpectRowsAreTheHitsOfTheExtendedPattern(t.Root(), "pddp", 10, "");
+  ExpectRowsAreTheHitsOfTheExtendedPattern(t.Root(), "pdTT", 10, "");
+}
+
+TEST(Continuations, FromTheStartTheCorpusRowsAreTheHitsOfTheExtendedPattern) {
+  const std::string root = std::string(VELMORA_CORPUS) + "/ai";
+  if (!std::filesystem::is_directory(root)) GTEST_SKIP() << "corpus not found at " << root;
+  testing::TempTree cache;
+  for (const char* text : {"pd", "pddp"})
+    ExpectRowsAreTheHitsOfTheExtendedPattern(root, text, 5, cache.Root());
 }
 
 }  // namespace

@@ -146,6 +146,62 @@ TEST(Matcher, CasesOfAnchorWindowWildcardAndSymmetry) {
   }
 }
 
+// From the start: pattern move k is record move k.
+// clang-format off
+const std::vector<MatchCase> FromStartCases = {
+    {"a 4-4 stone as move 1", "pd", 50, {{1, "pd"}}, nullptr, 1, 1, 0},
+    {"a 4-4 stone as move 40", "pd", 50, {{40, "pd"}}, nullptr, 0, 0, 0},
+    {"a 4-4 stone as move 2", "pd", 50, {{2, "pd"}}, nullptr, 0, 0, 0},
+    {"the 4-4 stone of another corner: the lowest variant", "pd", 50, {{1, "dd"}}, nullptr, 1, 1,
+     2},
+    {"dd is found by 2 and 5: reports 2", "dd", 50, {{1, "pd"}}, nullptr, 1, 1, 2},
+    {"two moves in order", "qdoc", 50, {{1, "qd"}, {2, "oc"}}, nullptr, 1, 2, 0},
+    {"B three moves after A, as the loose search allows", "qdoc", 50, {{1, "qd"}, {3, "oc"}},
+     nullptr, 0, 0, 0},
+    {"the whole pattern under variant 5", "qdoc", 50, {{1, "pq"}, {2, "qo"}}, nullptr, 1, 2, 5},
+    {"mixed variants do not combine", "qdoc", 50, {{1, "pq"}, {2, "oc"}}, nullptr, 0, 0, 0},
+    {"a wildcard takes any move", "qdTToc", 50, {{1, "qd"}, {2, "re"}, {3, "oc"}}, nullptr, 1, 3,
+     0},
+    {"a wildcard takes a pass", "qdTToc", 50, {{1, "qd"}, {2, "tt"}, {3, "oc"}}, nullptr, 1, 3, 0},
+    {"a wildcard takes the stone that follows it", "qdTToc", 50, {{1, "qd"}, {2, "oc"}}, nullptr,
+     0, 0, 0},
+    {"a pass never matches a stone", "qdoc", 50, {{1, "qd"}, {2, "tt"}}, nullptr, 0, 0, 0},
+    {"a record as long as the pattern", "qdoc", 2, {{1, "qd"}, {2, "oc"}}, nullptr, 1, 2, 0},
+    {"a trailing wildcard takes the last move", "qdTT", 2, {{1, "qd"}}, nullptr, 1, 2, 0},
+    {"a pattern longer than the record; leftovers hold the rest", "qdoc", 1, {{1, "qd"}}, "oc", 0,
+     0, 0},
+    {"a trailing wildcard beyond the record", "qdTT", 1, {{1, "qd"}}, "re", 0, 0, 0},
+    {"no moves", "qd", 0, {}, "qd", 0, 0, 0},
+};
+// clang-format on
+
+TEST(Matcher, FromTheStartThePatternIsTheRecordsFirstMoves) {
+  for (const MatchCase& c : FromStartCases) {
+    SearchPattern pattern = Pattern(c.pattern);
+    pattern.FromStart = true;
+    const Record record = MakeRecord(c.moveCount, c.moves, c.leftover);
+    Int16 symmetry = -1;
+    Int16 last = -1;
+    EXPECT_EQ(MatchAnyVariant(pattern, record, symmetry, last), c.first) << c.what;
+    if (c.first == 0) continue;
+    EXPECT_EQ(last, c.last) << c.what;
+    EXPECT_EQ(symmetry, c.symmetry) << c.what;
+    // The variant found matches on its own, and no lower one does.
+    for (Int16 t = 0; t <= c.symmetry; ++t) {
+      Int16 variantLast = 0;
+      EXPECT_EQ(MatchVariant(pattern, record, t, variantLast), t == c.symmetry ? 1 : 0)
+          << c.what << " t=" << t;
+    }
+  }
+}
+
+TEST(Matcher, FromTheStartReachesNoFurtherThanThePattern) {
+  SearchPattern pattern = Pattern("qdocTT");
+  EXPECT_EQ(MatcherReach(pattern), AnchorLimit - 1 + 2 * (MatchWindow - 1));
+  pattern.FromStart = true;
+  EXPECT_EQ(MatcherReach(pattern), 3);
+}
+
 TEST(Matcher, EachVariantIsFoundOnlyUnderItsOwnIndex) {
   SearchPattern pattern = Pattern("qdocre");
   for (int k = 0; k < 8; ++k) {
@@ -199,6 +255,7 @@ TEST(MatchAnyVariant, OnePassMatchAgreesWithTheVariantsInTurn) {
                       wildcard ? 0 : static_cast<Int16>(points[k + 1] - 96));
     }
     pattern.PatternEntryCount = pattern.PatternLength = static_cast<Int16>(length);
+    pattern.FromStart = round % 2 == 1;
     BuildPatternVariants(pattern);
     Record record;
     record.MoveCount = static_cast<Int16>(random() % 120);

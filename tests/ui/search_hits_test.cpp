@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCheckBox>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -34,8 +35,9 @@ std::string Picture(SearchWindow& w, std::initializer_list<BoardPoint> points) {
 // A program with one run done over the given records.
 struct HitsProgram : SearchProgram {
   HitsProgram(std::initializer_list<std::pair<std::string, std::string>> records,
-              const std::string& pattern = Pattern) {
+              const std::string& pattern = Pattern, bool fromStart = true) {
     for (const auto& [name, bytes] : records) paths.push_back(Record(name, bytes));
+    Search().findChild<QCheckBox*>(QStringLiteral("chkFromStart"))->setChecked(fromStart);
     EnterPattern(pattern);
     Button("cmdKensaku")->click();
   }
@@ -63,6 +65,23 @@ TEST(HitDisplay, TheRecordIsShownWhereThePatternWasEntered) {
   // The refresh of the click left 検索 off and 盤に戻る on.
   EXPECT_FALSE(s.Button("cmdKensaku")->isEnabled());
   EXPECT_TRUE(s.Button("cmdRet")->isEnabled());
+}
+
+// 序盤から, on by default and kept in Velmora.conf, takes only the games that begin with the
+// pattern; off, the pattern may lie further in.
+TEST(HitDisplay, FromTheFirstMoveOnlyTheGamesThatBeginWithThePattern) {
+  const std::string first = Sgf("pppddpqq"), later = Sgf("jjkkpppddpqq");
+  {
+    SearchProgram fresh;
+    EXPECT_TRUE(fresh.Search().findChild<QCheckBox*>(QStringLiteral("chkFromStart"))->isChecked());
+  }
+  HitsProgram on({{"first.sgf", first}, {"later.sgf", later}});
+  EXPECT_EQ(on.HitTexts(), QStringLiteral("first.sgf,5,1,3,"));
+  HitsProgram off({{"first.sgf", first}, {"later.sgf", later}}, Pattern, false);
+  EXPECT_EQ(off.HitTexts(), QStringLiteral("first.sgf,5,1,3,\nlater.sgf,5,3,5,"));
+  EXPECT_FALSE(off.State().More.Flag(SearchFromStartKey, true));
+  off.Search().findChild<QCheckBox*>(QStringLiteral("chkFromStart"))->setChecked(true);
+  EXPECT_TRUE(off.State().More.Flag(SearchFromStartKey, false));
 }
 
 TEST(HitDisplay, EachStoneInTheColourTheRecordGivesItsMove) {
@@ -112,7 +131,7 @@ TEST(HitDisplay, ThePatternOfAHitIsShownAsItWasEntered) {
 }
 
 TEST(HitOpening, ADoubleClickShowsTheHitInTheBoardWindowWithTheWholePattern) {
-  HitsProgram s({{"turned.sgf", Sgf("jjkkpppddpqq")}});
+  HitsProgram s({{"turned.sgf", Sgf("jjkkpppddpqq")}}, Pattern, false);
   ASSERT_EQ(s.HitTexts(), QStringLiteral("turned.sgf,5,3,5,"));
   s.HitList()->setCurrentRow(0);
   s.Search().OpenSelectedHit();
@@ -134,7 +153,8 @@ TEST(HitOpening, ADoubleClickShowsTheHitInTheBoardWindowWithTheWholePattern) {
 // moves and players, the double click opens that game in the board window.
 TEST(HitOpening, AHitInALaterGameOfACollectionIsThatGame) {
   HitsProgram s({{"games.sgf", Sgf("jjkk", "PB[First]") + Sgf("qqrr", "PB[Second]") +
-                                   Sgf("jjkkpppddpqq", "PB[Third]RE[W+R]")}});
+                                   Sgf("jjkkpppddpqq", "PB[Third]RE[W+R]")}},
+                Pattern, false);
   ASSERT_EQ(s.HitTexts(), QStringLiteral("games.sgf,5#3,3,5,"));
   EXPECT_EQ(s.HitLines(), (std::vector<std::string>{s.paths[0] + ",5#3,3,5," + Pattern}));
   s.ClickHit(0);

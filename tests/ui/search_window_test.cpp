@@ -107,8 +107,12 @@ TEST(SearchWindow, TheTableStandsBesideTheBoardAndTheHitListGrowsWithTheWindow) 
   ASSERT_NE(table, nullptr);
   ASSERT_NE(details, nullptr);
   QListWidget* list = s.HitList();
-  EXPECT_EQ(table->geometry().topLeft(), QPoint(322, 0));
-  EXPECT_EQ(table->height(), 281);
+  auto* fromStart = w.findChild<QCheckBox*>(QStringLiteral("chkFromStart"));
+  ASSERT_NE(fromStart, nullptr);
+  // 序盤から above the table, the two filling the table's old place.
+  EXPECT_EQ(fromStart->geometry().topLeft(), QPoint(322, 0));
+  EXPECT_EQ(table->geometry().topLeft(), QPoint(322, 26));
+  EXPECT_EQ(table->geometry().bottom() + 1, 281);
   // Every column whole, while the controls below it keep their places.
   EXPECT_LE(table->horizontalHeader()->length(), table->viewport()->width());
   EXPECT_GT(list->x(), table->geometry().right());
@@ -123,7 +127,7 @@ TEST(SearchWindow, TheTableStandsBesideTheBoardAndTheHitListGrowsWithTheWindow) 
   EXPECT_EQ(details->geometry().bottom(), w.centralWidget()->height() - 5);
   EXPECT_EQ(s.Search().Image()->geometry(), board);
   EXPECT_EQ(s.Button("cmdKensaku")->geometry(), button);
-  EXPECT_EQ(table->geometry().topLeft(), QPoint(322, 0));
+  EXPECT_EQ(table->geometry().topLeft(), QPoint(322, 26));
   // It shrinks no further than the least size.
   w.resize(300, 200);
   EXPECT_EQ(w.size(), QSize(SearchWindowLeastWidth, SearchWindowHeight));

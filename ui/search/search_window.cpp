@@ -62,6 +62,9 @@ SearchWindow::SearchWindow(ProgramState& program, HitViewer& board, InformationW
   ApplyPlace(*this, VisiblePlace(place, fallback));
   subfoldersBox_->setChecked(program_.More.Flag(SearchSubfoldersKey, true));
   connect(subfoldersBox_, &QCheckBox::toggled, this, [this] { RememberSearchFolder(); });
+  fromStartBox_->setChecked(program_.More.Flag(SearchFromStartKey, true));
+  connect(fromStartBox_, &QCheckBox::toggled, this,
+          [this](bool on) { program_.More.SetFlag(SearchFromStartKey, on); });
   folderLabel_->SetPath(FromUtf8(program_.ProgramDir));
   ClearPattern();
 
@@ -324,6 +327,8 @@ void SearchWindow::RefreshControls() {
   folderButton_->setEnabled(!inRun || !runResumed_);
   positionModeBox_->setEnabled(!inRun);
   swapColoursBox_->setEnabled(entry);
+  // As the swap: a paused run resumes as it started.
+  fromStartBox_->setEnabled(entry);
   saveResultsAction_->setEnabled(state_.ResultsModified);
 }
 

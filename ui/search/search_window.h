@@ -53,6 +53,9 @@ inline constexpr int SearchWindowHeight = 460;
 inline constexpr int SearchWindowLeastWidth = 800;
 // Folder and subfolder option of the next run, kept in Velmora.conf across restarts.
 inline constexpr std::string_view SearchSubfoldersKey = "search.subfolders";
+// Whether the sequence search takes the pattern as the games' first moves (序盤から), kept the
+// same way.
+inline constexpr std::string_view SearchFromStartKey = "search.from_start";
 
 class SearchWindow final : public QMainWindow, public SearchFolderTarget {
   Q_OBJECT
@@ -255,6 +258,7 @@ class SearchWindow final : public QMainWindow, public SearchFolderTarget {
   QCheckBox* subfoldersBox_ = nullptr;
   QCheckBox* positionModeBox_ = nullptr;
   QCheckBox* swapColoursBox_ = nullptr;
+  QCheckBox* fromStartBox_ = nullptr;  // above the continuation table
   QTableWidget* positionTable_ = nullptr;
   QPushButton* anyButton_ = nullptr;
   QPushButton* pauseButton_ = nullptr;

@@ -4,7 +4,9 @@
 // goes and at its end. After the run a click on a mark or on a row extends the pattern by that
 // move and searches the same folder again, and a right click on the board takes the last move
 // back and searches again: with the opening cache a user walks down the opening tree one click
-// at a time. Beside the hit list stands the game of the hit shown.
+// at a time. Beside the hit list stands the game of the hit shown. Above the table 序盤から
+// (on by default) takes the pattern as the games' first moves, so that a row's count is the
+// number of games that its click finds; off, the pattern may lie anywhere in the opening.
 #include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
@@ -32,7 +34,8 @@ constexpr int NextRefreshMilliseconds = 250;
 // before; the hit list beyond it, with the game of the hit shown below it.
 constexpr int TableLeft = 322;
 constexpr int TableHeight = 281;
-constexpr int PositionSwapHeight = 22;  // the swap check box above the position's table
+// The check box above either table: 序盤から above the sequence's, the swap above the position's.
+constexpr int PositionSwapHeight = 22;
 constexpr int ColumnGap = 8;
 constexpr int Margin = 4;
 constexpr int DetailsHeight = 132;  // seven lines
@@ -41,6 +44,10 @@ constexpr int MinimumListWidth = 120;
 }  // namespace
 
 void SearchWindow::createExplorer(QWidget* client) {
+  fromStartBox_ = new QCheckBox(tr("序盤から"), client);
+  fromStartBox_->setObjectName(QStringLiteral("chkFromStart"));
+  fromStartBox_->setChecked(true);
+
   continuationTable_ = new NextMovesTable(client);
   continuationTable_->setObjectName(QStringLiteral("tblNext"));
   connect(continuationTable_, &NextMovesTable::RowChosen, this, &SearchWindow::ExploreRow);
@@ -61,7 +68,9 @@ void SearchWindow::LayOutControls() {
   if (!continuationTable_ || !positionTable_) return;
   const QSize client = centralWidget()->size();
   const int tableWidth = std::max(continuationTable_->FullWidth(), 207);
-  continuationTable_->setGeometry(TableLeft, 0, tableWidth, TableHeight);
+  fromStartBox_->setGeometry(TableLeft, 0, tableWidth, PositionSwapHeight);
+  continuationTable_->setGeometry(TableLeft, PositionSwapHeight + 4, tableWidth,
+                                  TableHeight - PositionSwapHeight - 4);
   swapColoursBox_->setGeometry(TableLeft, 0, tableWidth, PositionSwapHeight);
   positionTable_->setGeometry(TableLeft, PositionSwapHeight + 4, tableWidth,
                               TableHeight - PositionSwapHeight - 4);

@@ -80,6 +80,7 @@ void SearchWindow::SetPositionMode(bool on) {
   swapColoursBox_->setVisible(on);
   positionTable_->setVisible(on);
   continuationTable_->setVisible(!on);
+  fromStartBox_->setVisible(!on);
   LayOutControls();
   ClearPattern();
 }
@@ -221,7 +222,10 @@ void SearchWindow::PlayPositionContinuation(int row) {
 FileError SearchWindow::StartSessionRun() {
   const std::string root = SearchRoot();
   const bool subfolders = subfoldersBox_->isChecked();
-  if (!state_.PositionMode) return StartSearch(session_, state_.Pattern, root, subfolders);
+  if (!state_.PositionMode) {
+    if (!session_.SearchPaused) state_.Pattern.FromStart = fromStartBox_->isChecked();
+    return StartSearch(session_, state_.Pattern, root, subfolders);
+  }
   if (!session_.SearchPaused) state_.PositionNext.Clear();
   state_.PositionQuery.Swap = swapColoursBox_->isChecked();
   return StartPositionSearch(session_, state_.PositionQuery, root, subfolders);
