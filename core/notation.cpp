@@ -41,6 +41,10 @@ bool Ig1Point(const MoveTextCell& text, int n, Int16& x, Int16& y) {
 
 }  // namespace
 
+bool DecodeMoveText(const MoveTextCell& text, bool ig1, int size, Int16& x, Int16& y) {
+  return ig1 ? Ig1Point(text, size, x, y) : LetterPairPoint(text, size, x, y);
+}
+
 int FirstUnreadableMove(const Record& r) {
   if (r.MoveCount <= 0) return 0;
   const int count = r.MoveCount > MaxMoves ? MaxMoves : r.MoveCount;
@@ -49,8 +53,7 @@ int FirstUnreadableMove(const Record& r) {
   for (int k = 1; k <= count; ++k) {
     Int16 x = 0;
     Int16 y = 0;
-    const bool ok = ig1 ? Ig1Point(r.MoveText[k], r.BoardSize, x, y)
-                        : LetterPairPoint(r.MoveText[k], r.BoardSize, x, y);
+    const bool ok = DecodeMoveText(r.MoveText[k], ig1, r.BoardSize, x, y);
     if (!ok) return k;
   }
   return 0;
@@ -62,8 +65,7 @@ int DecodeMoves(Record& r) {
   const char second = r.MoveText[1].At(1);
   const bool ig1 = second == '0' || second == '1';
   for (int k = 1; k <= r.MoveCount; ++k) {
-    const bool ok = ig1 ? Ig1Point(r.MoveText[k], r.BoardSize, r.MoveX[k], r.MoveY[k])
-                        : LetterPairPoint(r.MoveText[k], r.BoardSize, r.MoveX[k], r.MoveY[k]);
+    const bool ok = DecodeMoveText(r.MoveText[k], ig1, r.BoardSize, r.MoveX[k], r.MoveY[k]);
     if (!ok) {
       r.MoveCount = static_cast<Int16>(k - 1);
       // What the record sets up after its new end is no longer part of it.

@@ -47,6 +47,11 @@ inline std::array<char, 2> LettersOfPoint(int x, int y) {
           PairLetters[static_cast<std::size_t>(y - 1)]};
 }
 
+// One move text as a point of a board of size lines: a letter pair, or the IG1 notation when
+// ig1 ("D16", row 00 a pass). A pass is (1, 0). False when it is neither a pass nor a point of
+// the board.
+bool DecodeMoveText(const MoveTextCell& text, bool ig1, int size, Int16& x, Int16& y);
+
 // Converts MoveText[1..MoveCount] into MoveX and MoveY. The notation of the whole record is
 // chosen from move 1: a second character "0" or "1" means IG1, anything else letter pairs. A
 // "t" in either place of a letter pair, and the IG1 row 00, are passes (1, 0). A move that

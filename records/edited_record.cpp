@@ -2,63 +2,32 @@
 
 #include <memory>
 
+#include "records/game_line.h"
 #include "records/reader.h"
 #include "records/sgf_tree.h"
 
 namespace velmora {
-namespace {
-
-struct RootLine {
-  std::string_view Id;
-  InformationKind Kind;
-};
-constexpr RootLine RootLines[] = {
-    {"SZ", InformationKind::SZ}, {"GN", InformationKind::GN}, {"GC", InformationKind::GC},
-    {"DT", InformationKind::DT}, {"PC", InformationKind::PC}, {"PB", InformationKind::PB},
-    {"BR", InformationKind::BR}, {"PW", InformationKind::PW}, {"WR", InformationKind::WR},
-    {"KM", InformationKind::KM}, {"RE", InformationKind::RE}};
-
-std::string Trimmed(std::string_view value, InformationKind kind) {
-  std::string out;
-  for (std::size_t i = 0; i < value.size(); ++i) {
-    const char c = value[i];
-    // Numbers are shown without their blanks; a text's CR LF and CR become LF.
-    if ((kind == InformationKind::SZ || kind == InformationKind::KM) && IsSgfBlank(c)) continue;
-    if (c == '\r') {
-      if (i + 1 < value.size() && value[i + 1] == '\n') ++i;
-      out += '\n';
-      continue;
-    }
-    out += c;
-  }
-  return out;
-}
-
-}  // namespace
 
 InformationLines GameInformationLines(const GameTree& tree, const RecordViews& views) {
   InformationLines lines;
   for (const InformationLine line : views.InformationList)
     if (line.Kind == InformationKind::FileName || line.Kind == InformationKind::HeaderLine)
       lines.Add(line.Kind, line.Value);
+  // The root's lines as the reader makes them, read from the root alone.
   const bool sgf = views.Form == RecordForm::SGF;
-  const SgfTree& root = tree.Nodes[RootNode].Properties;
-  for (std::size_t at = 0; at < root.Size();) {
-    const SgfToken t = root.At(at);
-    at = t.Next;
-    if (t.Kind != SgfTokenKind::Identifier) continue;
-    for (const RootLine& known : RootLines) {
-      if (!IdentifierIs(t.Text, known.Id)) continue;
-      if (!sgf && known.Kind == InformationKind::SZ) break;
-      for (std::size_t v = at; v < root.Size();) {
-        const SgfToken value = root.At(v);
-        if (value.Kind != SgfTokenKind::Value) break;
-        v = value.Next;
-        const std::string text = Trimmed(value.Text, known.Kind);
-        if (sgf || !text.empty()) lines.Add(known.Kind, text);
-      }
-      break;
-    }
+  SgfTree root;
+  root.OpenTree();
+  root.StartNode();
+  const SgfTree& properties = tree.Nodes[RootNode].Properties;
+  root.AppendTokens(properties, 0, properties.Size());
+  root.CloseTree();
+  InformationLines read;
+  auto record = std::make_unique<Record>();
+  ReadGameLine(root, 1, *record, {&read, nullptr});
+  for (const InformationLine line : read) {
+    if (line.Kind == InformationKind::C) continue;
+    if (!sgf && (line.Kind == InformationKind::SZ || line.Value.empty())) continue;
+    lines.Add(line.Kind, line.Value);
   }
   return lines;
 }

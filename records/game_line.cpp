@@ -11,14 +11,6 @@ namespace velmora {
 
 namespace {
 
-
-std::string WithoutBlanks(std::string_view value) {
-  std::string out;
-  for (char c : value)
-    if (!IsSgfBlank(c)) out += c;
-  return out;
-}
-
 // A text value for a line of the information list: CR LF and CR become LF.
 std::string TextLine(std::string_view value) {
   std::string out;
@@ -62,30 +54,6 @@ Classified Classify(std::string_view identifier) {
   return c;
 }
 
-// The points of a setup value: "dd", or the rectangle "aa:cc" with its corners in any order.
-// Nothing for a value that names no point.
-template <typename Each>
-void ForEachSetupPoint(std::string_view raw, Each each) {
-  const std::string value = WithoutBlanks(raw);
-  const auto point = [](std::string_view pair, BoardPoint& p) {
-    if (pair.size() != 2) return false;
-    p = PointOfLetters(pair[0], pair[1]);
-    return p.x >= 1 && p.x <= MaxBoardSize && p.y >= 1 && p.y <= MaxBoardSize;
-  };
-  BoardPoint a{};
-  BoardPoint b{};
-  const std::size_t colon = value.find(':');
-  if (colon == std::string::npos) {
-    if (point(value, a)) each(a.x, a.y);
-    return;
-  }
-  if (!point(std::string_view(value).substr(0, colon), a) ||
-      !point(std::string_view(value).substr(colon + 1), b))
-    return;
-  for (int x = std::min(a.x, b.x); x <= std::max(a.x, b.x); ++x)
-    for (int y = std::min(a.y, b.y); y <= std::max(a.y, b.y); ++y) each(x, y);
-}
-
 // The offset of the "(" of game (1 for the first), or the tree's size when there is none.
 std::size_t StartOfGame(const SgfTree& tree, int game) {
   int depth = 0;
@@ -104,6 +72,13 @@ std::size_t StartOfGame(const SgfTree& tree, int game) {
 }
 
 }  // namespace
+
+std::string WithoutSgfBlanks(std::string_view value) {
+  std::string out;
+  for (char c : value)
+    if (!IsSgfBlank(c)) out += c;
+  return out;
+}
 
 std::string MoveTextOf(std::string_view value) {
   std::string text;
@@ -176,7 +151,7 @@ GameLine ReadGameLine(const SgfTree& tree, int game, Record& r, const GameTexts&
         if (pass == 0) {
           switch (kind.Kind) {
             case Property::Setup:
-              ForEachSetupPoint(token.Text, [&](int x, int y) {
+              ForEachPointOfValue(token.Text, [&](int x, int y) {
                 if (kind.Color == Black && beforeMoves) {
                   const std::array<char, 2> pair = LettersOfPoint(x, y);
                   r.HandicapStones.append(pair.data(), pair.size());
@@ -191,7 +166,7 @@ GameLine ReadGameLine(const SgfTree& tree, int game, Record& r, const GameTexts&
               });
               break;
             case Property::SZ: {
-              const std::string value = WithoutBlanks(token.Text);
+              const std::string value = WithoutSgfBlanks(token.Text);
               if (texts.Lines != nullptr) texts.Lines->Add(kind.Line, value);
               if (!sizeSeen && beforeMoves && !value.empty()) {
                 sizeSeen = true;
@@ -201,7 +176,7 @@ GameLine ReadGameLine(const SgfTree& tree, int game, Record& r, const GameTexts&
               break;
             }
             case Property::PL: {
-              const std::string value = WithoutBlanks(token.Text);
+              const std::string value = WithoutSgfBlanks(token.Text);
               if (beforeMoves && !value.empty()) {
                 if (value[0] == 'B' || value[0] == 'b') r.FirstPlayer = Black;
                 if (value[0] == 'W' || value[0] == 'w') r.FirstPlayer = White;
@@ -214,7 +189,7 @@ GameLine ReadGameLine(const SgfTree& tree, int game, Record& r, const GameTexts&
               std::string rebuilt;
               std::string_view value = token.Text;
               if (kind.Info == KM) {
-                value = rebuilt = WithoutBlanks(token.Text);
+                value = rebuilt = WithoutSgfBlanks(token.Text);
               } else if (value.find('\r') != std::string_view::npos) {
                 value = rebuilt = TextLine(token.Text);
               }

@@ -4,10 +4,13 @@
 // nodes.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
+#include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/notation.h"
 #include "core/record.h"
 #include "records/record_tree.h"
 #include "records/record_views.h"
@@ -51,6 +54,33 @@ GameLine ReadGameLine(const SgfTree& tree, int game, Record& record, const GameT
 // The tree bound to the record that ReadGameLine made of its game (then cut by DecodeMoves): in
 // step when the line's first moves are the record's.
 RecordTree BindGameLine(SgfTree tree, const Record& read, int game, GameLine line);
+
+// A value with its blanks and line breaks left out.
+std::string WithoutSgfBlanks(std::string_view value);
+
+// The points of a point-list value (AB, AW, AE, TR, ...): "dd", or the rectangle "aa:cc" with
+// its corners in any order, each point of lines 1..19. Nothing for a value that names no point.
+template <typename Each>
+void ForEachPointOfValue(std::string_view raw, Each each) {
+  const std::string value = WithoutSgfBlanks(raw);
+  const auto point = [](std::string_view pair, BoardPoint& p) {
+    if (pair.size() != 2) return false;
+    p = PointOfLetters(pair[0], pair[1]);
+    return p.x >= 1 && p.x <= MaxBoardSize && p.y >= 1 && p.y <= MaxBoardSize;
+  };
+  BoardPoint a{};
+  BoardPoint b{};
+  const std::size_t colon = value.find(':');
+  if (colon == std::string::npos) {
+    if (point(value, a)) each(a.x, a.y);
+    return;
+  }
+  if (!point(std::string_view(value).substr(0, colon), a) ||
+      !point(std::string_view(value).substr(colon + 1), b))
+    return;
+  for (int x = std::min(a.x, b.x); x <= std::max(a.x, b.x); ++x)
+    for (int y = std::min(a.y, b.y); y <= std::max(a.y, b.y); ++y) each(x, y);
+}
 
 // The move text the reader makes of a B or W value: blanks and line breaks left out, cut at
 // three bytes. Empty when nothing is left.

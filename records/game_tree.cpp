@@ -72,13 +72,6 @@ void ForEachValue(const SgfTree& properties, const PropertySpan& span, Each each
   }
 }
 
-std::string WithoutBlanks(std::string_view value) {
-  std::string out;
-  for (char c : value)
-    if (!IsSgfBlank(c)) out += c;
-  return out;
-}
-
 bool LetterPoint(std::string_view pair, int size, int& x, int& y) {
   if (pair.size() != 2) return false;
   const BoardPoint p = PointOfLetters(pair[0], pair[1]);
@@ -88,25 +81,12 @@ bool LetterPoint(std::string_view pair, int size, int& x, int& y) {
   return true;
 }
 
-// The points of a point-list value: "dd", or the rectangle "aa:cc" with its corners in any
-// order; nothing for a value that names no point of the board.
+// The points of a point-list value that lie on a board of size lines.
 template <typename Each>
 void ForEachPointOf(std::string_view raw, int size, Each each) {
-  const std::string value = WithoutBlanks(raw);
-  const std::size_t colon = value.find(':');
-  int ax = 0;
-  int ay = 0;
-  int bx = 0;
-  int by = 0;
-  if (colon == std::string::npos) {
-    if (LetterPoint(value, size, ax, ay)) each(ax, ay);
-    return;
-  }
-  if (!LetterPoint(std::string_view(value).substr(0, colon), size, ax, ay) ||
-      !LetterPoint(std::string_view(value).substr(colon + 1), size, bx, by))
-    return;
-  for (int x = std::min(ax, bx); x <= std::max(ax, bx); ++x)
-    for (int y = std::min(ay, by); y <= std::max(ay, by); ++y) each(x, y);
+  ForEachPointOfValue(raw, [&](int x, int y) {
+    if (OnBoard(size, x, y)) each(x, y);
+  });
 }
 
 std::string PointLetters(int x, int y) {
@@ -206,7 +186,7 @@ std::vector<std::string> LabelsWithout(const SgfTree& properties, int size, int 
       int py = 0;
       const std::size_t colon = v.find(':');
       if (colon != std::string_view::npos &&
-          LetterPoint(WithoutBlanks(v.substr(0, colon)), size, px, py) && px == x && py == y) {
+          LetterPoint(WithoutSgfBlanks(v.substr(0, colon)), size, px, py) && px == x && py == y) {
         had = true;
         return;
       }
@@ -375,7 +355,7 @@ std::optional<std::string_view> NodeValue(const GameTree& tree, NodeId node, std
 Int16 TreeBoardSize(const GameTree& tree) {
   const auto value = NodeValue(tree, RootNode, "SZ");
   if (!value) return MaxBoardSize;
-  const std::string size = WithoutBlanks(*value);
+  const std::string size = WithoutSgfBlanks(*value);
   if (size.empty()) return MaxBoardSize;
   Int16 n = MaxBoardSize;
   return TakeBoardSize(size, n) ? n : Int16{0};
@@ -390,21 +370,16 @@ std::optional<NodeMove> MoveOfNode(const GameTree& tree, NodeId node, Int16 boar
     m.Color = IdentifierIs(span.Identifier, "B") ? Black : White;
     const std::size_t first = properties.At(span.Begin).Next;
     const std::string text = first < span.End ? MoveTextOf(properties.At(first).Text) : "";
-    int x = 0;
-    int y = 0;
-    if (text.size() == 2 && LetterPoint(text, boardSize, x, y)) {
-      m.X = static_cast<Int16>(x);
-      m.Y = static_cast<Int16>(y);
-    } else if (text.size() == 3 && (text[1] == '0' || text[1] == '1')) {
-      // A move in the notation of the other form ("D16"), as some writers put it in SGF.
-      const std::size_t column = Ig1ColumnLetters.find(
-          static_cast<char>(text[0] >= 'a' && text[0] <= 'z' ? text[0] - 'a' + 'A' : text[0]));
-      const int row = (text[1] - '0') * 10 + (text[2] - '0');
-      if (column != std::string_view::npos && text[2] >= '0' && text[2] <= '9' &&
-          OnBoard(boardSize, static_cast<int>(column) + 1, row)) {
-        m.X = static_cast<Int16>(column + 1);
-        m.Y = static_cast<Int16>(row);
-      }
+    // Letter pairs, or the notation of the other form ("D16") as some writers put it in SGF; an
+    // empty value, and one that is no point of the board, a pass.
+    MoveTextCell cell;
+    cell.Assign(text);
+    const bool ig1 = text.size() == 3 && (text[1] == '0' || text[1] == '1');
+    Int16 x = 1;
+    Int16 y = 0;
+    if (!text.empty() && DecodeMoveText(cell, ig1, boardSize, x, y)) {
+      m.X = x;
+      m.Y = y;
     }
     move = m;
   });
@@ -461,7 +436,7 @@ std::vector<PointMark> MarkupOfNode(const GameTree& tree, NodeId node, Int16 boa
       int x = 0;
       int y = 0;
       if (colon == std::string_view::npos ||
-          !LetterPoint(WithoutBlanks(v.substr(0, colon)), boardSize, x, y))
+          !LetterPoint(WithoutSgfBlanks(v.substr(0, colon)), boardSize, x, y))
         return;
       marks.push_back({MarkKind::Label, static_cast<Int16>(x), static_cast<Int16>(y),
                        std::string(v.substr(colon + 1))});

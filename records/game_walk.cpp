@@ -55,30 +55,36 @@ void KeepEdit(GameWalk& walk, TreeChange change, bool byHand) {
   walk.Done.push_back(std::move(change));
   if (walk.Done.size() > MaxUndoSteps) walk.Done.erase(walk.Done.begin());
   walk.Undone.clear();
+  ++walk.Edits;
   GoTo(walk, current);
 }
 
-bool UndoEdit(GameWalk& walk) {
-  if (walk.Done.empty()) return false;
-  TreeChange change = std::move(walk.Done.back());
-  walk.Done.pop_back();
-  Undo(walk.Tree, change);
-  const NodeId current = change.CurrentBefore;
-  walk.Undone.push_back(std::move(change));
+namespace {
+
+// Takes the last change of from, undone or done again, onto to; the walk goes to the current
+// node of before or after it.
+bool MoveChange(GameWalk& walk, std::vector<TreeChange>& from, std::vector<TreeChange>& to,
+                bool undo) {
+  if (from.empty()) return false;
+  TreeChange change = std::move(from.back());
+  from.pop_back();
+  if (undo) {
+    Undo(walk.Tree, change);
+  } else {
+    Redo(walk.Tree, change);
+  }
+  const NodeId current = undo ? change.CurrentBefore : change.CurrentAfter;
+  to.push_back(std::move(change));
+  ++walk.Edits;
   GoTo(walk, current);
   return true;
 }
 
-bool RedoEdit(GameWalk& walk) {
-  if (walk.Undone.empty()) return false;
-  TreeChange change = std::move(walk.Undone.back());
-  walk.Undone.pop_back();
-  Redo(walk.Tree, change);
-  const NodeId current = change.CurrentAfter;
-  walk.Done.push_back(std::move(change));
-  GoTo(walk, current);
-  return true;
-}
+}  // namespace
+
+bool UndoEdit(GameWalk& walk) { return MoveChange(walk, walk.Done, walk.Undone, true); }
+
+bool RedoEdit(GameWalk& walk) { return MoveChange(walk, walk.Undone, walk.Done, false); }
 
 bool PlayedByHand(const GameWalk& walk, NodeId node) {
   return node < walk.ByHand.size() && walk.ByHand[node];

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -21,6 +22,7 @@ struct GameWalk {
   std::vector<TreeChange> Done;    // undone by Undo, the last first
   std::vector<TreeChange> Undone;  // done again by Redo, the last first
   std::vector<bool> ByHand;        // per node: played on the board since the record was read
+  std::uint64_t Edits = 0;         // counts every edit, undo and redo: the tree as it stands
 };
 
 // A walk at the root of tree, on its main line, with no history.

@@ -202,6 +202,8 @@ class BoardWindow final : public QMainWindow, public NewGameTarget, public HitVi
   void ChooseTool(EditTool tool);
   void ShowGameTreePanel(bool on);
   void ChooseNextMoveStyle(NextMoveStyle style);
+  // How the next moves of variations are shown, as the second settings file keeps it.
+  NextMoveStyle ChosenNextMoveStyle() const;
   // The comment edited in the information window becomes the current node's, as an edit.
   void TakeCommentEdit();
   // The wheel over the board: a notch towards the user is the next move, away the previous
@@ -397,8 +399,11 @@ class BoardWindow final : public QMainWindow, public NewGameTarget, public HitVi
   std::unique_ptr<Record> pathRecord_ = std::make_unique<Record>();  // the path to the node
                                                                      // shown, whose position
                                                                      // position_ is
-  std::unique_ptr<Record> loaded_;  // the record as read or last saved: what an unedited save
-                                    // writes
+  std::unique_ptr<Record> loaded_;
+  // The line and the edits of the tree that record_ was made of.
+  std::vector<NodeId> recordLine_;
+  std::uint64_t recordEdits_ = 0;  // the record as read or last saved: what an unedited save
+                                   // writes
   EditTool tool_ = EditTool::Play;
   GameTreePanel* treePanel_ = nullptr;
   QDockWidget* treeDock_ = nullptr;

@@ -21,9 +21,7 @@ void BoardWindow::LoadSettingsFile() {
   const bool numbers = program_.More.Flag(MoveNumbersKey, false);
   moveNumbersAction_->setChecked(numbers);
   canvas_.SetMoveNumbers(numbers);
-  const std::string next = program_.More.Text(NextMovesKey);
-  const std::size_t style = next == "stones" ? 1 : next == "hidden" ? 2 : 0;
-  nextMoveActions_[style]->setChecked(true);
+  nextMoveActions_[static_cast<std::size_t>(ChosenNextMoveStyle())]->setChecked(true);
   ShowLanguageChoice();
   ApplyPlace(*this, settings.FileExisted ? VisiblePlace(settings.Board, DefaultBoardPlace)
                                          : DefaultBoardPlace);

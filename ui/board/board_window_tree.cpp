@@ -126,6 +126,7 @@ void BoardWindow::TakeTree() {
   if (views_.Tree) tree = ReadGameTree(views_.Tree->Tree, game_);
   walk_ = WalkOf(tree ? std::move(*tree) : TreeOfRecord(record_, views_));
   loaded_ = std::make_unique<Record>(record_);
+  recordLine_.clear();  // a new tree: its line's record is made afresh
   SetUpTreePosition();
   if (treePanel_) {
     treePanel_->SetTree(&walk_.Tree, record_.BoardSize);
@@ -167,7 +168,12 @@ void BoardWindow::SetUpTreePosition() {
   // leaves out what nodes after it set up.
   const Int16 handicap = loaded_ ? loaded_->HandicapCount : record_.HandicapCount;
   std::vector<int> moves;
-  RecordOfLine(walk_.Tree, walk_.Line, record_, moves);
+  // A step along the line shown leaves its record as it is.
+  if (walk_.Line != recordLine_ || walk_.Edits != recordEdits_) {
+    RecordOfLine(walk_.Tree, walk_.Line, record_, moves);
+    recordLine_ = walk_.Line;
+    recordEdits_ = walk_.Edits;
+  }
   record_.HandicapCount = handicap;
   const std::size_t depth = CurrentDepth(walk_);
   const std::vector<NodeId> path(walk_.Line.begin(),
@@ -187,10 +193,7 @@ void BoardWindow::SetUpTreePosition() {
   marks_.NextMoves.clear();
   if (walk_.Tree.Nodes[node].Children.size() > 1)
     marks_.NextMoves = NextMovesOf(walk_.Tree, node, size);
-  const std::string style = program_.More.Text(NextMovesKey, NextMoveStyleNames[0]);
-  marks_.Style = style == NextMoveStyleNames[1]   ? NextMoveStyle::FaintStones
-                 : style == NextMoveStyleNames[2] ? NextMoveStyle::Hidden
-                                                  : NextMoveStyle::Letters;
+  marks_.Style = ChosenNextMoveStyle();
 }
 
 void BoardWindow::ShowTreeInformation() {
@@ -292,6 +295,13 @@ void BoardWindow::ShowGameTreePanel(bool on) {
   if (!treeDock_) return;
   SetTreeDockShown(on);
   if (on) treePanel_->SetCurrent(walk_.Current, walk_.Line);
+}
+
+NextMoveStyle BoardWindow::ChosenNextMoveStyle() const {
+  const std::string style = program_.More.Text(NextMovesKey, NextMoveStyleNames[0]);
+  return style == NextMoveStyleNames[1]   ? NextMoveStyle::FaintStones
+         : style == NextMoveStyleNames[2] ? NextMoveStyle::Hidden
+                                          : NextMoveStyle::Letters;
 }
 
 void BoardWindow::ChooseNextMoveStyle(NextMoveStyle style) {
