@@ -5,6 +5,7 @@
 
 #include "base/text.h"
 #include "core/notation.h"
+#include "records/text_decoding.h"
 
 namespace velmora {
 
@@ -30,11 +31,14 @@ bool IsBlank(char c) { return ByteKinds[static_cast<unsigned char>(c)] == Byte::
 bool IsLetter(char c) { return ByteKinds[static_cast<unsigned char>(c)] == Byte::Letter; }
 
 // The properties that change an opening; every other one is Other.
-enum class Property : std::uint8_t { Other, Move, Setup, Size, Result };
+enum class Property : std::uint8_t { Other, Move, Setup, Size, Result, Info };
+
+// The game-information properties an opening keeps, in the order of InfoTexts.
+enum InfoText : std::int8_t { PB, BR, PW, WR, DT, EV, RO, PC, KM, HA, InfoTextCount };
 
 struct Classified {
   Property Kind = Property::Other;
-  std::int8_t Color = Empty;  // of a move or a setup
+  std::int8_t Color = Empty;  // of a move or a setup; the InfoText of an Info
 };
 
 // By the identifier's upper-case letters, as IdentifierIs reads them ("AddBlack" is AB).
@@ -61,7 +65,31 @@ Classified ClassifyIdentifier(const char* p, std::size_t n) {
   }
   if (upper[0] == 'S' && upper[1] == 'Z') return {Property::Size, Empty};
   if (upper[0] == 'R' && upper[1] == 'E') return {Property::Result, Empty};
-  return {};
+  const auto info = [](InfoText t) { return Classified{Property::Info, t}; };
+  switch (upper[0] << 8 | upper[1]) {
+    case 'P' << 8 | 'B':
+      return info(PB);
+    case 'B' << 8 | 'R':
+      return info(BR);
+    case 'P' << 8 | 'W':
+      return info(PW);
+    case 'W' << 8 | 'R':
+      return info(WR);
+    case 'D' << 8 | 'T':
+      return info(DT);
+    case 'E' << 8 | 'V':
+      return info(EV);
+    case 'R' << 8 | 'O':
+      return info(RO);
+    case 'P' << 8 | 'C':
+      return info(PC);
+    case 'K' << 8 | 'M':
+      return info(KM);
+    case 'H' << 8 | 'A':
+      return info(HA);
+    default:
+      return {};
+  }
 }
 
 // Whether any of the n bytes at p is 0x80 or above.
@@ -158,6 +186,27 @@ void Reset(RecordOpening& out) {
   out.Result = GameResult::Unknown;
   out.Failed = false;
   out.Game = 1;
+  GameInformation& info = out.Info;
+  for (std::string* text : {&info.Black, &info.BlackRank, &info.White, &info.WhiteRank, &info.Date,
+                            &info.Event, &info.Round, &info.Place, &info.Result, &info.Komi})
+    text->clear();
+  info.Handicap = 0;
+  info.Moves = 0;
+}
+
+// The value without blanks at either end.
+std::string_view Trimmed(std::string_view v) {
+  while (!v.empty() && IsBlank(v.front())) v.remove_prefix(1);
+  while (!v.empty() && IsBlank(v.back())) v.remove_suffix(1);
+  return v;
+}
+
+// The handicap as GameInformation gives it, from the HA value and Black's stones at the start.
+Int16 HandicapOf(std::string_view ha, const std::string& stones) {
+  Int16 n = 0;
+  if (!ha.empty() && ParseInt16(ha, n) && n >= 0) return n;
+  const auto placed = static_cast<Int16>(std::min<std::size_t>(stones.size() / 2, 999));
+  return placed >= 2 ? placed : Int16{0};
 }
 
 // The SGF grammar of ParseSgfTree, read for the openings of the game trees in turn: blanks
@@ -219,6 +268,45 @@ class SgfOpeningScanner {
     tooManySetupStones_ = false;
     resultSeen_ = false;
     reach_ = 0;
+    for (std::string& text : info_) text.clear();
+    result_.clear();
+  }
+
+  // The game information, decoded once the game is read.
+  void FinishInformation(RecordOpening& out) {
+    GameInformation& info = out.Info;
+    const auto decode = [&](std::string& raw, std::string& text) {
+      text.clear();
+      if (raw.empty()) return;
+      // As the information list shows a text: CR LF and CR are LF.
+      if (raw.find('\r') != std::string::npos) {
+        std::size_t to = 0;
+        for (std::size_t i = 0; i < raw.size(); ++i) {
+          if (raw[i] == '\r') {
+            if (i + 1 < raw.size() && raw[i + 1] == '\n') ++i;
+            raw[to++] = '\n';
+          } else {
+            raw[to++] = raw[i];
+          }
+        }
+        raw.resize(to);
+      }
+      if (HasHighByte(raw.data(), raw.size())) NeedCharset();
+      AppendDecodedRecordText(text, raw, charset_);
+    };
+    // Komi is read without its blanks, as the reader takes it.
+    std::erase_if(info_[KM], IsBlank);
+    decode(info_[PB], info.Black);
+    decode(info_[BR], info.BlackRank);
+    decode(info_[PW], info.White);
+    decode(info_[WR], info.WhiteRank);
+    decode(info_[DT], info.Date);
+    decode(info_[EV], info.Event);
+    decode(info_[RO], info.Round);
+    decode(info_[PC], info.Place);
+    decode(result_, info.Result);
+    decode(info_[KM], info.Komi);
+    info.Handicap = HandicapOf(info_[HA], out.HandicapStones);
   }
 
   // The charset matters only to values with bytes of 0x80 and above: it is found at the first.
@@ -314,6 +402,11 @@ class SgfOpeningScanner {
       case Property::Result:
         Result(v, n);
         break;
+      case Property::Info: {
+        const std::string_view text = Trimmed(std::string_view(v, n));
+        if (!text.empty()) info_[static_cast<std::size_t>(color)].assign(text);
+        break;
+      }
       case Property::Other:
         break;
     }
@@ -430,6 +523,7 @@ class SgfOpeningScanner {
     }
     if (h.Length == 0) return;
     resultSeen_ = true;
+    result_.assign(Trimmed(std::string_view(v, n)));
     if (static_cast<unsigned char>(h.Bytes[0]) >= 0x80) NeedCharset();
     out_->Result = ClassifyResult(std::string_view(h.Bytes, h.Length), charset_.Kind);
   }
@@ -592,6 +686,7 @@ class SgfOpeningScanner {
   // neither a pass nor a point of the board ends the record before it. A failed read keeps no
   // moves and no setup.
   void FinishGame(RecordOpening& out) {
+    FinishInformation(out);
     if (tooManyMoves_ || tooManySetupStones_ || badSize_) {
       out.Failed = true;
       out.MoveCount = 0;
@@ -602,6 +697,7 @@ class SgfOpeningScanner {
     const int count =
         reach_ > out.BoardSize ? firstBeyond_[static_cast<std::size_t>(out.BoardSize)] - 1 : kept;
     out.MoveCount = static_cast<Int16>(count);
+    out.Info.Moves = count < kept ? count : moves_;
     while (!out.Setup.empty() && out.Setup.back().AfterMove > count) out.Setup.pop_back();
     if (!out.Setup.empty()) SettleSetup(out.Setup, settling_);
   }
@@ -620,6 +716,8 @@ class SgfOpeningScanner {
   std::string value_;  // a value with escapes or double-byte characters, undone
   SetupSettling settling_;  // the work space of SettleSetup
   std::string size_;   // an SZ value without its blanks
+  std::array<std::string, InfoTextCount> info_;  // the game information as the file has it
+  std::string result_;                           // the RE value that gave the result
 
   RecordOpening* out_ = nullptr;
   int moves_ = 0;     // the moves of the main line so far
@@ -686,6 +784,9 @@ void OpeningOfRecord(const Record& record, const LoadResult& result, int keep,
     out.MoveColor[i] = static_cast<std::int8_t>(ColorOfMove(record, k));
   }
   out.MoveCount = static_cast<Int16>(n);
+  out.Info.Moves = out.Failed ? 0 : record.MoveCount;
+  out.Info.Handicap = HandicapOf({}, out.HandicapStones);
+  if (record.HandicapCount >= 2) out.Info.Handicap = record.HandicapCount;
   if (out.Failed) return;
   for (const SetupStone& s : record.Setup) {
     if (s.AfterMove > n) break;

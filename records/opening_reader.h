@@ -38,6 +38,30 @@ inline constexpr std::uint32_t OpeningReaderVersion = 3;
 // tells it.
 enum class GameResult : std::uint8_t { Unknown = 0, BlackWins = 1, WhiteWins = 2 };
 
+// What a game's record says of the game, as a window shows it: for each property the last value
+// on the main line that holds more than blanks (the result: the first, as Result reads it),
+// decoded into UTF-8 (DecodedRecordText) with blanks at either end left out; empty when the
+// record gives none. IG1 and UGF records give none of the texts.
+struct GameInformation {
+  std::string Black;      // PB
+  std::string BlackRank;  // BR
+  std::string White;      // PW
+  std::string WhiteRank;  // WR
+  std::string Date;       // DT
+  std::string Event;      // EV
+  std::string Round;      // RO
+  std::string Place;      // PC
+  std::string Result;     // RE
+  std::string Komi;       // KM
+  // HA when it is a number, else Black's stones at the start when there are two or more, else 0.
+  Int16 Handicap = 0;
+  // The moves of the main line, as DecodeMoves leaves them when every move is kept (otherwise
+  // those counted, which a cut past the kept moves does not shorten).
+  int Moves = 0;
+
+  friend bool operator==(const GameInformation&, const GameInformation&) = default;
+};
+
 struct RecordOpening {
   // Moves 1..MoveCount as DecodeMoves leaves them: MoveCount is the game's move count after
   // DecodeMoves's cut, but at most the moves asked for; 0 for a failed read. A pass is (1, 0).
@@ -56,6 +80,7 @@ struct RecordOpening {
   GameResult Result = GameResult::Unknown;
   bool Failed = false;  // the reader's Failed: the game gives no record
   int Game = 1;         // the game of the file, 1 for the first
+  GameInformation Info;
 
   bool HasHandicap() const { return HandicapCount != 0 || !HandicapStones.empty(); }
 };

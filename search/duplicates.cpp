@@ -56,30 +56,47 @@ std::uint16_t PackedMove(int x, int y, int colour) {
   return static_cast<std::uint16_t>(point * 2 + (colour == White ? 1 : 0));
 }
 
-GameSignature SignatureOfRecord(const Record& record) {
+namespace {
+
+// The signature of moves 1..count (at most DuplicateMoves) of a game on size lines, with the
+// colour of move k at colour(k).
+template <typename Colour>
+GameSignature SignatureOfMoves(int size, int count, const MoveCoords& xs, const MoveCoords& ys,
+                               Colour colour) {
   GameSignature best;
-  best.BoardSize = record.BoardSize;
-  best.MoveCount = static_cast<Int16>(std::min<int>(record.MoveCount, DuplicateMoves));
+  best.BoardSize = static_cast<Int16>(size);
+  best.MoveCount = static_cast<Int16>(std::clamp(count, 0, DuplicateMoves));
   std::array<Int16, DuplicateMoves> colours{};
-  for (int k = 1; k <= best.MoveCount; ++k) colours[k - 1] = ColorOfMove(record, k);
-  const int n = record.BoardSize;
+  for (int k = 1; k <= best.MoveCount; ++k) colours[k - 1] = static_cast<Int16>(colour(k));
   for (int symmetry = 0; symmetry < SymmetryCount; ++symmetry) {
     std::array<std::uint16_t, DuplicateMoves> moves{};
     for (int k = 1; k <= best.MoveCount; ++k) {
-      const int x = record.MoveX[k];
-      const int y = record.MoveY[k];
-      const int colour = colours[k - 1];
+      const int x = xs[static_cast<std::size_t>(k)];
+      const int y = ys[static_cast<std::size_t>(k)];
       if (y == 0) {
-        moves[k - 1] = PackedMove(1, 0, colour);
+        moves[k - 1] = PackedMove(1, 0, colours[k - 1]);
       } else {
-        const BoardPoint p = ViewMap(symmetry, n, x, y);
-        moves[k - 1] = PackedMove(p.x, p.y, colour);
+        const BoardPoint p = ViewMap(symmetry, size, x, y);
+        moves[k - 1] = PackedMove(p.x, p.y, colours[k - 1]);
       }
     }
     if (symmetry == 0 || moves < best.Moves) best.Moves = moves;
   }
   best.Hash = HashOf(best);
   return best;
+}
+
+}  // namespace
+
+GameSignature SignatureOfRecord(const Record& record) {
+  return SignatureOfMoves(record.BoardSize, record.MoveCount, record.MoveX, record.MoveY,
+                          [&](int k) { return ColorOfMove(record, k); });
+}
+
+GameSignature SignatureOfOpening(const RecordOpening& opening) {
+  return SignatureOfMoves(opening.BoardSize, opening.Failed ? 0 : opening.MoveCount, opening.MoveX,
+                          opening.MoveY,
+                          [&](int k) { return opening.MoveColor[static_cast<std::size_t>(k)]; });
 }
 
 std::string ComparedName(std::string_view name) {

@@ -16,6 +16,7 @@
 
 #include "core/board.h"
 #include "core/record.h"
+#include "records/opening_reader.h"
 
 namespace velmora {
 
@@ -41,6 +42,8 @@ std::uint16_t PackedMove(int x, int y, int colour);
 // The signature of a record whose moves are decoded (MoveX, MoveY, and the colour of each move
 // as ColorOfMove gives it).
 GameSignature SignatureOfRecord(const Record& record);
+// The same from an opening that keeps at least DuplicateMoves moves (or all of its game's).
+GameSignature SignatureOfOpening(const RecordOpening& opening);
 
 // One game as the duplicate search compares it: its signature and its players' names as the
 // record gives them (bytes; empty when it gives none).

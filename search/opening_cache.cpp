@@ -22,12 +22,23 @@ namespace {
 //   u8 flags, u8 board size, i16 handicap count, u8 result, u16 moves, u16 handicap list
 //   bytes, u16 setup stones, the list, the setup stones (u16 after move, u16 x + 32 y + 1024
 //   colour code: 0 emptied, 1 black, 2 white), the colours of the moves when they do not
-//   alternate (a bit a move, set for White), the moves packed in 9 bits each (x * 20 + y).
+//   alternate (a bit a move, set for White), the moves packed in 9 bits each (x * 20 + y), then
+//   its information: u16 handicap, u32 moves of the main line, u16 a bit for each text that
+//   is not empty (in the order of InformationTexts), and those texts (u16 bytes, bytes).
 // All numbers little-endian.
 constexpr std::string_view Magic = "VELOPEN\n";
 constexpr std::size_t HeaderBytes = 48;
 constexpr std::size_t EntryFixedBytes = 4 + 2 + 40 + 5;
-constexpr std::size_t GameFixedBytes = 11;
+constexpr std::size_t GameHeadBytes = 11;
+constexpr std::size_t InformationFixedBytes = 8;
+constexpr std::size_t GameFixedBytes = GameHeadBytes + InformationFixedBytes;
+
+// The texts of a game's information, in the order the entry keeps them.
+constexpr std::array<std::string GameInformation::*, 10> InformationTexts = {
+    &GameInformation::Black,     &GameInformation::BlackRank, &GameInformation::White,
+    &GameInformation::WhiteRank, &GameInformation::Date,      &GameInformation::Event,
+    &GameInformation::Round,     &GameInformation::Place,     &GameInformation::Result,
+    &GameInformation::Komi};
 constexpr std::uint8_t RanOutFlag = 1;         // of the file: its stream ran out
 constexpr std::uint8_t FailedFlag = 1;         // of a game
 constexpr std::uint8_t ColoursListedFlag = 2;  // the colours follow the setup
@@ -171,6 +182,25 @@ void OpeningEntryWriter::Add(const RecordOpening& opening) {
     for (held += 9; held >= 8; held -= 8, bits >>= 8) out_ += static_cast<char>(bits & 0xff);
   }
   if (held > 0) out_ += static_cast<char>(bits & 0xff);
+  const GameInformation& info = opening.Info;
+  Put(out_, static_cast<std::uint16_t>(info.Handicap), 2);
+  Put(out_, static_cast<std::uint32_t>(std::max(info.Moves, 0)), 4);
+  std::uint16_t present = 0;
+  for (std::size_t t = 0; t < InformationTexts.size(); ++t) {
+    const std::string& text = info.*InformationTexts[t];
+    if (text.size() > 0xffff) {
+      keepable_ = false;
+      return;
+    }
+    if (!text.empty()) present = static_cast<std::uint16_t>(present | (1u << t));
+  }
+  Put(out_, present, 2);
+  for (const auto member : InformationTexts) {
+    const std::string& text = info.*member;
+    if (text.empty()) continue;
+    Put(out_, text.size(), 2);
+    out_ += text;
+  }
 }
 
 std::string OpeningEntryWriter::Finish(const OpeningFile& file) {
@@ -202,7 +232,7 @@ bool OpeningEntryReader::Start(std::string_view entry) {
   return true;
 }
 
-bool OpeningEntryReader::Next(RecordOpening& out, int keep) {
+bool OpeningEntryReader::Next(RecordOpening& out, int keep, bool information) {
   const std::string_view entry = entry_;
   if (game_ >= file_.Games || at_ + GameFixedBytes > entry.size()) return false;
   const auto flags = static_cast<std::uint8_t>(Get(entry, at_, 1));
@@ -212,7 +242,7 @@ bool OpeningEntryReader::Next(RecordOpening& out, int keep) {
   const auto moves = static_cast<std::size_t>(Get(entry, at_ + 5, 2));
   const auto stones = static_cast<std::size_t>(Get(entry, at_ + 7, 2));
   const auto setup = static_cast<std::size_t>(Get(entry, at_ + 9, 2));
-  std::size_t at = at_ + GameFixedBytes;
+  std::size_t at = at_ + GameHeadBytes;
   const bool listed = (flags & ColoursListedFlag) != 0;
   const std::size_t colourBytes = listed ? (moves + 7) / 8 : 0;
   const std::size_t moveBytes = (moves * 9 + 7) / 8;
@@ -270,7 +300,29 @@ bool OpeningEntryReader::Next(RecordOpening& out, int keep) {
     out.MoveY[k] = p.Y;
   }
   out.MoveCount = static_cast<Int16>(decoded);
-  at_ = next;
+  at = next;
+  if (at + InformationFixedBytes > entry.size()) return false;
+  const auto present = static_cast<std::uint16_t>(Get(entry, at + 6, 2));
+  if (present >> InformationTexts.size() != 0) return false;
+  GameInformation& info = out.Info;
+  if (information) {
+    info.Handicap = static_cast<Int16>(static_cast<std::uint16_t>(Get(entry, at, 2)));
+    info.Moves = static_cast<int>(Get(entry, at + 2, 4));
+  }
+  at += InformationFixedBytes;
+  for (std::size_t t = 0; t < InformationTexts.size(); ++t) {
+    std::string& text = info.*InformationTexts[t];
+    if ((present >> t & 1) == 0) {
+      if (information) text.clear();
+      continue;
+    }
+    if (at + 2 > entry.size()) return false;
+    const auto n = static_cast<std::size_t>(Get(entry, at, 2));
+    if (n == 0 || at + 2 + n > entry.size()) return false;
+    if (information) text.assign(entry.substr(at + 2, n));
+    at += 2 + n;
+  }
+  at_ = at;
   // The last game ends the entry.
   return game_ < file_.Games || at_ == entry.size();
 }

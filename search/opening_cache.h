@@ -21,7 +21,7 @@
 namespace velmora {
 
 // Bump whenever the layout of a part or of an entry changes.
-inline constexpr std::uint32_t OpeningCacheFormat = 3;
+inline constexpr std::uint32_t OpeningCacheFormat = 4;
 
 // The folder of the parts inside the cache folder.
 inline constexpr std::string_view OpeningCacheSubfolder = "openings";
@@ -60,9 +60,9 @@ class OpeningEntryReader {
   // What the read of the file told beyond its games.
   const OpeningFile& File() const { return file_; }
   // The opening of the next game, its first keep moves at most (only those are decoded, and the
-  // setup once they stand); false (out half filled) when the game is not sound or the entry
-  // holds no more.
-  bool Next(RecordOpening& out, int keep = MaxMoves);
+  // setup once they stand), and its information when asked for (else out.Info is left as it
+  // was); false (out half filled) when the game is not sound or the entry holds no more.
+  bool Next(RecordOpening& out, int keep = MaxMoves, bool information = true);
 
  private:
   std::string_view entry_;

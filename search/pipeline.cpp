@@ -129,6 +129,8 @@ constexpr std::size_t SearchReadBudgetBytes = 32u << 20;
 struct SearchPipeline::State {
   std::shared_ptr<const RecordTest> Tester;
   PipelineOptions Options;
+  PreparedFilter Filter;
+  bool Information = false;  // the games' information is read from the cache
   int Keep = MaxMoves;  // moves read without the cache, and decoded from it
   bool Subfolders = true;
   ReadBudget Budget{SearchReadBudgetBytes};
@@ -333,19 +335,35 @@ struct SearchPipeline::State {
     return later.back();
   }
 
+  // The test of one game: the filter first, then the run's test.
+  FileOutcome TestGame(const RecordOpening& opening) const {
+    if (!Filter.Passes(opening.Info)) {
+      FileOutcome none;
+      none.Game = opening.Game;
+      none.HasHandicap = opening.HasHandicap();
+      none.Result = opening.Result;
+      return none;
+    }
+    FileOutcome outcome = Tester->Test(opening);
+    if (Options.Details && outcome.State == FileOutcome::Result::Hit)
+      outcome.Details = std::make_shared<const GameDetails>(
+          GameDetails{opening.Info, SignatureOfOpening(opening)});
+    return outcome;
+  }
+
   // The openings of a file's entry tested; false, with no outcome kept, when the entry is not
   // sound.
   bool TestEntry(Node& node, std::size_t i, std::string_view entry, Worker& worker) {
     OpeningEntryReader games;
     if (!games.Start(entry)) return false;
     for (int g = 1; g <= games.File().Games; ++g) {
-      if (!games.Next(worker.Opening, Keep)) {
+      if (!games.Next(worker.Opening, Keep, Information)) {
         node.Outcomes[i] = {};
         node.LaterGames[i].clear();
         return false;
       }
       FileOutcome& outcome = GameOutcome(node, i, g);
-      outcome = Tester->Test(worker.Opening);
+      outcome = TestGame(worker.Opening);
       outcome.Game = g;
       outcome.EndedNormally = EndedNormally(worker.Opening, games.File());
     }
@@ -394,7 +412,7 @@ struct SearchPipeline::State {
         bytes, FormFromExtension(node.Names[i]), node.CacheHere ? MaxMoves : Keep, worker.Opening,
         [&](const RecordOpening& opening) {
           FileOutcome& game = GameOutcome(node, i, opening.Game);
-          game = Tester->Test(opening);
+          game = TestGame(opening);
           game.Game = opening.Game;
           game.EndedNormally = !opening.Failed;
           if (keep) worker.Entry.Add(opening);
@@ -499,6 +517,10 @@ SearchPipeline::SearchPipeline(std::shared_ptr<const RecordTest> test, PipelineO
   if (s.Options.RunStartNs == 0) s.Options.RunStartNs = NowNs();
   s.PrepareLimit = std::max<std::size_t>(4, 2 * static_cast<std::size_t>(s.Options.Jobs));
   s.Keep = std::clamp(s.Tester->MovesNeeded(), 1, MaxMoves);
+  // A signature needs the first moves, whatever the test looks at.
+  if (s.Options.Details) s.Keep = std::max(s.Keep, DuplicateMoves);
+  s.Filter = PreparedFilter(s.Options.Filter);
+  s.Information = s.Filter.Active() || s.Options.Details;
   if (!s.Options.CacheFolder.empty()) {
     if (FileError e = PrepareOpeningCache(s.Options.CacheFolder)) {
       s.NoteCacheProblem(e);

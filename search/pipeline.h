@@ -16,10 +16,19 @@
 
 #include "platform/file_io.h"
 #include "records/opening_reader.h"
+#include "search/duplicates.h"
+#include "search/game_filter.h"
 #include "search/pattern.h"
 #include "search/walk.h"
 
 namespace velmora {
+
+// What a run keeps of a game that hit, when asked for (PipelineOptions::Details): its game
+// information and its signature, for the hit list, the reports and the folding of duplicates.
+struct GameDetails {
+  GameInformation Info;
+  GameSignature Signature;
+};
 
 // What the test of one record (one game of a file) found.
 struct FileOutcome {
@@ -52,6 +61,7 @@ struct FileOutcome {
   // a window then takes the read's closing steps (placement, dialog folder).
   bool EndedNormally = false;
   FileError Error;           // for CannotOpen: why
+  std::shared_ptr<const GameDetails> Details;  // for a hit of a run that keeps them
 };
 
 // The outcome of one record's opening under a pattern whose variants are built (EndedNormally
@@ -79,6 +89,10 @@ struct PipelineOptions {
   // When the run started, in nanoseconds since the epoch: only files changed well before it
   // are kept in the cache (MayKeepOpening). 0: now.
   std::int64_t RunStartNs = 0;
+  // Only games that pass it are tested; the others are no hits.
+  GameFilter Filter;
+  // Every hit comes with its GameDetails.
+  bool Details = false;
 };
 
 // One step of the walk's order: a problem of the walk, or a game of a file and its outcome.

@@ -13,6 +13,7 @@
 #include "core/notation.h"
 #include "records/opening_reader.h"
 #include "records/reader.h"
+#include "records/text_decoding.h"
 
 namespace velmora::testing {
 
@@ -36,6 +37,56 @@ inline GameResult ReferenceResult(const RecordViews& views) {
   return GameResult::Unknown;
 }
 
+// The game information that the information list shows: the last line of each kind whose value
+// holds more than blanks (of RE the first), blanks at either end left out (of KM every one),
+// decoded.
+inline void ReferenceInformation(const RecordViews& views, GameInformation& info) {
+  const auto trimmed = [](std::string_view v) {
+    const auto blank = [](char c) {
+      return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+    };
+    while (!v.empty() && blank(v.front())) v.remove_prefix(1);
+    while (!v.empty() && blank(v.back())) v.remove_suffix(1);
+    return std::string(v);
+  };
+  bool resultSeen = false;
+  for (const InformationLine& line : views.InformationList) {
+    std::string value = trimmed(line.Value);
+    if (line.Kind == InformationKind::KM) std::erase(value, ' ');
+    if (value.empty()) continue;
+    const std::string text = DecodedRecordText(value, views.Charset);
+    switch (line.Kind) {
+      case InformationKind::PB:
+        info.Black = text;
+        break;
+      case InformationKind::BR:
+        info.BlackRank = text;
+        break;
+      case InformationKind::PW:
+        info.White = text;
+        break;
+      case InformationKind::WR:
+        info.WhiteRank = text;
+        break;
+      case InformationKind::DT:
+        info.Date = text;
+        break;
+      case InformationKind::PC:
+        info.Place = text;
+        break;
+      case InformationKind::KM:
+        info.Komi = text;
+        break;
+      case InformationKind::RE:
+        if (!resultSeen && ReferenceResult(views) != GameResult::Unknown) info.Result = text;
+        resultSeen = true;
+        break;
+      default:
+        break;
+    }
+  }
+}
+
 // The opening of game (1 for the first) as the whole reader gives it; in file the games of the
 // file and whether its stream ran out (which a failed read does not say), in endedNormally
 // whether the read of the game ended as a record does.
@@ -53,7 +104,10 @@ inline RecordOpening ReferenceOpening(std::string_view bytes, RecordForm form, i
   DecodeMoves(record);
   RecordOpening opening;
   OpeningOfRecord(record, result, keep, opening);
-  if (form == RecordForm::SGF) opening.Result = ReferenceResult(views);
+  if (form == RecordForm::SGF) {
+    opening.Result = ReferenceResult(views);
+    ReferenceInformation(views, opening.Info);
+  }
   if (file != nullptr) *file = {std::max(1, result.GameCount), result.StreamRanOut};
   if (endedNormally != nullptr)
     *endedNormally = result.State == LoadResult::Status::Read && !result.StreamRanOut;
@@ -101,6 +155,20 @@ inline std::string OpeningDifference(const RecordOpening& fast, const RecordOpen
     d << "result " << int(fast.Result) << " instead of " << int(full.Result) << "; ";
   if (fast.Failed != full.Failed)
     d << "failed " << fast.Failed << " instead of " << full.Failed << "; ";
+  // The information the whole reader's views show (not EV, RO and HA, which they do not hold).
+  const GameInformation& a = fast.Info;
+  const GameInformation& b = full.Info;
+  const std::pair<const std::string*, const std::string*> texts[] = {
+      {&a.Black, &b.Black}, {&a.BlackRank, &b.BlackRank},
+      {&a.White, &b.White}, {&a.WhiteRank, &b.WhiteRank},
+      {&a.Date, &b.Date},   {&a.Place, &b.Place},
+      {&a.Komi, &b.Komi}};
+  for (const auto& [x, y] : texts)
+    if (*x != *y) d << "information \"" << *x << "\" instead of \"" << *y << "\"; ";
+  if (fast.Result != GameResult::Unknown && a.Result != b.Result)
+    d << "result text \"" << a.Result << "\" instead of \"" << b.Result << "\"; ";
+  if (!fast.Failed && fast.MoveCount == a.Moves && a.Moves != b.Moves)
+    d << "main line of " << a.Moves << " moves instead of " << b.Moves << "; ";
   return d.str();
 }
 
