@@ -158,4 +158,26 @@ std::vector<std::vector<std::size_t>> DuplicateGroups(
   return groups;
 }
 
+int DuplicateFolding::Add(const GameDetails& game) {
+  DuplicateCandidate candidate{game.Signature, game.Info.Black, game.Info.White};
+  if (game.Signature.MoveCount > 0) {
+    const auto [from, to] = byHash_.equal_range(game.Signature.Hash);
+    int earliest = -1;
+    for (auto it = from; it != to; ++it)
+      if ((earliest < 0 || it->second < earliest) &&
+          SameGame(firsts_[static_cast<std::size_t>(it->second)], candidate))
+        earliest = it->second;
+    if (earliest >= 0) return earliest;
+  }
+  const int number = static_cast<int>(firsts_.size());
+  byHash_.emplace(game.Signature.Hash, number);
+  firsts_.push_back(std::move(candidate));
+  return -1;
+}
+
+void DuplicateFolding::Clear() {
+  byHash_.clear();
+  firsts_.clear();
+}
+
 }  // namespace velmora

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "core/board.h"
@@ -68,5 +69,28 @@ bool SameGame(const DuplicateCandidate& a, const DuplicateCandidate& b);
 // no group: there is no game to be the same.
 std::vector<std::vector<std::size_t>> DuplicateGroups(
     const std::vector<DuplicateCandidate>& candidates);
+
+// What a run keeps of a game that hit, when asked for: its game information and its signature,
+// for the hit list, the reports and the folding of duplicates.
+struct GameDetails {
+  GameInformation Info;
+  GameSignature Signature;
+};
+
+// The hits of a run folded as they come: a hit is the first of its game, or the same game as an
+// earlier first (the earliest such), which counts it once.
+class DuplicateFolding {
+ public:
+  // The number of the hit of the run (0 for its first first) that game is a duplicate of, or
+  // -1 when it is the first of its game; firsts are numbered in the order they come. A game
+  // without moves is never a duplicate.
+  int Add(const GameDetails& game);
+  void Clear();
+  int Firsts() const { return static_cast<int>(firsts_.size()); }
+
+ private:
+  std::unordered_multimap<std::uint64_t, int> byHash_;
+  std::vector<DuplicateCandidate> firsts_;
+};
 
 }  // namespace velmora

@@ -17,11 +17,13 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/board.h"
+#include "search/duplicates.h"
 
 namespace velmora {
 
@@ -42,6 +44,9 @@ struct HitEntry {
   Int16 PlaceX = 0;
   Int16 PlaceY = 0;
   int Game = 1;             // the game of the file that matched, 1 for the first
+  // The game's information and signature, for a hit of a run that keeps them; none for a hit
+  // read from a results file.
+  std::shared_ptr<const GameDetails> Details{};
 };
 
 using HitList = std::vector<HitEntry>;

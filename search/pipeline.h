@@ -23,13 +23,6 @@
 
 namespace velmora {
 
-// What a run keeps of a game that hit, when asked for (PipelineOptions::Details): its game
-// information and its signature, for the hit list, the reports and the folding of duplicates.
-struct GameDetails {
-  GameInformation Info;
-  GameSignature Signature;
-};
-
 // What the test of one record (one game of a file) found.
 struct FileOutcome {
   enum class Result { NoHit, Hit, CannotOpen };

@@ -25,6 +25,8 @@ FileError StartRun(SearchSession& session, std::shared_ptr<const RecordTest> tes
   PipelineOptions options;
   options.Jobs = session.Jobs != 0 ? session.Jobs : std::max(1u, std::thread::hardware_concurrency());
   if (session.UseCache) options.CacheFolder = UserCacheFolder();
+  options.Filter = session.Filter;
+  options.Details = true;  // the hit list shows the games, and duplicates fold
   auto pipeline = std::make_unique<SearchPipeline>(std::move(test), options);
   FileError error;
   if (session.SearchPaused) {
@@ -34,6 +36,8 @@ FileError StartRun(SearchSession& session, std::shared_ptr<const RecordTest> tes
   } else {
     session.CurrentIndex = 0;
     session.HitCount = 0;
+    session.HitsFound = 0;
+    session.Duplicates.Clear();
     error = pipeline->StartWalk(root, subfolders);
     if (error) {
       session.Walk.Files.clear();
@@ -107,6 +111,13 @@ FileStep TestNextFile(SearchSession& session) {
     hit.Hit.Swapped = outcome.Swapped;
     hit.Hit.PlaceX = outcome.PlaceX;
     hit.Hit.PlaceY = outcome.PlaceY;
+    hit.Hit.Details = outcome.Details;
+    ++session.HitsFound;
+    if (session.FoldDuplicates && outcome.Details) {
+      hit.DuplicateOf = session.Duplicates.Add(*outcome.Details);
+      if (hit.DuplicateOf >= 0) continue;
+      hit.First = session.Duplicates.Firsts() - 1;
+    }
     ++session.HitCount;
     if (session.Kind == HitKind::Sequence) AddContinuation(session.Continuations, outcome);
   }
@@ -140,6 +151,8 @@ void ClearSearch(SearchSession& session) {
   session.ResumeIndex = 0;
   session.CurrentIndex = 0;
   session.HitCount = 0;
+  session.HitsFound = 0;
+  session.Duplicates.Clear();
   session.Continuations = ContinuationTable{};
 }
 

@@ -32,7 +32,13 @@ struct SearchSession {
   std::string PatternText;       // FormatPatternText (or the position pattern's text) at the start,
                                  // stored with every hit
   HitKind Kind = HitKind::Sequence;  // the search of the run: a sequence or a position
-  int HitCount = 0;                  // hits of the run (games), those before a pause included
+  // Hits of the run (games), those before a pause included; with FoldDuplicates a game that is
+  // the same game as an earlier hit is not counted again.
+  int HitCount = 0;
+  int HitsFound = 0;                // every hit, duplicates included
+  GameFilter Filter;                // the games the runs test
+  bool FoldDuplicates = true;       // the same game found again counts once
+  DuplicateFolding Duplicates;      // the run's games so far
   ContinuationTable Continuations;  // what the run's hits went on with, so far
   bool UseCache = true;        // the runs use the opening cache (UserCacheFolder)
   unsigned Jobs = 0;           // threads that read ahead; 0: one per core
@@ -54,6 +60,10 @@ FileError StartPositionSearch(SearchSession& session, PositionSearch& search,
 struct GameHit {
   FileOutcome Outcome;
   HitEntry Hit;
+  // With FoldDuplicates: the number (in DuplicateFolding's order) of the earlier hit this game
+  // is the same game as, or -1; First is this hit's own number when it is a first, else -1.
+  int DuplicateOf = -1;
+  int First = -1;
 };
 
 struct FileStep {
@@ -65,7 +75,8 @@ struct FileStep {
 };
 
 // Takes the outcomes of every game of the file at CurrentIndex and advances; each hit is
-// counted, with its continuation. Call only while SearchActive and files remain.
+// counted, with its continuation, unless it is the same game as an earlier hit of the run. Call
+// only while SearchActive and files remain.
 FileStep TestNextFile(SearchSession& session);
 
 enum class RunState { Running, Paused, Finished };

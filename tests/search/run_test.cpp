@@ -36,6 +36,7 @@ TEST(SearchRun, FilesAreTestedOneAtATimeWithPauseAndResumption) {
   t.File("5.sgf", Hit);
   SearchPattern pattern = Pattern("pddp");
   SearchSession s;
+  s.FoldDuplicates = false;  // 1.sgf and 5.sgf are the same game
   ASSERT_FALSE(StartSearch(s, pattern, t.Root(), true));
   EXPECT_TRUE(s.SearchBusy);
   EXPECT_TRUE(s.SearchActive);
@@ -123,6 +124,7 @@ TEST(SearchRun, EveryGameOfACollectionIsTestedInTheStepOfItsFile) {
   t.File("b.sgf", Hit);
   SearchPattern pattern = Pattern("pddp");
   SearchSession s;
+  s.FoldDuplicates = false;  // the games are copies of one another
   ASSERT_FALSE(StartSearch(s, pattern, t.Root(), true));
   ASSERT_EQ(s.Walk.Files.size(), 2u);
   FileStep step = TestNextFile(s);
@@ -140,6 +142,39 @@ TEST(SearchRun, EveryGameOfACollectionIsTestedInTheStepOfItsFile) {
   EXPECT_EQ(CheckAfterFile(s), RunState::Finished);
   EXPECT_EQ(s.HitCount, 3);
   EXPECT_EQ(s.Continuations.Hits, 3);
+}
+
+TEST(SearchRun, TheSameGameFoundAgainCountsOnceAndNamesItsFirst) {
+  TempTree t;
+  t.File("1.sgf", "(;PB[Lee]PW[Kim];B[pd];W[dp];B[dd])");
+  t.File("2.sgf", "(;PB[lee ]PW[Kim];B[dp];W[pd];B[pp])");  // 1.sgf turned, names as compared
+  t.File("3.sgf", "(;PB[Cho]PW[Kim];B[pd];W[dp];B[dd])");   // the moves of 1.sgf, other players
+  t.File("4.sgf", "(;B[pd];W[dp];B[dd])");                  // no names: the same game as 1.sgf
+  t.File("5.sgf", "(;PB[Lee]PW[Kim];B[pd];W[dp];B[dd];W[pp])");  // one move more
+  SearchPattern pattern = Pattern("pddp");
+  SearchSession s;
+  ASSERT_FALSE(StartSearch(s, pattern, t.Root(), true));
+  std::vector<std::pair<int, int>> seen;  // (DuplicateOf, First) of each hit
+  while (CheckAfterFile(s) == RunState::Running)
+    for (const GameHit& hit : TestNextFile(s).Hits) {
+      seen.emplace_back(hit.DuplicateOf, hit.First);
+      ASSERT_TRUE(hit.Hit.Details);
+    }
+  const std::vector<std::pair<int, int>> expected = {{-1, 0}, {0, -1}, {-1, 1}, {0, -1}, {-1, 2}};
+  EXPECT_EQ(seen, expected);
+  EXPECT_EQ(s.HitCount, 3);
+  EXPECT_EQ(s.HitsFound, 5);
+  EXPECT_EQ(s.Continuations.Hits, 3);
+
+  // A filter: only the games it lets through are tested, and the details tell who played.
+  s.Filter.Black = "LEE";
+  ClearSearch(s);
+  ASSERT_FALSE(StartSearch(s, pattern, t.Root(), true));
+  std::vector<std::string> blacks;
+  while (CheckAfterFile(s) == RunState::Running)
+    for (const GameHit& hit : TestNextFile(s).Hits) blacks.push_back(hit.Hit.Details->Info.Black);
+  EXPECT_EQ(blacks, (std::vector<std::string>{"Lee", "lee", "Lee"}));
+  EXPECT_EQ(s.HitCount, 2);
 }
 
 TEST(SearchRun, EmptyOrUnreadableRootEndsAtOnce) {

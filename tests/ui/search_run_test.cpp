@@ -31,6 +31,11 @@ const std::string Pattern = "pdddpp";
 const std::string Hit = Sgf("pdddpp");
 const std::string HitUnder5 = Sgf("pppddp");
 const std::string Miss = Sgf("jjkkll");
+// Hit with a fourth move of its own: copies of one game count once, so that files meant as
+// different hits hold different games.
+std::string HitNumber(int k) {
+  return Sgf("pdddpp" + std::string{static_cast<char>('a' + k), 's'});
+}
 
 // What the window showed before each file: gauge, RunStatus, and the state of two buttons.
 struct FileView {
@@ -79,7 +84,8 @@ TEST(SearchRun, ThreeFilesShowTheGaugeThePathAndTheCounter) {
   SearchProgram s;
   const std::string a = s.Record("a.sgf", Hit);
   const std::string b = s.Record("b.sgf", Miss);
-  const std::string c = s.Record("sub/c.sgf", HitUnder5);
+  // c holds a fourth move: another game than a, which it would otherwise be, turned.
+  const std::string c = s.Record("sub/c.sgf", Sgf("pppddpas"));
   s.EnterPattern(Pattern);
   EXPECT_EQ(ButtonStates(s), "1011110");  // entering
   RunObserver seen(s);
@@ -126,10 +132,10 @@ TEST(SearchRun, ThreeFilesShowTheGaugeThePathAndTheCounter) {
 
 TEST(SearchRun, TheWalkTakesTheChoosersFolderAndItsSubfolderOption) {
   SearchProgram s;
-  s.Record("top.sgf", Hit);
-  s.Record("AlphaGo 2.0/dotted.sgf", Hit);  // walked: only hidden folders are left out
-  s.Record(".hidden/skipped.sgf", Hit);
-  s.Record("deep/er/x.SGF", Hit);
+  s.Record("top.sgf", HitNumber(0));
+  s.Record("Engine 2.0/dotted.sgf", HitNumber(1));  // walked: only hidden folders are left out
+  s.Record(".hidden/skipped.sgf", HitNumber(2));
+  s.Record("deep/er/x.SGF", HitNumber(3));
   s.Record("deep/a.ig1", "INT 19 0\r\nMOV\r\n Q04 D04 Q16 -\r\n");
   s.EnterPattern(Pattern);
   s.Subfolders()->setChecked(false);
@@ -169,7 +175,8 @@ TEST(SearchRun, AFolderWithoutRecordsSaysSoInJapanese) {
 
 TEST(SearchRun, APauseLetsTheFileFinishAndTheResumptionStartsWithTheNext) {
   SearchProgram s;
-  for (int i = 0; i < 8; ++i) s.Record("g" + std::to_string(i) + ".sgf", i % 2 == 0 ? Hit : Miss);
+  for (int i = 0; i < 8; ++i)
+    s.Record("g" + std::to_string(i) + ".sgf", i % 2 == 0 ? HitNumber(i) : Miss);
   s.EnterPattern(Pattern);
   RunObserver seen(s);
   // The click arrives while the fifth file (index 4) is read, so it is handled after it.
@@ -206,8 +213,8 @@ TEST(SearchRun, APauseLetsTheFileFinishAndTheResumptionStartsWithTheNext) {
 
 TEST(SearchRun, APauseOnTheLastFileResumesIntoTheEnd) {
   SearchProgram s;
-  s.Record("a.sgf", Hit);
-  s.Record("b.sgf", Hit);
+  s.Record("a.sgf", HitNumber(0));
+  s.Record("b.sgf", HitNumber(1));
   s.EnterPattern(Pattern);
   RunObserver seen(s);
   seen.Then = [&](std::size_t i) {
