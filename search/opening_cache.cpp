@@ -235,6 +235,7 @@ bool OpeningEntryReader::Start(std::string_view entry) {
 bool OpeningEntryReader::Next(RecordOpening& out, int keep, bool information) {
   const std::string_view entry = entry_;
   if (game_ >= file_.Games || at_ + GameFixedBytes > entry.size()) return false;
+  last_ = at_;
   const auto flags = static_cast<std::uint8_t>(Get(entry, at_, 1));
   out.BoardSize = static_cast<Int16>(Get(entry, at_ + 1, 1));
   out.HandicapCount = static_cast<Int16>(static_cast<std::uint16_t>(Get(entry, at_ + 2, 2)));
@@ -325,6 +326,18 @@ bool OpeningEntryReader::Next(RecordOpening& out, int keep, bool information) {
   at_ = at;
   // The last game ends the entry.
   return game_ < file_.Games || at_ == entry.size();
+}
+
+bool OpeningEntryReader::Again(RecordOpening& out, int keep, bool information) {
+  if (game_ == 0) return false;
+  const std::size_t at = at_;
+  const int game = game_;
+  at_ = last_;
+  game_ = game - 1;
+  const bool read = Next(out, keep, information);
+  at_ = at;
+  game_ = game;
+  return read;
 }
 
 std::string OpeningCachePartName(std::string_view folder) {

@@ -63,10 +63,14 @@ class OpeningEntryReader {
   // setup once they stand), and its information when asked for (else out.Info is left as it
   // was); false (out half filled) when the game is not sound or the entry holds no more.
   bool Next(RecordOpening& out, int keep = MaxMoves, bool information = true);
+  // The game that Next read last, read again (with other moves kept, or its information), for
+  // the hits of a run that decodes little of every game. False when there is none.
+  bool Again(RecordOpening& out, int keep = MaxMoves, bool information = true);
 
  private:
   std::string_view entry_;
   std::size_t at_ = 0;
+  std::size_t last_ = 0;  // where the game Next read last begins
   int game_ = 0;
   OpeningFile file_;
 };

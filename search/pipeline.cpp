@@ -10,6 +10,7 @@
 #include <queue>
 #include <system_error>
 #include <thread>
+#include <type_traits>
 #include <vector>
 
 #include "base/paths.h"
@@ -116,6 +117,7 @@ struct Worker {
   explicit Worker(ReadBudget* budget) : Buffer(budget) {}
   ReadBuffer Buffer;
   RecordOpening Opening;
+  RecordOpening Details;  // a cached hit's game, read again for its details
   OpeningEntryWriter Entry;
   int Hint = -1;  // the cache entry of the file before, in the chunk in hand
 };
@@ -131,7 +133,8 @@ struct SearchPipeline::State {
   PipelineOptions Options;
   PreparedFilter Filter;
   bool Information = false;  // the games' information is read from the cache
-  int Keep = MaxMoves;  // moves read without the cache, and decoded from it
+  int Keep = MaxMoves;       // moves decoded from the cache
+  int ReadKeep = MaxMoves;   // moves read without the cache
   bool Subfolders = true;
   ReadBudget Budget{SearchReadBudgetBytes};
 
@@ -335,8 +338,10 @@ struct SearchPipeline::State {
     return later.back();
   }
 
-  // The test of one game: the filter first, then the run's test.
-  FileOutcome TestGame(const RecordOpening& opening) const {
+  // The test of one game: the filter first, then the run's test; again, when given, reads the
+  // game's details for a hit (a cached game decoded only as far as the test looks).
+  template <typename Again = std::nullptr_t>
+  FileOutcome TestGame(const RecordOpening& opening, Again again = nullptr) const {
     if (!Filter.Passes(opening.Info)) {
       FileOutcome none;
       none.Game = opening.Game;
@@ -345,9 +350,13 @@ struct SearchPipeline::State {
       return none;
     }
     FileOutcome outcome = Tester->Test(opening);
-    if (Options.Details && outcome.State == FileOutcome::Result::Hit)
-      outcome.Details = std::make_shared<const GameDetails>(
-          GameDetails{opening.Info, SignatureOfOpening(opening)});
+    if (Options.Details && outcome.State == FileOutcome::Result::Hit) {
+      const RecordOpening* whole = &opening;
+      if constexpr (!std::is_same_v<Again, std::nullptr_t>) whole = again();
+      if (whole != nullptr)
+        outcome.Details = std::make_shared<const GameDetails>(
+            GameDetails{whole->Info, SignatureOfOpening(*whole)});
+    }
     return outcome;
   }
 
@@ -363,7 +372,10 @@ struct SearchPipeline::State {
         return false;
       }
       FileOutcome& outcome = GameOutcome(node, i, g);
-      outcome = TestGame(worker.Opening);
+      outcome = TestGame(worker.Opening, [&]() -> const RecordOpening* {
+        if (Keep >= DuplicateMoves && Information) return &worker.Opening;
+        return games.Again(worker.Details, DuplicateMoves) ? &worker.Details : nullptr;
+      });
       outcome.Game = g;
       outcome.EndedNormally = EndedNormally(worker.Opening, games.File());
     }
@@ -409,8 +421,8 @@ struct SearchPipeline::State {
     // The cache keeps the whole move list, whatever this run needs. Each game is tested as it
     // is read; whether it ended normally is known at the end of the file.
     const OpeningFile file = ForEachRecordOpening(
-        bytes, FormFromExtension(node.Names[i]), node.CacheHere ? MaxMoves : Keep, worker.Opening,
-        [&](const RecordOpening& opening) {
+        bytes, FormFromExtension(node.Names[i]), node.CacheHere ? MaxMoves : ReadKeep,
+        worker.Opening, [&](const RecordOpening& opening) {
           FileOutcome& game = GameOutcome(node, i, opening.Game);
           game = TestGame(opening);
           game.Game = opening.Game;
@@ -517,8 +529,9 @@ SearchPipeline::SearchPipeline(std::shared_ptr<const RecordTest> test, PipelineO
   if (s.Options.RunStartNs == 0) s.Options.RunStartNs = NowNs();
   s.PrepareLimit = std::max<std::size_t>(4, 2 * static_cast<std::size_t>(s.Options.Jobs));
   s.Keep = std::clamp(s.Tester->MovesNeeded(), 1, MaxMoves);
-  // A signature needs the first moves, whatever the test looks at.
-  if (s.Options.Details) s.Keep = std::max(s.Keep, DuplicateMoves);
+  // A signature needs the first moves, whatever the test looks at: a file read for the run
+  // keeps them, a cached game is decoded again for them when it hits.
+  s.ReadKeep = s.Options.Details ? std::max(s.Keep, DuplicateMoves) : s.Keep;
   s.Filter = PreparedFilter(s.Options.Filter);
   s.Information = s.Filter.Active() || s.Options.Details;
   if (!s.Options.CacheFolder.empty()) {

@@ -551,5 +551,53 @@ TEST(SearchPipeline, AListResumedPartWayKeepsTheOtherEntriesOfItsFolder) {
   EXPECT_EQ(part.size(), 5u) << "g0 and g1 were not in the list, and stay";
 }
 
+// The details of the hits, as a run that keeps them delivers them: read from the files, and then
+// from the cache (decoded again for each hit, since the test looks at two moves only), with and
+// without a filter that reads the information of every game.
+TEST(SearchPipeline, HitsBringTheSameDetailsFromTheFilesAndFromTheCache) {
+  TempTree t;
+  std::string moves;
+  for (int k = 0; k < 60; ++k)
+    moves += std::string(";") + (k % 2 ? "W[" : "B[") + static_cast<char>('a' + k % 19) +
+             static_cast<char>('a' + k / 19) + "]";
+  t.File("a.sgf", "(;PB[Lee]BR[9p]PW[Kim]DT[2016-03-09]EV[Match]RE[W+R];B[pd];W[dp]" + moves + ")");
+  t.File("b.sgf", "(;PB[Cho]PW[Lee]DT[2017];B[pd];W[dp])(;PB[X];B[aa])");
+  const std::string cache = t.Path(".cache");
+  SearchPattern pattern;
+  ASSERT_EQ(ParsePatternText("pddp", pattern), "");
+  BuildPatternVariants(pattern);
+  for (const bool filtered : {false, true}) {
+    std::vector<std::string> roads;
+    for (int run = 0; run < 2; ++run) {
+      PipelineOptions options;
+      options.CacheFolder = cache;
+      options.RunStartNs = AnHourFromNow();
+      options.Details = true;
+      if (filtered) options.Filter.Player = "lee";
+      SearchPipeline pipeline(SequenceTest(pattern), options);
+      ASSERT_FALSE(pipeline.StartWalk(t.Root(), true));
+      std::string seen;
+      Delivery d;
+      while (pipeline.Next(d)) {
+        if (d.IsProblem || d.Outcome.State != FileOutcome::Result::Hit) continue;
+        ASSERT_TRUE(d.Outcome.Details);
+        const GameDetails& g = *d.Outcome.Details;
+        seen += std::string(d.Name) + " " + g.Info.Black + " " + g.Info.BlackRank + " " +
+                g.Info.White + " " + g.Info.Date + " " + g.Info.Event + " " + g.Info.Result + " " +
+                std::to_string(g.Info.Moves) + " " + std::to_string(g.Signature.MoveCount) + " " +
+                std::to_string(g.Signature.Hash) + "\n";
+      }
+      if (run == 1) {
+        EXPECT_EQ(pipeline.FilesFromCache(), 2u);
+      }
+      roads.push_back(seen);
+    }
+    EXPECT_EQ(roads[0], roads[1]) << "filtered " << filtered;
+    EXPECT_NE(roads[0].find("a.sgf Lee 9p Kim 2016-03-09 Match W+R 62 50 "), std::string::npos)
+        << roads[0];
+    EXPECT_NE(roads[0].find("b.sgf Cho  Lee 2017   2 2 "), std::string::npos) << roads[0];
+  }
+}
+
 }  // namespace
 }  // namespace velmora

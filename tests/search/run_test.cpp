@@ -153,18 +153,24 @@ TEST(SearchRun, TheSameGameFoundAgainCountsOnceAndNamesItsFirst) {
   t.File("5.sgf", "(;PB[Lee]PW[Kim];B[pd];W[dp];B[dd];W[pp])");  // one move more
   SearchPattern pattern = Pattern("pddp");
   SearchSession s;
-  ASSERT_FALSE(StartSearch(s, pattern, t.Root(), true));
-  std::vector<std::pair<int, int>> seen;  // (DuplicateOf, First) of each hit
-  while (CheckAfterFile(s) == RunState::Running)
-    for (const GameHit& hit : TestNextFile(s).Hits) {
-      seen.emplace_back(hit.DuplicateOf, hit.First);
-      ASSERT_TRUE(hit.Hit.Details);
-    }
-  const std::vector<std::pair<int, int>> expected = {{-1, 0}, {0, -1}, {-1, 1}, {0, -1}, {-1, 2}};
-  EXPECT_EQ(seen, expected);
-  EXPECT_EQ(s.HitCount, 3);
-  EXPECT_EQ(s.HitsFound, 5);
-  EXPECT_EQ(s.Continuations.Hits, 3);
+  // A second run starts afresh: its folding owes nothing to the first.
+  for (const char* run : {"first", "second"}) {
+    SCOPED_TRACE(run);
+    ClearSearch(s);
+    ASSERT_FALSE(StartSearch(s, pattern, t.Root(), true));
+    std::vector<std::pair<int, int>> seen;  // (DuplicateOf, First) of each hit
+    while (CheckAfterFile(s) == RunState::Running)
+      for (const GameHit& hit : TestNextFile(s).Hits) {
+        seen.emplace_back(hit.DuplicateOf, hit.First);
+        ASSERT_TRUE(hit.Hit.Details);
+        EXPECT_EQ(hit.Hit.Details->Info.White, hit.Hit.Path.ends_with("4.sgf") ? "" : "Kim");
+      }
+    const std::vector<std::pair<int, int>> expected = {{-1, 0}, {0, -1}, {-1, 1}, {0, -1}, {-1, 2}};
+    EXPECT_EQ(seen, expected);
+    EXPECT_EQ(s.HitCount, 3);
+    EXPECT_EQ(s.HitsFound, 5);
+    EXPECT_EQ(s.Continuations.Hits, 3);
+  }
 
   // A filter: only the games it lets through are tested, and the details tell who played.
   s.Filter.Black = "LEE";
