@@ -22,16 +22,18 @@ constexpr const char* Usage =
     "                        be read) is refused unless --partial converts the moves read\n"
     "                        --game K reads game K of a file holding several (default 1);\n"
     "                        a record read only in part is said on stderr and exits 1\n"
-    "  search [--no-subfolders] [--jobs N] [--no-cache] [-o FILE.vel] ROOT PATTERN\n"
+    "  search [--from-start] [--no-subfolders] [--jobs N] [--no-cache] [FILTERS]\n"
+    "         [-o FILE.vel] ROOT PATTERN\n"
     "                        find the records under ROOT whose opening holds PATTERN in any\n"
     "                        orientation: two letters a..s per stone (column, then row),\n"
     "                        TT per wildcard, at most 20 entries, the first a stone;\n"
     "                        prints one results-file line per hit\n"
-    "  next [--no-subfolders] [--jobs N] [--no-cache] ROOT PATTERN\n"
+    "  next [--from-start] [--no-subfolders] [--jobs N] [--no-cache] [--by-year] [FILTERS]\n"
+    "       ROOT PATTERN\n"
     "                        the same search; prints what was played after PATTERN, one line\n"
     "                        per move: POINT COUNT BLACK_WINS WHITE_WINS, most frequent first\n"
-    "  position [--no-subfolders] [--jobs N] [--no-cache] [--swap] [--next] [-o FILE.vel]\n"
-    "           ROOT PATTERN\n"
+    "  position [--no-subfolders] [--jobs N] [--no-cache] [--swap] [--fixed]\n"
+    "           [--next [--by-year]] [FILTERS] [-o FILE.vel] ROOT PATTERN\n"
     "                        find the records on 19 lines under ROOT that reach the position\n"
     "                        PATTERN (COLROW:ROW/ROW/..., X black, O white, . empty, * any)\n"
     "                        in any orientation; prints PATH,ORIENTATION,MOVE,SWAP per hit,\n"
@@ -40,12 +42,19 @@ constexpr const char* Usage =
     "                        print the games under ROOT that are the same game, whatever the\n"
     "                        orientation: one PATH (PATH#G for game G of a collection) per\n"
     "                        line, an empty line between groups\n"
+    "  games [--no-subfolders] [--jobs N] [--no-cache] [FILTERS] ROOT\n"
+    "                        list the games under ROOT, one tab-separated line each: path,\n"
+    "                        game, players and ranks, date, result, event, moves\n"
+    "  FILTERS               --player NAME, --black NAME, --white NAME, --event TEXT,\n"
+    "                        --from DATE, --to DATE, --result B|W|draw|unknown,\n"
+    "                        --handicap N, --even, --min-moves N: only the games whose game\n"
+    "                        information passes them (see 'velmora-cli games --help')\n"
     "  --help                show this text\n"
     "\n"
     "Records are IG1, UGF or SGF files (MGT and any other extension are read as SGF).\n"
-    "Exit status: 0 success, 1 refused or failed, 2 usage error; search, next and position:\n"
-    "0 hits, 1 none, 2 usage error or unreadable ROOT; duplicates: 2 also for an unreadable\n"
-    "ROOT.\n";
+    "Exit status: 0 success, 1 refused or failed, 2 usage error; search, next, position and\n"
+    "games: 0 hits, 1 none, 2 usage error or unreadable ROOT; duplicates: 2 also for an\n"
+    "unreadable ROOT.\n";
 
 }  // namespace
 
@@ -67,6 +76,7 @@ int main(int argc, char** argv) {
   if (command == "next") return RunNextCommand(argc - 1, argv + 1);
   if (command == "position") return RunPositionCommand(argc - 1, argv + 1);
   if (command == "duplicates") return RunDuplicatesCommand(argc - 1, argv + 1);
+  if (command == "games") return RunGamesCommand(argc - 1, argv + 1);
   std::fprintf(stderr, "velmora-cli: unknown command '%s'\n\n%s",
                velmora::EscapedForMessage(command).c_str(), Usage);
   return ExitUsage;

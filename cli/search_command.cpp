@@ -7,12 +7,13 @@
 #include <charconv>
 #include <chrono>
 #include <cstdio>
-#include <string>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <thread>
 #include <vector>
 
+#include "cli/filter_options.h"
 #include "platform/folder_reads.h"
 #include "platform/folders.h"
 #include "records/message_text.h"
@@ -23,6 +24,7 @@
 #include "search/position_continuations.h"
 #include "search/position_matcher.h"
 #include "search/results_file.h"
+#include "search/year_profile.h"
 
 namespace velmora::cli {
 namespace {
@@ -33,7 +35,7 @@ constexpr int ExitTrouble = 2;
 
 constexpr const char* SearchUsage =
     "usage: velmora-cli search [--from-start] [--no-subfolders] [--jobs N] [--no-cache]\n"
-    "                          [-o FILE.vel] ROOT PATTERN\n"
+    "                          [FILTERS] [-o FILE.vel] ROOT PATTERN\n"
     "\n"
     "Searches the record files under the folder ROOT (*.ig1, *.sgf, *.mgt, *.nkn, *.ugf, in\n"
     "either case; folders whose names begin with \".\" are left out) for PATTERN in any of the\n"
@@ -59,11 +61,13 @@ constexpr const char* SearchUsage =
     "any pattern reads only the files that changed: in $VELMORA_CACHE_DIR when set, else in\n"
     "$XDG_CACHE_HOME/velmora, else in ~/.cache/velmora.\n"
     "\n"
+    "%FILTERS%"
+    "\n"
     "Exit status: 0 a hit, 1 no hit, 2 usage error or unreadable ROOT.\n";
 
 constexpr const char* NextUsage =
-    "usage: velmora-cli next [--from-start] [--no-subfolders] [--jobs N] [--no-cache] ROOT\n"
-    "                        PATTERN\n"
+    "usage: velmora-cli next [--from-start] [--no-subfolders] [--jobs N] [--no-cache]\n"
+    "                        [--by-year] [FILTERS] ROOT PATTERN\n"
     "\n"
     "Searches ROOT for PATTERN as 'velmora-cli search' does and prints what was played next in\n"
     "the games found, one line per continuation, most frequent first:\n"
@@ -80,18 +84,26 @@ constexpr const char* NextUsage =
     "              result (RE); the rest have no known result.\n"
     "\n"
     "Equal counts come in the byte order of POINT. With --from-start the count of a POINT is the\n"
-    "number of hits of 'velmora-cli search --from-start' with PATTERN followed by POINT.\n"
+    "number of hits of 'velmora-cli search --from-start' with PATTERN followed by POINT, each\n"
+    "game counted once: records of the same game (the same board size, the same first 50 moves,\n"
+    "or all of a shorter game's, in one of the eight orientations, and the same players where\n"
+    "both records name them) count as one, the first found.\n"
     "The options are those of search (without -o):\n"
     "  --from-start     only games that begin with the pattern: POINT is the game's next move\n"
     "  --no-subfolders  search only the files directly in ROOT\n"
     "  --jobs N         read and match N files at a time (default: the number of cores)\n"
     "  --no-cache       read every file, and leave the opening cache alone\n"
+    "  --by-year        after the table, how often each POINT was played per year of the\n"
+    "                   games' dates: lines POINT YEAR COUNT, POINT in the table's order,\n"
+    "                   years increasing, \"unknown\" for games without a date\n"
+    "\n"
+    "%FILTERS%"
     "\n"
     "Exit status: 0 a hit, 1 no hit, 2 usage error or unreadable ROOT.\n";
 
 constexpr const char* PositionUsage =
     "usage: velmora-cli position [--no-subfolders] [--jobs N] [--no-cache] [--swap] [--fixed]\n"
-    "                            [--next] [-o FILE.vel] ROOT PATTERN\n"
+    "                            [--next [--by-year]] [FILTERS] [-o FILE.vel] ROOT PATTERN\n"
     "\n"
     "Searches the records on 19 lines under the folder ROOT (*.ig1, *.sgf, *.mgt, *.nkn, *.ugf,\n"
     "in either case; folders whose names begin with \".\" are left out; every game of a\n"
@@ -119,7 +131,10 @@ constexpr const char* PositionUsage =
     "                   colours, moved back to where the rectangle is drawn and folded under\n"
     "                   its own symmetries (\"Bpc\"), or \"end\"; one line KEY COUNT\n"
     "                   BLACK_WINS WHITE_WINS per key, most frequent first, the wins of the\n"
-    "                   pattern's black and white from the record's result (RE)\n"
+    "                   pattern's black and white from the record's result (RE); each game\n"
+    "                   counted once, as 'velmora-cli next' counts\n"
+    "  --by-year        with --next: after the table, lines KEY YEAR COUNT, as 'velmora-cli\n"
+    "                   next --by-year' prints them\n"
     "  --no-subfolders  search only the files directly in ROOT\n"
     "  --jobs N         read and match N files at a time (default: the number of cores)\n"
     "  --no-cache       read every file, and leave the opening cache alone\n"
@@ -129,7 +144,27 @@ constexpr const char* PositionUsage =
     "The opening cache of search keeps every record's whole move list, so that it serves this\n"
     "search too.\n"
     "\n"
+    "%FILTERS%"
+    "\n"
     "Exit status: 0 a hit, 1 no hit, 2 usage error or unreadable ROOT.\n";
+
+constexpr const char* GamesUsage =
+    "usage: velmora-cli games [--no-subfolders] [--jobs N] [--no-cache] [FILTERS] ROOT\n"
+    "\n"
+    "Lists the games of the record files under the folder ROOT (walked as 'velmora-cli search'\n"
+    "walks it, every game of a collection on its own) that pass the filters, one line per game\n"
+    "in walk order, its fields separated by tabs:\n"
+    "\n"
+    "  PATH GAME BLACK BLACK_RANK WHITE WHITE_RANK DATE RESULT EVENT MOVES\n"
+    "\n"
+    "the file's absolute path, the game's number in the file (1 for the first), the game\n"
+    "information as the record gives it (PB, BR, PW, WR, DT, RE, EV; decoded into UTF-8, a\n"
+    "tab or a line break in a text written as a space; empty when the record gives none) and\n"
+    "the moves of its main line. A game that cannot be read is left out, with a warning.\n"
+    "\n"
+    "%FILTERS%"
+    "\n"
+    "Exit status: 0 a game listed, 1 none, 2 usage error or unreadable ROOT.\n";
 
 // search prints the hits, next the continuation table of the same walk; position searches for
 // a position instead, and prints its hits or (--next) their continuations.
@@ -139,24 +174,32 @@ struct CommandKind {
   const char* Usage;
   bool Continuations;
   bool Position;
+  bool Games = false;  // no pattern: every game that passes the filters
 };
 constexpr CommandKind Search{
-    "search", "[--from-start] [--no-subfolders] [--jobs N] [--no-cache] [-o FILE.vel] ROOT PATTERN",
+    "search",
+    "[--from-start] [--no-subfolders] [--jobs N] [--no-cache] [FILTERS] [-o FILE.vel] ROOT PATTERN",
     SearchUsage, false, false};
-constexpr CommandKind Next{"next",
-                           "[--from-start] [--no-subfolders] [--jobs N] [--no-cache] ROOT PATTERN",
-                           NextUsage, true, false};
+constexpr CommandKind Next{
+    "next",
+    "[--from-start] [--no-subfolders] [--jobs N] [--no-cache] [--by-year] [FILTERS] ROOT PATTERN",
+    NextUsage, true, false};
 constexpr CommandKind Position{
     "position",
-    "[--no-subfolders] [--jobs N] [--no-cache] [--swap] [--fixed] [--next] [-o FILE.vel] ROOT "
-    "PATTERN",
+    "[--no-subfolders] [--jobs N] [--no-cache] [--swap] [--fixed] [--next [--by-year]] [FILTERS] "
+    "[-o FILE.vel] ROOT PATTERN",
     PositionUsage, false, true};
+constexpr CommandKind Games{"games",    "[--no-subfolders] [--jobs N] [--no-cache] [FILTERS] ROOT",
+                            GamesUsage, false,
+                            false,      true};
 
 struct Options {
   bool Swap = false;  // position: also with the colours exchanged
   bool Next = false;  // position: the continuations instead of the hits
   bool Fixed = false;  // position: only at the drawn place
   bool FromStart = false;  // search and next: the pattern is the games' first moves
+  bool ByYear = false;     // next and position --next: the date profile after the table
+  GameFilter Filter;
   bool Subfolders = true;
   bool UseCache = true;
   unsigned Jobs = 0;  // 0: the number of cores
@@ -208,8 +251,10 @@ std::string ParseOptions(const CommandKind& kind, int argc, char** argv, Options
       o.Fixed = true;
     } else if (kind.Position && a == "--next") {
       o.Next = true;
-    } else if (!kind.Position && a == "--from-start") {
+    } else if (!kind.Position && !kind.Games && a == "--from-start") {
       o.FromStart = true;
+    } else if ((kind.Continuations || kind.Position) && a == "--by-year") {
+      o.ByYear = true;
     } else if (a == "--jobs" || a == "-j" || a.starts_with("--jobs=")) {
       std::string_view value;
       if (a.starts_with("--jobs=")) {
@@ -221,7 +266,9 @@ std::string ParseOptions(const CommandKind& kind, int argc, char** argv, Options
       }
       if (!ParseJobs(value, o.Jobs))
         return "--jobs needs a whole number of at least 1, not '" + std::string(value) + "'";
-    } else if ((a == "-o" || a == "--output") && !kind.Continuations) {
+    } else if (std::string filterError; TakeFilterOption(argc, argv, i, o.Filter, filterError)) {
+      if (!filterError.empty()) return filterError;
+    } else if ((a == "-o" || a == "--output") && !kind.Continuations && !kind.Games) {
       if (i + 1 >= argc) return std::string(a) + " needs a file name";
       o.Output = argv[++i];
       if (!IsResultsFileName(o.Output))
@@ -231,6 +278,14 @@ std::string ParseOptions(const CommandKind& kind, int argc, char** argv, Options
     }
   }
   if (o.Help) return {};
+  if (kind.Position && o.ByYear && !o.Next) return "--by-year needs --next";
+  if (kind.Games) {
+    if (operands.empty()) return "ROOT is missing";
+    if (operands.size() > 1) return "too many arguments: '" + std::string(operands[1]) + "'";
+    o.Root = operands[0];
+    if (o.Root.empty()) return "ROOT is empty";
+    return {};
+  }
   if (operands.empty()) return "ROOT and PATTERN are missing";
   if (operands.size() == 1) return "PATTERN is missing";
   if (operands.size() > 2) return "too many arguments: '" + std::string(operands[2]) + "'";
@@ -295,6 +350,9 @@ class SearchCommand {
  private:
   void Emit(const Delivery& step);
   void EmitHit(const Delivery& step);
+  void EmitGame(const Delivery& step);
+  // A hit counted in the tables: false for a game already counted (the same game found again).
+  bool CountsInTables(const FileOutcome& outcome);
   void PrintContinuations();
   // line names files: its control characters are shown escaped.
   void Warn(const std::string& line) {
@@ -317,6 +375,8 @@ class SearchCommand {
   bool places_;
   Progress progress_;
   HitList hits_;  // kept only for -o
+  DuplicateFolding duplicates_;  // the games the tables counted
+  YearProfile years_;            // --by-year
   bool stdoutIsTerminal_ = ::isatty(STDOUT_FILENO) == 1;
   bool cacheWarned_ = false;
   int hitCount_ = 0;
@@ -334,13 +394,54 @@ void SearchCommand::Emit(const Delivery& step) {
          outcome.Error.Reason);
   } else if (outcome.State == FileOutcome::Result::Hit) {
     ++hitCount_;
-    if (kind_.Continuations) {
-      AddContinuation(continuations_, outcome);
+    if (kind_.Games) {
+      EmitGame(step);
+    } else if (kind_.Continuations) {
+      if (CountsInTables(outcome)) {
+        AddContinuation(continuations_, outcome);
+        if (options_.ByYear)
+          years_.Add(ContinuationText(ContinuationOf(outcome, continuations_.Symmetries)),
+                     YearOfGame(outcome.Details->Info));
+      }
     } else {
-      if (options_.Next) positionContinuations_.Add(outcome);
+      if (options_.Next && CountsInTables(outcome)) {
+        positionContinuations_.Add(outcome);
+        if (options_.ByYear)
+          years_.Add(PositionContinuationKey(outcome), YearOfGame(outcome.Details->Info));
+      }
       EmitHit(step);
     }
   }
+}
+
+bool SearchCommand::CountsInTables(const FileOutcome& outcome) {
+  return !outcome.Details || duplicates_.Add(*outcome.Details) < 0;
+}
+
+// A text as one field of a tab-separated line.
+std::string TsvField(std::string_view text) {
+  std::string out(text);
+  for (char& c : out)
+    if (c == '\t' || c == '\n' || c == '\r') c = ' ';
+  return out;
+}
+
+void SearchCommand::EmitGame(const Delivery& step) {
+  const FileOutcome& outcome = step.Outcome;
+  static const GameInformation None;
+  const GameInformation& info = outcome.Details ? outcome.Details->Info : None;
+  progress_.WipeForOutput();
+  line_ = std::string(step.Folder) + std::string(step.Name);
+  if (stdoutIsTerminal_) line_ = EscapedForMessage(line_);
+  line_ = TsvField(line_);
+  for (const std::string* field : {&info.Black, &info.BlackRank, &info.White, &info.WhiteRank,
+                                   &info.Date, &info.Result, &info.Event}) {
+    if (field == &info.Black) line_ += '\t' + std::to_string(outcome.Game);
+    line_ += '\t';
+    line_ += TsvField(*field);
+  }
+  line_ += '\t' + std::to_string(info.Moves) + '\n';
+  std::fwrite(line_.data(), 1, line_.size(), stdout);
 }
 
 void SearchCommand::EmitHit(const Delivery& step) {
@@ -376,13 +477,26 @@ void SearchCommand::EmitHit(const Delivery& step) {
 
 void SearchCommand::PrintContinuations() {
   if (kind_.Position) {
-    const std::string table = ContinuationTableText(positionContinuations_.Rows());
+    const std::vector<PositionContinuationRow> rows = positionContinuations_.Rows();
+    const std::string table = ContinuationTableText(rows);
     std::fwrite(table.data(), 1, table.size(), stdout);
+    if (options_.ByYear) {
+      std::vector<std::string> keys;
+      for (const PositionContinuationRow& row : rows) keys.push_back(row.Key);
+      const std::string profile = YearProfileText(years_, keys);
+      std::fwrite(profile.data(), 1, profile.size(), stdout);
+    }
     return;
   }
+  std::vector<std::string> keys;
   for (const ContinuationCount& row : ContinuationRows(continuations_)) {
-    std::fprintf(stdout, "%s %d %d %d\n", ContinuationText(row.Move).c_str(), row.Count,
-                 row.BlackWins, row.WhiteWins);
+    keys.push_back(ContinuationText(row.Move));
+    std::fprintf(stdout, "%s %d %d %d\n", keys.back().c_str(), row.Count, row.BlackWins,
+                 row.WhiteWins);
+  }
+  if (options_.ByYear) {
+    const std::string profile = YearProfileText(years_, keys);
+    std::fwrite(profile.data(), 1, profile.size(), stdout);
   }
 }
 
@@ -396,6 +510,9 @@ int SearchCommand::Run() {
   PipelineOptions pipelineOptions;
   unsigned jobs = options_.Jobs != 0 ? options_.Jobs : std::thread::hardware_concurrency();
   pipelineOptions.Jobs = std::clamp(jobs, 1u, MaxJobs);
+  pipelineOptions.Filter = options_.Filter;
+  // The tables count each game once; the game list shows every game's information.
+  pipelineOptions.Details = kind_.Continuations || options_.Next || kind_.Games;
   if (options_.UseCache) {
     pipelineOptions.CacheFolder = UserCacheFolder();
     if (pipelineOptions.CacheFolder.empty())
@@ -441,13 +558,30 @@ int SearchCommand::Run() {
   return hitCount_ > 0 ? ExitHit : ExitNoHit;
 }
 
+// The test of the game list: every game that was read.
+class EveryGame final : public RecordTest {
+ public:
+  int MovesNeeded() const override { return 1; }
+  FileOutcome Test(const RecordOpening& opening) const override {
+    FileOutcome o;
+    o.Game = opening.Game;
+    if (!opening.Failed) o.State = FileOutcome::Result::Hit;
+    return o;
+  }
+};
+
+std::shared_ptr<const RecordTest> EveryGameTest() { return std::make_shared<EveryGame>(); }
+
 // The options, then the pattern, then the run.
 int RunCommand(const CommandKind& kind, int argc, char** argv) {
   Options options;
   const std::string error = ParseOptions(kind, argc, argv, options);
   if (!error.empty()) return UsageError(kind, error);
   if (options.Help) {
-    std::fputs(kind.Usage, stdout);
+    std::string usage = kind.Usage;
+    if (const std::size_t at = usage.find("%FILTERS%"); at != std::string::npos)
+      usage.replace(at, 9, FilterUsage);
+    std::fputs(usage.c_str(), stdout);
     return ExitHit;
   }
   const auto patternError = [&](const std::string& what) {
@@ -462,6 +596,10 @@ int RunCommand(const CommandKind& kind, int argc, char** argv) {
     PreparePositionSearch(search);
     SearchCommand command(kind, options, PositionTest(search), PositionPatternText(search.Pattern),
                           !search.Fixed && PatternSlides(search.Pattern));
+    return command.Run();
+  }
+  if (kind.Games) {
+    SearchCommand command(kind, options, EveryGameTest(), std::string());
     return command.Run();
   }
   SearchPattern pattern;
@@ -481,5 +619,7 @@ int RunSearchCommand(int argc, char** argv) { return RunCommand(Search, argc, ar
 int RunNextCommand(int argc, char** argv) { return RunCommand(Next, argc, argv); }
 
 int RunPositionCommand(int argc, char** argv) { return RunCommand(Position, argc, argv); }
+
+int RunGamesCommand(int argc, char** argv) { return RunCommand(Games, argc, argv); }
 
 }  // namespace velmora::cli

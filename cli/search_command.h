@@ -1,6 +1,7 @@
 // velmora-cli search: the sequence search over a folder tree, one results-file line per hit;
 // velmora-cli next: the same walk and match, and what was played after the pattern; velmora-cli
-// position: the position search, one line per hit or the table of its continuations.
+// position: the position search, one line per hit or the table of its continuations;
+// velmora-cli games: the games that pass the filters, one line of game information each.
 #pragma once
 
 namespace velmora::cli {
@@ -12,5 +13,7 @@ int RunSearchCommand(int argc, char** argv);
 int RunNextCommand(int argc, char** argv);
 // argv[0] is "position"; the same exit status.
 int RunPositionCommand(int argc, char** argv);
+// argv[0] is "games"; 0 a game listed, 1 none, else as search.
+int RunGamesCommand(int argc, char** argv);
 
 }  // namespace velmora::cli
