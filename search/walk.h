@@ -2,7 +2,7 @@
 // the files of each mask in turn (*.ig1, *.sgf, *.mgt, *.nkn, *.ugf, letters matched in either
 // case), names in byte order within one mask; then, on request, each subfolder in byte order,
 // depth first. Only hidden folders (names that begin with ".", as the file managers of this
-// platform hide them) are skipped: "AlphaGo 2.0" is walked. Links to folders are never entered
+// platform hide them) are skipped: "Engine 2.0" is walked. Links to folders are never entered
 // (a link cycle cannot hang the walk), and only regular files or links to them are listed (a
 // FIFO named like a record would block the reader). No path is ever cut.
 #pragma once

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -7,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -179,7 +179,7 @@ TEST(CliSearch, KnownOpeningFindsKnownCorpusFilesAndJobsDoNotChangeTheOutput) {
   ASSERT_EQ(one.Exit, 0) << one.Err;
   EXPECT_NE(one.Out.find(known), std::string::npos);
   EXPECT_GT(std::count(one.Out.begin(), one.Out.end(), '\n'), 100);
-  EXPECT_NE(one.Out.find("/AI/AlphaGo 2.0/"), std::string::npos) << "a folder with a dot";
+  EXPECT_NE(one.Out.find(" 2.0/"), std::string::npos) << "a folder with a dot";
   for (const char* jobs : {"2", "8"}) {
     const Ran many = Search(std::string("--jobs ") + jobs + " " + Quote(ai) + " pdppdd");
     EXPECT_EQ(many.Exit, 0);
@@ -246,13 +246,15 @@ TEST(CliSearch, SearchesAtTheSameTimeShareTheCache) {
 
 // Pattern pd, dp: the diagonal opening, its own image in the other diagonal (variant 7).
 void MakeNextTree(const TempTree& t) {
-  t.File("a.sgf", "(;RE[B+R];B[pd];W[dp];B[dd])");
-  t.File("b.sgf", "(;RE[W+R];B[pd];W[dp];B[pp])");  // pp is dd seen in that diagonal
-  t.File("c.sgf", "(;B[pd];W[dp])");
+  // a and b are one game seen in either diagonal but for their players, c and e one game but
+  // for their openings: all are different games.
+  t.File("a.sgf", "(;PB[Ann]RE[B+R];B[pd];W[dp];B[dd])");
+  t.File("b.sgf", "(;PB[Bo]RE[W+R];B[pd];W[dp];B[pp])");  // pp is dd seen in that diagonal
+  t.File("c.sgf", "(;B[aa];W[bb];B[pd];W[dp])");
   t.File("e.ig1", "INT 19 0\r\nMOV\r\n Q16 D04 -\r\n");  // pp dd: variant 1, then the end
   // White played the pattern's first move: Black's win is a win for the pattern's White.
   t.File("sub/d.sgf", "(;RE[B+3.5];B[aa];W[pd];B[dp];W[qf])");
-  t.File("AlphaGo 2.0/g.sgf", "(;B[pd];W[dp];B[tt])");
+  t.File("Engine 2.0/g.sgf", "(;B[pd];W[dp];B[tt])");
   t.File(".hidden/f.sgf", "(;B[pd];W[dp];B[dd])");
 }
 
@@ -354,8 +356,34 @@ TEST(CliNext, TheCorpusGivesTheSameTableWhateverTheJobsAndCountsEveryHit) {
       previous = count;
       total += count;
     }
+    // Each game once: the hits of search less those of a game found before (the groups of
+    // duplicates hold the same games, whatever the orientation).
     const Ran hits = Search(Quote(corpus) + " " + pattern);
-    EXPECT_EQ(total, std::count(hits.Out.begin(), hits.Out.end(), '\n')) << pattern;
+    std::set<std::string> hitPaths;
+    std::istringstream hitLines(hits.Out);
+    for (std::string line; std::getline(hitLines, line);) {
+      const std::size_t sym =
+          line.rfind(',', line.rfind(',', line.rfind(',', line.rfind(',') - 1) - 1) - 1);
+      std::string path = line.substr(0, sym);
+      const std::string field = line.substr(sym + 1, line.find(',', sym + 1) - sym - 1);
+      if (const std::size_t hash = field.find('#'); hash != std::string::npos)
+        path += field.substr(hash);
+      hitPaths.insert(path);
+    }
+    long again = 0;
+    const Ran groups = RunCli("duplicates", Quote(corpus));
+    std::istringstream groupLines(groups.Out + "\n");
+    long inGroup = 0;
+    for (std::string line; std::getline(groupLines, line);) {
+      if (line.empty()) {
+        again += std::max(0L, inGroup - 1);
+        inGroup = 0;
+      } else {
+        inGroup += hitPaths.count(line);
+      }
+    }
+    EXPECT_GT(again, 0) << pattern << ": the corpus holds copies of games";
+    EXPECT_EQ(total + again, std::count(hits.Out.begin(), hits.Out.end(), '\n')) << pattern;
   }
 }
 

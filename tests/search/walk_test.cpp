@@ -39,7 +39,7 @@ void MakeMixedTree(const TempTree& t) {
   t.File("Sub1/x.sgf");
   t.File("sub2/x.sgf");
   t.File("OLD.KIF/x.sgf");           // a dot inside a folder's name does not hide it
-  t.File("AlphaGo 2.0/x.sgf");
+  t.File("Engine 2.0/x.sgf");
   t.File(".git/skipped.sgf");        // a leading one does
   t.File("..skipped/x.sgf");
   t.File("folder.sgf/x.sgf");        // a folder named like a record is no file, but is walked
@@ -56,11 +56,10 @@ TEST(Walk, MasksInOrderNamesInByteOrderThenSubfolders) {
   WalkResult result;
   ASSERT_FALSE(FindFile(t.Root(), true, result));
   EXPECT_EQ(Relative(t, result.Files),
-            (std::vector<std::string>{"Z.IG1", "b.ig1", ".hidden.sgf", "B.sgf", "GAME.SGF",
-                                      "a.sgf", "c.Sgf", "ln.sgf",
-                                      "\xe9\xaa\x8a\xe9\xbe\x99 vs x.sgf", "d.mgt", "e.nkn",
-                                      "f.ugf", "AlphaGo 2.0/x.sgf", "OLD.KIF/x.sgf", "Sub1/x.sgf",
-                                      "Sub1/y.ugf", "folder.sgf/x.sgf", "sub2/x.sgf"}));
+            (std::vector<std::string>{
+                "Z.IG1", "b.ig1", ".hidden.sgf", "B.sgf", "GAME.SGF", "a.sgf", "c.Sgf", "ln.sgf",
+                "\xe9\xaa\x8a\xe9\xbe\x99 vs x.sgf", "d.mgt", "e.nkn", "f.ugf", "Engine 2.0/x.sgf",
+                "OLD.KIF/x.sgf", "Sub1/x.sgf", "Sub1/y.ugf", "folder.sgf/x.sgf", "sub2/x.sgf"}));
   for (const WalkProblem& p : result.Problems) ADD_FAILURE() << p.Path << ": " << p.Error.Reason;
 }
 

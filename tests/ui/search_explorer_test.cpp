@@ -190,8 +190,9 @@ TEST(Explorer, OtherClicksStayIgnoredAsBefore) {
 
 TEST(Explorer, TheGameOfTheHitShownStandsBesideTheList) {
   SearchProgram s;
-  s.Record("pro/a.sgf", Sgf("pddd", "CA[UTF-8]PB[柯洁]BR[9段]PW[AlphaGo]DT[2017-05-27]RE[W+R]"
-                                    "GN[The Future of Go Summit]"));
+  s.Record("pro/a.sgf", Sgf("pddd",
+                            "CA[UTF-8]PB[柯洁]BR[9段]PW[Engine]DT[2017-05-27]RE[W+R]"
+                            "GN[The Future of Go Summit]"));
   // Shift-JIS names and event (EV before GN), and a record without game information read after
   // the first.
   s.Record("pro/b.sgf", Sgf("pddd", "CA[Shift_JIS]PB[\x96\x7b\x88\xf6\x96\x56\x8f\x47\x8d\xf4]"
@@ -217,8 +218,9 @@ TEST(Explorer, TheGameOfTheHitShownStandsBesideTheList) {
   const QString folder = FromUtf8(FolderOf(s.HitPaths()[0]));
   s.ClickHit(0);
   EXPECT_EQ(details->toPlainText(),
-            QStringLiteral("黒：柯洁 9段\n白：AlphaGo\n日付：2017-05-27\n結果：W+R\n"
-                           "棋戦：The Future of Go Summit\nフォルダ：") + folder);
+            QStringLiteral("黒：柯洁 9段\n白：Engine\n日付：2017-05-27\n結果：W+R\n"
+                           "棋戦：The Future of Go Summit\nフォルダ：") +
+                folder);
   s.ClickHit(1);
   EXPECT_EQ(details->toPlainText(),
             QStringLiteral("黒：本因坊秀策\n白：\n日付：\n結果：黒中押し\n棋戦：名人戦\nフォルダ：") + folder);
