@@ -330,6 +330,38 @@ TEST(CliSearch, FromStartTakesOnlyTheGamesThatBeginWithThePattern) {
   EXPECT_NE(position.Err.find("unknown option '--from-start'"), std::string::npos) << position.Err;
 }
 
+// The explorer's numbers add up from the first move: a row's count is the number of games that
+// the table of its click counts, three moves deep over the corpus.
+TEST(CliNext, FromTheStartARowsCountIsTheGamesOfItsClick) {
+  const std::string corpus = VELMORA_CORPUS;
+  if (!std::filesystem::is_directory(corpus + "/ai")) GTEST_SKIP() << "corpus not found";
+  const auto rows = [&](const std::string& pattern) {
+    std::vector<std::pair<std::string, long>> out;
+    std::istringstream lines(Next("--from-start " + Quote(corpus + "/ai") + " " + pattern).Out);
+    std::string point;
+    long count = 0, black = 0, white = 0;
+    while (lines >> point >> count >> black >> white) out.emplace_back(point, count);
+    return out;
+  };
+  std::vector<std::string> patterns = {"pd"};
+  for (int depth = 0; depth < 2; ++depth) {
+    std::vector<std::string> deeper;
+    for (const std::string& pattern : patterns) {
+      const auto table = rows(pattern);
+      ASSERT_FALSE(table.empty()) << pattern;
+      for (std::size_t r = 0; r < std::min<std::size_t>(2, table.size()); ++r) {
+        const auto& [point, count] = table[r];
+        if (point == "end" || point == "pass") continue;
+        long games = 0;
+        for (const auto& row : rows(pattern + point)) games += row.second;
+        EXPECT_EQ(games, count) << pattern << " then " << point;
+        deeper.push_back(pattern + point);
+      }
+    }
+    patterns = deeper;
+  }
+}
+
 TEST(CliNext, TheCorpusGivesTheSameTableWhateverTheJobsAndCountsEveryHit) {
   const std::string corpus = VELMORA_CORPUS;
   if (!std::filesystem::is_directory(corpus + "/ai")) GTEST_SKIP() << "corpus not found";
