@@ -33,7 +33,10 @@ struct PositionProgram : SearchProgram {
     toggle->click();
   }
   BoardImage* Image() { return Search().Image(); }
-  QPoint Pixel(int column, int row) { return {SearchLinePixel(column), SearchLinePixel(row)}; }
+  QPoint Pixel(int column, int row) {
+    const SearchBoardGeometry& g = Search().BoardLayout();
+    return {SearchLinePixel(g, column), SearchLinePixel(g, row)};
+  }
   void Drag(int c1, int r1, int c2, int r2) {
     QTest::mousePress(Image(), Qt::LeftButton, {}, Pixel(c1, r1));
     QTest::mouseRelease(Image(), Qt::LeftButton, {}, Pixel(c2, r2));
@@ -236,14 +239,15 @@ TEST(SearchPosition, AMovedShapesHitIsFramedWhereItMatched) {
   EXPECT_EQ(s.Search().Hits()[0].PlaceY, 13);
   s.ClickHit(0);
   const QImage& board = s.Image()->Canvas();
-  const int half = SearchCellSize / 2;
+  const SearchBoardGeometry& g = s.Search().BoardLayout();
+  const int half = g.Cell / 2;
   const auto red = [&](QPoint p) {
     const QRgb c = board.pixel(p);
     return qRed(c) > 150 && qGreen(c) < 60 && qBlue(c) < 60;
   };
   // The frame's left edge beside D13; none beside the drawn place.
-  EXPECT_TRUE(red({SearchLinePixel(4) - half, SearchLinePixel(13)}));
-  EXPECT_FALSE(red({SearchLinePixel(9) - half, SearchLinePixel(9)}));
+  EXPECT_TRUE(red({SearchLinePixel(g, 4) - half, SearchLinePixel(g, 13)}));
+  EXPECT_FALSE(red({SearchLinePixel(g, 9) - half, SearchLinePixel(g, 9)}));
 }
 
 }  // namespace

@@ -379,10 +379,13 @@ TEST(SearchControls, EveryStepFromEntryThroughRunsResultsAndClearsSetsTheControl
   std::vector<std::pair<std::string, std::string>> seen;
   const auto note = [&](const char* step) { seen.emplace_back(step, Controls(s)); };
   const auto press = [&](int column, int row, Qt::MouseButton button = Qt::LeftButton) {
-    s.Search().PressBoard(button, SearchLinePixel(column), SearchLinePixel(row));
+    const SearchBoardGeometry& g = s.Search().BoardLayout();
+    s.Search().PressBoard(button, SearchLinePixel(g, column), SearchLinePixel(g, row));
   };
   const auto release = [&](int column, int row) {
-    s.Search().ReleaseBoard(Qt::LeftButton, SearchLinePixel(column), SearchLinePixel(row), {});
+    const SearchBoardGeometry& g = s.Search().BoardLayout();
+    s.Search().ReleaseBoard(Qt::LeftButton, SearchLinePixel(g, column), SearchLinePixel(g, row),
+                            {});
   };
 
   note("created");

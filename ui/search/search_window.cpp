@@ -96,6 +96,11 @@ void SearchWindow::createControls() {
   boardImage_ = new BoardImage(client);
   boardImage_->setObjectName(QStringLiteral("imgKensakuGOBAN"));
   boardImage_->setGeometry(0, 0, SearchImageSize, SearchImageSize);
+  searchBoard_ = std::make_unique<SearchBoard>(*boardImage_, program_.BoardColour);
+  // On a screen of another pixel ratio the picture is drawn again, as it was.
+  connect(
+      boardImage_, &BoardImage::PixelRatioChanged, this, [this] { searchBoard_->Redraw(); },
+      Qt::QueuedConnection);
   connect(boardImage_, &BoardImage::Pressed, this,
           [this](Qt::MouseButton button, QPoint pos) { PressBoard(button, pos.x(), pos.y()); });
   connect(boardImage_, &BoardImage::Released, this,
@@ -201,6 +206,15 @@ void SearchWindow::createControls() {
   connect(refreshTimer_, &QTimer::timeout, this, &SearchWindow::RefreshWindow);
 
   createExplorer(client);
+  // The controls below the board move down as it grows; those beside it, under the table, move
+  // right and down.
+  for (QWidget* below : std::initializer_list<QWidget*>{
+           folderLabel_, folderButton_, subfoldersBox_, positionModeBox_, anyButton_, pauseButton_,
+           clearButton_, clearAllButton_, searchButton_, backButton_})
+    controlPlaces_.push_back({below, below->pos(), false, true});
+  for (QWidget* beside :
+       std::initializer_list<QWidget*>{patternLabel_, runStatusLabel_, progress_, hitCountLabel_})
+    controlPlaces_.push_back({beside, beside->pos(), true, true});
   LayOutControls();
 }
 
@@ -252,6 +266,12 @@ void SearchWindow::showEvent(QShowEvent* event) {
   if (!event->spontaneous()) refreshTimer_->start();  // the refresh once it is on the screen
 }
 
+void SearchWindow::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  // The coordinate labels take the window's font.
+  if (event->type() == QEvent::FontChange) LayOutControls();
+}
+
 void SearchWindow::RefreshWindow() {
   refreshTimer_->stop();
   ShowRecentResultFiles();
@@ -261,7 +281,7 @@ void SearchWindow::RefreshWindow() {
   // neither the pause nor the resumption away.
   state_.PatternChanged = false;
   RefreshControls();
-  DrawEmptySearchBoard(*boardImage_, program_.BoardColour);
+  searchBoard_->DrawEmpty();
   marksOnBoard_ = false;
   if (state_.PositionMode) DrawPositionPattern(state_.PositionQuery.Pattern, true);
 }

@@ -12,15 +12,20 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPoint>
+#include <QRect>
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "search/hits.h"
 #include "search/run.h"
 #include "settings/recent_files.h"
 #include "ui/common/folder_chooser.h"
+#include "ui/search/search_board.h"
 #include "ui/search/search_window_state.h"
 
 class QAction;
@@ -128,6 +133,9 @@ class SearchWindow final : public QMainWindow, public SearchFolderTarget {
   const SearchSession& Session() const { return session_; }
   const HitList& Hits() const { return hits_; }
   BoardImage* Image() const { return boardImage_; }
+  // The search board's layout at the window's present size, for the pixels of its points.
+  const SearchBoardGeometry& BoardLayout() const { return searchBoard_->Geometry(); }
+  const std::vector<QRect>& BoardLabelRects() const { return searchBoard_->LabelRects(); }
   // Called before each file of a run is read, with its index, once the status label and the
   // progress bar show it.
   void SetFileObserver(std::function<void(std::size_t)> observer) {
@@ -149,6 +157,7 @@ class SearchWindow final : public QMainWindow, public SearchFolderTarget {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -156,6 +165,8 @@ class SearchWindow final : public QMainWindow, public SearchFolderTarget {
   void createControls();
   void createMenus();
   void createExplorer(QWidget* client);
+  // The board takes the room the window gives it beyond its least size, keeping its square; the
+  // controls beside it move right and those below it move down by as much.
   void LayOutControls();
   QPushButton* Button(const char* name, const QString& caption, QRect place);
 
@@ -248,6 +259,16 @@ class SearchWindow final : public QMainWindow, public SearchFolderTarget {
   bool runResumed_ = false;    // the run in progress went on from a pause: it walked no folder
 
   BoardImage* boardImage_ = nullptr;
+  std::unique_ptr<SearchBoard> searchBoard_;
+  // A control's place beside the least board, and whether the board's growth moves it right
+  // (it stands beside the board) and down (it stands below the board).
+  struct ControlPlace {
+    QWidget* Widget = nullptr;
+    QPoint Place;
+    bool Right = false;
+    bool Down = false;
+  };
+  std::vector<ControlPlace> controlPlaces_;
   QListWidget* hitList_ = nullptr;
   QLabel* patternLabel_ = nullptr;
   QLabel* runStatusLabel_ = nullptr;
