@@ -61,6 +61,10 @@ inline constexpr std::string_view SearchSubfoldersKey = "search.subfolders";
 // Whether the sequence search takes the pattern as the games' first moves (序盤から), kept the
 // same way.
 inline constexpr std::string_view SearchFromStartKey = "search.from_start";
+// Whether the position search keeps the region at the place where it is drawn (固定位置), off by
+// default: else a region touching at most one edge is tried at every place over the board (or
+// along its edge). Kept the same way.
+inline constexpr std::string_view SearchFixedKey = "search.fixed";
 
 class SearchWindow final : public QMainWindow, public SearchFolderTarget {
   Q_OBJECT
@@ -279,6 +283,7 @@ class SearchWindow final : public QMainWindow, public SearchFolderTarget {
   QCheckBox* subfoldersBox_ = nullptr;
   QCheckBox* positionModeBox_ = nullptr;
   QCheckBox* swapColoursBox_ = nullptr;
+  QCheckBox* fixedPlaceBox_ = nullptr;  // beside 局面検索, in position mode
   QCheckBox* fromStartBox_ = nullptr;  // above the continuation table
   QTableWidget* positionTable_ = nullptr;
   QPushButton* anyButton_ = nullptr;

@@ -76,8 +76,10 @@ void SearchWindow::SwitchPositionMode(bool on) {
 void SearchWindow::SetPositionMode(bool on) {
   state_.PositionMode = on;
   positionModeBox_->setChecked(on);
-  // The position's swap and continuation table take the place of the sequence's table.
+  // The position's swap and continuation table take the place of the sequence's table; the
+  // fixed place stands beside 局面検索.
   swapColoursBox_->setVisible(on);
+  fixedPlaceBox_->setVisible(on);
   positionTable_->setVisible(on);
   continuationTable_->setVisible(!on);
   fromStartBox_->setVisible(!on);
@@ -227,6 +229,7 @@ FileError SearchWindow::StartSessionRun() {
   }
   if (!session_.SearchPaused) state_.PositionNext.Clear();
   state_.PositionQuery.Swap = swapColoursBox_->isChecked();
+  state_.PositionQuery.Fixed = fixedPlaceBox_->isChecked();
   return StartPositionSearch(session_, state_.PositionQuery, root, subfolders);
 }
 
