@@ -17,6 +17,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <tuple>
 
 #include "tests/ui/search_support.h"
@@ -437,6 +438,34 @@ TEST(PatternEntry, TheClearStartsAgainAndTheRefreshDrawsTheEmptyBoard) {
   s.Search().RefreshWindow();
   EXPECT_EQ(s.Search().findChild<PathLabel*>(QStringLiteral("Label2"))->Path(),
             FromUtf8(s.TreeRoot()));
+}
+
+// The search window stands beside the board window as an ordinary window of its own: no
+// parent, not a tool window, not kept above the others, tied to no window of the program, and
+// the board window takes the focus back from it while it stays open.
+TEST(SearchWindow, IsAnOrdinaryWindowBesideTheBoardWindow) {
+  SearchProgram s;
+  SearchWindow& w = s.Search();
+  ASSERT_TRUE(w.isVisible());
+  EXPECT_EQ(w.parentWidget(), nullptr);
+  EXPECT_TRUE(w.isWindow());
+  EXPECT_EQ(w.windowType(), Qt::Window);
+  EXPECT_FALSE(w.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  EXPECT_FALSE(w.windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus));
+  EXPECT_FALSE(w.windowFlags().testFlag(Qt::WindowTransparentForInput));
+  EXPECT_EQ(w.windowModality(), Qt::NonModal);
+  ASSERT_NE(w.windowHandle(), nullptr);
+  EXPECT_EQ(w.windowHandle()->transientParent(), nullptr);
+  EXPECT_EQ(w.windowHandle()->type(), Qt::Window);
+  s.Board().ShowInFront();
+  EXPECT_TRUE(QTest::qWaitForWindowActive(&s.Board()));
+  EXPECT_TRUE(w.isVisible());
+  EXPECT_FALSE(w.isActiveWindow());
+  s.Board().ShowSearchWindow();
+  EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+  // With no settings file it stands at its default place (a settings file's place is taken
+  // as the search results tests check).
+  EXPECT_EQ(w.pos(), QPoint(94, 75));
 }
 
 TEST(SearchWindow, ActivationPutsTheInformationWindowBesideItWithItsSecondList) {
