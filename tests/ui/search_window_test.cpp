@@ -244,7 +244,9 @@ TEST(SearchBoard, ClicksEnterTheNearestPoint) {
     const SearchBoardGeometry g = SearchGeometryForSide(side);
     EXPECT_EQ(g.Side, side);
     EXPECT_EQ(g.Cell, 2 * g.Radius);
-    EXPECT_LE(3 * g.Margin + 18 * g.Cell, side);  // the square with its rim fits the picture
+    // The square with its margins fits the picture, and cells two pixels larger would not.
+    EXPECT_LE(3 * g.Margin + 18 * g.Cell, side - 16);
+    EXPECT_GT(3 * std::max(15, (g.Cell + 2) * 15 / 14) + 18 * (g.Cell + 2), side - 16);
     for (int k = 1; k <= 19; ++k) {
       const int at = SearchLinePixel(g, k);
       EXPECT_EQ(SearchPointAtPixel(g, at, at), (BoardPoint{k, k}));

@@ -13,6 +13,7 @@ namespace {
 
 constexpr int LeastCell = 14;
 constexpr int LeastMargin = 15;
+constexpr int WhiteRim = 16;      // beyond the square, right and below
 const QColor MarkRed(200, 0, 0);  // the frame and the crosses of the position pattern
 
 int LastLine(const SearchBoardGeometry& g) { return SearchLinePixel(g, SearchBoardLines); }
@@ -39,10 +40,17 @@ QRect PointDamage(const SearchBoardGeometry& g, QPoint centre) {
 SearchBoardGeometry SearchGeometryForSide(int side) {
   SearchBoardGeometry g;
   g.Side = std::max(side, SearchImageSize);
-  // Cells of 14 on 313 pixels; the square with its margins takes 3M + 18C, 297/313 of the side.
-  g.Cell = std::max(LeastCell, 2 * (g.Side * (LeastCell / 2) / SearchImageSize));
+  // The square with its margins takes 3M + 18C and leaves the picture's white rim of 16 pixels
+  // (on 313 pixels, cells of 14 and margins of 15); the cells are the largest even size that
+  // keeps it so.
+  const auto margin = [](int cell) {
+    return std::max(LeastMargin, cell * LeastMargin / LeastCell);
+  };
+  const auto fits = [&](int cell) { return 3 * margin(cell) + 18 * cell <= g.Side - WhiteRim; };
+  g.Cell = LeastCell;
+  while (fits(g.Cell + 2)) g.Cell += 2;
   g.Radius = g.Cell / 2;
-  g.Margin = std::max(LeastMargin, g.Cell * LeastMargin / LeastCell);
+  g.Margin = margin(g.Cell);
   return g;
 }
 

@@ -30,8 +30,9 @@ struct SearchBoardGeometry {
   int Radius = 7;              // R = C / 2: neighbouring stones touch
 };
 
-// The layout of a picture of side pixels: cells of an even size, 14 at the least side and
-// growing in proportion, the margin 15/14 of a cell, at least 15 (smaller sides take the least).
+// The layout of a picture of side pixels: cells of an even size, 14 at the least side and as
+// large as the side allows, the margin 15/14 of a cell and at least 15 (smaller sides take the
+// least).
 SearchBoardGeometry SearchGeometryForSide(int side);
 
 // The pixel of line k (1..19), in either direction.
