@@ -92,8 +92,8 @@ Run TimeOneRun(const std::string& tree, const std::string& pattern, const Choice
   if (choices.PaintEveryFile) search.SetProgressFrameInterval(0);
   search.SetUseCache(choices.UseCache);
   for (std::size_t j = 0; j + 1 < pattern.size(); j += 2)
-    search.PressBoard(Qt::LeftButton, SearchLinePixel(pattern[j] - 'a' + 1),
-                      SearchLinePixel(pattern[j + 1] - 'a' + 1));
+    search.PressBoard(Qt::LeftButton, SearchLinePixel(search.BoardLayout(), pattern[j] - 'a' + 1),
+                      SearchLinePixel(search.BoardLayout(), pattern[j + 1] - 'a' + 1));
   Run run;
   PartClock parts(run.Timings);
   search.SetPartObserver([&parts](RunPart part) { parts.Mark(part); });

@@ -819,7 +819,7 @@ The computer no longer plays. The record is as it was.</translation>
         <translation>Label Numbers</translation>
     </message>
     <message>
-        <location line="+199"/>
+        <location line="+209"/>
         <source>このコメントには、棋譜の文字コードで書けない文字があります。コメントは変わりません</source>
         <translation>This comment holds characters that the record&apos;s charset cannot write. The comment stays as it was.</translation>
     </message>
@@ -1303,7 +1303,7 @@ On %2×%2 the handicap is 0 stones, or 2 to %3 stones.</translation>
         <translation>Delete this hit?</translation>
     </message>
     <message>
-        <location filename="../ui/search/search_window.cpp" line="+324"/>
+        <location filename="../ui/search/search_window.cpp" line="+354"/>
         <source>検索手順</source>
         <translation>Pattern</translation>
     </message>
@@ -1318,13 +1318,13 @@ On %2×%2 the handicap is 0 stones, or 2 to %3 stones.</translation>
         <translation>A pattern holds at most %1 moves</translation>
     </message>
     <message>
-        <location filename="../ui/search/search_window.cpp" line="-132"/>
-        <location line="+125"/>
+        <location filename="../ui/search/search_window.cpp" line="-150"/>
+        <location line="+143"/>
         <source>検索</source>
         <translation>Search</translation>
     </message>
     <message>
-        <location line="-183"/>
+        <location line="-205"/>
         <location filename="../ui/search/search_window_pattern.cpp" line="+140"/>
         <source>ヒット件数</source>
         <translation>Hits</translation>
@@ -1390,7 +1390,7 @@ On %2×%2 the handicap is 0 stones, or 2 to %3 stones.</translation>
         <translation>The %1 field &quot;%2&quot; is not a whole number.</translation>
     </message>
     <message>
-        <location filename="../ui/search/search_window.cpp" line="-94"/>
+        <location filename="../ui/search/search_window.cpp" line="-102"/>
         <location filename="../ui/search/search_window_results.cpp" line="+13"/>
         <source>検索碁盤</source>
         <translation>Search board</translation>
@@ -1440,7 +1440,7 @@ The names of search results files end in .vel or .VEL.</translation>
 %4</translation>
     </message>
     <message>
-        <location filename="../ui/search/search_window.cpp" line="+194"/>
+        <location filename="../ui/search/search_window.cpp" line="+216"/>
         <location filename="../ui/search/search_window_results.cpp" line="+21"/>
         <source>名前を変えて保存</source>
         <translation>Save as</translation>
@@ -1502,12 +1502,12 @@ Files not opened: %1</translation>
 The cache cannot be used</translation>
     </message>
     <message>
-        <location filename="../ui/search/search_window.cpp" line="+83"/>
+        <location filename="../ui/search/search_window.cpp" line="+91"/>
         <source>再開</source>
         <translation>Resume</translation>
     </message>
     <message>
-        <location line="-189"/>
+        <location line="-211"/>
         <source>検索ファイル名</source>
         <translation>File searched</translation>
     </message>
@@ -1537,7 +1537,12 @@ The cache cannot be used</translation>
         <translation>Also with colours swapped</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+3"/>
+        <source>固定位置</source>
+        <translation>Fixed place</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>次の手</source>
         <translation>Next</translation>
     </message>
@@ -1577,7 +1582,7 @@ The cache cannot be used</translation>
         <translation>Back to board</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+35"/>
         <source>検索結果ファイル</source>
         <translation>&amp;Results</translation>
     </message>
@@ -1607,12 +1612,12 @@ The cache cannot be used</translation>
         <translation>Help</translation>
     </message>
     <message>
-        <location filename="../ui/search/search_window_explorer.cpp" line="+47"/>
+        <location filename="../ui/search/search_window_explorer.cpp" line="+48"/>
         <source>序盤から</source>
         <translation>From the first move</translation>
     </message>
     <message>
-        <location line="+174"/>
+        <location line="+186"/>
         <source>黒：%1</source>
         <translation>Black: %1</translation>
     </message>
@@ -1642,7 +1647,7 @@ The cache cannot be used</translation>
         <translation>Folder: %1</translation>
     </message>
     <message>
-        <location filename="../ui/search/search_window_position.cpp" line="+99"/>
+        <location filename="../ui/search/search_window_position.cpp" line="+101"/>
         <source>ドラッグで範囲を指定</source>
         <translation>Drag to mark the region</translation>
     </message>
@@ -1652,7 +1657,7 @@ The cache cannot be used</translation>
         <translation>Region %1×%2</translation>
     </message>
     <message>
-        <location line="+91"/>
+        <location line="+90"/>
         <source>終わり</source>
         <translation>End</translation>
     </message>

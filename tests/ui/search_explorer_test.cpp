@@ -63,15 +63,17 @@ struct Explorer : SearchProgram {
 // The pixels of the search board around the screen point (p, q), within the reach of neither
 // neighbour's mark.
 QImage PointPicture(const QImage& canvas, int p, int q) {
-  const int r = SearchStoneRadius - 1;
-  return canvas.copy(SearchLinePixel(p) - r, SearchLinePixel(q) - r, 2 * r + 1, 2 * r + 1);
+  const SearchBoardGeometry g;  // the window's least size
+  const int r = g.Radius - 1;
+  return canvas.copy(SearchLinePixel(g, p) - r, SearchLinePixel(g, q) - r, 2 * r + 1, 2 * r + 1);
 }
 
 // The point as the empty board shows it, or with the given mark drawn on it.
 QImage Expected(const QColor& board, int p, int q, QChar letter = QChar(), Int16 colour = 0) {
   BoardImage scratch;
-  DrawEmptySearchBoard(scratch, board);
-  if (!letter.isNull()) DrawSearchMark(scratch, board, p, q, letter, colour);
+  SearchBoard drawing(scratch, board);
+  drawing.DrawEmpty();
+  if (!letter.isNull()) drawing.DrawMark(p, q, letter, colour);
   return PointPicture(scratch.Canvas(), p, q);
 }
 

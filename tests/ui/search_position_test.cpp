@@ -33,7 +33,10 @@ struct PositionProgram : SearchProgram {
     toggle->click();
   }
   BoardImage* Image() { return Search().Image(); }
-  QPoint Pixel(int column, int row) { return {SearchLinePixel(column), SearchLinePixel(row)}; }
+  QPoint Pixel(int column, int row) {
+    const SearchBoardGeometry& g = Search().BoardLayout();
+    return {SearchLinePixel(g, column), SearchLinePixel(g, row)};
+  }
   void Drag(int c1, int r1, int c2, int r2) {
     QTest::mousePress(Image(), Qt::LeftButton, {}, Pixel(c1, r1));
     QTest::mouseRelease(Image(), Qt::LeftButton, {}, Pixel(c2, r2));
@@ -236,14 +239,66 @@ TEST(SearchPosition, AMovedShapesHitIsFramedWhereItMatched) {
   EXPECT_EQ(s.Search().Hits()[0].PlaceY, 13);
   s.ClickHit(0);
   const QImage& board = s.Image()->Canvas();
-  const int half = SearchCellSize / 2;
+  const SearchBoardGeometry& g = s.Search().BoardLayout();
+  const int half = g.Cell / 2;
   const auto red = [&](QPoint p) {
     const QRgb c = board.pixel(p);
     return qRed(c) > 150 && qGreen(c) < 60 && qBlue(c) < 60;
   };
   // The frame's left edge beside D13; none beside the drawn place.
-  EXPECT_TRUE(red({SearchLinePixel(4) - half, SearchLinePixel(13)}));
-  EXPECT_FALSE(red({SearchLinePixel(9) - half, SearchLinePixel(9)}));
+  EXPECT_TRUE(red({SearchLinePixel(g, 4) - half, SearchLinePixel(g, 13)}));
+  EXPECT_FALSE(red({SearchLinePixel(g, 9) - half, SearchLinePixel(g, 9)}));
+}
+
+// 固定位置, beside 局面検索 in position mode and kept in Velmora.conf: a region away from the
+// edges is tried at every place unless the box is on, when only the drawn place counts.
+TEST(SearchPosition, TheFixedPlaceFindsTheShapeOnlyWhereItIsDrawn) {
+  {
+    SearchProgram sequence;
+    auto* box = sequence.Search().findChild<QCheckBox*>(QStringLiteral("chkFixed"));
+    ASSERT_NE(box, nullptr);
+    EXPECT_FALSE(box->isVisible());
+    EXPECT_FALSE(box->isChecked());
+  }
+  PositionProgram s;
+  auto* box = s.Search().findChild<QCheckBox*>(QStringLiteral("chkFixed"));
+  auto* mode = s.Search().findChild<QCheckBox*>(QStringLiteral("chkPosition"));
+  ASSERT_NE(box, nullptr);
+  EXPECT_TRUE(box->isVisible());
+  EXPECT_TRUE(box->isEnabled());
+  EXPECT_EQ(box->text(), QStringLiteral("固定位置"));
+  EXPECT_EQ(box->y(), mode->y());
+  EXPECT_GT(box->x(), mode->geometry().right());
+  // The shape drawn at J10-K10 stands one point to the right in the record.
+  s.Record("right.sgf", "(;SZ[19];B[ji];W[ki])");
+  const auto draw = [&] {
+    s.Drag(9, 9, 10, 9);
+    s.ClickPoint(9, 9);
+    s.ClickPoint(10, 9);
+    s.ClickPoint(10, 9);
+    ASSERT_EQ(s.PatternText(), "ii:XO");
+  };
+  draw();
+  // Off, then on: the second run adds no hit to the one the first found.
+  struct Case {
+    bool fixed;
+    std::size_t hits;
+  };
+  for (const Case c : {Case{false, 1}, Case{true, 1}}) {
+    SCOPED_TRACE(c.fixed);
+    box->setChecked(c.fixed);
+    EXPECT_EQ(s.State().More.Flag(SearchFixedKey, false), c.fixed);
+    s.Button("cmdKensaku")->click();
+    VELMORA_WAIT_FOR(!s.Search().Session().SearchActive && s.Search().Session().SearchBusy);
+    EXPECT_EQ(s.Search().Hits().size(), c.hits);
+    EXPECT_EQ(s.Search().State().PositionQuery.Fixed, c.fixed);
+    EXPECT_FALSE(box->isEnabled()) << "the run keeps the place it took";
+    s.Button("cmdClear")->click();
+    EXPECT_TRUE(box->isEnabled());
+    draw();
+  }
+  box->setChecked(false);
+  EXPECT_FALSE(s.State().More.Flag(SearchFixedKey, true));
 }
 
 }  // namespace

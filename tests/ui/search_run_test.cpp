@@ -322,11 +322,12 @@ TEST(SearchRun, AResultsFileOpenedDuringTheRunLeavesTheClearsOff) {
 }
 
 // The caption of the search button, then the controls that are on, by name, in the order 検索
-// 中断 盤に戻る 手順ｸﾘｱ Any ｵｰﾙｸﾘｱ 階層下も検索 ﾃﾞｨﾚｸﾄﾘの選択 局面検索 白黒反転 上書き保存.
+// 中断 盤に戻る 手順ｸﾘｱ Any ｵｰﾙｸﾘｱ 階層下も検索 ﾃﾞｨﾚｸﾄﾘの選択 局面検索 白黒反転 固定位置
+// 上書き保存.
 std::string Controls(SearchProgram& s) {
   std::string shown = ToUtf8(s.Button("cmdKensaku")->text()) + ':';
   for (const char* name : {"cmdKensaku", "cmdCyudan", "cmdRet", "cmdClear", "cmdAny", "btnAllClear",
-                           "CheckBox1", "btnDir", "chkPosition", "chkSwap"}) {
+                           "CheckBox1", "btnDir", "chkPosition", "chkSwap", "chkFixed"}) {
     const auto* control = s.Search().findChild<QWidget*>(QString::fromLatin1(name));
     EXPECT_NE(control, nullptr) << name;
     if (control && control->isEnabled()) shown += std::string(" ") + name;
@@ -341,8 +342,9 @@ TEST(SearchControls, EveryStepFromEntryThroughRunsResultsAndClearsSetsTheControl
     const char* controls;
   };
   const Step expected[] = {
-      {"created", "検索: cmdRet CheckBox1 btnDir chkPosition chkSwap"},
-      {"entered", "検索: cmdKensaku cmdRet cmdClear cmdAny CheckBox1 btnDir chkPosition chkSwap"},
+      {"created", "検索: cmdRet CheckBox1 btnDir chkPosition chkSwap chkFixed"},
+      {"entered",
+       "検索: cmdKensaku cmdRet cmdClear cmdAny CheckBox1 btnDir chkPosition chkSwap chkFixed"},
       // The chooser is back once the run has walked the folder; the first hit is not saved.
       {"running", "検索: cmdCyudan btnDir nmuSave1"},
       // The swap stays as the run took it until the clear.
@@ -359,25 +361,28 @@ TEST(SearchControls, EveryStepFromEntryThroughRunsResultsAndClearsSetsTheControl
        "検索: cmdRet cmdClear cmdAny btnAllClear CheckBox1 btnDir chkPosition nmuSave1"},
       {"the explorer took a move back",
        "検索: cmdKensaku cmdRet cmdClear cmdAny btnAllClear CheckBox1 btnDir chkPosition chkSwap "
+       "chkFixed "
        "nmuSave1"},
       {"the explorer's run finished",
        "検索: cmdRet cmdClear btnAllClear CheckBox1 btnDir chkPosition nmuSave1"},
       // ｵｰﾙｸﾘｱ stays on across 手順ｸﾘｱ.
-      {"cleared", "検索: cmdRet btnAllClear CheckBox1 btnDir chkPosition chkSwap nmuSave1"},
+      {"cleared",
+       "検索: cmdRet btnAllClear CheckBox1 btnDir chkPosition chkSwap chkFixed nmuSave1"},
       // A file read gives 手順ｸﾘｱ something to clear, until the pattern changes.
-      {"results read", "検索: cmdRet cmdClear btnAllClear CheckBox1 btnDir chkPosition chkSwap"},
+      {"results read",
+       "検索: cmdRet cmdClear btnAllClear CheckBox1 btnDir chkPosition chkSwap chkFixed"},
       {"a stone entered and taken back",
-       "検索: cmdRet btnAllClear CheckBox1 btnDir chkPosition chkSwap"},
-      {"all cleared", "検索: cmdRet CheckBox1 btnDir chkPosition chkSwap"},
-      {"position mode", "検索: cmdRet CheckBox1 btnDir chkPosition chkSwap"},
-      {"a region", "検索: cmdRet cmdClear CheckBox1 btnDir chkPosition chkSwap"},
+       "検索: cmdRet btnAllClear CheckBox1 btnDir chkPosition chkSwap chkFixed"},
+      {"all cleared", "検索: cmdRet CheckBox1 btnDir chkPosition chkSwap chkFixed"},
+      {"position mode", "検索: cmdRet CheckBox1 btnDir chkPosition chkSwap chkFixed"},
+      {"a region", "検索: cmdRet cmdClear CheckBox1 btnDir chkPosition chkSwap chkFixed"},
       {"a stone in it",
-       "検索: cmdKensaku cmdRet cmdClear CheckBox1 btnDir chkPosition chkSwap"},
+       "検索: cmdKensaku cmdRet cmdClear CheckBox1 btnDir chkPosition chkSwap chkFixed"},
       {"the position's run paused",
        "再開: cmdKensaku cmdRet cmdClear btnAllClear CheckBox1 btnDir chkPosition nmuSave1"},
       // The clear leaves the run: nothing is left to resume.
       {"the paused run cleared",
-       "検索: cmdRet btnAllClear CheckBox1 btnDir chkPosition chkSwap nmuSave1"},
+       "検索: cmdRet btnAllClear CheckBox1 btnDir chkPosition chkSwap chkFixed nmuSave1"},
   };
 
   SearchProgram s;
@@ -386,10 +391,13 @@ TEST(SearchControls, EveryStepFromEntryThroughRunsResultsAndClearsSetsTheControl
   std::vector<std::pair<std::string, std::string>> seen;
   const auto note = [&](const char* step) { seen.emplace_back(step, Controls(s)); };
   const auto press = [&](int column, int row, Qt::MouseButton button = Qt::LeftButton) {
-    s.Search().PressBoard(button, SearchLinePixel(column), SearchLinePixel(row));
+    const SearchBoardGeometry& g = s.Search().BoardLayout();
+    s.Search().PressBoard(button, SearchLinePixel(g, column), SearchLinePixel(g, row));
   };
   const auto release = [&](int column, int row) {
-    s.Search().ReleaseBoard(Qt::LeftButton, SearchLinePixel(column), SearchLinePixel(row), {});
+    const SearchBoardGeometry& g = s.Search().BoardLayout();
+    s.Search().ReleaseBoard(Qt::LeftButton, SearchLinePixel(g, column), SearchLinePixel(g, row),
+                            {});
   };
 
   note("created");

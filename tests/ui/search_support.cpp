@@ -34,7 +34,8 @@ std::string SearchProgram::Record(const std::string& relative, const std::string
 }
 
 void SearchProgram::Click(int column, int row, Qt::MouseButton button) {
-  Search().PressBoard(button, SearchLinePixel(column), SearchLinePixel(row));
+  const SearchBoardGeometry& g = Search().BoardLayout();
+  Search().PressBoard(button, SearchLinePixel(g, column), SearchLinePixel(g, row));
 }
 
 void SearchProgram::EnterPattern(const std::string& text) {
@@ -107,8 +108,8 @@ std::string Sgf(const std::string& moves, const std::string& properties) {
   return sgf + ")\n";
 }
 
-char SearchBoardAt(const QImage& canvas, int p, int q) {
-  const QRgb rgb = canvas.pixel(SearchLinePixel(p) + 3, SearchLinePixel(q) + 3) & 0xFFFFFF;
+char SearchBoardAt(const QImage& canvas, int p, int q, const SearchBoardGeometry& g) {
+  const QRgb rgb = canvas.pixel(SearchLinePixel(g, p) + 3, SearchLinePixel(g, q) + 3) & 0xFFFFFF;
   if (rgb == 0x000000) return 'B';
   if (rgb == 0xFFFFFF) return 'W';
   return '.';

@@ -9,6 +9,7 @@
 
 #include "tests/ui/ui_support.h"
 #include "ui/common/folder_chooser.h"
+#include "ui/search/search_board.h"
 #include "ui/search/search_window.h"
 
 class QAction;
@@ -58,7 +59,8 @@ struct SearchProgram {
 // A record in SGF: moves given as letter pairs, "tt" a pass.
 std::string Sgf(const std::string& moves, const std::string& properties = "");
 // The colour at the search board's screen point (p, q), read beside its centre (where neither
-// grid line runs): 'B', 'W', or '.' for the board colour.
-char SearchBoardAt(const QImage& canvas, int p, int q);
+// grid line runs): 'B', 'W', or '.' for the board colour. The board of the least size unless
+// another layout is given.
+char SearchBoardAt(const QImage& canvas, int p, int q, const SearchBoardGeometry& g = {});
 
 }  // namespace velmora

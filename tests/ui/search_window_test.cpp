@@ -17,6 +17,8 @@
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
+#include <tuple>
 
 #include "tests/ui/search_support.h"
 #include "ui/common/board_image.h"
@@ -118,20 +120,81 @@ TEST(SearchWindow, TheTableStandsBesideTheBoardAndTheHitListGrowsWithTheWindow) 
   EXPECT_GT(list->x(), table->geometry().right());
   EXPECT_GT(details->y(), list->geometry().bottom());
   EXPECT_EQ(details->x(), list->x());
-  const QRect board = s.Search().Image()->geometry();
+  // The board takes what the window gains in height, the controls beside and below it making
+  // way; the hit list takes the rest of the width and all of the height.
   const QRect button = s.Button("cmdKensaku")->geometry();
+  const QRect hits = s.Label("lblKensu")->geometry();
   const QSize before = list->size();
   w.resize(w.width() + 300, w.height() + 200);
-  EXPECT_EQ(list->size(), before + QSize(300, 200));
+  EXPECT_EQ(s.Search().Image()->geometry(), QRect(0, 0, 513, 513));
+  EXPECT_EQ(list->size(), before + QSize(100, 200));
   EXPECT_EQ(details->width(), list->width());
   EXPECT_EQ(details->geometry().bottom(), w.centralWidget()->height() - 5);
-  EXPECT_EQ(s.Search().Image()->geometry(), board);
-  EXPECT_EQ(s.Button("cmdKensaku")->geometry(), button);
-  EXPECT_EQ(table->geometry().topLeft(), QPoint(322, 26));
-  // It shrinks no further than the least size.
+  EXPECT_EQ(s.Button("cmdKensaku")->geometry(), button.translated(0, 200));
+  EXPECT_EQ(s.Label("lblKensu")->geometry(), hits.translated(200, 200));
+  EXPECT_EQ(table->geometry().topLeft(), QPoint(522, 26));
+  EXPECT_EQ(table->geometry().bottom() + 1, 481);
+  // Wider than high, the board is as high as the window lets it be; higher than wide, as wide
+  // as the table and a hit list of its old width leave.
+  w.resize(1800, 600);
+  EXPECT_EQ(s.Search().Image()->width(), 313 + 140);
+  w.resize(1010, 1000);
+  EXPECT_EQ(s.Search().Image()->width(), 1010 - 4 - 207 - 8 - table->width() - 9);
+  EXPECT_EQ(s.Search().Image()->width(), s.Search().Image()->height());
+  // It shrinks no further than the least size, the board back at its least.
   w.resize(300, 200);
   EXPECT_EQ(w.size(), QSize(SearchWindowLeastWidth, SearchWindowHeight));
   EXPECT_LE(list->geometry().right(), w.centralWidget()->width());
+  EXPECT_EQ(s.Search().Image()->geometry(), QRect(0, 0, 313, 313));
+  EXPECT_EQ(s.Button("cmdKensaku")->geometry(), button);
+}
+
+TEST(SearchBoard, GrowsWithTheWindowAndClicksFollowItsPoints) {
+  SearchProgram s;
+  SearchWindow& w = s.Search();
+  BoardImage* image = w.Image();
+  s.EnterPattern("pddp");
+  const SearchBoardGeometry least = w.BoardLayout();
+  const std::vector<QRect> leastLabels = w.BoardLabelRects();
+  w.resize(w.width() + 400, w.height() + 350);
+  const SearchBoardGeometry& g = w.BoardLayout();
+  EXPECT_EQ(image->size(), QSize(313 + 350, 313 + 350));
+  EXPECT_EQ(g.Side, image->width());
+  EXPECT_GT(g.Cell, least.Cell);
+  // The stones entered stand at their points at the new size, the labels grew with the cells.
+  EXPECT_EQ(SearchBoardAt(image->Canvas(), 16, 4, g), 'B');
+  EXPECT_EQ(SearchBoardAt(image->Canvas(), 4, 16, g), 'W');
+  EXPECT_EQ(SearchBoardAt(image->Canvas(), 10, 10, g), '.');
+  ASSERT_EQ(w.BoardLabelRects().size(), 38u);
+  EXPECT_GT(w.BoardLabelRects()[0].height(), leastLabels[0].height());
+  // A click at a point's new centre, and at the edge of its cell, enters that point.
+  struct Case {
+    int column, row, dx, dy;
+  };
+  const Case clicks[] = {{17, 3, 0, 0}, {1, 19, 0, 0}, {10, 11, g.Radius - 1, -g.Radius}};
+  for (const Case& c : clicks) {
+    SCOPED_TRACE(std::to_string(c.column) + "," + std::to_string(c.row));
+    const QPoint centre(SearchLinePixel(g, c.column) + c.dx, SearchLinePixel(g, c.row) + c.dy);
+    QTest::mouseClick(image, Qt::LeftButton, {}, centre);
+    const SearchPattern& pattern = w.State().Pattern;
+    const auto& entry =
+        pattern.PatternVariants[static_cast<std::size_t>(pattern.PatternEntryCount)];
+    EXPECT_EQ(entry[0], c.column);
+    EXPECT_EQ(entry[1], c.row);
+    EXPECT_NE(SearchBoardAt(image->Canvas(), c.column, c.row, g), '.');
+  }
+  // Back at the least size the picture is the board of those five stones drawn afresh.
+  w.resize(SearchWindowWidth, SearchWindowHeight);
+  EXPECT_EQ(w.BoardLayout().Cell, least.Cell);
+  BoardImage scratch;
+  SearchBoard fresh(scratch, s.State().BoardColour);
+  fresh.SetLayout(least.Side, w.font());
+  fresh.DrawEmpty();
+  for (const auto& [p, q, colour] :
+       {std::tuple{16, 4, Black}, {4, 16, White}, {17, 3, Black}, {1, 19, White}, {10, 11, Black}})
+    fresh.DrawPoint(p, q, StoneMode, colour);
+  EXPECT_EQ(image->Canvas().copy(0, 0, least.Side, least.Side),
+            scratch.Canvas().copy(0, 0, least.Side, least.Side));
 }
 
 TEST(SearchWindow, StartUpCreatesTheWindowsInOrderAndTheFontReachesTheSearchWindows) {
@@ -164,20 +227,45 @@ TEST(SearchBoard, ClicksEnterTheNearestPoint) {
     int x, y;
     int column, row;
   };
+  const SearchBoardGeometry least;
   const Case cases[] = {
       {30, 30, 1, 1},    {36, 30, 1, 1},    {37, 30, 2, 1},   {30, 37, 1, 2},
       {5, 300, 1, 19},   {0, 0, 1, 1},      {312, 312, 19, 19}, {288, 288, 19, 19},
       {289, 23, 19, 1},  {22, 274, 1, 18},  {162, 149, 10, 10}, {163, 148, 11, 9},
   };
   for (const Case& c : cases) {
-    const BoardPoint p = SearchPointAtPixel(c.x, c.y);
+    const BoardPoint p = SearchPointAtPixel(least, c.x, c.y);
     EXPECT_EQ(p, (BoardPoint{c.column, c.row})) << c.x << "," << c.y;
   }
+  // At every size each point owns the cell around its crossing, and a click beyond the edge
+  // lines counts for the edge point.
+  for (const int side : {313, 400, 529, 800, 1333}) {
+    SCOPED_TRACE(side);
+    const SearchBoardGeometry g = SearchGeometryForSide(side);
+    EXPECT_EQ(g.Side, side);
+    EXPECT_EQ(g.Cell, 2 * g.Radius);
+    // The square with its margins fits the picture, and cells two pixels larger would not.
+    EXPECT_LE(3 * g.Margin + 18 * g.Cell, side - 16);
+    EXPECT_GT(3 * std::max(15, (g.Cell + 2) * 15 / 14) + 18 * (g.Cell + 2), side - 16);
+    for (int k = 1; k <= 19; ++k) {
+      const int at = SearchLinePixel(g, k);
+      EXPECT_EQ(SearchPointAtPixel(g, at, at), (BoardPoint{k, k}));
+      EXPECT_EQ(SearchPointAtPixel(g, at - g.Radius, at + g.Radius - 1), (BoardPoint{k, k}));
+      if (k < 19) {
+        EXPECT_EQ(SearchPointAtPixel(g, at + g.Radius, at).x, k + 1);
+      }
+    }
+    EXPECT_EQ(SearchPointAtPixel(g, 0, side - 1), (BoardPoint{1, 19}));
+  }
+  // Below the least side the board keeps its least size.
+  EXPECT_EQ(SearchGeometryForSide(100).Cell, least.Cell);
+  EXPECT_EQ(SearchGeometryForSide(100).Side, SearchImageSize);
 }
 
-TEST(SearchBoard, EmptyBoardHasEdgesGridAndNineStarPoints) {
+TEST(SearchBoard, EmptyBoardHasEdgesGridNineStarPointsAndTheBoardWindowsLabels) {
   SearchProgram s;
   const QImage& canvas = s.Search().Image()->Canvas();
+  const SearchBoardGeometry& g = s.Search().BoardLayout();
   auto at = [&](int x, int y) { return canvas.pixel(x, y) & 0xFFFFFF; };
   const QRgb yellow = 0xFFFF00;
   EXPECT_EQ(at(5, 5), 0xFFFFFFu);        // outside the board's square
@@ -191,28 +279,56 @@ TEST(SearchBoard, EmptyBoardHasEdgesGridAndNineStarPoints) {
   int stars = 0;
   for (int c = 1; c <= 19; ++c)
     for (int r = 1; r <= 19; ++r)
-      if (at(SearchLinePixel(c) + 1, SearchLinePixel(r) + 1) == 0) ++stars;
+      if (at(SearchLinePixel(g, c) + 1, SearchLinePixel(g, r) + 1) == 0) ++stars;
   EXPECT_EQ(stars, 9);
-  EXPECT_EQ(at(SearchLinePixel(4) + 1, SearchLinePixel(16) + 1), 0u);
+  EXPECT_EQ(at(SearchLinePixel(g, 4) + 1, SearchLinePixel(g, 16) + 1), 0u);
+  // A label for every line down the left and across the top, each on its line, inked, clear of
+  // the edge stones and of its neighbours.
+  const std::vector<QRect>& labels = s.Search().BoardLabelRects();
+  ASSERT_EQ(labels.size(), 38u);
+  for (int k = 1; k <= 19; ++k) {
+    SCOPED_TRACE(k);
+    const QRect left = labels[static_cast<std::size_t>(2 * (k - 1))];
+    const QRect top = labels[static_cast<std::size_t>(2 * (k - 1) + 1)];
+    const int line = SearchLinePixel(g, k);
+    EXPECT_LE(std::abs(left.center().y() - line), 1);
+    EXPECT_LE(std::abs(top.center().x() - line), 1);
+    EXPECT_LT(left.right(), 2 * g.Margin - g.Radius);
+    EXPECT_LT(top.bottom(), 2 * g.Margin - g.Radius);
+    EXPECT_LE(left.height(), g.Cell - 2);
+    EXPECT_LE(top.width(), g.Cell - 2);
+    bool inked = false;
+    for (int x = left.left(); x <= left.right(); ++x)
+      for (int y = left.top(); y <= left.bottom(); ++y) inked = inked || at(x, y) != 0xFFFFFFu;
+    EXPECT_TRUE(inked);
+  }
 }
 
 TEST(SearchBoard, ErasingAStoneRestoresTheEmptyPointEvenOnTheEdges) {
-  SearchProgram s;
-  BoardImage& image = *s.Search().Image();
-  const QImage empty = image.Canvas().copy(0, 0, SearchImageSize, SearchImageSize);
   const QColor yellow(255, 255, 0);
-  for (const BoardPoint p : {BoardPoint{19, 10}, BoardPoint{1, 1}, BoardPoint{16, 16},
-                             BoardPoint{10, 19}, BoardPoint{7, 8}}) {
-    SCOPED_TRACE(std::to_string(p.x) + "," + std::to_string(p.y));
-    DrawSearchPoint(image, yellow, p.x, p.y, 1, -1);
-    const QRect around(SearchLinePixel(p.x) - 10, SearchLinePixel(p.y) - 10, 21, 21);
-    EXPECT_NE(image.Canvas().copy(around), empty.copy(around));
-    EXPECT_EQ(SearchBoardAt(image.Canvas(), p.x, p.y), 'W');
-    DrawSearchPoint(image, yellow, p.x, p.y, -1, 0);
-    EXPECT_EQ(image.Canvas().copy(around), empty.copy(around));
+  for (const int side : {313, 610}) {
+    BoardImage image;
+    SearchBoard board(image, yellow);
+    board.SetLayout(side, image.font());
+    board.DrawEmpty();
+    const SearchBoardGeometry& g = board.Geometry();
+    const QImage empty = image.Canvas().copy(0, 0, side, side);
+    for (const BoardPoint p : {BoardPoint{19, 10}, BoardPoint{1, 1}, BoardPoint{16, 16},
+                               BoardPoint{10, 19}, BoardPoint{7, 8}}) {
+      SCOPED_TRACE(std::to_string(side) + ": " + std::to_string(p.x) + "," + std::to_string(p.y));
+      board.DrawPoint(p.x, p.y, StoneMode, White);
+      const int reach = g.Radius + 3;
+      const QRect around(SearchLinePixel(g, p.x) - reach, SearchLinePixel(g, p.y) - reach,
+                         2 * reach + 1, 2 * reach + 1);
+      EXPECT_NE(image.Canvas().copy(around), empty.copy(around));
+      EXPECT_EQ(SearchBoardAt(image.Canvas(), p.x, p.y, g), 'W');
+      board.DrawPoint(p.x, p.y, EraseMode, 0);
+      EXPECT_EQ(image.Canvas().copy(around), empty.copy(around));
+    }
+    // No stub of the row line beyond the right edge.
+    EXPECT_EQ(image.Canvas().pixel(SearchLinePixel(g, 19) + 4, SearchLinePixel(g, 10)) & 0xFFFFFF,
+              0xFFFF00u);
   }
-  // No stub of the row line beyond the right edge.
-  EXPECT_EQ(image.Canvas().pixel(SearchLinePixel(19) + 4, SearchLinePixel(10)) & 0xFFFFFF, 0xFFFF00u);
 }
 
 TEST(PatternEntry, ClicksAlternateColoursAndTakeBackTheLastEntry) {
@@ -324,6 +440,34 @@ TEST(PatternEntry, TheClearStartsAgainAndTheRefreshDrawsTheEmptyBoard) {
   s.Search().RefreshWindow();
   EXPECT_EQ(s.Search().findChild<PathLabel*>(QStringLiteral("Label2"))->Path(),
             FromUtf8(s.TreeRoot()));
+}
+
+// The search window stands beside the board window as an ordinary window of its own: no
+// parent, not a tool window, not kept above the others, tied to no window of the program, and
+// the board window takes the focus back from it while it stays open.
+TEST(SearchWindow, IsAnOrdinaryWindowBesideTheBoardWindow) {
+  SearchProgram s;
+  SearchWindow& w = s.Search();
+  ASSERT_TRUE(w.isVisible());
+  EXPECT_EQ(w.parentWidget(), nullptr);
+  EXPECT_TRUE(w.isWindow());
+  EXPECT_EQ(w.windowType(), Qt::Window);
+  EXPECT_FALSE(w.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  EXPECT_FALSE(w.windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus));
+  EXPECT_FALSE(w.windowFlags().testFlag(Qt::WindowTransparentForInput));
+  EXPECT_EQ(w.windowModality(), Qt::NonModal);
+  ASSERT_NE(w.windowHandle(), nullptr);
+  EXPECT_EQ(w.windowHandle()->transientParent(), nullptr);
+  EXPECT_EQ(w.windowHandle()->type(), Qt::Window);
+  s.Board().ShowInFront();
+  EXPECT_TRUE(QTest::qWaitForWindowActive(&s.Board()));
+  EXPECT_TRUE(w.isVisible());
+  EXPECT_FALSE(w.isActiveWindow());
+  s.Board().ShowSearchWindow();
+  EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+  // With no settings file it stands at its default place (a settings file's place is taken
+  // as the search results tests check).
+  EXPECT_EQ(w.pos(), QPoint(94, 75));
 }
 
 TEST(SearchWindow, ActivationPutsTheInformationWindowBesideItWithItsSecondList) {

@@ -10,6 +10,7 @@
 #include "core/symmetry.h"
 #include "ui/board/board_geometry.h"
 #include "ui/common/board_image.h"
+#include "ui/common/board_labels.h"
 #include "ui/common/point_drawing.h"
 #include "ui/common/text_codec.h"
 
@@ -44,24 +45,6 @@ void HorizontalStroke(QPainter& p, int y, int first, int last, bool frame) {
   } else {
     Block(p, first, y, last + 1, y + 1, Qt::black);
   }
-}
-
-// The largest width or height of the ink of any coordinate label in font.
-int LabelInkExtent(const QFont& font) {
-  const QFontMetrics metrics(font);
-  int extent = 0;
-  for (const auto* labels : {&RowLabels, &ColumnLabels})
-    for (std::string_view label : *labels) {
-      const QRect ink = metrics.tightBoundingRect(FromUtf8(label));
-      extent = std::max({extent, ink.width(), ink.height()});
-    }
-  return extent;
-}
-
-// The left x (or top y) of a label's ink of `size` pixels in a strip M wide before the edge
-// stones at 2M - R: centred in the strip, but never onto the stones.
-int StripPosition(int m, int r, int size) {
-  return std::max(0, std::min((m - size) / 2, 2 * m - r - 1 - size));
 }
 
 }  // namespace
@@ -102,14 +85,7 @@ void BoardCanvas::SetFont(const QFont& font) {
 const QFont& BoardCanvas::LabelFont() {
   const int room = LabelRoom(view_.CellSize);
   if (labelFontRoom_ != room) {
-    labelFont_ = font_;
-    if (labelExtent_ > room && room > 0) {
-      // Ink grows with the size nearly in proportion; sizes come in steps, so a size still too
-      // large is taken down until every label fits.
-      int pixels = std::max(1, QFontInfo(font_).pixelSize() * room / labelExtent_);
-      labelFont_.setPixelSize(pixels);
-      while (pixels > 1 && LabelInkExtent(labelFont_) > room) labelFont_.setPixelSize(--pixels);
-    }
+    labelFont_ = LabelFontForRoom(font_, labelExtent_, room);
     labelFontRoom_ = room;
   }
   return labelFont_;
@@ -153,33 +129,12 @@ void BoardCanvas::DrawEmptyBoard(int boardSize) {
 void BoardCanvas::DrawLabels(QPainter& p, int boardSize) {
   const int n = boardSize;
   const int m = view_.BoardMargin;
-  const int r = view_.StoneRadius;
   const int c = view_.CellSize;
   const int e = 2 * m + (n - 1) * c;
   Block(p, 0, 0, m, e, Qt::white);
   Block(p, 0, 0, e, m, Qt::white);
-  labelRects_.clear();
-  // Cells with no room for a label's ink have no labels: a window too small for the board.
-  const int shown = r >= 1 && LabelRoom(c) >= 1 ? n : 0;
-  p.setFont(LabelFont());
-  p.setPen(Qt::black);
-  const QFontMetrics metrics(p.font());
-  const BoardLabelTexts labels = LabelsForView(view_.ViewSymmetry, n);
-  // Each label's ink, not its line box, is placed: centred on its line (the middle of the
-  // line's pixel) and in its strip.
-  auto draw = [&](std::string_view label, int left, int top, const QRect& ink) {
-    p.drawText(QPoint(left - ink.x(), top - ink.y()), FromUtf8(label));
-    labelRects_.emplace_back(left, top, ink.width(), ink.height());
-  };
-  for (int i = 1; i <= shown; ++i) {
-    const int line = 2 * m + (i - 1) * c;
-    const std::string_view left = labels.Left[static_cast<std::size_t>(i - 1)];
-    const std::string_view top = labels.Top[static_cast<std::size_t>(i - 1)];
-    const QRect leftInk = metrics.tightBoundingRect(FromUtf8(left));
-    const QRect topInk = metrics.tightBoundingRect(FromUtf8(top));
-    draw(left, StripPosition(m, r, leftInk.width()), line - (leftInk.height() - 1) / 2, leftInk);
-    draw(top, line - (topInk.width() - 1) / 2, StripPosition(m, r, topInk.height()), topInk);
-  }
+  labelRects_ = DrawBoardLabels(p, LabelFont(), LabelsForView(view_.ViewSymmetry, n),
+                                LabelStrips{m, view_.StoneRadius, c, n});
 }
 
 void BoardCanvas::DrawBoardPicture(const Record& record, const Position& position,

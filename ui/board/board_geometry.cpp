@@ -2,9 +2,6 @@
 
 #include <algorithm>
 
-#include "core/board.h"
-#include "core/symmetry.h"
-
 namespace velmora {
 
 int MarginForRadius(int r, int baseMargin, int labelExtent) {
@@ -51,24 +48,6 @@ BoardGeometry ComputeBoardGeometry(int clientWidth, int clientHeight, int status
     g.FitClientHeight = g.LastLine + g.Margin + statusPanelHeight + toolPanelHeight;
   }
   return g;
-}
-
-BoardLabelTexts LabelsForView(int symmetry, int n) {
-  BoardLabelTexts labels;
-  if (n < 2) return labels;
-  // Two neighbouring screen points of a screen line show record points that share either their
-  // row or their column; that record line names the screen line.
-  auto name = [&](BoardPoint a, BoardPoint b) {
-    if (a.y == b.y) return RowLabels[static_cast<std::size_t>(a.y - 1)];
-    return ColumnLabels[static_cast<std::size_t>(a.x - 1)];
-  };
-  for (int i = 1; i <= n; ++i) {
-    labels.Left.push_back(
-        name(InverseViewMap(symmetry, n, 1, i), InverseViewMap(symmetry, n, 2, i)));
-    labels.Top.push_back(
-        name(InverseViewMap(symmetry, n, i, 1), InverseViewMap(symmetry, n, i, 2)));
-  }
-  return labels;
 }
 
 }  // namespace velmora

@@ -1,10 +1,8 @@
-// The layout of the board picture: its size follows the window, and the coordinate labels name
-// the record line that each screen line shows in the current view.
+// The layout of the board picture: its size follows the window, and the coordinate labels
+// (ui/common/board_labels.h) name the record line that each screen line shows in the view.
 #pragma once
 
-#include <algorithm>
-#include <string_view>
-#include <vector>
+#include "ui/common/board_labels.h"
 
 namespace velmora {
 
@@ -20,14 +18,6 @@ struct BoardGeometry {
   int FitClientWidth = 0;
   int FitClientHeight = 0;
 };
-
-// The ink of the labels of neighbouring lines stays this many pixels apart.
-inline constexpr int LabelGap = 2;
-
-// The largest ink, in width and in height, that a coordinate label may have on cells of `cell`
-// pixels: labels of a font larger than that are drawn in a smaller size of it (none at all
-// where there is no room), so that neighbouring labels never touch.
-inline int LabelRoom(int cell) { return std::max(0, cell - LabelGap); }
 
 // The margin for stones of radius r, at least baseMargin (15, 20 or 25 for the board size).
 // The label strips are M wide; a label of labelExtent pixels, or of the room of the cell
@@ -48,14 +38,5 @@ BoardGeometry ComputeBoardGeometry(int clientWidth, int clientHeight, int status
 
 // Pixel of screen line i (1..N) in either direction.
 inline int LinePixel(const BoardGeometry& g, int i) { return 2 * g.Margin + (i - 1) * g.Cell; }
-
-struct BoardLabelTexts {
-  std::vector<std::string_view> Left;  // entry i-1 names screen row i
-  std::vector<std::string_view> Top;   // entry i-1 names screen column i
-};
-
-// The labels of the view `symmetry` on n lines: a screen row that shows a record row is named
-// by the row label, one that shows a record column by the column label.
-BoardLabelTexts LabelsForView(int symmetry, int n);
 
 }  // namespace velmora

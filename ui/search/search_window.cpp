@@ -65,6 +65,9 @@ SearchWindow::SearchWindow(ProgramState& program, HitViewer& board, InformationW
   fromStartBox_->setChecked(program_.More.Flag(SearchFromStartKey, true));
   connect(fromStartBox_, &QCheckBox::toggled, this,
           [this](bool on) { program_.More.SetFlag(SearchFromStartKey, on); });
+  fixedPlaceBox_->setChecked(program_.More.Flag(SearchFixedKey, false));
+  connect(fixedPlaceBox_, &QCheckBox::toggled, this,
+          [this](bool on) { program_.More.SetFlag(SearchFixedKey, on); });
   folderLabel_->SetPath(FromUtf8(program_.ProgramDir));
   ClearPattern();
 
@@ -96,6 +99,11 @@ void SearchWindow::createControls() {
   boardImage_ = new BoardImage(client);
   boardImage_->setObjectName(QStringLiteral("imgKensakuGOBAN"));
   boardImage_->setGeometry(0, 0, SearchImageSize, SearchImageSize);
+  searchBoard_ = std::make_unique<SearchBoard>(*boardImage_, program_.BoardColour);
+  // On a screen of another pixel ratio the picture is drawn again, as it was.
+  connect(
+      boardImage_, &BoardImage::PixelRatioChanged, this, [this] { searchBoard_->Redraw(); },
+      Qt::QueuedConnection);
   connect(boardImage_, &BoardImage::Pressed, this,
           [this](Qt::MouseButton button, QPoint pos) { PressBoard(button, pos.x(), pos.y()); });
   connect(boardImage_, &BoardImage::Released, this,
@@ -164,6 +172,10 @@ void SearchWindow::createControls() {
   swapColoursBox_ = new QCheckBox(tr("白黒反転も検索"), client);
   swapColoursBox_->setObjectName(QStringLiteral("chkSwap"));
   swapColoursBox_->hide();
+  fixedPlaceBox_ = new QCheckBox(tr("固定位置"), client);
+  fixedPlaceBox_->setObjectName(QStringLiteral("chkFixed"));
+  fixedPlaceBox_->setGeometry(168, 416, 153, 18);
+  fixedPlaceBox_->hide();
   positionTable_ = new QTableWidget(0, 5, client);
   positionTable_->setObjectName(QStringLiteral("tblPositionNext"));
   positionTable_->setHorizontalHeaderLabels(
@@ -201,6 +213,15 @@ void SearchWindow::createControls() {
   connect(refreshTimer_, &QTimer::timeout, this, &SearchWindow::RefreshWindow);
 
   createExplorer(client);
+  // The controls below the board move down as it grows; those beside it, under the table, move
+  // right and down.
+  for (QWidget* below : std::initializer_list<QWidget*>{
+           folderLabel_, folderButton_, subfoldersBox_, positionModeBox_, fixedPlaceBox_,
+           anyButton_, pauseButton_, clearButton_, clearAllButton_, searchButton_, backButton_})
+    controlPlaces_.push_back({below, below->pos(), false, true});
+  for (QWidget* beside :
+       std::initializer_list<QWidget*>{patternLabel_, runStatusLabel_, progress_, hitCountLabel_})
+    controlPlaces_.push_back({beside, beside->pos(), true, true});
   LayOutControls();
 }
 
@@ -252,6 +273,12 @@ void SearchWindow::showEvent(QShowEvent* event) {
   if (!event->spontaneous()) refreshTimer_->start();  // the refresh once it is on the screen
 }
 
+void SearchWindow::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  // The coordinate labels take the window's font.
+  if (event->type() == QEvent::FontChange) LayOutControls();
+}
+
 void SearchWindow::RefreshWindow() {
   refreshTimer_->stop();
   ShowRecentResultFiles();
@@ -261,7 +288,7 @@ void SearchWindow::RefreshWindow() {
   // neither the pause nor the resumption away.
   state_.PatternChanged = false;
   RefreshControls();
-  DrawEmptySearchBoard(*boardImage_, program_.BoardColour);
+  searchBoard_->DrawEmpty();
   marksOnBoard_ = false;
   if (state_.PositionMode) DrawPositionPattern(state_.PositionQuery.Pattern, true);
 }
@@ -286,6 +313,7 @@ void SearchWindow::RefreshWindow() {
 //   ﾃﾞｨﾚｸﾄﾘの選択   on        (f)       (f)       on        on
 //   局面検索        on        off       off       on        on
 //   白黒反転も検索  on        off       off       off       off (g)
+//   固定位置        on        off       off       off       off (g)
 //   上書き保存      in every mode while the hits differ from their results file
 //
 //   (a) a pattern to search (a stone up to the last click; a position: a stone in its region)
@@ -295,7 +323,8 @@ void SearchWindow::RefreshWindow() {
 //   (d) a hit shown since the run started;
 //   (e) a run paused or ended, or a results file read, since the last ｵｰﾙｸﾘｱ;
 //   (f) on unless the run is a resumption, which walks no folder of its own;
-//   (g) the swap stays as the run took it until the clear: a resumption goes on with it.
+//   (g) the swap and the fixed place stay as the run took them until the clear: a resumption
+//       goes on with them.
 // 検索 reads 再開 while paused; Any reads 検索手順 while it draws the hit's pattern.
 void SearchWindow::RefreshControls() {
   enum class Mode { Entry, Running, Pausing, Paused, Finished };
@@ -327,6 +356,7 @@ void SearchWindow::RefreshControls() {
   folderButton_->setEnabled(!inRun || !runResumed_);
   positionModeBox_->setEnabled(!inRun);
   swapColoursBox_->setEnabled(entry);
+  fixedPlaceBox_->setEnabled(entry);
   // As the swap: a paused run resumes as it started.
   fromStartBox_->setEnabled(entry);
   saveResultsAction_->setEnabled(state_.ResultsModified);

@@ -12,15 +12,20 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPoint>
+#include <QRect>
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "search/hits.h"
 #include "search/run.h"
 #include "settings/recent_files.h"
 #include "ui/common/folder_chooser.h"
+#include "ui/search/search_board.h"
 #include "ui/search/search_window_state.h"
 
 class QAction;
@@ -56,6 +61,10 @@ inline constexpr std::string_view SearchSubfoldersKey = "search.subfolders";
 // Whether the sequence search takes the pattern as the games' first moves (序盤から), kept the
 // same way.
 inline constexpr std::string_view SearchFromStartKey = "search.from_start";
+// Whether the position search keeps the region at the place where it is drawn (固定位置), off by
+// default: else a region touching at most one edge is tried at every place over the board (or
+// along its edge). Kept the same way.
+inline constexpr std::string_view SearchFixedKey = "search.fixed";
 
 class SearchWindow final : public QMainWindow, public SearchFolderTarget {
   Q_OBJECT
@@ -128,6 +137,9 @@ class SearchWindow final : public QMainWindow, public SearchFolderTarget {
   const SearchSession& Session() const { return session_; }
   const HitList& Hits() const { return hits_; }
   BoardImage* Image() const { return boardImage_; }
+  // The search board's layout at the window's present size, for the pixels of its points.
+  const SearchBoardGeometry& BoardLayout() const { return searchBoard_->Geometry(); }
+  const std::vector<QRect>& BoardLabelRects() const { return searchBoard_->LabelRects(); }
   // Called before each file of a run is read, with its index, once the status label and the
   // progress bar show it.
   void SetFileObserver(std::function<void(std::size_t)> observer) {
@@ -149,6 +161,7 @@ class SearchWindow final : public QMainWindow, public SearchFolderTarget {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -156,6 +169,8 @@ class SearchWindow final : public QMainWindow, public SearchFolderTarget {
   void createControls();
   void createMenus();
   void createExplorer(QWidget* client);
+  // The board takes the room the window gives it beyond its least size, keeping its square; the
+  // controls beside it move right and those below it move down by as much.
   void LayOutControls();
   QPushButton* Button(const char* name, const QString& caption, QRect place);
 
@@ -248,6 +263,16 @@ class SearchWindow final : public QMainWindow, public SearchFolderTarget {
   bool runResumed_ = false;    // the run in progress went on from a pause: it walked no folder
 
   BoardImage* boardImage_ = nullptr;
+  std::unique_ptr<SearchBoard> searchBoard_;
+  // A control's place beside the least board, and whether the board's growth moves it right
+  // (it stands beside the board) and down (it stands below the board).
+  struct ControlPlace {
+    QWidget* Widget = nullptr;
+    QPoint Place;
+    bool Right = false;
+    bool Down = false;
+  };
+  std::vector<ControlPlace> controlPlaces_;
   QListWidget* hitList_ = nullptr;
   QLabel* patternLabel_ = nullptr;
   QLabel* runStatusLabel_ = nullptr;
@@ -258,6 +283,7 @@ class SearchWindow final : public QMainWindow, public SearchFolderTarget {
   QCheckBox* subfoldersBox_ = nullptr;
   QCheckBox* positionModeBox_ = nullptr;
   QCheckBox* swapColoursBox_ = nullptr;
+  QCheckBox* fixedPlaceBox_ = nullptr;  // beside 局面検索, in position mode
   QCheckBox* fromStartBox_ = nullptr;  // above the continuation table
   QTableWidget* positionTable_ = nullptr;
   QPushButton* anyButton_ = nullptr;

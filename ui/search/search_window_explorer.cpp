@@ -40,6 +40,7 @@ constexpr int ColumnGap = 8;
 constexpr int Margin = 4;
 constexpr int DetailsHeight = 132;  // seven lines
 constexpr int MinimumListWidth = 120;
+constexpr int ListWidthBesideBoard = 207;  // the board grows no further into the hit list
 
 }  // namespace
 
@@ -65,18 +66,31 @@ void SearchWindow::createExplorer(QWidget* client) {
 }
 
 void SearchWindow::LayOutControls() {
-  if (!continuationTable_ || !positionTable_) return;
+  if (!continuationTable_ || !positionTable_ || !searchBoard_) return;
   const QSize client = centralWidget()->size();
   const int tableWidth = std::max(continuationTable_->FullWidth(), 207);
-  fromStartBox_->setGeometry(TableLeft, 0, tableWidth, PositionSwapHeight);
-  continuationTable_->setGeometry(TableLeft, PositionSwapHeight + 4, tableWidth,
-                                  TableHeight - PositionSwapHeight - 4);
-  swapColoursBox_->setGeometry(TableLeft, 0, tableWidth, PositionSwapHeight);
-  positionTable_->setGeometry(TableLeft, PositionSwapHeight + 4, tableWidth,
-                              TableHeight - PositionSwapHeight - 4);
-  const int listLeft = TableLeft + tableWidth + ColumnGap;
+  // The board grows by what the window has beyond its least height, as far as the width leaves
+  // the table and a hit list of its old width beside it.
+  const int widthRoom =
+      client.width() - (TableLeft + tableWidth + ColumnGap + ListWidthBesideBoard + Margin);
+  const int growth = std::max(0, std::min(height() - SearchWindowHeight, widthRoom));
+  const int side = SearchImageSize + growth;
+  boardImage_->setGeometry(0, 0, side, side);
+  searchBoard_->SetLayout(side, font());
+  // Moved, not sized: a counter keeps the height it takes for its font.
+  for (const ControlPlace& c : controlPlaces_)
+    c.Widget->move(c.Place + QPoint(c.Right ? growth : 0, c.Down ? growth : 0));
+  const int tableLeft = TableLeft + growth;
+  const int tableHeight = TableHeight + growth;
+  fromStartBox_->setGeometry(tableLeft, 0, tableWidth, PositionSwapHeight);
+  continuationTable_->setGeometry(tableLeft, PositionSwapHeight + 4, tableWidth,
+                                  tableHeight - PositionSwapHeight - 4);
+  swapColoursBox_->setGeometry(tableLeft, 0, tableWidth, PositionSwapHeight);
+  positionTable_->setGeometry(tableLeft, PositionSwapHeight + 4, tableWidth,
+                              tableHeight - PositionSwapHeight - 4);
+  const int listLeft = tableLeft + tableWidth + ColumnGap;
   const int listWidth = std::max(client.width() - listLeft - Margin, MinimumListWidth);
-  const int listHeight = std::max(client.height() - DetailsHeight - 2 * Margin, TableHeight);
+  const int listHeight = std::max(client.height() - DetailsHeight - 2 * Margin, tableHeight);
   hitList_->setGeometry(listLeft, 0, listWidth, listHeight);
   hitDetails_->setGeometry(listLeft, listHeight + Margin, listWidth, DetailsHeight);
 }
@@ -88,14 +102,13 @@ void SearchWindow::ShowContinuations() {
 }
 
 void SearchWindow::DrawPatternBoard(bool marks) {
-  BoardImage& image = *boardImage_;
-  DrawEmptySearchBoard(image, program_.BoardColour);
+  searchBoard_->DrawEmpty();
   const SearchPattern& pattern = state_.Pattern;
   Int16 colour = Black;
   for (int j = 1; j <= pattern.PatternEntryCount; ++j) {
     const auto& entry = pattern.PatternVariants[static_cast<std::size_t>(j)];
     if (!IsWildcardEntry(pattern, j))
-      DrawSearchPoint(image, program_.BoardColour, entry[0], entry[1], StoneMode, colour);
+      searchBoard_->DrawPoint(entry[0], entry[1], StoneMode, colour);
     colour = static_cast<Int16>(-colour);
   }
   if (!marks) return;
@@ -106,7 +119,7 @@ void SearchWindow::DrawPatternBoard(bool marks) {
     const QChar mark = continuationTable_->Mark(static_cast<int>(r));
     const Continuation move = rows[r].Move;
     if (mark.isNull() || state_.SearchBoard.Board[move.X][move.Y] != Empty) continue;
-    DrawSearchMark(image, program_.BoardColour, move.X, move.Y, mark, toPlay);
+    searchBoard_->DrawMark(move.X, move.Y, mark, toPlay);
   }
 }
 
@@ -117,7 +130,7 @@ void SearchWindow::ExploreAt(Qt::MouseButton button, int x, int y) {
   }
   // Only the marks that the board shows are answers to click.
   if (button != Qt::LeftButton || !marksOnBoard_) return;
-  const BoardPoint point = SearchPointAtPixel(x, y);
+  const BoardPoint point = SearchPointAtPixel(searchBoard_->Geometry(), x, y);
   const int row =
       continuationTable_->RowOf({static_cast<Int16>(point.x), static_cast<Int16>(point.y)});
   if (row >= 0 && !continuationTable_->Mark(row).isNull())

@@ -27,13 +27,13 @@ bool SearchWindow::RefuseEntryBeyondLimit(int entries) {
 
 void SearchWindow::DrawPatternPoint(int x, int y, Int16 mode) {
   // Pattern stones stand where they were entered, whatever view a hit was shown in.
-  DrawSearchPoint(*boardImage_, program_.BoardColour, x, y, mode, state_.SearchColor);
+  searchBoard_->DrawPoint(x, y, mode, state_.SearchColor);
   boardImage_->RepaintNow();
 }
 
 void SearchWindow::DrawRecordPoint(Int16 x, Int16 y, Int16 mode) {
   const BoardPoint s = ViewMap(state_.SearchSymmetry, state_.HitRecord.BoardSize, x, y);
-  DrawSearchPoint(*boardImage_, program_.BoardColour, s.x, s.y, mode, state_.SearchColor);
+  searchBoard_->DrawPoint(s.x, s.y, mode, state_.SearchColor);
 }
 
 void SearchWindow::SequenceEdited() {
@@ -85,7 +85,7 @@ void SearchWindow::PressBoard(Qt::MouseButton button, int x, int y) {
     return;
   }
   if (button == Qt::LeftButton) {
-    const BoardPoint point = SearchPointAtPixel(x, y);
+    const BoardPoint point = SearchPointAtPixel(searchBoard_->Geometry(), x, y);
     if (state_.SearchBoard.Board[point.x][point.y] != Empty) return;
     if (RefuseEntryBeyondLimit(state_.Pattern.PatternEntryCount)) return;
     EnterStone(point);

@@ -76,8 +76,10 @@ void SearchWindow::SwitchPositionMode(bool on) {
 void SearchWindow::SetPositionMode(bool on) {
   state_.PositionMode = on;
   positionModeBox_->setChecked(on);
-  // The position's swap and continuation table take the place of the sequence's table.
+  // The position's swap and continuation table take the place of the sequence's table; the
+  // fixed place stands beside 局面検索.
   swapColoursBox_->setVisible(on);
+  fixedPlaceBox_->setVisible(on);
   positionTable_->setVisible(on);
   continuationTable_->setVisible(!on);
   fromStartBox_->setVisible(!on);
@@ -107,14 +109,13 @@ void SearchWindow::DrawPositionPattern(const PositionPattern& p, bool marks) {
     for (int y = p.PatternTop; y < p.PatternTop + p.PatternHeight; ++y) {
       const PointContent c = p.Points[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)];
       if (c == PointContent::BlackPoint || c == PointContent::WhitePoint)
-        DrawSearchPoint(*boardImage_, program_.BoardColour, x, y, StoneMode,
-                        c == PointContent::BlackPoint ? Black : White);
-      if (c == PointContent::AnyPoint) DrawSearchCross(*boardImage_, x, y);
+        searchBoard_->DrawPoint(x, y, StoneMode, c == PointContent::BlackPoint ? Black : White);
+      if (c == PointContent::AnyPoint) searchBoard_->DrawCross(x, y);
     }
   }
   if (p.PatternWidth > 0)
-    DrawSearchFrame(*boardImage_, p.PatternLeft, p.PatternTop, p.PatternLeft + p.PatternWidth - 1,
-                    p.PatternTop + p.PatternHeight - 1);
+    searchBoard_->DrawFrame(p.PatternLeft, p.PatternTop, p.PatternLeft + p.PatternWidth - 1,
+                            p.PatternTop + p.PatternHeight - 1);
   if (marks) {
     // One mark a point: the more frequent continuation on it.
     std::array<std::array<bool, GridSpan>, GridSpan> marked{};
@@ -125,7 +126,7 @@ void SearchWindow::DrawPositionPattern(const PositionPattern& p, bool marks) {
       if (row.Colour == 0 || marked[static_cast<std::size_t>(m.X)][static_cast<std::size_t>(m.Y)])
         continue;
       marked[static_cast<std::size_t>(m.X)][static_cast<std::size_t>(m.Y)] = true;
-      DrawSearchMark(*boardImage_, program_.BoardColour, m.X, m.Y, QChar(u'A' + r), row.Colour);
+      searchBoard_->DrawMark(m.X, m.Y, QChar(u'A' + r), row.Colour);
     }
   }
   boardImage_->RepaintNow();
@@ -133,14 +134,14 @@ void SearchWindow::DrawPositionPattern(const PositionPattern& p, bool marks) {
 
 void SearchWindow::PressPositionBoard(Qt::MouseButton button, int x, int y) {
   if (button != Qt::LeftButton) return;
-  state_.PressPoint = SearchPointAtPixel(x, y);
+  state_.PressPoint = SearchPointAtPixel(searchBoard_->Geometry(), x, y);
 }
 
 void SearchWindow::ReleaseBoard(Qt::MouseButton button, int x, int y,
                                 Qt::KeyboardModifiers modifiers) {
   if (!state_.PositionMode || button != Qt::LeftButton || state_.PressPoint.x == 0) return;
   const BoardPoint from = std::exchange(state_.PressPoint, BoardPoint{0, 0});
-  const BoardPoint to = SearchPointAtPixel(x, y);
+  const BoardPoint to = SearchPointAtPixel(searchBoard_->Geometry(), x, y);
   if (runLoopActive_) return;
   if (session_.SearchBusy) {
     // The pattern stays as the run had it; a click on a mark plays that continuation.
@@ -171,7 +172,7 @@ void SearchWindow::ReleaseBoard(Qt::MouseButton button, int x, int y,
   }
   state_.PositionRows.clear();
   positionTable_->setRowCount(0);
-  DrawEmptySearchBoard(*boardImage_, program_.BoardColour);
+  searchBoard_->DrawEmpty();
   DrawPositionPattern(p, false);
   ShowPositionPatternState();
   state_.PatternChanged = true;
@@ -201,7 +202,7 @@ void SearchWindow::ShowPositionContinuations() {
       positionTable_->setItem(r, c, item);
     }
   }
-  DrawEmptySearchBoard(*boardImage_, program_.BoardColour);
+  searchBoard_->DrawEmpty();
   DrawPositionPattern(state_.PositionQuery.Pattern, true);
 }
 
@@ -228,6 +229,7 @@ FileError SearchWindow::StartSessionRun() {
   }
   if (!session_.SearchPaused) state_.PositionNext.Clear();
   state_.PositionQuery.Swap = swapColoursBox_->isChecked();
+  state_.PositionQuery.Fixed = fixedPlaceBox_->isChecked();
   return StartPositionSearch(session_, state_.PositionQuery, root, subfolders);
 }
 
@@ -235,7 +237,7 @@ void SearchWindow::ShowPositionHit(const HitEntry& hit) {
   // The record's position at the hit, its captures played, in the orientation in which the
   // pattern was entered, with the pattern's region.
   const Record& r = state_.HitRecord;
-  DrawEmptySearchBoard(*boardImage_, program_.BoardColour);
+  searchBoard_->DrawEmpty();
   if (r.BoardSize == MaxBoardSize) {
     PositionBoard board;
     ReplayPosition(r, hit.FirstMove, board);
@@ -244,8 +246,7 @@ void SearchWindow::ShowPositionHit(const HitEntry& hit) {
         const int c = board.Colour[static_cast<std::size_t>(BoardIndex(x, y))];
         if (c != Black && c != White) continue;
         const BoardPoint s = ViewMap(hit.SearchSymmetry & 7, MaxBoardSize, x, y);
-        DrawSearchPoint(*boardImage_, program_.BoardColour, s.x, s.y, StoneMode,
-                        static_cast<Int16>(c));
+        searchBoard_->DrawPoint(s.x, s.y, StoneMode, static_cast<Int16>(c));
       }
   }
   PositionPattern pattern;
@@ -254,8 +255,8 @@ void SearchWindow::ShowPositionHit(const HitEntry& hit) {
     const bool moved = OnBoard(MaxBoardSize, hit.PlaceX, hit.PlaceY);
     const int left = moved ? hit.PlaceX : pattern.PatternLeft;
     const int top = moved ? hit.PlaceY : pattern.PatternTop;
-    DrawSearchFrame(*boardImage_, left, top, left + pattern.PatternWidth - 1,
-                    top + pattern.PatternHeight - 1);
+    searchBoard_->DrawFrame(left, top, left + pattern.PatternWidth - 1,
+                            top + pattern.PatternHeight - 1);
   }
   boardImage_->RepaintNow();
 }
