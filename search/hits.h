@@ -17,6 +17,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,8 @@
 #include "core/board.h"
 
 namespace velmora {
+
+struct GameDetails;  // pipeline.h
 
 enum class HitKind : std::uint8_t { Sequence, Position };
 
@@ -42,6 +45,9 @@ struct HitEntry {
   Int16 PlaceX = 0;
   Int16 PlaceY = 0;
   int Game = 1;             // the game of the file that matched, 1 for the first
+  // The game's information and signature, for a hit of a run that keeps them
+  // (PipelineOptions::Details); none for a hit read from a results file.
+  std::shared_ptr<const GameDetails> Details{};
 };
 
 using HitList = std::vector<HitEntry>;
