@@ -7,8 +7,8 @@
 #include <charconv>
 #include <chrono>
 #include <cstdio>
-#include <string>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <thread>
 #include <vector>
@@ -17,6 +17,7 @@
 #include "platform/folders.h"
 #include "records/message_text.h"
 #include "search/continuations.h"
+#include "search/hit_export.h"
 #include "search/hits.h"
 #include "search/pattern.h"
 #include "search/pipeline.h"
@@ -33,7 +34,7 @@ constexpr int ExitTrouble = 2;
 
 constexpr const char* SearchUsage =
     "usage: velmora-cli search [--from-start] [--no-subfolders] [--jobs N] [--no-cache]\n"
-    "                          [-o FILE.vel] ROOT PATTERN\n"
+    "                          [-o FILE.vel] [--sgf FILE.sgf] [--report FILE.tsv] ROOT PATTERN\n"
     "\n"
     "Searches the record files under the folder ROOT (*.ig1, *.sgf, *.mgt, *.nkn, *.ugf, in\n"
     "either case; folders whose names begin with \".\" are left out) for PATTERN in any of the\n"
@@ -54,12 +55,23 @@ constexpr const char* SearchUsage =
     "  --jobs N         read and match N files at a time (default: the number of cores)\n"
     "  --no-cache       read every file, and leave the opening cache alone\n"
     "  -o FILE.vel      write the hits to the results file FILE.vel instead of printing them\n"
+    "  --sgf FILE.sgf   also write the games of the hits to FILE.sgf, one SGF collection:\n"
+    "                   each game once, as its file holds it, with a comment at its root\n"
+    "                   naming that file (and the game of a collection); IG1 and UGF games\n"
+    "                   converted to SGF\n"
+    "  --report FILE.tsv  also write a table of the hits to FILE.tsv (UTF-8, tab-separated,\n"
+    "                   a header line first): path, game, black, black rank, white, white\n"
+    "                   rank, date, result, the first matched move and the record's next move\n"
+    "                   (two letters, pass, or end)\n"
     "\n"
     "What a search reads of each file is kept in an opening cache, so that a later search of\n"
     "any pattern reads only the files that changed: in $VELMORA_CACHE_DIR when set, else in\n"
     "$XDG_CACHE_HOME/velmora, else in ~/.cache/velmora.\n"
     "\n"
-    "Exit status: 0 a hit, 1 no hit, 2 usage error or unreadable ROOT.\n";
+    "A hit whose file cannot be read again for --sgf or --report is said on stderr.\n"
+    "\n"
+    "Exit status: 0 a hit, 1 no hit, 2 usage error, unreadable ROOT or a file that could not\n"
+    "be written.\n";
 
 constexpr const char* NextUsage =
     "usage: velmora-cli next [--from-start] [--no-subfolders] [--jobs N] [--no-cache] ROOT\n"
@@ -91,7 +103,8 @@ constexpr const char* NextUsage =
 
 constexpr const char* PositionUsage =
     "usage: velmora-cli position [--no-subfolders] [--jobs N] [--no-cache] [--swap] [--fixed]\n"
-    "                            [--next] [-o FILE.vel] ROOT PATTERN\n"
+    "                            [--next] [-o FILE.vel] [--sgf FILE.sgf] [--report FILE.tsv]\n"
+    "                            ROOT PATTERN\n"
     "\n"
     "Searches the records on 19 lines under the folder ROOT (*.ig1, *.sgf, *.mgt, *.nkn, *.ugf,\n"
     "in either case; folders whose names begin with \".\" are left out; every game of a\n"
@@ -125,11 +138,20 @@ constexpr const char* PositionUsage =
     "  --no-cache       read every file, and leave the opening cache alone\n"
     "  -o FILE.vel      write the hits to the results file FILE.vel instead of printing them\n"
     "                   (its lines name no place)\n"
+    "  --sgf FILE.sgf   also write the games of the hits to FILE.sgf, one SGF collection:\n"
+    "                   each game once, as its file holds it, with a comment at its root\n"
+    "                   naming that file (and the game of a collection); IG1 and UGF games\n"
+    "                   converted to SGF\n"
+    "  --report FILE.tsv  also write a table of the hits to FILE.tsv (UTF-8, tab-separated,\n"
+    "                   a header line first): path, game, black, black rank, white, white\n"
+    "                   rank, date, result, the move after which the position matched and\n"
+    "                   the first later move (two letters, pass, or end)\n"
     "\n"
     "The opening cache of search keeps every record's whole move list, so that it serves this\n"
     "search too.\n"
     "\n"
-    "Exit status: 0 a hit, 1 no hit, 2 usage error or unreadable ROOT.\n";
+    "Exit status: 0 a hit, 1 no hit, 2 usage error, unreadable ROOT or a file that could not\n"
+    "be written.\n";
 
 // search prints the hits, next the continuation table of the same walk; position searches for
 // a position instead, and prints its hits or (--next) their continuations.
@@ -141,15 +163,17 @@ struct CommandKind {
   bool Position;
 };
 constexpr CommandKind Search{
-    "search", "[--from-start] [--no-subfolders] [--jobs N] [--no-cache] [-o FILE.vel] ROOT PATTERN",
+    "search",
+    "[--from-start] [--no-subfolders] [--jobs N] [--no-cache] [-o FILE.vel] [--sgf FILE.sgf] "
+    "[--report FILE.tsv] ROOT PATTERN",
     SearchUsage, false, false};
 constexpr CommandKind Next{"next",
                            "[--from-start] [--no-subfolders] [--jobs N] [--no-cache] ROOT PATTERN",
                            NextUsage, true, false};
 constexpr CommandKind Position{
     "position",
-    "[--no-subfolders] [--jobs N] [--no-cache] [--swap] [--fixed] [--next] [-o FILE.vel] ROOT "
-    "PATTERN",
+    "[--no-subfolders] [--jobs N] [--no-cache] [--swap] [--fixed] [--next] [-o FILE.vel] "
+    "[--sgf FILE.sgf] [--report FILE.tsv] ROOT PATTERN",
     PositionUsage, false, true};
 
 struct Options {
@@ -161,6 +185,8 @@ struct Options {
   bool UseCache = true;
   unsigned Jobs = 0;  // 0: the number of cores
   std::string Output;
+  std::string Sgf;     // search and position: the games of the hits go there too
+  std::string Report;  // search and position: the table of the hits goes there too
   std::string Root;
   std::string PatternText;
   bool Help = false;
@@ -226,6 +252,9 @@ std::string ParseOptions(const CommandKind& kind, int argc, char** argv, Options
       o.Output = argv[++i];
       if (!IsResultsFileName(o.Output))
         return "the results file '" + o.Output + "' must end in .vel or .VEL";
+    } else if ((a == "--sgf" || a == "--report") && !kind.Continuations) {
+      if (i + 1 >= argc || argv[i + 1][0] == '\0') return std::string(a) + " needs a file name";
+      (a == "--sgf" ? o.Sgf : o.Report) = argv[++i];
     } else {
       return "unknown option '" + std::string(a) + "'";
     }
@@ -296,6 +325,10 @@ class SearchCommand {
   void Emit(const Delivery& step);
   void EmitHit(const Delivery& step);
   void PrintContinuations();
+  // --sgf or --report: the hits are kept for them, with their details.
+  bool Exports() const { return !options_.Sgf.empty() || !options_.Report.empty(); }
+  // Says the problems of one export; false when its target could not be written.
+  bool Export(const std::string& target, const HitExport& written);
   // line names files: its control characters are shown escaped.
   void Warn(const std::string& line) {
     progress_.Wipe();
@@ -316,7 +349,7 @@ class SearchCommand {
   std::string patternText_;
   bool places_;
   Progress progress_;
-  HitList hits_;  // kept only for -o
+  HitList hits_;  // kept only for -o, --sgf and --report
   bool stdoutIsTerminal_ = ::isatty(STDOUT_FILENO) == 1;
   bool cacheWarned_ = false;
   int hitCount_ = 0;
@@ -352,6 +385,7 @@ void SearchCommand::EmitHit(const Delivery& step) {
   hit.FirstMove = outcome.FirstMove;
   hit.LastMove = outcome.LastMove;
   hit.PatternText = patternText_;
+  hit.Details = outcome.Details;
   if (kind_.Position) {
     hit.Kind = HitKind::Position;
     hit.Swapped = outcome.Swapped;
@@ -364,6 +398,7 @@ void SearchCommand::EmitHit(const Delivery& step) {
     hit.PlaceX = outcome.PlaceX;
     hit.PlaceY = outcome.PlaceY;
   }
+  if (Exports()) hits_.push_back(hit);
   if (options_.Next) return;
   progress_.WipeForOutput();
   line_ = kind_.Position ? PositionHitLine(hit) : LongHitEntry(hit);
@@ -396,6 +431,7 @@ int SearchCommand::Run() {
   PipelineOptions pipelineOptions;
   unsigned jobs = options_.Jobs != 0 ? options_.Jobs : std::thread::hardware_concurrency();
   pipelineOptions.Jobs = std::clamp(jobs, 1u, MaxJobs);
+  pipelineOptions.Details = Exports();
   if (options_.UseCache) {
     pipelineOptions.CacheFolder = UserCacheFolder();
     if (pipelineOptions.CacheFolder.empty())
@@ -426,19 +462,34 @@ int SearchCommand::Run() {
                  EscapedForMessage(root).c_str());
   if (kind_.Continuations || options_.Next) PrintContinuations();
 
+  bool written = true;
   if (!options_.Output.empty()) {
     const HitKind hitKind = kind_.Position ? HitKind::Position : HitKind::Sequence;
     if (FileError error = WriteResultsFile(options_.Output, hits_, hitKind)) {
       std::fprintf(stderr, "velmora-cli %s: cannot write %s: %s\n", kind_.Name,
                    EscapedForMessage(options_.Output).c_str(), error.Reason.c_str());
-      return ExitTrouble;
+      written = false;
     }
   }
+  if (!options_.Sgf.empty())
+    written = Export(options_.Sgf, WriteHitCollection(options_.Sgf, hits_)) && written;
+  if (!options_.Report.empty())
+    written = Export(options_.Report, WriteHitReport(options_.Report, hits_)) && written;
+  if (!written) return ExitTrouble;
   if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
     std::fprintf(stderr, "velmora-cli %s: cannot write the output\n", kind_.Name);
     return ExitTrouble;
   }
   return hitCount_ > 0 ? ExitHit : ExitNoHit;
+}
+
+bool SearchCommand::Export(const std::string& target, const HitExport& written) {
+  for (const ExportProblem& problem : written.Problems)
+    Warn(target + ": " + ExportProblemText(problem));
+  if (!written.WriteError) return true;
+  std::fprintf(stderr, "velmora-cli %s: cannot write %s: %s\n", kind_.Name,
+               EscapedForMessage(target).c_str(), written.WriteError.Reason.c_str());
+  return false;
 }
 
 // The options, then the pattern, then the run.
