@@ -819,7 +819,7 @@ The computer no longer plays. The record is as it was.</translation>
         <translation>Label Numbers</translation>
     </message>
     <message>
-        <location line="+199"/>
+        <location line="+209"/>
         <source>このコメントには、棋譜の文字コードで書けない文字があります。コメントは変わりません</source>
         <translation>This comment holds characters that the record&apos;s charset cannot write. The comment stays as it was.</translation>
     </message>
@@ -1303,7 +1303,7 @@ On %2×%2 the handicap is 0 stones, or 2 to %3 stones.</translation>
         <translation>Delete this hit?</translation>
     </message>
     <message>
-        <location filename="../ui/search/search_window.cpp" line="+324"/>
+        <location filename="../ui/search/search_window.cpp" line="+333"/>
         <source>検索手順</source>
         <translation>Pattern</translation>
     </message>
@@ -1318,19 +1318,19 @@ On %2×%2 the handicap is 0 stones, or 2 to %3 stones.</translation>
         <translation>A pattern holds at most %1 moves</translation>
     </message>
     <message>
-        <location filename="../ui/search/search_window.cpp" line="-132"/>
-        <location line="+125"/>
+        <location filename="../ui/search/search_window.cpp" line="-141"/>
+        <location line="+134"/>
         <source>検索</source>
         <translation>Search</translation>
     </message>
     <message>
-        <location line="-183"/>
+        <location line="-192"/>
         <location filename="../ui/search/search_window_pattern.cpp" line="+140"/>
         <source>ヒット件数</source>
         <translation>Hits</translation>
     </message>
     <message>
-        <location filename="../ui/search/search_window_results.cpp" line="+20"/>
+        <location filename="../ui/search/search_window_results.cpp" line="+21"/>
         <source>検索結果|*.vel</source>
         <translation>Search results|*.vel</translation>
     </message>
@@ -1345,7 +1345,24 @@ On %2×%2 the handicap is 0 stones, or 2 to %3 stones.</translation>
         <translation>The search results %1 have changed. Save them?</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+2"/>
+        <source>SGF棋譜|*.sgf</source>
+        <translation>SGF records|*.sgf</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>表|*.tsv</source>
+        <translation>Table|*.tsv</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>次の棋譜に問題がありました:
+%1</source>
+        <translation>There were problems with these records:
+%1</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>カンマで区切られた欄が4つありません</source>
         <translation>The line does not hold four fields separated by commas.</translation>
     </message>
@@ -1390,8 +1407,18 @@ On %2×%2 the handicap is 0 stones, or 2 to %3 stones.</translation>
         <translation>The %1 field &quot;%2&quot; is not a whole number.</translation>
     </message>
     <message>
+        <location line="+191"/>
+        <source>検索結果をSGFに書き出す</source>
+        <translation>Export hits as SGF</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>検索結果を表に書き出す</source>
+        <translation>Export hits as table (TSV)</translation>
+    </message>
+    <message>
         <location filename="../ui/search/search_window.cpp" line="-94"/>
-        <location filename="../ui/search/search_window_results.cpp" line="+13"/>
+        <location filename="../ui/search/search_window_results.cpp" line="-191"/>
         <source>検索碁盤</source>
         <translation>Search board</translation>
     </message>
@@ -1502,12 +1529,12 @@ Files not opened: %1</translation>
 The cache cannot be used</translation>
     </message>
     <message>
-        <location filename="../ui/search/search_window.cpp" line="+83"/>
+        <location filename="../ui/search/search_window.cpp" line="+92"/>
         <source>再開</source>
         <translation>Resume</translation>
     </message>
     <message>
-        <location line="-189"/>
+        <location line="-198"/>
         <source>検索ファイル名</source>
         <translation>File searched</translation>
     </message>
@@ -1597,7 +1624,17 @@ The cache cannot be used</translation>
         <translation>Save</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
+        <source>検索結果をSGFに書き出す...</source>
+        <translation>Export hits as SGF...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>検索結果を表に書き出す...</source>
+        <translation>Export hits as table (TSV)...</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>碁盤に戻る</source>
         <translation>Back to board</translation>
     </message>
