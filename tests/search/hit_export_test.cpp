@@ -56,16 +56,16 @@ std::vector<std::string> Lines(const std::string& text) {
 
 TEST(HitCollection, CopiesEachGameAsItsFileHoldsItWithItsSourceAtTheRoot) {
   TempTree t;
-  t.File("k/three.sgf", "(;FF[4]GM[1]\r\nCA[UTF-8])\r\n" + Game1 + "\r\n" + Game2 + "\n" + Game3);
+  t.File("k/three.sgf", "header text\r\n" + Game1 + "\r\n" + Game2 + "\n" + Game3 + "\r\n");
   t.File("k/one.sgf", Game1);
   t.File("k/noted.sgf", "(;SZ[19]C[played in \\] the park]PB[X];B[aa])");
   t.File("k/a]b\\c.sgf", Game3);
   const std::string three = t.Path("k/three.sgf");
-  const HitExport out = HitCollection({Hit(three, 3), Hit(t.Path("k/one.sgf")), Hit(three, 3),
+  const HitExport out = HitCollection({Hit(three, 2), Hit(t.Path("k/one.sgf")), Hit(three, 2),
                                        Hit(t.Path("k/noted.sgf")), Hit(t.Path("k/a]b\\c.sgf"))});
   EXPECT_TRUE(out.Problems.empty());
   EXPECT_EQ(out.Games, 4);  // game 2 of three.sgf is hit twice and written once
-  const std::string expected = "(;C[" + three + " (game 3)]" + Game2.substr(2) + "\r\n" +  //
+  const std::string expected = "(;C[" + three + " (game 2)]" + Game2.substr(2) + "\r\n" +  //
                                "(;C[" + t.Path("k/one.sgf") + "]" + Game1.substr(2) + "\r\n" +
                                "(;SZ[19]C[" + t.Path("k/noted.sgf") +
                                "\n\nplayed in \\] the park]PB[X];B[aa])\r\n" + "(;C[" + t.Root() +
