@@ -18,6 +18,7 @@
 #include "platform/folders.h"
 #include "records/message_text.h"
 #include "search/continuations.h"
+#include "search/hit_export.h"
 #include "search/hits.h"
 #include "search/pattern.h"
 #include "search/pipeline.h"
@@ -35,7 +36,8 @@ constexpr int ExitTrouble = 2;
 
 constexpr const char* SearchUsage =
     "usage: velmora-cli search [--from-start] [--no-subfolders] [--jobs N] [--no-cache]\n"
-    "                          [FILTERS] [-o FILE.vel] ROOT PATTERN\n"
+    "                          [FILTERS] [-o FILE.vel] [--sgf FILE.sgf] [--report FILE.tsv]\n"
+    "                          ROOT PATTERN\n"
     "\n"
     "Searches the record files under the folder ROOT (*.ig1, *.sgf, *.mgt, *.nkn, *.ugf, in\n"
     "either case; folders whose names begin with \".\" are left out) for PATTERN in any of the\n"
@@ -56,14 +58,25 @@ constexpr const char* SearchUsage =
     "  --jobs N         read and match N files at a time (default: the number of cores)\n"
     "  --no-cache       read every file, and leave the opening cache alone\n"
     "  -o FILE.vel      write the hits to the results file FILE.vel instead of printing them\n"
+    "  --sgf FILE.sgf   also write the games of the hits to FILE.sgf, one SGF collection:\n"
+    "                   each game once, as its file holds it, with a comment at its root\n"
+    "                   naming that file (and the game of a collection); IG1 and UGF games\n"
+    "                   converted to SGF\n"
+    "  --report FILE.tsv  also write a table of the hits to FILE.tsv (UTF-8, tab-separated,\n"
+    "                   a header line first): path, game, black, black rank, white, white\n"
+    "                   rank, date, result, the first matched move and the record's next move\n"
+    "                   (two letters, pass, or end)\n"
     "\n"
     "What a search reads of each file is kept in an opening cache, so that a later search of\n"
     "any pattern reads only the files that changed: in $VELMORA_CACHE_DIR when set, else in\n"
     "$XDG_CACHE_HOME/velmora, else in ~/.cache/velmora.\n"
     "\n"
+    "A hit whose file cannot be read again for --sgf or --report is said on stderr.\n"
+    "\n"
     "%FILTERS%"
     "\n"
-    "Exit status: 0 a hit, 1 no hit, 2 usage error or unreadable ROOT.\n";
+    "Exit status: 0 a hit, 1 no hit, 2 usage error, unreadable ROOT or a file that could not\n"
+    "be written.\n";
 
 constexpr const char* NextUsage =
     "usage: velmora-cli next [--from-start] [--no-subfolders] [--jobs N] [--no-cache]\n"
@@ -103,7 +116,8 @@ constexpr const char* NextUsage =
 
 constexpr const char* PositionUsage =
     "usage: velmora-cli position [--no-subfolders] [--jobs N] [--no-cache] [--swap] [--fixed]\n"
-    "                            [--next [--by-year]] [FILTERS] [-o FILE.vel] ROOT PATTERN\n"
+    "                            [--next [--by-year]] [FILTERS] [-o FILE.vel]\n"
+    "                            [--sgf FILE.sgf] [--report FILE.tsv] ROOT PATTERN\n"
     "\n"
     "Searches the records on 19 lines under the folder ROOT (*.ig1, *.sgf, *.mgt, *.nkn, *.ugf,\n"
     "in either case; folders whose names begin with \".\" are left out; every game of a\n"
@@ -140,13 +154,22 @@ constexpr const char* PositionUsage =
     "  --no-cache       read every file, and leave the opening cache alone\n"
     "  -o FILE.vel      write the hits to the results file FILE.vel instead of printing them\n"
     "                   (its lines name no place)\n"
+    "  --sgf FILE.sgf   also write the games of the hits to FILE.sgf, one SGF collection:\n"
+    "                   each game once, as its file holds it, with a comment at its root\n"
+    "                   naming that file (and the game of a collection); IG1 and UGF games\n"
+    "                   converted to SGF\n"
+    "  --report FILE.tsv  also write a table of the hits to FILE.tsv (UTF-8, tab-separated,\n"
+    "                   a header line first): path, game, black, black rank, white, white\n"
+    "                   rank, date, result, the move after which the position matched and\n"
+    "                   the first later move (two letters, pass, or end)\n"
     "\n"
     "The opening cache of search keeps every record's whole move list, so that it serves this\n"
     "search too.\n"
     "\n"
     "%FILTERS%"
     "\n"
-    "Exit status: 0 a hit, 1 no hit, 2 usage error or unreadable ROOT.\n";
+    "Exit status: 0 a hit, 1 no hit, 2 usage error, unreadable ROOT or a file that could not\n"
+    "be written.\n";
 
 constexpr const char* GamesUsage =
     "usage: velmora-cli games [--no-subfolders] [--jobs N] [--no-cache] [FILTERS] ROOT\n"
@@ -178,7 +201,8 @@ struct CommandKind {
 };
 constexpr CommandKind Search{
     "search",
-    "[--from-start] [--no-subfolders] [--jobs N] [--no-cache] [FILTERS] [-o FILE.vel] ROOT PATTERN",
+    "[--from-start] [--no-subfolders] [--jobs N] [--no-cache] [FILTERS] [-o FILE.vel] "
+    "[--sgf FILE.sgf] [--report FILE.tsv] ROOT PATTERN",
     SearchUsage, false, false};
 constexpr CommandKind Next{
     "next",
@@ -187,7 +211,7 @@ constexpr CommandKind Next{
 constexpr CommandKind Position{
     "position",
     "[--no-subfolders] [--jobs N] [--no-cache] [--swap] [--fixed] [--next [--by-year]] [FILTERS] "
-    "[-o FILE.vel] ROOT PATTERN",
+    "[-o FILE.vel] [--sgf FILE.sgf] [--report FILE.tsv] ROOT PATTERN",
     PositionUsage, false, true};
 constexpr CommandKind Games{"games",    "[--no-subfolders] [--jobs N] [--no-cache] [FILTERS] ROOT",
                             GamesUsage, false,
@@ -204,6 +228,8 @@ struct Options {
   bool UseCache = true;
   unsigned Jobs = 0;  // 0: the number of cores
   std::string Output;
+  std::string Sgf;     // search and position: the games of the hits go there too
+  std::string Report;  // search and position: the table of the hits goes there too
   std::string Root;
   std::string PatternText;
   bool Help = false;
@@ -273,6 +299,9 @@ std::string ParseOptions(const CommandKind& kind, int argc, char** argv, Options
       o.Output = argv[++i];
       if (!IsResultsFileName(o.Output))
         return "the results file '" + o.Output + "' must end in .vel or .VEL";
+    } else if ((a == "--sgf" || a == "--report") && !kind.Continuations) {
+      if (i + 1 >= argc || argv[i + 1][0] == '\0') return std::string(a) + " needs a file name";
+      (a == "--sgf" ? o.Sgf : o.Report) = argv[++i];
     } else {
       return "unknown option '" + std::string(a) + "'";
     }
@@ -354,6 +383,10 @@ class SearchCommand {
   // A hit counted in the tables: false for a game already counted (the same game found again).
   bool CountsInTables(const FileOutcome& outcome);
   void PrintContinuations();
+  // --sgf or --report: the hits are kept for them, with their details.
+  bool Exports() const { return !options_.Sgf.empty() || !options_.Report.empty(); }
+  // Says the problems of one export; false when its target could not be written.
+  bool Export(const std::string& target, const HitExport& written);
   // line names files: its control characters are shown escaped.
   void Warn(const std::string& line) {
     progress_.Wipe();
@@ -374,7 +407,7 @@ class SearchCommand {
   std::string patternText_;
   bool places_;
   Progress progress_;
-  HitList hits_;  // kept only for -o
+  HitList hits_;  // kept only for -o, --sgf and --report
   DuplicateFolding duplicates_;  // the games the tables counted
   YearProfile years_;            // --by-year
   bool stdoutIsTerminal_ = ::isatty(STDOUT_FILENO) == 1;
@@ -453,6 +486,7 @@ void SearchCommand::EmitHit(const Delivery& step) {
   hit.FirstMove = outcome.FirstMove;
   hit.LastMove = outcome.LastMove;
   hit.PatternText = patternText_;
+  hit.Details = outcome.Details;
   if (kind_.Position) {
     hit.Kind = HitKind::Position;
     hit.Swapped = outcome.Swapped;
@@ -465,6 +499,7 @@ void SearchCommand::EmitHit(const Delivery& step) {
     hit.PlaceX = outcome.PlaceX;
     hit.PlaceY = outcome.PlaceY;
   }
+  if (Exports()) hits_.push_back(hit);
   if (options_.Next) return;
   progress_.WipeForOutput();
   line_ = kind_.Position ? PositionHitLine(hit) : LongHitEntry(hit);
@@ -511,8 +546,9 @@ int SearchCommand::Run() {
   unsigned jobs = options_.Jobs != 0 ? options_.Jobs : std::thread::hardware_concurrency();
   pipelineOptions.Jobs = std::clamp(jobs, 1u, MaxJobs);
   pipelineOptions.Filter = options_.Filter;
-  // The tables count each game once; the game list shows every game's information.
-  pipelineOptions.Details = kind_.Continuations || options_.Next || kind_.Games;
+  // The tables count each game once; the game list and the exports show the games'
+  // information.
+  pipelineOptions.Details = kind_.Continuations || options_.Next || kind_.Games || Exports();
   if (options_.UseCache) {
     pipelineOptions.CacheFolder = UserCacheFolder();
     if (pipelineOptions.CacheFolder.empty())
@@ -543,19 +579,34 @@ int SearchCommand::Run() {
                  EscapedForMessage(root).c_str());
   if (kind_.Continuations || options_.Next) PrintContinuations();
 
+  bool written = true;
   if (!options_.Output.empty()) {
     const HitKind hitKind = kind_.Position ? HitKind::Position : HitKind::Sequence;
     if (FileError error = WriteResultsFile(options_.Output, hits_, hitKind)) {
       std::fprintf(stderr, "velmora-cli %s: cannot write %s: %s\n", kind_.Name,
                    EscapedForMessage(options_.Output).c_str(), error.Reason.c_str());
-      return ExitTrouble;
+      written = false;
     }
   }
+  if (!options_.Sgf.empty())
+    written = Export(options_.Sgf, WriteHitCollection(options_.Sgf, hits_)) && written;
+  if (!options_.Report.empty())
+    written = Export(options_.Report, WriteHitReport(options_.Report, hits_)) && written;
+  if (!written) return ExitTrouble;
   if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
     std::fprintf(stderr, "velmora-cli %s: cannot write the output\n", kind_.Name);
     return ExitTrouble;
   }
   return hitCount_ > 0 ? ExitHit : ExitNoHit;
+}
+
+bool SearchCommand::Export(const std::string& target, const HitExport& written) {
+  for (const ExportProblem& problem : written.Problems)
+    Warn(target + ": " + ExportProblemText(problem));
+  if (!written.WriteError) return true;
+  std::fprintf(stderr, "velmora-cli %s: cannot write %s: %s\n", kind_.Name,
+               EscapedForMessage(target).c_str(), written.WriteError.Reason.c_str());
+  return false;
 }
 
 // The test of the game list: every game that was read.

@@ -27,6 +27,7 @@
 
 namespace velmora {
 
+
 enum class HitKind : std::uint8_t { Sequence, Position };
 
 struct HitEntry {
@@ -44,8 +45,8 @@ struct HitEntry {
   Int16 PlaceX = 0;
   Int16 PlaceY = 0;
   int Game = 1;             // the game of the file that matched, 1 for the first
-  // The game's information and signature, for a hit of a run that keeps them; none for a hit
-  // read from a results file.
+  // The game's information and signature, for a hit of a run that keeps them
+  // (PipelineOptions::Details); none for a hit read from a results file.
   std::shared_ptr<const GameDetails> Details{};
 };
 

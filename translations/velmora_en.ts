@@ -1303,7 +1303,7 @@ On %2×%2 the handicap is 0 stones, or 2 to %3 stones.</translation>
         <translation>Delete this hit?</translation>
     </message>
     <message>
-        <location filename="../ui/search/search_window.cpp" line="+354"/>
+        <location filename="../ui/search/search_window.cpp" line="+362"/>
         <source>検索手順</source>
         <translation>Pattern</translation>
     </message>
@@ -1318,19 +1318,19 @@ On %2×%2 the handicap is 0 stones, or 2 to %3 stones.</translation>
         <translation>A pattern holds at most %1 moves</translation>
     </message>
     <message>
-        <location filename="../ui/search/search_window.cpp" line="-150"/>
-        <location line="+143"/>
+        <location filename="../ui/search/search_window.cpp" line="-158"/>
+        <location line="+151"/>
         <source>検索</source>
         <translation>Search</translation>
     </message>
     <message>
-        <location line="-205"/>
+        <location line="-213"/>
         <location filename="../ui/search/search_window_pattern.cpp" line="+140"/>
         <source>ヒット件数</source>
         <translation>Hits</translation>
     </message>
     <message>
-        <location filename="../ui/search/search_window_results.cpp" line="+20"/>
+        <location filename="../ui/search/search_window_results.cpp" line="+21"/>
         <source>検索結果|*.vel</source>
         <translation>Search results|*.vel</translation>
     </message>
@@ -1345,7 +1345,24 @@ On %2×%2 the handicap is 0 stones, or 2 to %3 stones.</translation>
         <translation>The search results %1 have changed. Save them?</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+2"/>
+        <source>SGF棋譜|*.sgf</source>
+        <translation>SGF records|*.sgf</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>表|*.tsv</source>
+        <translation>Table|*.tsv</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>次の棋譜に問題がありました:
+%1</source>
+        <translation>There were problems with these records:
+%1</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>カンマで区切られた欄が4つありません</source>
         <translation>The line does not hold four fields separated by commas.</translation>
     </message>
@@ -1390,8 +1407,18 @@ On %2×%2 the handicap is 0 stones, or 2 to %3 stones.</translation>
         <translation>The %1 field &quot;%2&quot; is not a whole number.</translation>
     </message>
     <message>
+        <location line="+191"/>
+        <source>検索結果をSGFに書き出す</source>
+        <translation>Export hits as SGF</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>検索結果を表に書き出す</source>
+        <translation>Export hits as table (TSV)</translation>
+    </message>
+    <message>
         <location filename="../ui/search/search_window.cpp" line="-102"/>
-        <location filename="../ui/search/search_window_results.cpp" line="+13"/>
+        <location filename="../ui/search/search_window_results.cpp" line="-192"/>
         <source>検索碁盤</source>
         <translation>Search board</translation>
     </message>
@@ -1440,7 +1467,7 @@ The names of search results files end in .vel or .VEL.</translation>
 %4</translation>
     </message>
     <message>
-        <location filename="../ui/search/search_window.cpp" line="+216"/>
+        <location filename="../ui/search/search_window.cpp" line="+215"/>
         <location filename="../ui/search/search_window_results.cpp" line="+21"/>
         <source>名前を変えて保存</source>
         <translation>Save as</translation>
@@ -1502,12 +1529,12 @@ Files not opened: %1</translation>
 The cache cannot be used</translation>
     </message>
     <message>
-        <location filename="../ui/search/search_window.cpp" line="+91"/>
+        <location filename="../ui/search/search_window.cpp" line="+100"/>
         <source>再開</source>
         <translation>Resume</translation>
     </message>
     <message>
-        <location line="-211"/>
+        <location line="-219"/>
         <source>検索ファイル名</source>
         <translation>File searched</translation>
     </message>
@@ -1582,7 +1609,7 @@ The cache cannot be used</translation>
         <translation>Back to board</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+34"/>
         <source>検索結果ファイル</source>
         <translation>&amp;Results</translation>
     </message>
@@ -1602,7 +1629,17 @@ The cache cannot be used</translation>
         <translation>Save</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
+        <source>検索結果をSGFに書き出す...</source>
+        <translation>Export hits as SGF...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>検索結果を表に書き出す...</source>
+        <translation>Export hits as table (TSV)...</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>碁盤に戻る</source>
         <translation>Back to board</translation>
     </message>

@@ -403,5 +403,51 @@ TEST(RecentResults, MoveToTheFrontAndTheOldestDropsOut) {
   EXPECT_EQ(s.Item("mnuFile0")->text(), QStringLiteral("/r/6.VEL"));  // the menu follows
 }
 
+// The two exports of the menu: the games of the shown hits as one SGF collection and the table
+// of the hits, each to the file the dialog names; a hit whose file went away is told.
+TEST(HitExports, WriteTheShownHitsToTheChosenFiles) {
+  SearchProgram empty;
+  EXPECT_FALSE(empty.Item("mnuExportSgf")->isEnabled());
+  EXPECT_FALSE(empty.Item("mnuExportReport")->isEnabled());
+
+  WithHits s;
+  ASSERT_TRUE(s.Item("mnuExportSgf")->isEnabled());
+  ASSERT_TRUE(s.Item("mnuExportReport")->isEnabled());
+  const std::string sgf = s.folder.PathOf("hits.sgf");
+  s.Dialogs().ThenSave(FromUtf8(sgf));
+  s.Item("mnuExportSgf")->trigger();
+  ASSERT_EQ(s.Dialogs().Trace(), QStringLiteral("Save"));
+  EXPECT_EQ(s.Dialogs().Calls()[0].File.Filter, QStringLiteral("SGF棋譜 (*.SGF *.sgf)"));
+  const std::string game = "GM[1]SZ[19];B[pd];W[dd];B[pp])\r\n";
+  EXPECT_EQ(Bytes(sgf), "(;C[" + s.a + "]" + game + "(;C[" + s.b + "]" + game);
+
+  const std::string tsv = s.folder.PathOf("hits.tsv");
+  s.Dialogs().Clear();
+  s.Dialogs().ThenSave(FromUtf8(tsv));
+  s.Item("mnuExportReport")->trigger();
+  ASSERT_EQ(s.Dialogs().Trace(), QStringLiteral("Save"));
+  const std::string header =
+      "path\tgame\tblack\tblack rank\twhite\twhite rank\tdate\tresult\tfirst move\tnext move\n";
+  EXPECT_EQ(Bytes(tsv),
+            header + s.a + "\t1\t\t\t\t\t\t\t1\tend\n" + s.b + "\t1\t\t\t\t\t\t\t1\tend\n");
+
+  // A record gone since the run: the other game is written, and the window says which.
+  std::filesystem::remove(s.b);
+  s.Dialogs().Clear();
+  s.Dialogs().ThenSave(FromUtf8(sgf));
+  s.Item("mnuExportSgf")->trigger();
+  ASSERT_EQ(s.Dialogs().Trace(), QStringLiteral("Save Error"));
+  EXPECT_TRUE(s.Dialogs().Calls()[1].Text.contains(FromUtf8(s.b)))
+      << s.Dialogs().Calls()[1].Text.toStdString();
+  EXPECT_EQ(Bytes(sgf), "(;C[" + s.a + "]" + game);
+  // A target that cannot be written, and a dialog cancelled: nothing more.
+  s.Dialogs().Clear();
+  s.Dialogs().ThenSave(FromUtf8(s.folder.PathOf("no/such/folder/hits.tsv"))).ThenSave(std::nullopt);
+  s.Item("mnuExportReport")->trigger();
+  s.Item("mnuExportReport")->trigger();
+  EXPECT_EQ(s.Dialogs().Trace(), QStringLiteral("Save Error Save"));
+  EXPECT_TRUE(s.Dialogs().Calls()[1].Text.contains(QStringLiteral("保存できません")));
+}
+
 }  // namespace
 }  // namespace velmora

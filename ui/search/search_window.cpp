@@ -254,6 +254,15 @@ void SearchWindow::createMenus() {
   connect(saveResultsAction_, &QAction::triggered, this, [this] { SaveResults(); });
   connect(item("nmuSave2", tr("名前を変えて保存"), 0), &QAction::triggered, this,
           [this] { SaveResultsAs(); });
+  exportSgfAction_ = item("mnuExportSgf", tr("検索結果をSGFに書き出す..."), 0);
+  connect(exportSgfAction_, &QAction::triggered, this, [this] { ExportHitsAsSgf(); });
+  exportTableAction_ = item("mnuExportReport", tr("検索結果を表に書き出す..."), 0);
+  connect(exportTableAction_, &QAction::triggered, this, [this] { ExportHitsAsTable(); });
+  // The hits change in many places: the menu looks at them as it opens.
+  connect(file, &QMenu::aboutToShow, this, [this] {
+    exportSgfAction_->setEnabled(!hits_.empty());
+    exportTableAction_->setEnabled(!hits_.empty());
+  });
   file->addSeparator();
   connect(item("mnuModoru", tr("碁盤に戻る"), 0), &QAction::triggered, this,
           &SearchWindow::BackToBoard);
@@ -360,6 +369,8 @@ void SearchWindow::RefreshControls() {
   // As the swap: a paused run resumes as it started.
   fromStartBox_->setEnabled(entry);
   saveResultsAction_->setEnabled(state_.ResultsModified);
+  exportSgfAction_->setEnabled(!hits_.empty());
+  exportTableAction_->setEnabled(!hits_.empty());
 }
 
 bool SearchWindow::PatternReadyToSearch() const {

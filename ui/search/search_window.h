@@ -126,6 +126,9 @@ class SearchWindow final : public QMainWindow, public SearchFolderTarget {
   // True when the hits were written.
   bool SaveResults(ResultsSaveTarget target = ResultsSaveTarget::CurrentName);
   bool SaveResultsAs();
+  // The shown hits written out: their games as one SGF collection, or a table of them.
+  void ExportHitsAsSgf();
+  void ExportHitsAsTable();
   void OpenRecentResults(int index);
   void ClearAll();
   void ShowRecentResultFiles();
@@ -297,6 +300,8 @@ class SearchWindow final : public QMainWindow, public SearchFolderTarget {
   QPlainTextEdit* hitDetails_ = nullptr;
   QTimer* continuationTimer_ = nullptr;
   QAction* saveResultsAction_ = nullptr;
+  QAction* exportSgfAction_ = nullptr;
+  QAction* exportTableAction_ = nullptr;
   std::array<QAction*, RecentFileCount> recentResultActions_{};
 };
 

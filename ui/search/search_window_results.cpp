@@ -6,6 +6,7 @@
 
 #include "base/paths.h"
 #include "records/reader.h"
+#include "search/hit_export.h"
 #include "search/results_file.h"
 #include "ui/common/dialogs.h"
 #include "ui/common/file_messages.h"
@@ -23,7 +24,20 @@ const char* const ChangedQuestion =
 const char* const ResultsChangedQuestion =
     QT_TRANSLATE_NOOP("velmora::SearchWindow", "%1 は結果が変更されています。保存しますか?");
 
+const char* const SgfFilter = QT_TRANSLATE_NOOP("velmora::SearchWindow", "SGF棋譜|*.sgf");
+const char* const TableFilter = QT_TRANSLATE_NOOP("velmora::SearchWindow", "表|*.tsv");
+const char* const LeftOutMessage =
+    QT_TRANSLATE_NOOP("velmora::SearchWindow", "次の棋譜に問題がありました:\n%1");
+
 QString NamePart(const std::string& name) { return ShownName(FileNamePart(name)); }
+
+// The problems of an export, a line each, for the message that tells them.
+QString ProblemLines(const HitExport& written) {
+  QStringList lines;
+  for (const ExportProblem& problem : written.Problems)
+    lines << ShownName(ExportProblemText(problem));
+  return lines.join(u'\n');
+}
 
 }  // namespace
 
@@ -230,6 +244,34 @@ bool SearchWindow::SaveResultsAs() {
   SetResultsCaption(name, false);
   AddRecentResultFile(name);
   return true;
+}
+
+void SearchWindow::ExportHitsAsSgf() {
+  if (hits_.empty()) return;
+  FileDialogRequest request;
+  request.Title = tr("検索結果をSGFに書き出す");
+  request.Filter = ToolkitFilter(tr(SgfFilter));
+  const std::optional<QString> chosen = dialogs_.SaveFileName(this, request);
+  if (!chosen) return;
+  const std::string name = ToUtf8(*chosen);
+  const HitExport written = WriteHitCollection(name, hits_);
+  if (written.WriteError) return dialogs_.Error(this, CannotSaveMessage(name, written.WriteError));
+  if (!written.Problems.empty())
+    dialogs_.Error(this, tr(LeftOutMessage).arg(ProblemLines(written)));
+}
+
+void SearchWindow::ExportHitsAsTable() {
+  if (hits_.empty()) return;
+  FileDialogRequest request;
+  request.Title = tr("検索結果を表に書き出す");
+  request.Filter = ToolkitFilter(tr(TableFilter));
+  const std::optional<QString> chosen = dialogs_.SaveFileName(this, request);
+  if (!chosen) return;
+  const std::string name = ToUtf8(*chosen);
+  const HitExport written = WriteHitReport(name, hits_);
+  if (written.WriteError) return dialogs_.Error(this, CannotSaveMessage(name, written.WriteError));
+  if (!written.Problems.empty())
+    dialogs_.Error(this, tr(LeftOutMessage).arg(ProblemLines(written)));
 }
 
 void SearchWindow::ClearAll() {
