@@ -448,7 +448,7 @@ void SearchCommand::Emit(const Delivery& step) {
 }
 
 bool SearchCommand::CountsInTables(const FileOutcome& outcome) {
-  return !outcome.Details || duplicates_.Add(*outcome.Details) < 0;
+  return duplicates_.Add(outcome.Key) < 0;
 }
 
 // A text as one field of a tab-separated line.
@@ -548,7 +548,8 @@ int SearchCommand::Run() {
   pipelineOptions.Filter = options_.Filter;
   // The tables count each game once; the game list and the exports show the games'
   // information.
-  pipelineOptions.Details = kind_.Continuations || options_.Next || kind_.Games || Exports();
+  pipelineOptions.Keys = kind_.Continuations || options_.Next;
+  pipelineOptions.Details = kind_.Games || options_.ByYear || Exports();
   if (options_.UseCache) {
     pipelineOptions.CacheFolder = UserCacheFolder();
     if (pipelineOptions.CacheFolder.empty())

@@ -158,26 +158,76 @@ std::vector<std::vector<std::size_t>> DuplicateGroups(
   return groups;
 }
 
-int DuplicateFolding::Add(const GameDetails& game) {
-  DuplicateCandidate candidate{game.Signature, game.Info.Black, game.Info.White};
-  if (game.Signature.MoveCount > 0) {
-    const auto [from, to] = byHash_.equal_range(game.Signature.Hash);
-    int earliest = -1;
-    for (auto it = from; it != to; ++it)
-      if ((earliest < 0 || it->second < earliest) &&
-          SameGame(firsts_[static_cast<std::size_t>(it->second)], candidate))
-        earliest = it->second;
-    if (earliest >= 0) return earliest;
+namespace {
+
+std::uint32_t NameKey(std::string_view name) {
+  const std::string compared = ComparedName(name);
+  if (compared.empty()) return 0;
+  std::uint32_t h = 2166136261u;  // FNV-1a
+  for (const char c : compared) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+  return h == 0 ? 1 : h;
+}
+
+bool KeyNamesAgree(std::uint32_t a, std::uint32_t b) { return a == 0 || b == 0 || a == b; }
+
+}  // namespace
+
+GameKey KeyOfGame(const GameSignature& signature, std::string_view black, std::string_view white) {
+  GameKey key;
+  key.Signature = signature.MoveCount == 0 ? 0 : (signature.Hash == 0 ? 1 : signature.Hash);
+  key.Black = NameKey(black);
+  key.White = NameKey(white);
+  return key;
+}
+
+GameKey KeyOfOpening(const RecordOpening& opening) {
+  return KeyOfGame(SignatureOfOpening(opening), opening.Info.Black, opening.Info.White);
+}
+
+bool SameGame(const GameKey& a, const GameKey& b) {
+  return a.Signature != 0 && a.Signature == b.Signature && KeyNamesAgree(a.Black, b.Black) &&
+         KeyNamesAgree(a.White, b.White);
+}
+
+int DuplicateFolding::Add(const GameKey& game) {
+  if (game.Signature == 0) {  // no moves: a first that no game is the same as
+    firsts_.push_back(game);
+    return -1;
   }
+  if (slots_.empty()) slots_.assign(1024, 0);
+  const std::size_t mask = slots_.size() - 1;
+  std::size_t at = static_cast<std::size_t>(game.Signature ^ (game.Signature >> 29)) & mask;
+  int earliest = -1;
+  for (; slots_[at] != 0; at = (at + 1) & mask) {
+    const int number = static_cast<int>(slots_[at] - 1);
+    if ((earliest < 0 || number < earliest) &&
+        SameGame(firsts_[static_cast<std::size_t>(number)], game))
+      earliest = number;
+  }
+  if (earliest >= 0) return earliest;
   const int number = static_cast<int>(firsts_.size());
-  byHash_.emplace(game.Signature.Hash, number);
-  firsts_.push_back(std::move(candidate));
+  firsts_.push_back(game);
+  slots_[at] = static_cast<std::uint32_t>(number + 1);
+  if (firsts_.size() * 2 > slots_.size()) Grow();
   return -1;
 }
 
+void DuplicateFolding::Grow() {
+  std::vector<std::uint32_t> slots(slots_.size() * 2, 0);
+  const std::size_t mask = slots.size() - 1;
+  for (std::size_t n = 0; n < firsts_.size(); ++n) {
+    const std::uint64_t h = firsts_[n].Signature;
+    if (h == 0) continue;
+    std::size_t at = static_cast<std::size_t>(h ^ (h >> 29)) & mask;
+    while (slots[at] != 0) at = (at + 1) & mask;
+    slots[at] = static_cast<std::uint32_t>(n + 1);
+  }
+  slots_.swap(slots);
+}
+
 void DuplicateFolding::Clear() {
-  byHash_.clear();
-  firsts_.clear();
+  std::vector<GameKey>().swap(firsts_);
+  std::vector<std::uint32_t>().swap(slots_);
 }
 
 }  // namespace velmora

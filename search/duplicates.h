@@ -77,20 +77,42 @@ struct GameDetails {
   GameSignature Signature;
 };
 
+// What the folding of a run's duplicates compares of a game, small enough to be kept for every
+// game of a large tree and in the opening cache: the hash of its signature and hashes of its
+// players' names as names are compared (ComparedName).
+struct GameKey {
+  std::uint64_t Signature = 0;  // GameSignature::Hash; 0 for a game without moves
+  std::uint32_t Black = 0;      // 0 when the record gives no name
+  std::uint32_t White = 0;
+  friend bool operator==(const GameKey&, const GameKey&) = default;
+};
+
+GameKey KeyOfGame(const GameSignature& signature, std::string_view black, std::string_view white);
+// The key of an opening that keeps at least DuplicateMoves moves (or all of its game's), with the
+// names of its information.
+GameKey KeyOfOpening(const RecordOpening& opening);
+
+// Whether two keys are of the same game: the same signature, and names that agree where both
+// records give them.
+bool SameGame(const GameKey& a, const GameKey& b);
+
 // The hits of a run folded as they come: a hit is the first of its game, or the same game as an
-// earlier first (the earliest such), which counts it once.
+// earlier first (the earliest such), which counts it once. Each first takes 16 bytes and a slot
+// of the index: a million games take about 25 MB.
 class DuplicateFolding {
  public:
-  // The number of the hit of the run (0 for its first first) that game is a duplicate of, or
+  // The number of the first (0 for the run's first first) that the game is the same game as, or
   // -1 when it is the first of its game; firsts are numbered in the order they come. A game
   // without moves is never a duplicate.
-  int Add(const GameDetails& game);
+  int Add(const GameKey& game);
   void Clear();
   int Firsts() const { return static_cast<int>(firsts_.size()); }
 
  private:
-  std::unordered_multimap<std::uint64_t, int> byHash_;
-  std::vector<DuplicateCandidate> firsts_;
+  void Grow();
+  std::vector<GameKey> firsts_;
+  // Open addressing by the signature's hash: a first's number + 1, 0 for a free slot.
+  std::vector<std::uint32_t> slots_;
 };
 
 }  // namespace velmora

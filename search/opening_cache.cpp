@@ -23,14 +23,15 @@ namespace {
 //   bytes, u16 setup stones, the list, the setup stones (u16 after move, u16 x + 32 y + 1024
 //   colour code: 0 emptied, 1 black, 2 white), the colours of the moves when they do not
 //   alternate (a bit a move, set for White), the moves packed in 9 bits each (x * 20 + y), then
-//   its information: u16 handicap, u32 moves of the main line, u16 a bit for each text that
-//   is not empty (in the order of InformationTexts), and those texts (u16 bytes, bytes).
+//   its information: u16 handicap, u32 moves of the main line, its key (u64 signature hash,
+//   u32 Black's and u32 White's name hashes: GameKey), u16 a bit for each text that is not
+//   empty (in the order of InformationTexts), and those texts (u16 bytes, bytes).
 // All numbers little-endian.
 constexpr std::string_view Magic = "VELOPEN\n";
 constexpr std::size_t HeaderBytes = 48;
 constexpr std::size_t EntryFixedBytes = 4 + 2 + 40 + 5;
 constexpr std::size_t GameHeadBytes = 11;
-constexpr std::size_t InformationFixedBytes = 8;
+constexpr std::size_t InformationFixedBytes = 24;
 constexpr std::size_t GameFixedBytes = GameHeadBytes + InformationFixedBytes;
 
 // The texts of a game's information, in the order the entry keeps them.
@@ -185,6 +186,10 @@ void OpeningEntryWriter::Add(const RecordOpening& opening) {
   const GameInformation& info = opening.Info;
   Put(out_, static_cast<std::uint16_t>(info.Handicap), 2);
   Put(out_, static_cast<std::uint32_t>(std::max(info.Moves, 0)), 4);
+  const GameKey key = KeyOfOpening(opening);
+  Put(out_, key.Signature, 8);
+  Put(out_, key.Black, 4);
+  Put(out_, key.White, 4);
   std::uint16_t present = 0;
   for (std::size_t t = 0; t < InformationTexts.size(); ++t) {
     const std::string& text = info.*InformationTexts[t];
@@ -303,7 +308,10 @@ bool OpeningEntryReader::Next(RecordOpening& out, int keep, bool information) {
   out.MoveCount = static_cast<Int16>(decoded);
   at = next;
   if (at + InformationFixedBytes > entry.size()) return false;
-  const auto present = static_cast<std::uint16_t>(Get(entry, at + 6, 2));
+  key_.Signature = Get(entry, at + 6, 8);
+  key_.Black = static_cast<std::uint32_t>(Get(entry, at + 14, 4));
+  key_.White = static_cast<std::uint32_t>(Get(entry, at + 18, 4));
+  const auto present = static_cast<std::uint16_t>(Get(entry, at + 22, 2));
   if (present >> InformationTexts.size() != 0) return false;
   GameInformation& info = out.Info;
   if (information) {

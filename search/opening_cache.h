@@ -17,11 +17,12 @@
 #include "platform/file_io.h"
 #include "platform/folder_reads.h"
 #include "records/opening_reader.h"
+#include "search/duplicates.h"
 
 namespace velmora {
 
 // Bump whenever the layout of a part or of an entry changes.
-inline constexpr std::uint32_t OpeningCacheFormat = 4;
+inline constexpr std::uint32_t OpeningCacheFormat = 5;
 
 // The folder of the parts inside the cache folder.
 inline constexpr std::string_view OpeningCacheSubfolder = "openings";
@@ -66,11 +67,14 @@ class OpeningEntryReader {
   // The game that Next read last, read again (with other moves kept, or its information), for
   // the hits of a run that decodes little of every game. False when there is none.
   bool Again(RecordOpening& out, int keep = MaxMoves, bool information = true);
+  // The key of the game that Next read last (KeyOfOpening of its whole opening).
+  const GameKey& Key() const { return key_; }
 
  private:
   std::string_view entry_;
   std::size_t at_ = 0;
   std::size_t last_ = 0;  // where the game Next read last begins
+  GameKey key_;
   int game_ = 0;
   OpeningFile file_;
 };

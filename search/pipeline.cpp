@@ -338,10 +338,12 @@ struct SearchPipeline::State {
     return later.back();
   }
 
-  // The test of one game: the filter first, then the run's test; again, when given, reads the
-  // game's details for a hit (a cached game decoded only as far as the test looks).
+  // The test of one game: the filter first, then the run's test. For a hit of a cached game,
+  // key is the entry's and again reads the game anew for its details (it is decoded only as
+  // far as the test looks); a game read from its file has it all.
   template <typename Again = std::nullptr_t>
-  FileOutcome TestGame(const RecordOpening& opening, Again again = nullptr) const {
+  FileOutcome TestGame(const RecordOpening& opening, const GameKey* key = nullptr,
+                       Again again = nullptr) const {
     if (!Filter.Passes(opening.Info)) {
       FileOutcome none;
       none.Game = opening.Game;
@@ -350,7 +352,10 @@ struct SearchPipeline::State {
       return none;
     }
     FileOutcome outcome = Tester->Test(opening);
-    if (Options.Details && outcome.State == FileOutcome::Result::Hit) {
+    if (outcome.State != FileOutcome::Result::Hit) return outcome;
+    if (Options.Keys || Options.Details)
+      outcome.Key = key != nullptr ? *key : KeyOfOpening(opening);
+    if (Options.Details) {
       const RecordOpening* whole = &opening;
       if constexpr (!std::is_same_v<Again, std::nullptr_t>) whole = again();
       if (whole != nullptr)
@@ -372,7 +377,7 @@ struct SearchPipeline::State {
         return false;
       }
       FileOutcome& outcome = GameOutcome(node, i, g);
-      outcome = TestGame(worker.Opening, [&]() -> const RecordOpening* {
+      outcome = TestGame(worker.Opening, &games.Key(), [&]() -> const RecordOpening* {
         if (Keep >= DuplicateMoves && Information) return &worker.Opening;
         return games.Again(worker.Details, DuplicateMoves) ? &worker.Details : nullptr;
       });
@@ -531,8 +536,10 @@ SearchPipeline::SearchPipeline(std::shared_ptr<const RecordTest> test, PipelineO
   s.Keep = std::clamp(s.Tester->MovesNeeded(), 1, MaxMoves);
   // A signature needs the first moves, whatever the test looks at: a file read for the run
   // keeps them, a cached game is decoded again for them when it hits.
-  s.ReadKeep = s.Options.Details ? std::max(s.Keep, DuplicateMoves) : s.Keep;
+  s.ReadKeep = s.Options.Keys || s.Options.Details ? std::max(s.Keep, DuplicateMoves) : s.Keep;
   s.Filter = PreparedFilter(s.Options.Filter);
+  // Names for the keys of games read from their files come from their information, which such
+  // a read always gives; from the cache the keys are kept.
   s.Information = s.Filter.Active() || s.Options.Details;
   if (!s.Options.CacheFolder.empty()) {
     if (FileError e = PrepareOpeningCache(s.Options.CacheFolder)) {

@@ -55,6 +55,7 @@ struct FileOutcome {
   bool EndedNormally = false;
   FileError Error;           // for CannotOpen: why
   std::shared_ptr<const GameDetails> Details;  // for a hit of a run that keeps them
+  GameKey Key;  // for a hit of a run that folds duplicates (or keeps the details)
 };
 
 // The outcome of one record's opening under a pattern whose variants are built (EndedNormally
@@ -84,7 +85,9 @@ struct PipelineOptions {
   std::int64_t RunStartNs = 0;
   // Only games that pass it are tested; the others are no hits.
   GameFilter Filter;
-  // Every hit comes with its GameDetails.
+  // Every hit comes with its GameKey, for the folding of duplicates.
+  bool Keys = false;
+  // Every hit comes with its GameDetails (and its key).
   bool Details = false;
 };
 

@@ -113,8 +113,8 @@ FileStep TestNextFile(SearchSession& session) {
     hit.Hit.PlaceY = outcome.PlaceY;
     hit.Hit.Details = outcome.Details;
     ++session.HitsFound;
-    if (session.FoldDuplicates && outcome.Details) {
-      hit.DuplicateOf = session.Duplicates.Add(*outcome.Details);
+    if (session.FoldDuplicates) {
+      hit.DuplicateOf = session.Duplicates.Add(outcome.Key);
       if (hit.DuplicateOf >= 0) continue;
       hit.First = session.Duplicates.Firsts() - 1;
     }
