@@ -87,6 +87,11 @@ struct Node {
   std::vector<std::vector<FileOutcome>> LaterGames;  // per file: those of its other games
   std::unique_ptr<std::atomic<bool>[]> Ready;
   std::atomic<std::size_t> ChunksLeft{0};
+  // The per-file state above is made when the folder is prepared (a few folders at a time), so
+  // that a long walk listed ahead holds only the names; Done: its last chunk and its part are
+  // written, and the consumer may let it go.
+  std::atomic<bool> Prepared{false};
+  std::atomic<bool> Done{false};
 
   // The folder's reads, prepared before its first chunk and done with after its last.
   FolderHandle Folder;
@@ -215,10 +220,8 @@ struct SearchPipeline::State {
   // The node's files become chunks and its children listings; then it counts as listed.
   void Queue(Node& node, bool listed) {
     const std::size_t n = node.Names.size();
-    node.Outcomes.resize(n);
-    node.LaterGames.resize(n);
-    node.Ready = std::make_unique<std::atomic<bool>[]>(n);
     node.ChunksLeft = (n + ChunkFiles - 1) / ChunkFiles;
+    if (n == 0) node.Done = true;
     Found += n;
     {
       const std::lock_guard lock(Mutex);
@@ -307,8 +310,12 @@ struct SearchPipeline::State {
       node.OldEntry.assign(n, -1);
       node.NewEntry.resize(n);
     }
+    node.Outcomes.resize(n);
+    node.LaterGames.resize(n);
+    node.Ready = std::make_unique<std::atomic<bool>[]>(n);
     {
       const std::lock_guard lock(Mutex);
+      node.Prepared.store(true, std::memory_order_release);
       for (std::size_t b = 0; b < n; b += ChunkFiles) ToTest.push({&node, b, std::min(n, b + ChunkFiles)});
       --PreparesRunning;
     }
@@ -480,6 +487,7 @@ struct SearchPipeline::State {
     {
       const std::lock_guard lock(Mutex);
       --PreparedAhead;
+      node.Done = true;
     }
     WorkAvailable.notify_all();
   }
@@ -623,7 +631,10 @@ bool SearchPipeline::Next(Delivery& step) {
     }
     if (at.File < node.Names.size()) {
       const std::size_t i = at.File;
-      if (!s.WaitFor(s.Here.get(), [&] { return node.Ready[i].load(std::memory_order_acquire); }))
+      if (!s.WaitFor(s.Here.get(), [&] {
+            return node.Prepared.load(std::memory_order_acquire) &&
+                   node.Ready[i].load(std::memory_order_acquire);
+          }))
         return false;
       step.IsProblem = false;
       step.Folder = node.Path;
@@ -649,6 +660,15 @@ bool SearchPipeline::Next(Delivery& step) {
     }
     std::vector<FileOutcome>().swap(node.Outcomes);
     std::vector<std::vector<FileOutcome>>().swap(node.LaterGames);
+    // The folder's subfolders are delivered: those whose work is over go, with their own
+    // subfolders (a worker may still be writing the part of one, which then stays, and so its
+    // folder above).
+    for (std::unique_ptr<Node>& child : node.Children) {
+      if (!child || !child->Done.load()) continue;
+      const bool below = std::any_of(child->Children.begin(), child->Children.end(),
+                                     [](const std::unique_ptr<Node>& c) { return c != nullptr; });
+      if (!below) child.reset();
+    }
     s.Cursor.pop_back();
   }
   return false;
@@ -665,7 +685,8 @@ void SearchPipeline::WaitForWalk(WalkResult& out) {
     stack.pop_back();
     for (const WalkProblem& p : node->Problems) out.Problems.push_back(p);
     for (const std::string& name : node->Names) out.Files.push_back(node->Path + name);
-    for (auto c = node->Children.rbegin(); c != node->Children.rend(); ++c) stack.push_back(c->get());
+    for (auto c = node->Children.rbegin(); c != node->Children.rend(); ++c)
+      if (*c) stack.push_back(c->get());
   }
 }
 
