@@ -6,10 +6,10 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QTreeWidget>
 #include <cstdio>
 #include <memory>
 
@@ -163,7 +163,7 @@ TEST(SearchPosition, ARunGivesTheTableOfTheCommandLineAndAClickOnItSearchesAgain
   EXPECT_GT(letterPixels, 6) << "a black continuation's letter";
   s.ClickPoint(16, 3);
   EXPECT_EQ(s.PatternText(), "pa:..../..../XO../X...");
-  EXPECT_EQ(s.Search().Hits().size(), 4u + 3u) << "the new run's hits follow the first run's";
+  EXPECT_EQ(s.Search().Hits().size(), 3u) << "the new run's hits take the place of the first run's";
   // a ends there; h and e reach it under the diagonals 7 and 6, and White then plays the point
   // that the black stone's mirror holds.
   EXPECT_EQ(s.TableText(), "白 R04 2 0 1\n終わり 1 1 0\n");

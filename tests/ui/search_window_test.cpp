@@ -7,7 +7,6 @@
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QLabel>
-#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -17,6 +16,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
 
 #include "tests/ui/search_support.h"
 #include "ui/common/board_image.h"
@@ -106,7 +106,7 @@ TEST(SearchWindow, TheTableStandsBesideTheBoardAndTheHitListGrowsWithTheWindow) 
   auto* details = w.findChild<QPlainTextEdit*>(QStringLiteral("memHitInfo"));
   ASSERT_NE(table, nullptr);
   ASSERT_NE(details, nullptr);
-  QListWidget* list = s.HitList();
+  QTreeWidget* list = s.HitList();
   auto* fromStart = w.findChild<QCheckBox*>(QStringLiteral("chkFromStart"));
   ASSERT_NE(fromStart, nullptr);
   // 序盤から above the table, the two filling the table's old place.
@@ -153,7 +153,7 @@ TEST(SearchWindow, StartUpCreatesTheWindowsInOrderAndTheFontReachesTheSearchWind
   auto* table = program.Windows->Search->findChild<QTableView*>(QStringLiteral("tblNext"));
   EXPECT_TRUE(QTest::qWaitFor(
       [&] { return table->horizontalHeader()->length() <= table->viewport()->width(); }));
-  auto* list = program.Windows->Search->findChild<QListWidget*>(QStringLiteral("lstKensakuFile"));
+  auto* list = program.Windows->Search->findChild<QTreeWidget*>(QStringLiteral("lstKensakuFile"));
   EXPECT_GT(list->x(), table->geometry().right());
   // The search window's menus keep the desktop's font.
   EXPECT_NE(program.Windows->Search->menuBar()->font().pointSize(), 14);
