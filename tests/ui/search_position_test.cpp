@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -172,6 +173,23 @@ TEST(SearchPosition, ARunGivesTheTableOfTheCommandLineAndAClickOnItSearchesAgain
   EXPECT_EQ(s.PatternText(), "pa:..../..../XO../X...");
   s.Table()->cellClicked(0, 1);
   EXPECT_EQ(s.PatternText(), "pa:..../..../XO../XO..");
+}
+
+// Copies of one game, mirrored or not, count once in the table, as in the counter; the date
+// profile stands beside each row.
+TEST(SearchPosition, TheTableCountsEachGameOnce) {
+  PositionProgram s;
+  s.Record("a.sgf", "(;SZ[19]PB[Lee]DT[2004];B[pd];W[qc];B[pc])");
+  s.Record("mirrored.sgf", "(;SZ[19]PB[Lee]DT[2004];B[dd];W[cc];B[dc])");
+  // Another game, whose reply is the mirror of the others' under the pattern's own symmetry.
+  s.Record("other.sgf", "(;SZ[19]PB[Cho]DT[2010];B[pd];W[qc];B[qd])");
+  s.MarkInvasion();
+  s.Button("cmdKensaku")->click();
+  EXPECT_EQ(s.Search().Hits().size(), 3u);
+  EXPECT_EQ(s.HitRows(), 2);
+  EXPECT_EQ(s.Label("lblKensu")->text(), QStringLiteral("ヒット件数 2 / 3"));
+  EXPECT_EQ(s.TableText(), "黒 Q03 2 0 0\n");
+  EXPECT_EQ(s.Table()->item(0, PositionYearsColumn)->toolTip(), QStringLiteral("2004: 1\n2010: 1"));
 }
 
 TEST(SearchPosition, AHitShowsItsPositionAndItsResultsFileReopensAsPositions) {
