@@ -1225,7 +1225,7 @@ On %2×%2 the handicap is 0 stones, or 2 to %3 stones.</translation>
 <context>
     <name>velmora::NextMovesModel</name>
     <message>
-        <location filename="../ui/search/next_moves_table.cpp" line="+75"/>
+        <location filename="../ui/search/next_moves_table.cpp" line="+84"/>
         <source>終わり</source>
         <translation>end</translation>
     </message>
@@ -1260,7 +1260,7 @@ On %2×%2 the handicap is 0 stones, or 2 to %3 stones.</translation>
         <translation>Games with a known result</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>年ごとの局数（棒の高さ）</source>
         <translation>Games per year (the height of the bars)</translation>
     </message>
@@ -1300,7 +1300,7 @@ On %2×%2 the handicap is 0 stones, or 2 to %3 stones.</translation>
         <translation>Known</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>年代</source>
         <translation>Years</translation>
     </message>
@@ -1308,7 +1308,7 @@ On %2×%2 the handicap is 0 stones, or 2 to %3 stones.</translation>
 <context>
     <name>velmora::SearchWindow</name>
     <message>
-        <location filename="../ui/search/search_window_hits.cpp" line="+246"/>
+        <location filename="../ui/search/search_window_hits.cpp" line="+245"/>
         <source>削除します ＯＫ？</source>
         <translation>Delete this hit?</translation>
     </message>
@@ -1533,7 +1533,7 @@ The cache cannot be used</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../ui/search/search_window_filter.cpp" line="+63"/>
+        <location filename="../ui/search/search_window_filter.cpp" line="+64"/>
         <source>棋戦</source>
         <translation>Event</translation>
     </message>
@@ -1653,7 +1653,7 @@ The cache cannot be used</translation>
         <translation>From the first move</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+9"/>
         <source>戻る</source>
         <translation>Back</translation>
     </message>
@@ -1673,7 +1673,7 @@ The cache cannot be used</translation>
         <translation>Forward to the results of the step taken back</translation>
     </message>
     <message>
-        <location line="+248"/>
+        <location line="+253"/>
         <source>黒：%1</source>
         <translation>Black: %1</translation>
     </message>
@@ -1785,7 +1785,7 @@ The cache cannot be used</translation>
         <translation>Leaves out the games after this date (e.g. 2017, 2017-05, 2017-05-12)</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+12"/>
         <source>結果：すべて</source>
         <translation>Any result</translation>
     </message>
@@ -1810,7 +1810,7 @@ The cache cannot be used</translation>
         <translation>Unknown</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>置石：すべて</source>
         <translation>Any handicap</translation>
     </message>
@@ -1826,21 +1826,16 @@ The cache cannot be used</translation>
     </message>
     <message>
         <location line="+4"/>
-        <source>手数：すべて</source>
-        <translation>Any length</translation>
+        <source>手数</source>
+        <translation>Moves</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>手以上</source>
-        <translation> moves or more</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>この手数に満たない局を除きます</source>
         <translation>Leaves out the games shorter than this</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../ui/search/search_window_explorer.cpp" line="-269"/>
         <source>重複をまとめる</source>
         <translation>Fold duplicate games</translation>
     </message>
@@ -1850,9 +1845,9 @@ The cache cannot be used</translation>
         <translation>Counts the same game (in any orientation) once, under its first hit</translation>
     </message>
     <message>
-        <location line="+93"/>
+        <location filename="../ui/search/search_window_filter.cpp" line="+89"/>
         <source>「%1」は日付として読めないため、この条件は使いません（例：2017、2017-05、2017-05-12）</source>
-        <translation>"%1" does not read as a date, so this condition is not used (e.g. 2017, 2017-05, 2017-05-12)</translation>
+        <translation>&quot;%1&quot; does not read as a date, so this condition is not used (e.g. 2017, 2017-05, 2017-05-12)</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1863,7 +1858,7 @@ The cache cannot be used</translation>
 <context>
     <name>velmora::YearStripDelegate</name>
     <message>
-        <location filename="../ui/search/year_strip.cpp" line="+35"/>
+        <location filename="../ui/search/year_strip.cpp" line="+34"/>
         <source>日付なし: %1</source>
         <translation>No date: %1</translation>
     </message>

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -118,6 +119,29 @@ TEST(SearchWindow, TheTableStandsBesideTheBoardAndTheHitListGrowsWithTheWindow) 
   EXPECT_GT(list->x(), table->geometry().right());
   EXPECT_GT(details->y(), list->geometry().bottom());
   EXPECT_EQ(details->x(), list->x());
+  // The filter bar above the list, as wide as it, every field whole within it; 戻る and 進む
+  // beside 序盤から.
+  auto* filter = w.findChild<QWidget*>(QStringLiteral("pnlFilter"));
+  ASSERT_NE(filter, nullptr);
+  EXPECT_EQ(filter->x(), list->x());
+  EXPECT_EQ(filter->width(), list->width());
+  EXPECT_LT(filter->geometry().bottom(), list->y());
+  const auto fieldsFit = [&] {
+    for (const QWidget* field : filter->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      if (!filter->rect().contains(field->geometry()) ||
+          field->width() < field->minimumSizeHint().width())
+        return ToUtf8(field->objectName());
+    }
+    return std::string();
+  };
+  filter->layout()->activate();
+  EXPECT_EQ(fieldsFit(), "");
+  for (const char* name : {"cmdExploreBack", "cmdExploreForward"}) {
+    const QRect place = s.Button(name)->geometry();
+    EXPECT_GT(place.left(), fromStart->geometry().right()) << name;
+    EXPECT_LE(place.right(), table->geometry().right()) << name;
+    EXPECT_LT(place.bottom(), table->y()) << name;
+  }
   const QRect board = s.Search().Image()->geometry();
   const QRect button = s.Button("cmdKensaku")->geometry();
   const QSize before = list->size();
@@ -132,6 +156,7 @@ TEST(SearchWindow, TheTableStandsBesideTheBoardAndTheHitListGrowsWithTheWindow) 
   w.resize(300, 200);
   EXPECT_EQ(w.size(), QSize(SearchWindowLeastWidth, SearchWindowHeight));
   EXPECT_LE(list->geometry().right(), w.centralWidget()->width());
+  EXPECT_LE(filter->geometry().right(), w.centralWidget()->width());
 }
 
 TEST(SearchWindow, StartUpCreatesTheWindowsInOrderAndTheFontReachesTheSearchWindows) {

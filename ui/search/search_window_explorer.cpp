@@ -53,6 +53,11 @@ void SearchWindow::createExplorer(QWidget* client) {
   fromStartBox_->setObjectName(QStringLiteral("chkFromStart"));
   fromStartBox_->setChecked(true);
 
+  foldDuplicatesBox_ = new QCheckBox(tr("重複をまとめる"), client);
+  foldDuplicatesBox_->setObjectName(QStringLiteral("chkFoldDuplicates"));
+  foldDuplicatesBox_->setChecked(true);
+  foldDuplicatesBox_->setToolTip(
+      tr("向きの違うものを含め、同じ対局を一局と数え、最初のヒットの下にまとめます"));
   exploreBackButton_ = Button("cmdExploreBack", tr("戻る"), {});
   exploreBackButton_->setToolTip(tr("一手前の検索結果に戻ります"));
   connect(exploreBackButton_, &QPushButton::clicked, this, &SearchWindow::ExploreBack);
@@ -80,15 +85,21 @@ void SearchWindow::LayOutControls() {
   if (!continuationTable_ || !positionTable_ || !filterBar_) return;
   const QSize client = centralWidget()->size();
   const int tableWidth = std::max(continuationTable_->FullWidth(), 207);
-  // 戻る and 進む at the right end of the row of 序盤から.
+  // In the row above the table: 序盤から (or the swap), 重複をまとめる after it, 戻る and 進む at
+  // its right end.
   const int historyLeft = TableLeft + tableWidth - 2 * HistoryButtonWidth - 2;
-  fromStartBox_->setGeometry(TableLeft, 0, historyLeft - TableLeft - 2, PositionSwapHeight);
+  const int boxWidth =
+      std::max(fromStartBox_->sizeHint().width(), swapColoursBox_->sizeHint().width());
+  const int foldLeft = TableLeft + boxWidth + ColumnGap;
+  foldDuplicatesBox_->setGeometry(foldLeft, 0, std::max(historyLeft - foldLeft - 2, 0),
+                                  PositionSwapHeight);
+  fromStartBox_->setGeometry(TableLeft, 0, boxWidth, PositionSwapHeight);
   exploreBackButton_->setGeometry(historyLeft, 0, HistoryButtonWidth, PositionSwapHeight);
   exploreForwardButton_->setGeometry(historyLeft + HistoryButtonWidth + 2, 0, HistoryButtonWidth,
                                      PositionSwapHeight);
   continuationTable_->setGeometry(TableLeft, PositionSwapHeight + 4, tableWidth,
                                   TableHeight - PositionSwapHeight - 4);
-  swapColoursBox_->setGeometry(TableLeft, 0, tableWidth, PositionSwapHeight);
+  swapColoursBox_->setGeometry(TableLeft, 0, boxWidth, PositionSwapHeight);
   positionTable_->setGeometry(TableLeft, PositionSwapHeight + 4, tableWidth,
                               TableHeight - PositionSwapHeight - 4);
   const int listLeft = TableLeft + tableWidth + ColumnGap;

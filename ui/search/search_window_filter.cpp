@@ -1,13 +1,12 @@
 // The filter bar above the hit list: the games the next run tests, by who played (either colour,
 // Black, White), the event, a span of dates, the result, the handicap and the least number of
 // moves. A date that does not read is marked and left out, its tool tip telling why. The fields
-// and 重複をまとめる are kept in Velmora.conf.
+// are kept in Velmora.conf.
 #include <QCheckBox>
 #include <QComboBox>
-#include <QHBoxLayout>
+#include <QGridLayout>
 #include <QLineEdit>
 #include <QSpinBox>
-#include <QVBoxLayout>
 
 #include "search/game_filter.h"
 #include "ui/common/program_state.h"
@@ -20,6 +19,7 @@ namespace {
 // Three rows of fields fill the bar.
 constexpr int FieldGap = 2;
 constexpr int FieldHeight = (SearchFilterBarHeight - 2 * FieldGap) / 3;
+constexpr int FieldLeastWidth = 24;
 constexpr int LongestGame = 9999;
 
 // The kept values of the result combo, in the order of its items after "any".
@@ -35,44 +35,52 @@ QString Trimmed(const QLineEdit* field) { return field->text().trimmed(); }
 void SearchWindow::createFilterBar(QWidget* client) {
   filterBar_ = new QWidget(client);
   filterBar_->setObjectName(QStringLiteral("pnlFilter"));
-  auto* rows = new QVBoxLayout(filterBar_);
-  rows->setContentsMargins(0, 0, 0, 0);
-  rows->setSpacing(FieldGap);
-  std::array<QHBoxLayout*, 3> row{};
-  for (QHBoxLayout*& r : row) {
-    r = new QHBoxLayout;
-    r->setSpacing(FieldGap);
-    rows->addLayout(r);
-  }
-  const auto field = [this](QHBoxLayout* r, const char* name, const QString& shown,
-                            const QString& tip) {
+  // Three fields a row, sharing the width alike.
+  auto* grid = new QGridLayout(filterBar_);
+  grid->setContentsMargins(0, 0, 0, 0);
+  grid->setSpacing(FieldGap);
+  for (int c = 0; c < 3; ++c) grid->setColumnStretch(c, 1);
+  int placed = 0;
+  const auto place = [&](QWidget* w) {
+    w->setFixedHeight(FieldHeight);
+    w->setMinimumWidth(FieldLeastWidth);
+    grid->addWidget(w, placed / 3, placed % 3);
+    ++placed;
+  };
+  const auto field = [&](const char* name, const QString& shown, const QString& tip) {
     auto* edit = new QLineEdit(filterBar_);
     edit->setObjectName(QString::fromLatin1(name));
     edit->setPlaceholderText(shown);
     edit->setToolTip(tip);
     edit->setProperty("normalTip", tip);
     edit->setClearButtonEnabled(true);
-    edit->setFixedHeight(FieldHeight);
-    r->addWidget(edit, 1);
+    place(edit);
     return edit;
   };
-  filterPlayer_ = field(row[0], "edtFilterPlayer", tr("対局者"),
+  filterPlayer_ = field("edtFilterPlayer", tr("対局者"),
                         tr("黒か白にこの名前を含む局（大文字小文字、全角半角を区別しません）"));
-  filterBlack_ = field(row[0], "edtFilterBlack", tr("黒番"), tr("黒の名前にこの文字を含む局"));
-  filterWhite_ = field(row[0], "edtFilterWhite", tr("白番"), tr("白の名前にこの文字を含む局"));
-  filterEvent_ = field(row[1], "edtFilterEvent", tr("棋戦"), tr("棋戦名にこの文字を含む局"));
-  filterFrom_ = field(row[1], "edtFilterFrom", tr("日付から"),
+  filterBlack_ = field("edtFilterBlack", tr("黒番"), tr("黒の名前にこの文字を含む局"));
+  filterWhite_ = field("edtFilterWhite", tr("白番"), tr("白の名前にこの文字を含む局"));
+  filterEvent_ = field("edtFilterEvent", tr("棋戦"), tr("棋戦名にこの文字を含む局"));
+  filterFrom_ = field("edtFilterFrom", tr("日付から"),
                       tr("この日付より前の局を除きます（例：2017、2017-05、2017-05-12）"));
-  filterTo_ = field(row[1], "edtFilterTo", tr("日付まで"),
+  filterTo_ = field("edtFilterTo", tr("日付まで"),
                     tr("この日付より後の局を除きます（例：2017、2017-05、2017-05-12）"));
 
-  filterResult_ = new QComboBox(filterBar_);
-  filterResult_->setObjectName(QStringLiteral("cboFilterResult"));
+  const auto combo = [&](const char* name) {
+    auto* box = new QComboBox(filterBar_);
+    box->setObjectName(QString::fromLatin1(name));
+    // However narrow the bar, a combo gives way: its text is cut, not the bar.
+    box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    box->setMinimumContentsLength(2);
+    place(box);
+    return box;
+  };
+  filterResult_ = combo("cboFilterResult");
   filterResult_->addItem(tr("結果：すべて"));
   for (const QString& text : {tr("黒勝ち"), tr("白勝ち"), tr("持碁"), tr("不明")})
     filterResult_->addItem(text);
-  filterHandicap_ = new QComboBox(filterBar_);
-  filterHandicap_->setObjectName(QStringLiteral("cboFilterHandicap"));
+  filterHandicap_ = combo("cboFilterHandicap");
   filterHandicap_->addItem(tr("置石：すべて"), QString());
   filterHandicap_->addItem(tr("互先"), QStringLiteral("even"));
   for (int stones = 2; stones <= MostHandicap; ++stones)
@@ -80,19 +88,10 @@ void SearchWindow::createFilterBar(QWidget* client) {
   filterMinMoves_ = new QSpinBox(filterBar_);
   filterMinMoves_->setObjectName(QStringLiteral("spnFilterMinMoves"));
   filterMinMoves_->setRange(0, LongestGame);
-  filterMinMoves_->setSpecialValueText(tr("手数：すべて"));
-  filterMinMoves_->setSuffix(tr("手以上"));
+  filterMinMoves_->setSpecialValueText(tr("手数"));
+  filterMinMoves_->setPrefix(QStringLiteral("≥ "));
   filterMinMoves_->setToolTip(tr("この手数に満たない局を除きます"));
-  foldDuplicatesBox_ = new QCheckBox(tr("重複をまとめる"), filterBar_);
-  foldDuplicatesBox_->setObjectName(QStringLiteral("chkFoldDuplicates"));
-  foldDuplicatesBox_->setChecked(true);
-  foldDuplicatesBox_->setToolTip(
-      tr("向きの違うものを含め、同じ対局を一局と数え、最初のヒットの下にまとめます"));
-  for (QWidget* w : std::initializer_list<QWidget*>{filterResult_, filterHandicap_, filterMinMoves_,
-                                                    foldDuplicatesBox_}) {
-    w->setFixedHeight(FieldHeight);
-    row[2]->addWidget(w, w == foldDuplicatesBox_ ? 0 : 1);
-  }
+  place(filterMinMoves_);
 
   for (QLineEdit* edit :
        {filterPlayer_, filterBlack_, filterWhite_, filterEvent_, filterFrom_, filterTo_})
