@@ -61,7 +61,8 @@ QString FileCell(const HitEntry& hit, int games) {
   return games > 1 ? QStringLiteral("%1 (×%2)").arg(name).arg(games) : name;
 }
 
-// The cells of a hit's row; a hit without the details of its game shows its file only.
+// The cells of a hit's row; a hit without the details of its game shows only where it matched
+// and its file.
 void FillHitRow(QTreeWidgetItem& row, const HitEntry& hit, std::size_t k) {
   row.setData(0, HitIndexRole, static_cast<int>(k));
   if (const GameDetails* details = hit.Details.get()) {
@@ -72,7 +73,8 @@ void FillHitRow(QTreeWidgetItem& row, const HitEntry& hit, std::size_t k) {
     row.setText(Column(HitColumn::Result), FromUtf8(info.Result));
     row.setText(Column(HitColumn::Event), FromUtf8(info.Event));
   }
-  // A position hit matched after one move; a sequence hit over its first and last moves.
+  // A position hit names the move after which the position stood; a sequence hit its first and
+  // last matched moves.
   row.setText(Column(HitColumn::Moves),
               hit.Kind == HitKind::Position
                   ? QString::number(hit.FirstMove)
@@ -258,6 +260,11 @@ void SearchWindow::DeleteSelectedHit() {
       }
     }
     if (parent > k) --parent;
+  }
+  // A paused run's later duplicates go under the first of their game as it now stands.
+  for (int& first : firstHits_) {
+    if (first == k) first = heir;
+    if (first > k) --first;
   }
   hits_.erase(hits_.begin() + k);
   hitParents_.erase(hitParents_.begin() + k);
