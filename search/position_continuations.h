@@ -31,7 +31,10 @@ class PositionContinuations {
  public:
   // Counts a position hit.
   void Add(const FileOutcome& hit);
-  void Clear() { counts_ = {}; }
+  void Clear() {
+    counts_ = {};
+    hits_ = 0;
+  }
   int Hits() const { return hits_; }
   // The keys seen, by count (highest first), then key in byte order.
   std::vector<PositionContinuationRow> Rows() const;

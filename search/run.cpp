@@ -156,6 +156,18 @@ void ClearSearch(SearchSession& session) {
   session.Continuations = ContinuationTable{};
 }
 
+FinishedRun FinishedRunOf(const SearchSession& session) {
+  return {session.Continuations, session.HitCount, session.HitsFound, session.Walk.Files.size()};
+}
+
+void RestoreFinishedRun(SearchSession& session, const FinishedRun& run) {
+  ClearSearch(session);
+  session.SearchBusy = true;
+  session.HitCount = run.HitCount;
+  session.HitsFound = run.HitsFound;
+  session.Continuations = run.Continuations;
+}
+
 int ProgressPercent(std::size_t index, std::size_t count) {
   if (count == 0) return 0;
   return static_cast<int>((index + 1) * 100 / count);

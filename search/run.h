@@ -92,6 +92,19 @@ void RequestPause(SearchSession& session);
 // The clear: empties the file list and the continuation table, and leaves the run.
 void ClearSearch(SearchSession& session);
 
+// What a finished run leaves to come back to: its continuation table, its counts and the length
+// of its file list.
+struct FinishedRun {
+  ContinuationTable Continuations;
+  int HitCount = 0;
+  int HitsFound = 0;
+  std::size_t Files = 0;
+};
+FinishedRun FinishedRunOf(const SearchSession& session);
+// Takes a session that no run holds back to the end of an earlier run: busy, neither active nor
+// paused, with the run's table and counts. Its file list stays empty, so nothing is resumed.
+void RestoreFinishedRun(SearchSession& session, const FinishedRun& run);
+
 // The progress gauge before file index of count files: (index + 1) * 100 div count.
 int ProgressPercent(std::size_t index, std::size_t count);
 

@@ -1225,12 +1225,12 @@ On %2×%2 the handicap is 0 stones, or 2 to %3 stones.</translation>
 <context>
     <name>velmora::NextMovesModel</name>
     <message>
-        <location filename="../ui/search/next_moves_table.cpp" line="+72"/>
+        <location filename="../ui/search/next_moves_table.cpp" line="+84"/>
         <source>終わり</source>
         <translation>end</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+40"/>
         <source>検索碁盤の上の記号</source>
         <translation>The letter on the search board</translation>
     </message>
@@ -1258,6 +1258,11 @@ On %2×%2 the handicap is 0 stones, or 2 to %3 stones.</translation>
         <location line="+1"/>
         <source>勝敗の分かっている局数</source>
         <translation>Games with a known result</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>年ごとの局数（棒の高さ）</source>
+        <translation>Games per year (the height of the bars)</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1294,16 +1299,21 @@ On %2×%2 the handicap is 0 stones, or 2 to %3 stones.</translation>
         <source>判明</source>
         <translation>Known</translation>
     </message>
+    <message>
+        <location line="+2"/>
+        <source>年代</source>
+        <translation>Years</translation>
+    </message>
 </context>
 <context>
     <name>velmora::SearchWindow</name>
     <message>
-        <location filename="../ui/search/search_window_hits.cpp" line="+123"/>
+        <location filename="../ui/search/search_window_hits.cpp" line="+248"/>
         <source>削除します ＯＫ？</source>
         <translation>Delete this hit?</translation>
     </message>
     <message>
-        <location filename="../ui/search/search_window.cpp" line="+362"/>
+        <location filename="../ui/search/search_window.cpp" line="+392"/>
         <source>検索手順</source>
         <translation>Pattern</translation>
     </message>
@@ -1318,19 +1328,19 @@ On %2×%2 the handicap is 0 stones, or 2 to %3 stones.</translation>
         <translation>A pattern holds at most %1 moves</translation>
     </message>
     <message>
-        <location filename="../ui/search/search_window.cpp" line="-158"/>
-        <location line="+151"/>
+        <location filename="../ui/search/search_window.cpp" line="-159"/>
+        <location line="+152"/>
         <source>検索</source>
         <translation>Search</translation>
     </message>
     <message>
-        <location line="-213"/>
-        <location filename="../ui/search/search_window_pattern.cpp" line="+140"/>
+        <location line="-216"/>
+        <location filename="../ui/search/search_window_pattern.cpp" line="+145"/>
         <source>ヒット件数</source>
         <translation>Hits</translation>
     </message>
     <message>
-        <location filename="../ui/search/search_window_results.cpp" line="+21"/>
+        <location filename="../ui/search/search_window_results.cpp" line="+24"/>
         <source>検索結果|*.vel</source>
         <translation>Search results|*.vel</translation>
     </message>
@@ -1407,7 +1417,7 @@ On %2×%2 the handicap is 0 stones, or 2 to %3 stones.</translation>
         <translation>The %1 field &quot;%2&quot; is not a whole number.</translation>
     </message>
     <message>
-        <location line="+191"/>
+        <location line="+201"/>
         <source>検索結果をSGFに書き出す</source>
         <translation>Export hits as SGF</translation>
     </message>
@@ -1417,8 +1427,8 @@ On %2×%2 the handicap is 0 stones, or 2 to %3 stones.</translation>
         <translation>Export hits as table (TSV)</translation>
     </message>
     <message>
-        <location filename="../ui/search/search_window.cpp" line="-102"/>
-        <location filename="../ui/search/search_window_results.cpp" line="-192"/>
+        <location filename="../ui/search/search_window.cpp" line="-127"/>
+        <location filename="../ui/search/search_window_results.cpp" line="-202"/>
         <source>検索碁盤</source>
         <translation>Search board</translation>
     </message>
@@ -1455,7 +1465,7 @@ The names of search results files end in .vel or .VEL.</translation>
         <translation>The results file &quot;%1&quot; holds the hits of the other kind of search. Open it when the search has finished.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+29"/>
         <source>ヒット件数 %1</source>
         <translation>Hits %1</translation>
     </message>
@@ -1467,7 +1477,7 @@ The names of search results files end in .vel or .VEL.</translation>
 %4</translation>
     </message>
     <message>
-        <location filename="../ui/search/search_window.cpp" line="+215"/>
+        <location filename="../ui/search/search_window.cpp" line="+243"/>
         <location filename="../ui/search/search_window_results.cpp" line="+21"/>
         <source>名前を変えて保存</source>
         <translation>Save as</translation>
@@ -1478,7 +1488,7 @@ The names of search results files end in .vel or .VEL.</translation>
         <translation>The file exists. Replace it?</translation>
     </message>
     <message>
-        <location filename="../ui/search/search_window_run.cpp" line="+40"/>
+        <location filename="../ui/search/search_window_run.cpp" line="+41"/>
         <source>ヒット件数 %1 / %2</source>
         <translation>Hits %1 / %2</translation>
     </message>
@@ -1495,7 +1505,7 @@ The names of search results files end in .vel or .VEL.</translation>
         <translation>No record files to search</translation>
     </message>
     <message>
-        <location line="+97"/>
+        <location line="+108"/>
         <source>%1 を開けません: %2</source>
         <translation>Cannot open %1: %2</translation>
     </message>
@@ -1505,7 +1515,7 @@ The names of search results files end in .vel or .VEL.</translation>
         <translation>Searching %1</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+41"/>
         <source>検索を中断しました</source>
         <translation>Search paused</translation>
     </message>
@@ -1534,12 +1544,38 @@ The cache cannot be used</translation>
         <translation>Resume</translation>
     </message>
     <message>
-        <location line="-219"/>
+        <location line="-222"/>
         <source>検索ファイル名</source>
         <translation>File searched</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="-34"/>
+        <source>日付</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>結果</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location filename="../ui/search/search_window_filter.cpp" line="+64"/>
+        <source>棋戦</source>
+        <translation>Event</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>一致手</source>
+        <translation>Moves</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>ファイル</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <location line="+56"/>
         <source>ﾃﾞｨﾚｸﾄﾘ名称</source>
         <translation>Folder name</translation>
     </message>
@@ -1589,7 +1625,12 @@ The cache cannot be used</translation>
         <translation>W wins</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+0"/>
+        <source>年代</source>
+        <translation>Years</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>中断</source>
         <translation>Pause</translation>
     </message>
@@ -1609,7 +1650,7 @@ The cache cannot be used</translation>
         <translation>Back to board</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+35"/>
         <source>検索結果ファイル</source>
         <translation>&amp;Results</translation>
     </message>
@@ -1649,12 +1690,32 @@ The cache cannot be used</translation>
         <translation>Help</translation>
     </message>
     <message>
-        <location filename="../ui/search/search_window_explorer.cpp" line="+48"/>
+        <location filename="../ui/search/search_window_explorer.cpp" line="+53"/>
         <source>序盤から</source>
         <translation>From the first move</translation>
     </message>
     <message>
-        <location line="+186"/>
+        <location line="+9"/>
+        <source>戻る</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>一手前の検索結果に戻ります</source>
+        <translation>Back to the results of the step before</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>進む</source>
+        <translation>Forward</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>戻る前の検索結果に進みます</source>
+        <translation>Forward to the results of the step taken back</translation>
+    </message>
+    <message>
+        <location line="+265"/>
         <source>黒：%1</source>
         <translation>Black: %1</translation>
     </message>
@@ -1699,14 +1760,149 @@ The cache cannot be used</translation>
         <translation>End</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../ui/search/search_window.cpp" line="-178"/>
+        <location filename="../ui/search/search_window_position.cpp" line="+1"/>
         <source>黒</source>
         <translation>Black</translation>
     </message>
     <message>
         <location line="+0"/>
+        <location filename="../ui/search/search_window_position.cpp" line="+0"/>
         <source>白</source>
         <translation>White</translation>
+    </message>
+    <message>
+        <location filename="../ui/search/search_window_filter.cpp" line="-4"/>
+        <source>対局者</source>
+        <translation>Player</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>黒か白にこの名前を含む局（大文字小文字、全角半角を区別しません）</source>
+        <translation>Games in which Black or White has this name (case and full or half width ignored)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>黒番</source>
+        <translation>Black</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>黒の名前にこの文字を含む局</source>
+        <translation>Games whose Black has this name</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>白番</source>
+        <translation>White</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>白の名前にこの文字を含む局</source>
+        <translation>Games whose White has this name</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>棋戦名にこの文字を含む局</source>
+        <translation>Games whose event has this name</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>日付から</source>
+        <translation>Date from</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>この日付より前の局を除きます（例：2017、2017-05、2017-05-12）</source>
+        <translation>Leaves out the games before this date (e.g. 2017, 2017-05, 2017-05-12)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>日付まで</source>
+        <translation>Date to</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>この日付より後の局を除きます（例：2017、2017-05、2017-05-12）</source>
+        <translation>Leaves out the games after this date (e.g. 2017, 2017-05, 2017-05-12)</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>結果：すべて</source>
+        <translation>Any result</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>黒勝ち</source>
+        <translation>Black wins</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>白勝ち</source>
+        <translation>White wins</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>持碁</source>
+        <translation>Draw</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>不明</source>
+        <translation>Unknown</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>置石：すべて</source>
+        <translation>Any handicap</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>互先</source>
+        <translation>Even</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1子</source>
+        <translation>%1 stones</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>手数</source>
+        <translation>Moves</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>この手数に満たない局を除きます</source>
+        <translation>Leaves out the games shorter than this</translation>
+    </message>
+    <message>
+        <location filename="../ui/search/search_window_explorer.cpp" line="-281"/>
+        <source>重複をまとめる</source>
+        <translation>Fold duplicate games</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>向きの違うものを含め、同じ対局を一局と数え、最初のヒットの下にまとめます</source>
+        <translation>Counts the same game (in any orientation) once, under its first hit</translation>
+    </message>
+    <message>
+        <location filename="../ui/search/search_window_filter.cpp" line="+89"/>
+        <source>「%1」は日付として読めないため、この条件は使いません（例：2017、2017-05、2017-05-12）</source>
+        <translation>&quot;%1&quot; does not read as a date, so this condition is not used (e.g. 2017, 2017-05, 2017-05-12)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Shift-JISで書けない文字を含むため、この条件は設定ファイルに残りません</source>
+        <translation>Holds characters that Shift-JIS cannot write, so this condition is not kept in the settings file</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::YearStripDelegate</name>
+    <message>
+        <location filename="../ui/search/year_strip.cpp" line="+34"/>
+        <source>日付なし: %1</source>
+        <translation>No date: %1</translation>
     </message>
 </context>
 </TS>

@@ -6,11 +6,11 @@
 
 #include <QAbstractItemModel>
 #include <QLabel>
-#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <QTreeWidget>
 #include <algorithm>
 
 #include "base/paths.h"
@@ -80,10 +80,10 @@ QImage Expected(const QColor& board, int p, int q, QChar letter = QChar(), Int16
 TEST(Explorer, AfterARunTheTableListsWhatFollowedAndTheBoardMarksIt) {
   Explorer s;
   EXPECT_EQ(s.Rows(), (std::vector<std::string>{
-                          "A Q16 2 40.0% 50% 50% 2",
-                          "B D16 1 20.0% 100% 0% 1",
-                          " 終わり 1 20.0% - - 0",
-                          " pass 1 20.0% - - 0",
+                          "A Q16 2 40.0% 50% 50% 2 ",
+                          "B D16 1 20.0% 100% 0% 1 ",
+                          " 終わり 1 20.0% - - 0 ",
+                          " pass 1 20.0% - - 0 ",
                       }));
   // Black is to play the third move: black letters on pp and dp, nothing elsewhere.
   const QImage& canvas = s.Search().Image()->Canvas();
@@ -98,15 +98,15 @@ TEST(Explorer, AfterARunTheTableListsWhatFollowedAndTheBoardMarksIt) {
 
 TEST(Explorer, ClicksOnMarksAndRowsGoDeeperAndTheRightClickComesBack) {
   Explorer s;
-  ASSERT_EQ(s.HitList()->count(), 5);
+  ASSERT_EQ(s.HitRows(), 5);
   // A click on the mark A (pp) enters it and searches the same folder again.
   s.Click(16, 16);
   EXPECT_EQ(s.PatternText(), "pdddpp");
   ASSERT_TRUE(s.RunDone());
-  EXPECT_EQ(s.Rows(), (std::vector<std::string>{"A D16 1 50.0% 100% 0% 1",
-                                                "B D17 1 50.0% 0% 100% 1"}));
+  EXPECT_EQ(s.Rows(),
+            (std::vector<std::string>{"A D16 1 50.0% 100% 0% 1 ", "B D17 1 50.0% 0% 100% 1 "}));
   EXPECT_EQ(s.Label("lblKensu")->text(), QStringLiteral("ヒット件数 2 / 5"));
-  EXPECT_EQ(s.HitList()->count(), 7) << "the run's hits come after those before";
+  EXPECT_EQ(s.HitRows(), 2) << "the run's hits take the place of those before";
   EXPECT_EQ(s.Search().Hits().back().PatternText, "pdddpp");
   // White is to play the fourth move.
   const QImage& canvas = s.Search().Image()->Canvas();
@@ -117,13 +117,14 @@ TEST(Explorer, ClicksOnMarksAndRowsGoDeeperAndTheRightClickComesBack) {
   s.ClickRow(1);
   EXPECT_EQ(s.PatternText(), "pdddppdq");
   ASSERT_TRUE(s.RunDone());
-  EXPECT_EQ(s.Rows(), (std::vector<std::string>{" 終わり 1 100.0% 0% 100% 1"}));
+  EXPECT_EQ(s.Rows(), (std::vector<std::string>{" 終わり 1 100.0% 0% 100% 1 "}));
   // The end (and a pass) go nowhere.
   s.ClickRow(0);
   EXPECT_EQ(s.PatternText(), "pdddppdq");
   EXPECT_TRUE(s.Search().Session().SearchBusy) << "no run was asked for";
 
-  // The right click takes the last move back and searches again, down to where it began.
+  // The right click takes the last move back, down to where it began: each step comes back
+  // with its list and table.
   s.Click(10, 10, Qt::RightButton);
   EXPECT_EQ(s.PatternText(), "pdddpp");
   ASSERT_TRUE(s.RunDone());
@@ -131,9 +132,9 @@ TEST(Explorer, ClicksOnMarksAndRowsGoDeeperAndTheRightClickComesBack) {
   s.Click(1, 1, Qt::RightButton);
   ASSERT_TRUE(s.RunDone());
   EXPECT_EQ(s.PatternText(), "pddd");
-  EXPECT_EQ(s.Rows().front(), "A Q16 2 40.0% 50% 50% 2");
+  EXPECT_EQ(s.Rows().front(), "A Q16 2 40.0% 50% 50% 2 ");
   EXPECT_EQ(s.Search().State().SearchBoard.Board[16][16], Empty);
-  EXPECT_EQ(s.HitList()->count(), 5 + 2 + 1 + 2 + 5);
+  EXPECT_EQ(s.HitRows(), 5);
 }
 
 TEST(Explorer, ARunAskedForAsTheProgramClosesDoesNotStart) {
@@ -142,18 +143,72 @@ TEST(Explorer, ARunAskedForAsTheProgramClosesDoesNotStart) {
   s.Search().StopRun();  // the board window closed
   QTest::qWait(50);
   EXPECT_FALSE(s.Search().Session().SearchBusy);
-  EXPECT_EQ(s.HitList()->count(), 5);
+  EXPECT_EQ(s.HitRows(), 5);
 }
 
-TEST(Explorer, TheListShowsTheGamesOfTheNewPosition) {
-  SearchProgram s;
-  for (int i = 0; i < 40; ++i) s.Record("g" + std::to_string(i) + ".sgf", Sgf("pdddpp"));
-  s.EnterPattern("pddd");
-  s.Button("cmdKensaku")->click();
-  ASSERT_EQ(s.HitList()->itemAt(4, 4), s.HitList()->item(0));
+// Each step's run replaces the list; 戻る and 進む (and the right click, which is 戻る) bring the
+// steps back with their lists and tables as their runs left them, without searching again, and
+// a new move from an earlier step drops the steps beyond it.
+TEST(Explorer, BackAndForwardRestoreEachStepsListAndTable) {
+  Explorer s;
+  QPushButton* back = s.Button("cmdExploreBack");
+  QPushButton* forward = s.Button("cmdExploreForward");
+  EXPECT_EQ(back->text(), QStringLiteral("戻る"));
+  EXPECT_EQ(forward->text(), QStringLiteral("進む"));
+  EXPECT_TRUE(back->isEnabled());
+  EXPECT_FALSE(forward->isEnabled());
+  const QString first = s.HitTexts();
+  const std::vector<std::string> firstTable = s.Rows();
   s.Click(16, 16);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return s.HitList()->count() == 80; }));
-  EXPECT_EQ(s.HitList()->itemAt(4, 4), s.HitList()->item(40));
+  ASSERT_TRUE(s.RunDone());
+  const QString second = s.HitTexts();
+  EXPECT_EQ(second, QStringLiteral("a.sgf,0,1,3,\nb.sgf,0,1,3,"));
+  const std::vector<std::string> secondTable = s.Rows();
+  EXPECT_FALSE(forward->isEnabled());
+
+  // Nothing is searched again: a file added since does not change the steps.
+  s.Record("z.sgf", Sgf("pdddppqq"));
+  back->click();
+  EXPECT_FALSE(s.Search().Session().SearchActive);
+  EXPECT_EQ(s.PatternText(), "pddd");
+  EXPECT_EQ(s.HitTexts(), first);
+  EXPECT_EQ(s.Rows(), firstTable);
+  EXPECT_EQ(s.Label("lblKensu")->text(), QStringLiteral("ヒット件数 5 / 5"));
+  EXPECT_EQ(s.Search().State().SearchBoard.Board[16][16], Empty);
+  EXPECT_TRUE(forward->isEnabled());
+  forward->click();
+  EXPECT_EQ(s.PatternText(), "pdddpp");
+  EXPECT_EQ(s.Search().State().SearchBoard.Board[16][16], Black);
+  EXPECT_EQ(s.HitTexts(), second);
+  EXPECT_EQ(s.Rows(), secondTable);
+  EXPECT_EQ(s.Search().Hits().size(), 2u) << "the steps do not pile up";
+  EXPECT_FALSE(forward->isEnabled());
+
+  // Back, then another move: the step taken back is gone.
+  s.Click(1, 1, Qt::RightButton);
+  EXPECT_EQ(s.PatternText(), "pddd");
+  s.ClickRow(1);  // D16
+  EXPECT_EQ(s.PatternText(), "pddddp");
+  ASSERT_TRUE(s.RunDone());
+  EXPECT_EQ(s.HitTexts(), QStringLiteral("c.sgf,0,1,3,"));
+  EXPECT_FALSE(forward->isEnabled());
+  back->click();
+  forward->click();
+  EXPECT_EQ(s.PatternText(), "pddddp");
+
+  // Back beyond the first step searches the shorter pattern, which becomes the first step.
+  back->click();
+  back->click();
+  EXPECT_EQ(s.PatternText(), "pd");
+  ASSERT_TRUE(s.RunDone());
+  EXPECT_EQ(s.HitRows(), 6);
+  forward->click();
+  EXPECT_EQ(s.PatternText(), "pddd");
+  EXPECT_EQ(s.HitTexts(), first);
+  // The clear forgets the steps.
+  s.Button("cmdClear")->click();
+  EXPECT_FALSE(back->isEnabled());
+  EXPECT_FALSE(forward->isEnabled());
 }
 
 TEST(Explorer, OtherClicksStayIgnoredAsBefore) {
@@ -176,7 +231,7 @@ TEST(Explorer, OtherClicksStayIgnoredAsBefore) {
   s.Search().SetFileObserver({});
   // A hit shown takes the marks off the board, and its clicks with them; 検索手順 shows the
   // pattern with its marks again.
-  s.ClickHit(5);
+  s.ClickHit(0);
   s.Click(4, 16);
   EXPECT_EQ(s.PatternText(), "pdddpp");
   s.Button("cmdAny")->click();
@@ -229,7 +284,9 @@ TEST(Explorer, TheGameOfTheHitShownStandsBesideTheList) {
   s.ClickHit(2);
   EXPECT_EQ(details->toPlainText(),
             QStringLiteral("黒：\n白：\n日付：\n結果：\n棋戦：\nフォルダ：") + folder);
-  ASSERT_EQ(s.HitList()->count(), 6);
+  // The same opening without names (c, d) is the same game as a: they fold under it.
+  ASSERT_EQ(s.Search().Hits().size(), 6u);
+  ASSERT_EQ(s.HitRows(), 4);
   const auto click = [&](const std::string& name) {
     const std::vector<std::string> paths = s.HitPaths();
     const auto at = std::find_if(paths.begin(), paths.end(), [&](const std::string& path) {

@@ -5,11 +5,11 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTreeWidget>
 #include <filesystem>
 
 #include "core/symmetry.h"
@@ -108,7 +108,7 @@ TEST(HitDisplay, EachStoneInTheColourTheRecordGivesItsMove) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     HitsProgram s({{c.name, c.bytes}}, c.pattern);
-    ASSERT_EQ(s.HitList()->count(), 1);
+    ASSERT_EQ(s.HitRows(), 1);
     s.ClickHit(0);
     EXPECT_EQ(Picture(s.Search(), c.points), c.picture) << s.HitTexts().toStdString();
   }
@@ -133,7 +133,7 @@ TEST(HitDisplay, ThePatternOfAHitIsShownAsItWasEntered) {
 TEST(HitOpening, ADoubleClickShowsTheHitInTheBoardWindowWithTheWholePattern) {
   HitsProgram s({{"turned.sgf", Sgf("jjkkpppddpqq")}}, Pattern, false);
   ASSERT_EQ(s.HitTexts(), QStringLiteral("turned.sgf,5,3,5,"));
-  s.HitList()->setCurrentRow(0);
+  s.HitList()->setCurrentItem(s.HitList()->topLevelItem(0));
   s.Search().OpenSelectedHit();
   const BoardGame g(s.Board());
   EXPECT_EQ(g.view.ViewSymmetry, 5);
@@ -186,7 +186,7 @@ struct ModifiedBoard : HitsProgram {
     std::string bytes;
     EXPECT_FALSE(ReadWholeFile(record, bytes));
     before = bytes;
-    HitList()->setCurrentRow(0);
+    HitList()->setCurrentItem(HitList()->topLevelItem(0));
   }
   std::string Bytes() const {
     std::string bytes;
@@ -299,7 +299,8 @@ TEST(HitOpening, SearchReadsLeaveTheBoardRecordsViewsAlone) {
 }
 
 TEST(HitList, MovingThroughTheListWithTheKeysShowsEachHit) {
-  HitsProgram s({{"a.sgf", Sgf("pdddpp")}, {"turned.sgf", Sgf("pppddp")}});
+  // Two games (a turned copy of one would fold under it).
+  HitsProgram s({{"a.sgf", Sgf("pdddppas")}, {"turned.sgf", Sgf("pppddpbs")}});
   s.ClickHit(0);
   EXPECT_EQ(s.Search().State().SearchSymmetry, 0);
   QTest::keyClick(s.HitList(), Qt::Key_Down);
@@ -308,20 +309,20 @@ TEST(HitList, MovingThroughTheListWithTheKeysShowsEachHit) {
 }
 
 TEST(HitList, DeleteAsksAndRemovesTheHitFromTheThreeLists) {
-  HitsProgram s({{"a.sgf", Sgf("pdddpp")}, {"b.sgf", Sgf("pdddpp")}});
+  HitsProgram s({{"a.sgf", Sgf("pdddpp")}, {"b.sgf", Sgf("pdddppas")}});
   // Saved, so that the deletion is the change that marks the caption.
   const std::string saved = s.folder.PathOf("hits.vel");
   s.Dialogs().ThenSave(FromUtf8(saved));
   ASSERT_TRUE(s.Search().SaveResultsAs());
   s.Dialogs().Clear();
-  s.HitList()->setCurrentRow(0);
+  s.HitList()->setCurrentItem(s.HitList()->topLevelItem(0));
   QTest::keyClick(s.HitList(), Qt::Key_A);
   EXPECT_TRUE(s.Dialogs().Calls().empty());
   s.Dialogs().ThenAnswerYesNo(false);
   QTest::keyClick(s.HitList(), Qt::Key_Delete);
   EXPECT_EQ(s.Dialogs().Trace(), QStringLiteral("YesNo"));
   EXPECT_EQ(s.Dialogs().Calls()[0].Text, QStringLiteral("削除します ＯＫ？"));
-  EXPECT_EQ(s.HitList()->count(), 2);
+  EXPECT_EQ(s.HitRows(), 2);
   s.Dialogs().ThenAnswerYesNo(true);
   QTest::keyClick(s.HitList(), Qt::Key_Delete);
   EXPECT_EQ(s.HitTexts(), QStringLiteral("b.sgf,0,1,3,"));
@@ -333,12 +334,12 @@ TEST(HitList, DeleteAsksAndRemovesTheHitFromTheThreeLists) {
   s.HitList()->clearSelection();
   s.Dialogs().ThenAnswerYesNo(true);
   QTest::keyClick(s.HitList(), Qt::Key_Delete);
-  EXPECT_EQ(s.HitList()->count(), 1);
+  EXPECT_EQ(s.HitRows(), 1);
   // Removing the only hit leaves three empty lists.
-  s.HitList()->setCurrentRow(0);
+  s.HitList()->setCurrentItem(s.HitList()->topLevelItem(0));
   s.Dialogs().ThenAnswerYesNo(true);
   QTest::keyClick(s.HitList(), Qt::Key_Delete);
-  EXPECT_EQ(s.HitList()->count(), 0);
+  EXPECT_EQ(s.HitRows(), 0);
   EXPECT_TRUE(s.Search().Hits().empty());
   EXPECT_TRUE(s.HitTexts().isEmpty());
   EXPECT_TRUE(s.HitPaths().empty());

@@ -6,10 +6,11 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QListWidget>
+#include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QTreeWidget>
 #include <cstdio>
 #include <memory>
 
@@ -166,7 +167,7 @@ TEST(SearchPosition, ARunGivesTheTableOfTheCommandLineAndAClickOnItSearchesAgain
   EXPECT_GT(letterPixels, 6) << "a black continuation's letter";
   s.ClickPoint(16, 3);
   EXPECT_EQ(s.PatternText(), "pa:..../..../XO../X...");
-  EXPECT_EQ(s.Search().Hits().size(), 4u + 3u) << "the new run's hits follow the first run's";
+  EXPECT_EQ(s.Search().Hits().size(), 3u) << "the new run's hits take the place of the first run's";
   // a ends there; h and e reach it under the diagonals 7 and 6, and White then plays the point
   // that the black stone's mirror holds.
   EXPECT_EQ(s.TableText(), "白 R04 2 0 1\n終わり 1 1 0\n");
@@ -175,6 +176,23 @@ TEST(SearchPosition, ARunGivesTheTableOfTheCommandLineAndAClickOnItSearchesAgain
   EXPECT_EQ(s.PatternText(), "pa:..../..../XO../X...");
   s.Table()->cellClicked(0, 1);
   EXPECT_EQ(s.PatternText(), "pa:..../..../XO../XO..");
+}
+
+// Copies of one game, mirrored or not, count once in the table, as in the counter; the date
+// profile stands beside each row.
+TEST(SearchPosition, TheTableCountsEachGameOnce) {
+  PositionProgram s;
+  s.Record("a.sgf", "(;SZ[19]PB[Lee]DT[2004];B[pd];W[qc];B[pc])");
+  s.Record("mirrored.sgf", "(;SZ[19]PB[Lee]DT[2004];B[dd];W[cc];B[dc])");
+  // Another game, whose reply is the mirror of the others' under the pattern's own symmetry.
+  s.Record("other.sgf", "(;SZ[19]PB[Cho]DT[2010];B[pd];W[qc];B[qd])");
+  s.MarkInvasion();
+  s.Button("cmdKensaku")->click();
+  EXPECT_EQ(s.Search().Hits().size(), 3u);
+  EXPECT_EQ(s.HitRows(), 2);
+  EXPECT_EQ(s.Label("lblKensu")->text(), QStringLiteral("ヒット件数 2 / 3"));
+  EXPECT_EQ(s.TableText(), "黒 Q03 2 0 0\n");
+  EXPECT_EQ(s.Table()->item(0, PositionYearsColumn)->toolTip(), QStringLiteral("2004: 1\n2010: 1"));
 }
 
 TEST(SearchPosition, AHitShowsItsPositionAndItsResultsFileReopensAsPositions) {
@@ -279,12 +297,12 @@ TEST(SearchPosition, TheFixedPlaceFindsTheShapeOnlyWhereItIsDrawn) {
     ASSERT_EQ(s.PatternText(), "ii:XO");
   };
   draw();
-  // Off, then on: the second run adds no hit to the one the first found.
+  // Off, then on: each run shows its own hits, and the fixed one finds none.
   struct Case {
     bool fixed;
     std::size_t hits;
   };
-  for (const Case c : {Case{false, 1}, Case{true, 1}}) {
+  for (const Case c : {Case{false, 1}, Case{true, 0}}) {
     SCOPED_TRACE(c.fixed);
     box->setChecked(c.fixed);
     EXPECT_EQ(s.State().More.Flag(SearchFixedKey, false), c.fixed);

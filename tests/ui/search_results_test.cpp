@@ -7,8 +7,8 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
+#include <QTreeWidget>
 #include <cstdlib>
 #include <filesystem>
 
@@ -31,11 +31,11 @@ QString Named(const std::string& name, bool modified = false) {
          (modified ? QStringLiteral("*") : QString());
 }
 
-// A program with two hits from a run, not yet saved.
+// A program with two hits (two games) from a run, not yet saved.
 struct WithHits : SearchProgram {
   WithHits() {
     a = Record("a.sgf", Sgf("pdddpp"));
-    b = Record("b.sgf", Sgf("pdddpp"));
+    b = Record("b.sgf", Sgf("pdddppas"));
     EnterPattern("pdddpp");
     Button("cmdKensaku")->click();
     Dialogs().Clear();
@@ -124,7 +124,7 @@ TEST(ResultsOpen, InPlaceReplacesTheHitsAndInAdditionAppendsThem) {
   ASSERT_TRUE(s.Search().SaveResultsAs());
   s.Dialogs().ThenOpen(FromUtf8(file));
   s.Search().OpenResults(ResultsOpen::InAddition);
-  EXPECT_EQ(s.HitList()->count(), 6);
+  EXPECT_EQ(s.HitRows(), 6);
   EXPECT_EQ(s.Caption(), Named(mine, true));
   EXPECT_TRUE(s.Item("nmuSave1")->isEnabled());
 
@@ -145,7 +145,7 @@ TEST(ResultsOpen, InPlaceReplacesTheHitsAndInAdditionAppendsThem) {
   const std::string empty = s.Results("empty.vel", "");
   s.Dialogs().ThenOpen(FromUtf8(empty));
   s.Search().OpenResults(ResultsOpen::InPlace);
-  EXPECT_EQ(s.HitList()->count(), 0);
+  EXPECT_EQ(s.HitRows(), 0);
   EXPECT_EQ(s.Caption(), Named(empty));
 }
 
@@ -160,7 +160,7 @@ TEST(ResultsOpen, TheQuestionBeforeAnOpenInPlace) {
     const std::string mine = s.folder.PathOf("mine.vel");
     s.Dialogs().ThenSave(FromUtf8(mine));
     ASSERT_TRUE(s.Search().SaveResultsAs());
-    s.HitList()->setCurrentRow(0);
+    s.HitList()->setCurrentItem(s.HitList()->topLevelItem(0));
     s.Dialogs().ThenAnswerYesNo(true);
     s.Search().DeleteSelectedHit();  // one hit fewer than the file
     const std::string file = s.Results("k.vel", "/k/A.SGF,2,10,14,pdqc\r\n");
@@ -168,7 +168,7 @@ TEST(ResultsOpen, TheQuestionBeforeAnOpenInPlace) {
     s.Dialogs().ThenOpen(FromUtf8(file)).ThenAnswer(c.answer);
     s.Search().OpenResults(ResultsOpen::InPlace);
     EXPECT_EQ(Bytes(mine).size() < 2 * s.b.size(), c.saved);  // saved with one hit left
-    EXPECT_EQ(s.HitList()->count(), 1);
+    EXPECT_EQ(s.HitRows(), 1);
     EXPECT_EQ(s.Caption(), c.opened ? Named(file) : Named(mine, true));
     // The overwrite save still writes to the window's file.
     EXPECT_EQ(s.Search().State().ResultsFileName, c.opened ? file : mine);
@@ -181,7 +181,7 @@ TEST(ResultsOpen, TheQuestionBeforeAnOpenInPlace) {
   s.Search().OpenResults(ResultsOpen::InPlace);
   EXPECT_EQ(s.Caption(), Named(mine));
   EXPECT_EQ(s.Search().State().ResultsFileName, mine);
-  EXPECT_EQ(s.HitList()->count(), 2);
+  EXPECT_EQ(s.HitRows(), 2);
 }
 
 TEST(ResultsOpen, RefusedMissingAndMalformedFiles) {
@@ -196,7 +196,7 @@ TEST(ResultsOpen, RefusedMissingAndMalformedFiles) {
   s.Search().OpenResults(ResultsOpen::InPlace);
   ASSERT_EQ(s.Dialogs().Trace(), QStringLiteral("Open Information"));
   EXPECT_TRUE(s.Dialogs().Calls()[1].Text.contains(QStringLiteral(".vel または .VEL")));
-  EXPECT_EQ(s.HitList()->count(), 2);
+  EXPECT_EQ(s.HitRows(), 2);
   EXPECT_EQ(s.Caption(), Named(mine));
   EXPECT_EQ(s.Search().State().ResultsFileName, mine);
   EXPECT_EQ(s.State().Settings.RecentResultFiles[0], text);
@@ -214,7 +214,7 @@ TEST(ResultsOpen, RefusedMissingAndMalformedFiles) {
     s.Search().OpenResults(ResultsOpen::InPlace);
     ASSERT_EQ(s.Dialogs().Trace(), QStringLiteral("Open Error"));
     EXPECT_TRUE(s.Dialogs().Calls()[1].Text.contains(u.says)) << s.Dialogs().Calls()[1].Text.toStdString();
-    EXPECT_EQ(s.HitList()->count(), 2);
+    EXPECT_EQ(s.HitRows(), 2);
     EXPECT_EQ(s.Search().State().ResultsFileName, mine);
   }
 
@@ -311,14 +311,14 @@ TEST(RecentResults, TheLastFiveMostRecentFirstAndTheirQuestion) {
   EXPECT_EQ(s.HitTexts(), QStringLiteral("R3.sgf,0,1,1,"));
   EXPECT_EQ(s.Caption(), Named(files[3]));
   // Changed hits are asked about with the recent list's question; Cancel keeps them.
-  s.HitList()->setCurrentRow(0);
+  s.HitList()->setCurrentItem(s.HitList()->topLevelItem(0));
   s.Dialogs().Clear();
   s.Dialogs().ThenAnswerYesNo(true).ThenAnswer(Answer::Cancel);
   s.Search().DeleteSelectedHit();
   s.Item("mnuFile1")->trigger();
   ASSERT_EQ(s.Dialogs().Trace(), QStringLiteral("YesNo YesNoCancel"));
   EXPECT_EQ(s.Dialogs().Calls()[1].Text, QStringLiteral("r3.vel は結果が変更されています。保存しますか?"));
-  EXPECT_EQ(s.HitList()->count(), 0);
+  EXPECT_EQ(s.HitRows(), 0);
   // A recent file that has gone does nothing.
   std::remove(files[5].c_str());
   s.Dialogs().Clear();
@@ -332,10 +332,10 @@ TEST(FullClear, AsksAboutChangedHitsThenClearsPatternAndHits) {
   s.Dialogs().ThenAnswer(Answer::Cancel);
   s.Button("btnAllClear")->click();
   EXPECT_EQ(s.Dialogs().Calls()[0].Text, QStringLiteral(" は結果が変更されています。保存しますか?"));
-  EXPECT_EQ(s.HitList()->count(), 2);
+  EXPECT_EQ(s.HitRows(), 2);
   s.Dialogs().ThenAnswer(Answer::No);
   s.Button("btnAllClear")->click();
-  EXPECT_EQ(s.HitList()->count(), 0);
+  EXPECT_EQ(s.HitRows(), 0);
   EXPECT_TRUE(s.Search().Hits().empty());
   EXPECT_EQ(s.Caption(), QStringLiteral("検索碁盤"));
   EXPECT_FALSE(s.Item("nmuSave1")->isEnabled());
@@ -419,7 +419,8 @@ TEST(HitExports, WriteTheShownHitsToTheChosenFiles) {
   ASSERT_EQ(s.Dialogs().Trace(), QStringLiteral("Save"));
   EXPECT_EQ(s.Dialogs().Calls()[0].File.Filter, QStringLiteral("SGF棋譜 (*.SGF *.sgf)"));
   const std::string game = "GM[1]SZ[19];B[pd];W[dd];B[pp])\r\n";
-  EXPECT_EQ(Bytes(sgf), "(;C[" + s.a + "]" + game + "(;C[" + s.b + "]" + game);
+  const std::string gameB = "GM[1]SZ[19];B[pd];W[dd];B[pp];W[as])\r\n";
+  EXPECT_EQ(Bytes(sgf), "(;C[" + s.a + "]" + game + "(;C[" + s.b + "]" + gameB);
 
   const std::string tsv = s.folder.PathOf("hits.tsv");
   s.Dialogs().Clear();
@@ -429,7 +430,7 @@ TEST(HitExports, WriteTheShownHitsToTheChosenFiles) {
   const std::string header =
       "path\tgame\tblack\tblack rank\twhite\twhite rank\tdate\tresult\tfirst move\tnext move\n";
   EXPECT_EQ(Bytes(tsv),
-            header + s.a + "\t1\t\t\t\t\t\t\t1\tend\n" + s.b + "\t1\t\t\t\t\t\t\t1\tend\n");
+            header + s.a + "\t1\t\t\t\t\t\t\t1\tend\n" + s.b + "\t1\t\t\t\t\t\t\t1\tas\n");
 
   // A record gone since the run: the other game is written, and the window says which.
   std::filesystem::remove(s.b);

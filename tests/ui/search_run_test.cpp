@@ -8,10 +8,10 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
-#include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
+#include <QTreeWidget>
 #include <cstdlib>
 #include <filesystem>
 
@@ -147,8 +147,9 @@ TEST(SearchRun, TheWalkTakesTheChoosersFolderAndItsSubfolderOption) {
   s.Button("cmdKensaku")->click();
   // The IG1 record holds the pattern too: Q04 D04 Q16 are pd dd pp.
   EXPECT_EQ(s.Search().Session().Walk.Files.size(), 4u);
-  EXPECT_EQ(s.HitTexts(), QStringLiteral("top.sgf,0,1,3,\ntop.sgf,0,1,3,\ndotted.sgf,0,1,3,\n"
-                                         "a.ig1,0,1,3,\nx.SGF,0,1,3,"));
+  // The list shows the second run's hits only.
+  EXPECT_EQ(s.HitTexts(),
+            QStringLiteral("top.sgf,0,1,3,\ndotted.sgf,0,1,3,\na.ig1,0,1,3,\nx.SGF,0,1,3,"));
 }
 
 TEST(SearchRun, AFolderWithoutRecordsSaysSoInJapanese) {
@@ -205,7 +206,7 @@ TEST(SearchRun, APauseLetsTheFileFinishAndTheResumptionStartsWithTheNext) {
   EXPECT_EQ(seen.Indexes, (std::vector<std::size_t>{5, 6, 7}));
   // The counter goes on from the hits before the pause: it counts the hits of the run.
   EXPECT_EQ(s.Label("lblKensu")->text(), QStringLiteral("ヒット件数 4 / 8"));
-  EXPECT_EQ(s.HitList()->count(), 4);
+  EXPECT_EQ(s.HitRows(), 4);
   EXPECT_EQ(s.Label("Label1")->text(), QStringLiteral("検索を終了しました"));
   EXPECT_EQ(s.Button("cmdKensaku")->text(), QStringLiteral("検索"));
   EXPECT_EQ(ButtonStates(s), "0011111");
@@ -244,28 +245,30 @@ TEST(SearchRun, ClosingTheProgramStopsARunAfterTheFileInProgress) {
   EXPECT_TRUE(RegularFileExists(SettingsFilePath(s.folder.Path())));
 }
 
-TEST(SearchRun, HitsAppendAndOnlyTheFirstMarksTheCaption) {
+TEST(SearchRun, EachRunShowsItsOwnHitsAndOnlyTheFirstMarksTheCaption) {
   SearchProgram s;
-  s.Record("a.sgf", Hit);
+  s.Record("a.sgf", HitNumber(0));
   s.EnterPattern(Pattern);
   s.Button("cmdKensaku")->click();
   s.Button("cmdClear")->click();
-  s.Record("b.sgf", Hit);
+  EXPECT_EQ(s.HitTexts(), QStringLiteral("a.sgf,0,1,3,")) << "the list stays until a run";
+  s.Record("b.sgf", HitNumber(1));
   s.EnterPattern(Pattern);
   s.Button("cmdKensaku")->click();
   EXPECT_EQ(s.Caption(), QStringLiteral("検索碁盤*"));
-  EXPECT_EQ(s.HitTexts(), QStringLiteral("a.sgf,0,1,3,\na.sgf,0,1,3,\nb.sgf,0,1,3,"));
+  EXPECT_EQ(s.HitTexts(), QStringLiteral("a.sgf,0,1,3,\nb.sgf,0,1,3,"));
+  EXPECT_EQ(s.Search().Hits().size(), 2u);
 }
 
 TEST(SearchRun, LookingAtAHitKeepsThePauseAndTheResumption) {
   SearchProgram s;
-  for (int i = 0; i < 6; ++i) s.Record("g" + std::to_string(i) + ".sgf", Hit);
-  // The hits of a first run stay in the list for the second.
+  for (int i = 0; i < 6; ++i) s.Record("g" + std::to_string(i) + ".sgf", HitNumber(i));
+  // The hits of a first run stay in the list until the second starts.
   s.EnterPattern(Pattern);
   s.Button("cmdKensaku")->click();
   s.Button("cmdClear")->click();
   s.EnterPattern(Pattern);
-  ASSERT_EQ(s.HitList()->count(), 6);
+  ASSERT_EQ(s.HitRows(), 6);
   RunObserver seen(s);
   std::string running;
   seen.InEventsAfter(1, [&] {
@@ -278,7 +281,7 @@ TEST(SearchRun, LookingAtAHitKeepsThePauseAndTheResumption) {
   EXPECT_EQ(seen.Indexes, (std::vector<std::size_t>{0, 1}));
   EXPECT_EQ(s.Label("Label1")->text(), QStringLiteral("検索を中断しました"));
 
-  s.ClickHit(3);
+  s.ClickHit(1);
   EXPECT_EQ(ButtonStates(s), "1011111");  // 再開 still on
   EXPECT_EQ(s.Button("cmdKensaku")->text(), QStringLiteral("再開"));
   seen.Indexes.clear();
@@ -299,7 +302,7 @@ TEST(SearchRun, AResultsFileOpenedDuringTheRunLeavesTheClearsOff) {
   for (const Case c : {Case{"nmuOpen1", "Open YesNoCancel"}, Case{"nmuOpen2", "Open"}}) {
     SCOPED_TRACE(c.item);
     SearchProgram s;
-    for (int i = 0; i < 4; ++i) s.Record("g" + std::to_string(i) + ".sgf", Hit);
+    for (int i = 0; i < 4; ++i) s.Record("g" + std::to_string(i) + ".sgf", HitNumber(i));
     const std::string results = s.folder.Write("old.vel", "/k/old.sgf,0,1,3,pdddpp\r\n");
     s.EnterPattern(Pattern);
     RunObserver seen(s);
@@ -386,7 +389,7 @@ TEST(SearchControls, EveryStepFromEntryThroughRunsResultsAndClearsSetsTheControl
   };
 
   SearchProgram s;
-  for (int i = 0; i < 4; ++i) s.Record("g" + std::to_string(i) + ".sgf", Hit);
+  for (int i = 0; i < 4; ++i) s.Record("g" + std::to_string(i) + ".sgf", HitNumber(i));
   const std::string results = s.folder.Write("old.vel", "/k/old.sgf,0,1,3,pdddpp\r\n");
   std::vector<std::pair<std::string, std::string>> seen;
   const auto note = [&](const char* step) { seen.emplace_back(step, Controls(s)); };
@@ -450,7 +453,7 @@ TEST(SearchControls, EveryStepFromEntryThroughRunsResultsAndClearsSetsTheControl
     if (i == 1) QMetaObject::invokeMethod(s.Button("cmdCyudan"), "click", Qt::QueuedConnection);
   };
   s.Button("cmdKensaku")->click();
-  ASSERT_EQ(s.HitList()->count(), 2);
+  ASSERT_EQ(s.HitRows(), 2);
   note("the position's run paused");
   s.Button("cmdClear")->click();
   note("the paused run cleared");
@@ -498,7 +501,7 @@ TEST(SearchRun, TheCacheGivesTheSameHitsAndOneThatCannotBeUsedIsOneLine) {
     EXPECT_EQ(s.Label("Label1")->text(), QStringLiteral("検索を終了しました"));
     if (run == 0) first = s.HitTexts();
   }
-  EXPECT_EQ(s.HitTexts(), first + QStringLiteral("\n") + first) << "the second run, from the cache";
+  EXPECT_EQ(s.HitTexts(), first) << "the second run, from the cache";
   EXPECT_TRUE(std::filesystem::is_directory(s.folder.PathOf("cache/openings")));
 
   s.folder.Write("blocker", "not a folder");
@@ -508,18 +511,18 @@ TEST(SearchRun, TheCacheGivesTheSameHitsAndOneThatCannotBeUsedIsOneLine) {
   s.Button("cmdKensaku")->click();
   EXPECT_EQ(s.Label("Label1")->text(),
             QStringLiteral("検索を終了しました\nキャッシュを使えません"));
-  EXPECT_TRUE(s.HitTexts().endsWith(first));
+  EXPECT_EQ(s.HitTexts(), first);
   EXPECT_TRUE(s.Dialogs().Calls().empty()) << "no box for it";
 }
 
 TEST(SearchRun, AFileThatCannotBeOpenedIsReportedAndSkipped) {
   SearchProgram s;
-  s.Record("a.sgf", Hit);
+  s.Record("a.sgf", HitNumber(0));
   // Listed by the walk, refused by the read (the reads run ahead of the window, so a file
   // removed while the window shows an earlier one may already have been read).
   const std::string huge = s.Record("b.sgf", "");
   std::filesystem::resize_file(huge, MaxRecordFileBytes + 1);
-  s.Record("c.sgf", Hit);
+  s.Record("c.sgf", HitNumber(1));
   s.EnterPattern(Pattern);
   RunObserver seen(s);
   QString reported;
@@ -532,7 +535,7 @@ TEST(SearchRun, AFileThatCannotBeOpenedIsReportedAndSkipped) {
   s.Button("cmdKensaku")->click();
   EXPECT_EQ(reported, FromUtf8(huge) + QStringLiteral(" を開けません: 大きすぎて棋譜ファイルではありません。"));
   EXPECT_EQ(seen.Indexes.size(), 3u);
-  EXPECT_EQ(s.HitList()->count(), 2);
+  EXPECT_EQ(s.HitRows(), 2);
   EXPECT_EQ(s.Label("Label1")->text(),
             QStringLiteral("検索を終了しました\n開けなかったファイル 1 件"));
   EXPECT_EQ(ButtonStates(s), "0011111");

@@ -8,9 +8,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
-#include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 #include "ui/common/text_codec.h"
 #include "ui/search/search_board.h"
@@ -74,13 +75,33 @@ QCheckBox* SearchProgram::Subfolders() {
   return Search().findChild<QCheckBox*>(QStringLiteral("CheckBox1"));
 }
 
-QListWidget* SearchProgram::HitList() {
-  return Search().findChild<QListWidget*>(QStringLiteral("lstKensakuFile"));
+QTreeWidget* SearchProgram::HitList() {
+  return Search().findChild<QTreeWidget*>(QStringLiteral("lstKensakuFile"));
 }
+
+int SearchProgram::HitRows() { return HitList()->topLevelItemCount(); }
 
 QString SearchProgram::HitTexts() {
   QStringList lines;
-  for (int i = 0; i < HitList()->count(); ++i) lines << HitList()->item(i)->text();
+  const velmora::HitList& hits = Search().Hits();
+  for (QTreeWidgetItemIterator it(HitList()); *it; ++it) {
+    const int k = (*it)->data(0, Qt::UserRole).toInt();
+    EXPECT_GE(k, 0);
+    EXPECT_LT(k, static_cast<int>(hits.size()));
+    if (k >= 0 && k < static_cast<int>(hits.size()))
+      lines << FromUtf8(ShortHitEntry(hits[static_cast<std::size_t>(k)]));
+  }
+  return lines.join(u'\n');
+}
+
+QString SearchProgram::RowTexts() {
+  QStringList lines;
+  for (int r = 0; r < HitRows(); ++r) {
+    const QTreeWidgetItem* row = HitList()->topLevelItem(r);
+    QStringList cells;
+    for (int c = 0; c < HitList()->columnCount(); ++c) cells << row->text(c);
+    lines << cells.join(u'|');
+  }
   return lines.join(u'\n');
 }
 
@@ -97,7 +118,9 @@ std::vector<std::string> SearchProgram::HitLines() {
 }
 
 void SearchProgram::ClickHit(int k) {
-  HitList()->setCurrentRow(k);
+  QTreeWidgetItem* row = Search().HitItem(static_cast<std::size_t>(k));
+  EXPECT_NE(row, nullptr) << k;
+  HitList()->setCurrentItem(row);
   Search().ShowSelectedHit();
 }
 

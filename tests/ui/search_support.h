@@ -17,7 +17,8 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 class QCheckBox;
-class QListWidget;
+class QTreeWidget;
+class QTreeWidgetItem;
 
 namespace velmora {
 
@@ -42,10 +43,15 @@ struct SearchProgram {
   QAction* Item(const char* name);
   QProgressBar* Gauge();
   QCheckBox* Subfolders();
-  QListWidget* HitList();
+  QTreeWidget* HitList();
+  // The list's top-level rows: one a game.
+  int HitRows();
   QString Caption() { return Search().windowTitle(); }
-  // The list's visible entries, one per line.
+  // The short entries of the hits of the list's rows, in the rows' order (a row's duplicates
+  // after it), one per line.
   QString HitTexts();
+  // The text of each top-level row's cells, joined by "|", one row per line.
+  QString RowTexts();
   // The full path and the long entry (the results-file line) of every hit.
   std::vector<std::string> HitPaths();
   std::vector<std::string> HitLines();

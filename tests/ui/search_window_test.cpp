@@ -7,7 +7,7 @@
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QLabel>
-#include <QListWidget>
+#include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -17,6 +17,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
 #include <QWindow>
 #include <tuple>
 
@@ -110,7 +111,7 @@ TEST(SearchWindow, TheTableStandsBesideTheBoardAndTheHitListGrowsWithTheWindow) 
   auto* details = w.findChild<QPlainTextEdit*>(QStringLiteral("memHitInfo"));
   ASSERT_NE(table, nullptr);
   ASSERT_NE(details, nullptr);
-  QListWidget* list = s.HitList();
+  QTreeWidget* list = s.HitList();
   auto* fromStart = w.findChild<QCheckBox*>(QStringLiteral("chkFromStart"));
   ASSERT_NE(fromStart, nullptr);
   // 序盤から above the table, the two filling the table's old place.
@@ -122,6 +123,29 @@ TEST(SearchWindow, TheTableStandsBesideTheBoardAndTheHitListGrowsWithTheWindow) 
   EXPECT_GT(list->x(), table->geometry().right());
   EXPECT_GT(details->y(), list->geometry().bottom());
   EXPECT_EQ(details->x(), list->x());
+  // The filter bar above the list, as wide as it, every field whole within it; 戻る and 進む
+  // beside 序盤から.
+  auto* filter = w.findChild<QWidget*>(QStringLiteral("pnlFilter"));
+  ASSERT_NE(filter, nullptr);
+  EXPECT_EQ(filter->x(), list->x());
+  EXPECT_EQ(filter->width(), list->width());
+  EXPECT_LT(filter->geometry().bottom(), list->y());
+  const auto fieldsFit = [&] {
+    for (const QWidget* field : filter->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      if (!filter->rect().contains(field->geometry()) ||
+          field->width() < field->minimumSizeHint().width())
+        return ToUtf8(field->objectName());
+    }
+    return std::string();
+  };
+  filter->layout()->activate();
+  EXPECT_EQ(fieldsFit(), "");
+  for (const char* name : {"cmdExploreBack", "cmdExploreForward"}) {
+    const QRect place = s.Button(name)->geometry();
+    EXPECT_GT(place.left(), fromStart->geometry().right()) << name;
+    EXPECT_LE(place.right(), table->geometry().right()) << name;
+    EXPECT_LT(place.bottom(), table->y()) << name;
+  }
   // The board takes what the window gains in height, the controls beside and below it making
   // way; the hit list takes the rest of the width and all of the height.
   const QRect button = s.Button("cmdKensaku")->geometry();
@@ -149,6 +173,7 @@ TEST(SearchWindow, TheTableStandsBesideTheBoardAndTheHitListGrowsWithTheWindow) 
   EXPECT_LE(list->geometry().right(), w.centralWidget()->width());
   EXPECT_EQ(s.Search().Image()->geometry(), QRect(0, 0, 313, 313));
   EXPECT_EQ(s.Button("cmdKensaku")->geometry(), button);
+  EXPECT_LE(filter->geometry().right(), w.centralWidget()->width());
 }
 
 TEST(SearchBoard, GrowsWithTheWindowAndClicksFollowItsPoints) {
@@ -218,7 +243,7 @@ TEST(SearchWindow, StartUpCreatesTheWindowsInOrderAndTheFontReachesTheSearchWind
   auto* table = program.Windows->Search->findChild<QTableView*>(QStringLiteral("tblNext"));
   EXPECT_TRUE(QTest::qWaitFor(
       [&] { return table->horizontalHeader()->length() <= table->viewport()->width(); }));
-  auto* list = program.Windows->Search->findChild<QListWidget*>(QStringLiteral("lstKensakuFile"));
+  auto* list = program.Windows->Search->findChild<QTreeWidget*>(QStringLiteral("lstKensakuFile"));
   EXPECT_GT(list->x(), table->geometry().right());
   // The search window's menus keep the desktop's font.
   EXPECT_NE(program.Windows->Search->menuBar()->font().pointSize(), 14);

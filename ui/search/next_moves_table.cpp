@@ -8,21 +8,32 @@
 
 #include "core/notation.h"
 #include "ui/common/text_codec.h"
+#include "ui/search/year_strip.h"
 
 namespace velmora {
 
-enum NextColumn { MarkColumn, PointColumn, CountColumn, ShareColumn, BlackColumn, WhiteColumn,
-                  KnownColumn, NextColumnCount };
+enum NextColumn {
+  MarkColumn,
+  PointColumn,
+  CountColumn,
+  ShareColumn,
+  BlackColumn,
+  WhiteColumn,
+  KnownColumn,
+  YearsColumn,
+  NextColumnCount
+};
 
 class NextMovesModel final : public QAbstractTableModel {
   Q_OBJECT
  public:
   using QAbstractTableModel::QAbstractTableModel;
 
-  void SetRows(std::vector<ContinuationCount> rows, int hits) {
+  void SetRows(std::vector<ContinuationCount> rows, int hits, const YearProfile& years) {
     beginResetModel();
     rows_ = std::move(rows);
     hits_ = hits;
+    years_ = years;
     marks_.assign(rows_.size(), QChar());
     int letters = 0;
     for (std::size_t r = 0; r < rows_.size() && letters < MarkLetters; ++r) {
@@ -50,6 +61,7 @@ class NextMovesModel final : public QAbstractTableModel {
   std::vector<ContinuationCount> rows_;
   std::vector<QChar> marks_;
   int hits_ = 0;
+  YearProfile years_;
 };
 
 namespace {
@@ -81,6 +93,8 @@ QString NextMovesModel::Cell(const ContinuationCount& row, int column, QChar mar
       return Percent(row.WhiteWins, known, 0);
     case KnownColumn:
       return QString::number(known);
+    case YearsColumn:
+      break;  // drawn, not written
   }
   return {};
 }
@@ -92,8 +106,14 @@ QVariant NextMovesModel::data(const QModelIndex& index, int role) const {
                                                                : Qt::AlignRight | Qt::AlignVCenter;
     return static_cast<int>(align);
   }
-  if (role != Qt::DisplayRole) return {};
   const auto r = static_cast<std::size_t>(index.row());
+  if (index.column() == YearsColumn && role == YearStripRole)
+    return QVariant::fromValue(StripOf(years_, ContinuationText(rows_[r].Move)));
+  if (index.column() == YearsColumn && role == Qt::ToolTipRole) {
+    const QString tip = YearStripToolTip(years_, ContinuationText(rows_[r].Move));
+    return tip.isEmpty() ? QVariant() : QVariant(tip);
+  }
+  if (role != Qt::DisplayRole) return {};
   return Cell(rows_[r], index.column(), marks_[r]);
 }
 
@@ -107,6 +127,8 @@ QVariant NextMovesModel::headerData(int section, Qt::Orientation orientation, in
       case BlackColumn: return tr("勝敗の分かっている局のうち、手順の黒（最初の手を打った側）が勝った割合");
       case WhiteColumn: return tr("勝敗の分かっている局のうち、手順の白が勝った割合");
       case KnownColumn: return tr("勝敗の分かっている局数");
+      case YearsColumn:
+        return tr("年ごとの局数（棒の高さ）");
     }
     return {};
   }
@@ -119,6 +141,8 @@ QVariant NextMovesModel::headerData(int section, Qt::Orientation orientation, in
     case BlackColumn: return tr("黒勝率");
     case WhiteColumn: return tr("白勝率");
     case KnownColumn: return tr("判明");
+    case YearsColumn:
+      return tr("年代");
   }
   return {};
 }
@@ -135,14 +159,16 @@ NextMovesTable::NextMovesTable(QWidget* parent)
   verticalHeader()->setDefaultSectionSize(18);
   horizontalHeader()->setHighlightSections(false);
   horizontalHeader()->setMinimumSectionSize(8);
+  setItemDelegateForColumn(YearsColumn, new YearStripDelegate(this));
   FitColumns();
   connect(this, &QTableView::clicked, this, [this](const QModelIndex& index) {
     if (index.isValid()) emit RowChosen(index.row());
   });
 }
 
-void NextMovesTable::SetRows(std::vector<ContinuationCount> rows, int hits) {
-  model_->SetRows(std::move(rows), hits);
+void NextMovesTable::SetRows(std::vector<ContinuationCount> rows, int hits,
+                             const YearProfile& years) {
+  model_->SetRows(std::move(rows), hits, years);
 }
 
 const std::vector<ContinuationCount>& NextMovesTable::Rows() const { return model_->Rows(); }
@@ -160,10 +186,10 @@ int NextMovesTable::RowOf(Continuation move) const {
 void NextMovesTable::FitColumns() {
   // Each column as wide as the widest text it can hold, whatever the rows: a refresh during a
   // run never moves them.
-  const QString widest[NextColumnCount] = {
-      QStringLiteral("W"), QStringLiteral("Q16"), QStringLiteral("99999"),
-      QStringLiteral("100.0%"), QStringLiteral("100%"), QStringLiteral("100%"),
-      QStringLiteral("99999")};
+  const QString widest[NextColumnCount] = {QStringLiteral("W"),     QStringLiteral("Q16"),
+                                           QStringLiteral("99999"), QStringLiteral("100.0%"),
+                                           QStringLiteral("100%"),  QStringLiteral("100%"),
+                                           QStringLiteral("99999"), QString()};
   const QFontMetrics text = fontMetrics();
   const QFontMetrics header = horizontalHeader()->fontMetrics();
   for (int c = 0; c < NextColumnCount; ++c) {
@@ -173,7 +199,8 @@ void NextMovesTable::FitColumns() {
       if (text.horizontalAdvance(end) > text.horizontalAdvance(cell)) cell = end;
     }
     const QString caption = model_->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
-    const int width = std::max(text.horizontalAdvance(cell), header.horizontalAdvance(caption));
+    int width = std::max(text.horizontalAdvance(cell), header.horizontalAdvance(caption));
+    if (c == YearsColumn) width = std::max(width, YearStripWidth);
     setColumnWidth(c, width + 8);
   }
 }

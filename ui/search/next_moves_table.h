@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "search/continuations.h"
+#include "search/year_profile.h"
 
 namespace velmora {
 
@@ -22,8 +23,9 @@ class NextMovesTable final : public QTableView {
  public:
   explicit NextMovesTable(QWidget* parent = nullptr);
 
-  // Shows rows (as ContinuationRows gives them) of a table of hits hits.
-  void SetRows(std::vector<ContinuationCount> rows, int hits);
+  // Shows rows (as ContinuationRows gives them) of a table of hits hits, with the years of
+  // their games (by ContinuationText).
+  void SetRows(std::vector<ContinuationCount> rows, int hits, const YearProfile& years = {});
   const std::vector<ContinuationCount>& Rows() const;
   // The letter of row r, or a null character for a row without one (a pass, the end, a point
   // beyond the first MarkLetters).

@@ -7,13 +7,14 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
+#include <QTreeWidget>
+#include <iterator>
 
 #include "ui/common/board_image.h"
 #include "ui/common/companion_activation.h"
@@ -30,6 +31,7 @@
 #include "ui/information/information_window.h"
 #include "ui/search/run_status_label.h"
 #include "ui/search/search_board.h"
+#include "ui/search/year_strip.h"
 
 namespace velmora {
 
@@ -68,6 +70,10 @@ SearchWindow::SearchWindow(ProgramState& program, HitViewer& board, InformationW
   fixedPlaceBox_->setChecked(program_.More.Flag(SearchFixedKey, false));
   connect(fixedPlaceBox_, &QCheckBox::toggled, this,
           [this](bool on) { program_.More.SetFlag(SearchFixedKey, on); });
+  foldDuplicatesBox_->setChecked(program_.More.Flag(SearchFoldDuplicatesKey, true));
+  connect(foldDuplicatesBox_, &QCheckBox::toggled, this,
+          [this](bool on) { program_.More.SetFlag(SearchFoldDuplicatesKey, on); });
+  LoadFilterFields();
   folderLabel_->SetPath(FromUtf8(program_.ProgramDir));
   ClearPattern();
 
@@ -111,16 +117,37 @@ void SearchWindow::createControls() {
             ReleaseBoard(button, pos.x(), pos.y(), modifiers);
           });
 
-  hitList_ = new QListWidget(client);
+  hitList_ = new QTreeWidget(client);
   hitList_->setObjectName(QStringLiteral("lstKensakuFile"));
   hitList_->setGeometry(322, 0, 207, 281);
   hitList_->setSelectionMode(QAbstractItemView::SingleSelection);
-  hitList_->setUniformItemSizes(true);
-  // A long file name gives way in its middle: the numbers at the end stay readable.
+  hitList_->setUniformRowHeights(true);
+  hitList_->setRootIsDecorated(true);
+  hitList_->setAllColumnsShowFocus(true);
+  hitList_->setColumnCount(static_cast<int>(HitColumn::Count));
+  hitList_->setHeaderLabels(
+      {tr("黒"), tr("白"), tr("日付"), tr("結果"), tr("棋戦"), tr("一致手"), tr("ファイル")});
+  // A long file name gives way in its middle: its start and extension stay readable.
   hitList_->setTextElideMode(Qt::ElideMiddle);
+  QHeaderView* hitHeader = hitList_->header();
+  hitHeader->setStretchLastSection(true);
+  hitHeader->setSectionsClickable(true);
+  hitHeader->setSortIndicatorShown(false);
+  const int hitWidths[] = {96, 96, 76, 56, 96, 44};
+  for (int c = 0; c < static_cast<int>(std::size(hitWidths)); ++c)
+    hitList_->setColumnWidth(c, hitWidths[c]);
+  // A click on a header sorts by its column, a second click the other way round.
+  connect(hitHeader, &QHeaderView::sectionClicked, this, [this](int column) {
+    hitSortOrder_ = column == hitSortColumn_ && hitSortOrder_ == Qt::AscendingOrder
+                        ? Qt::DescendingOrder
+                        : Qt::AscendingOrder;
+    hitSortColumn_ = column;
+    hitList_->header()->setSortIndicatorShown(true);
+    hitList_->sortItems(column, hitSortOrder_);
+  });
   hitList_->installEventFilter(this);
-  connect(hitList_, &QListWidget::itemClicked, this, [this] { ShowSelectedHit(); });
-  connect(hitList_, &QListWidget::itemDoubleClicked, this, [this] { OpenSelectedHit(); });
+  connect(hitList_, &QTreeWidget::itemClicked, this, [this] { ShowSelectedHit(); });
+  connect(hitList_, &QTreeWidget::itemDoubleClicked, this, [this] { OpenSelectedHit(); });
 
   // The two counters keep their whole text whatever the font.
   auto counter = [client](const char* name, const QString& caption, QRect place) {
@@ -176,10 +203,12 @@ void SearchWindow::createControls() {
   fixedPlaceBox_->setObjectName(QStringLiteral("chkFixed"));
   fixedPlaceBox_->setGeometry(168, 416, 153, 18);
   fixedPlaceBox_->hide();
-  positionTable_ = new QTableWidget(0, 5, client);
+  positionTable_ = new QTableWidget(0, 6, client);
   positionTable_->setObjectName(QStringLiteral("tblPositionNext"));
   positionTable_->setHorizontalHeaderLabels(
-      {QString(), tr("次の手"), tr("局数"), tr("黒勝"), tr("白勝")});
+      {QString(), tr("次の手"), tr("局数"), tr("黒勝"), tr("白勝"), tr("年代")});
+  positionTable_->setItemDelegateForColumn(PositionYearsColumn,
+                                           new YearStripDelegate(positionTable_));
   positionTable_->verticalHeader()->hide();
   positionTable_->verticalHeader()->setDefaultSectionSize(18);
   positionTable_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -222,6 +251,7 @@ void SearchWindow::createControls() {
   for (QWidget* beside :
        std::initializer_list<QWidget*>{patternLabel_, runStatusLabel_, progress_, hitCountLabel_})
     controlPlaces_.push_back({beside, beside->pos(), true, true});
+  createFilterBar(client);
   LayOutControls();
 }
 
@@ -371,6 +401,13 @@ void SearchWindow::RefreshControls() {
   saveResultsAction_->setEnabled(state_.ResultsModified);
   exportSgfAction_->setEnabled(!hits_.empty());
   exportTableAction_->setEnabled(!hits_.empty());
+  // The explorer's history, once a run has ended or paused.
+  const bool explorer = !entry && !inRun && !state_.PositionMode;
+  const bool earlier = state_.ShowsStep && state_.ExplorerAt > 0;
+  exploreBackButton_->setEnabled(explorer && (earlier || state_.Pattern.PatternLength > 0));
+  exploreForwardButton_->setEnabled(explorer && state_.ShowsStep &&
+                                    state_.ExplorerAt + 1 <
+                                        static_cast<int>(state_.ExplorerSteps.size()));
 }
 
 bool SearchWindow::PatternReadyToSearch() const {
@@ -437,9 +474,9 @@ bool SearchWindow::eventFilter(QObject* watched, QEvent* event) {
     }
     // Moving through the list with the keys shows the hit as a click does, once the list has
     // moved.
-    const int before = hitList_->currentRow();
+    const QTreeWidgetItem* before = hitList_->currentItem();
     QTimer::singleShot(0, this, [this, before] {
-      if (hitList_->currentRow() != before && SelectedHit() >= 0) ShowSelectedHit();
+      if (hitList_->currentItem() != before && SelectedHit() >= 0) ShowSelectedHit();
     });
   }
   return QMainWindow::eventFilter(watched, event);

@@ -5,6 +5,9 @@
 // window, deleted, and kept in results files. The window's own data is SearchWindowState; it shares
 // the program's state (recent results, open dialog folder, search-active flag, board colour)
 // and meets the board window only through HitViewer and the chooser through SearchFolderTarget.
+// The hit list shows the games of the last run (or of a results file), one row a game with its
+// players, date, result, event, the matched moves and the file; the same game found again
+// folds under its first hit. Above it a filter bar chooses the games the next run tests.
 // Beside the board, the continuation table of the run tells what was played next; its letters
 // mark those moves on the board, and a click on one goes a move deeper (the explorer). Which
 // commands are on follows the run and the pattern (RefreshControls). The commands live in
@@ -21,6 +24,7 @@
 #include <string_view>
 #include <vector>
 
+#include "search/game_filter.h"
 #include "search/hits.h"
 #include "search/run.h"
 #include "settings/recent_files.h"
@@ -31,7 +35,11 @@
 class QAction;
 class QCheckBox;
 class QLabel;
-class QListWidget;
+class QComboBox;
+class QLineEdit;
+class QSpinBox;
+class QTreeWidget;
+class QTreeWidgetItem;
 class QMenu;
 class QPlainTextEdit;
 class QProgressBar;
@@ -55,7 +63,10 @@ struct ProgramState;
 // shrink to the least width on a small screen, the hit list giving way.
 inline constexpr int SearchWindowWidth = 1010;
 inline constexpr int SearchWindowHeight = 460;
-inline constexpr int SearchWindowLeastWidth = 800;
+// The least width leaves the hit list room beside the table with its date profile.
+inline constexpr int SearchWindowLeastWidth = 860;
+// The filter bar above the hit list: three rows of fields.
+inline constexpr int SearchFilterBarHeight = 74;
 // Folder and subfolder option of the next run, kept in Velmora.conf across restarts.
 inline constexpr std::string_view SearchSubfoldersKey = "search.subfolders";
 // Whether the sequence search takes the pattern as the games' first moves (序盤から), kept the
@@ -65,6 +76,27 @@ inline constexpr std::string_view SearchFromStartKey = "search.from_start";
 // default: else a region touching at most one edge is tried at every place over the board (or
 // along its edge). Kept the same way.
 inline constexpr std::string_view SearchFixedKey = "search.fixed";
+// Whether the same game found again folds under its first hit (and counts once), kept the same
+// way.
+inline constexpr std::string_view SearchFoldDuplicatesKey = "search.fold_duplicates";
+// The filter bar's fields, kept the same way (texts in CP932; a field left empty keeps no key).
+inline constexpr std::string_view SearchFilterPlayerKey = "search.filter.player";
+inline constexpr std::string_view SearchFilterBlackKey = "search.filter.black";
+inline constexpr std::string_view SearchFilterWhiteKey = "search.filter.white";
+inline constexpr std::string_view SearchFilterEventKey = "search.filter.event";
+inline constexpr std::string_view SearchFilterFromKey = "search.filter.from";
+inline constexpr std::string_view SearchFilterToKey = "search.filter.to";
+// "black", "white", "draw" or "unknown".
+inline constexpr std::string_view SearchFilterResultKey = "search.filter.result";
+// "even", or the number of stones.
+inline constexpr std::string_view SearchFilterHandicapKey = "search.filter.handicap";
+inline constexpr std::string_view SearchFilterMinMovesKey = "search.filter.min_moves";
+
+// The date profile's column of the position's continuation table.
+inline constexpr int PositionYearsColumn = 5;
+
+// The columns of the hit list.
+enum class HitColumn { BlackPlayer, WhitePlayer, Date, Result, Event, Moves, File, Count };
 
 class SearchWindow final : public QMainWindow, public SearchFolderTarget {
   Q_OBJECT
@@ -114,6 +146,10 @@ class SearchWindow final : public QMainWindow, public SearchFolderTarget {
   // pattern by that move and searches again; a right click on the board takes the last move
   // back and searches again.
   void ExploreRow(int row);
+  // The explorer's history: back to the step before (the right click on the board), or
+  // forward again to the step taken back.
+  void ExploreBack();
+  void ExploreForward();
   // The hit list.
   void ShowSelectedHit();
   void OpenSelectedHit();
@@ -138,7 +174,12 @@ class SearchWindow final : public QMainWindow, public SearchFolderTarget {
   // State the tests and the benchmark read.
   const SearchWindowState& State() const { return state_; }
   const SearchSession& Session() const { return session_; }
+  // The hits the list shows, in the order they were found or read.
   const HitList& Hits() const { return hits_; }
+  // The row of hit k of Hits, or null.
+  QTreeWidgetItem* HitItem(std::size_t k) const;
+  // The filter the next run takes from the filter bar.
+  GameFilter FilterOfFields();
   BoardImage* Image() const { return boardImage_; }
   // The search board's layout at the window's present size, for the pixels of its points.
   const SearchBoardGeometry& BoardLayout() const { return searchBoard_->Geometry(); }
@@ -211,6 +252,10 @@ class SearchWindow final : public QMainWindow, public SearchFolderTarget {
   void ExploreAt(Qt::MouseButton button, int x, int y);
   void ExploreMove(Continuation move);
   void ExploreTakeBack();
+  void RestoreExplorerStep(int at);
+  // After a run (or while it is paused), outside the position mode: the explorer takes clicks.
+  bool ExplorerReady() const;
+  void KeepExplorerStep();
   void LeaveRunForExplorer();
   void QueueExplorerRun();
   void ShowContinuations();
@@ -223,11 +268,16 @@ class SearchWindow final : public QMainWindow, public SearchFolderTarget {
   std::string SearchRoot() const;
   bool WalkForRun();
   void AfterFileRead(const FileStep& step);
-  void RecordHit(const HitEntry& hit);
+  void RecordHit(const GameHit& hit);
+  void StartHitList();
+  // The continuation's key of a hit, as the table names it, and its year.
+  void AddHitYear(const GameHit& hit);
   void ShowCounter(int hits, std::size_t files);
   void FinishRun(RunState state);
   void MarkResultsModified();
-  void AppendHitItem(const std::string& shortEntry);
+  void AppendHitItem(std::size_t k);
+  // Folds the hits again (duplicates under their first) from their details.
+  void RefoldHits();
   void FlushHitItems();
   void RebuildHitItems();
   int SelectedHit() const;
@@ -240,6 +290,11 @@ class SearchWindow final : public QMainWindow, public SearchFolderTarget {
   bool AskToSaveResults(ResultsSaveTarget target, const QString& question);
   bool RefuseResultsName(const std::string& name);
   QString BadLineReason(const HitLineProblem& problem) const;
+  // The filter bar (search_window_filter.cpp).
+  void createFilterBar(QWidget* client);
+  void LayOutFilterBar(int left, int width);
+  void LoadFilterFields();
+  void RememberFilterFields();
 
   ProgramState& program_;
   HitViewer& board_;
@@ -252,6 +307,16 @@ class SearchWindow final : public QMainWindow, public SearchFolderTarget {
   SearchWindowState state_;
   SearchSession session_;
   HitList hits_;
+  // For each hit of hits_, the index of the first hit of its game when it is a duplicate, else -1.
+  std::vector<int> hitParents_;
+  std::vector<int> firstHits_;  // the run's first hits (DuplicateOf's numbers) as indexes of hits_
+  std::vector<QTreeWidgetItem*> hitItems_;  // the rows of hits_ shown so far
+  int hitSortColumn_ = -1;                  // the column the list is sorted by, or -1
+  Qt::SortOrder hitSortOrder_ = Qt::AscendingOrder;
+  // Where the explorer's history takes the step that the next run makes, and the one that the
+  // run in progress makes.
+  ExplorerPlace nextStepPlace_ = ExplorerPlace::Fresh;
+  ExplorerPlace runStepPlace_ = ExplorerPlace::Fresh;
   std::function<void(std::size_t)> fileObserver_;
   std::function<void(RunPart)> partObserver_;
   int lastRunPaints_ = 0;
@@ -276,7 +341,20 @@ class SearchWindow final : public QMainWindow, public SearchFolderTarget {
     bool Down = false;
   };
   std::vector<ControlPlace> controlPlaces_;
-  QListWidget* hitList_ = nullptr;
+  QTreeWidget* hitList_ = nullptr;
+  QWidget* filterBar_ = nullptr;
+  QLineEdit* filterPlayer_ = nullptr;
+  QLineEdit* filterBlack_ = nullptr;
+  QLineEdit* filterWhite_ = nullptr;
+  QLineEdit* filterEvent_ = nullptr;
+  QLineEdit* filterFrom_ = nullptr;
+  QLineEdit* filterTo_ = nullptr;
+  QComboBox* filterResult_ = nullptr;
+  QComboBox* filterHandicap_ = nullptr;
+  QSpinBox* filterMinMoves_ = nullptr;
+  QCheckBox* foldDuplicatesBox_ = nullptr;
+  QPushButton* exploreBackButton_ = nullptr;
+  QPushButton* exploreForwardButton_ = nullptr;
   QLabel* patternLabel_ = nullptr;
   QLabel* runStatusLabel_ = nullptr;
   QProgressBar* progress_ = nullptr;

@@ -7,13 +7,17 @@
 // at a time. Beside the hit list stands the game of the hit shown. Above the table 序盤から
 // (on by default) takes the pattern as the games' first moves, so that a row's count is the
 // number of games that its click finds; off, the pattern may lie anywhere in the opening.
+// Each finished run is a step of the explorer's history: 戻る (or the right click) goes back to
+// the step before, 進む forward again, each step coming back with its hit list and table as
+// its run left them, without searching again.
 #include <QCheckBox>
 #include <QLabel>
-#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
+#include <QTreeWidget>
 
 #include "base/paths.h"
 #include "records/sgf_tree.h"
@@ -41,6 +45,7 @@ constexpr int Margin = 4;
 constexpr int DetailsHeight = 132;  // seven lines
 constexpr int MinimumListWidth = 120;
 constexpr int ListWidthBesideBoard = 207;  // the board grows no further into the hit list
+constexpr int HistoryButtonWidth = 48;
 
 }  // namespace
 
@@ -48,6 +53,18 @@ void SearchWindow::createExplorer(QWidget* client) {
   fromStartBox_ = new QCheckBox(tr("序盤から"), client);
   fromStartBox_->setObjectName(QStringLiteral("chkFromStart"));
   fromStartBox_->setChecked(true);
+
+  foldDuplicatesBox_ = new QCheckBox(tr("重複をまとめる"), client);
+  foldDuplicatesBox_->setObjectName(QStringLiteral("chkFoldDuplicates"));
+  foldDuplicatesBox_->setChecked(true);
+  foldDuplicatesBox_->setToolTip(
+      tr("向きの違うものを含め、同じ対局を一局と数え、最初のヒットの下にまとめます"));
+  exploreBackButton_ = Button("cmdExploreBack", tr("戻る"), {});
+  exploreBackButton_->setToolTip(tr("一手前の検索結果に戻ります"));
+  connect(exploreBackButton_, &QPushButton::clicked, this, &SearchWindow::ExploreBack);
+  exploreForwardButton_ = Button("cmdExploreForward", tr("進む"), {});
+  exploreForwardButton_->setToolTip(tr("戻る前の検索結果に進みます"));
+  connect(exploreForwardButton_, &QPushButton::clicked, this, &SearchWindow::ExploreForward);
 
   continuationTable_ = new NextMovesTable(client);
   continuationTable_->setObjectName(QStringLiteral("tblNext"));
@@ -66,7 +83,7 @@ void SearchWindow::createExplorer(QWidget* client) {
 }
 
 void SearchWindow::LayOutControls() {
-  if (!continuationTable_ || !positionTable_ || !searchBoard_) return;
+  if (!continuationTable_ || !positionTable_ || !searchBoard_ || !filterBar_) return;
   const QSize client = centralWidget()->size();
   const int tableWidth = std::max(continuationTable_->FullWidth(), 207);
   // The board grows by what the window has beyond its least height, as far as the width leaves
@@ -82,22 +99,36 @@ void SearchWindow::LayOutControls() {
     c.Widget->move(c.Place + QPoint(c.Right ? growth : 0, c.Down ? growth : 0));
   const int tableLeft = TableLeft + growth;
   const int tableHeight = TableHeight + growth;
-  fromStartBox_->setGeometry(tableLeft, 0, tableWidth, PositionSwapHeight);
+  // In the row above the table: 序盤から (or the swap), 重複をまとめる after it, 戻る and 進む at
+  // its right end.
+  const int historyLeft = tableLeft + tableWidth - 2 * HistoryButtonWidth - 2;
+  const int boxWidth =
+      std::max(fromStartBox_->sizeHint().width(), swapColoursBox_->sizeHint().width());
+  const int foldLeft = tableLeft + boxWidth + ColumnGap;
+  foldDuplicatesBox_->setGeometry(foldLeft, 0, std::max(historyLeft - foldLeft - 2, 0),
+                                  PositionSwapHeight);
+  fromStartBox_->setGeometry(tableLeft, 0, boxWidth, PositionSwapHeight);
+  exploreBackButton_->setGeometry(historyLeft, 0, HistoryButtonWidth, PositionSwapHeight);
+  exploreForwardButton_->setGeometry(historyLeft + HistoryButtonWidth + 2, 0, HistoryButtonWidth,
+                                     PositionSwapHeight);
   continuationTable_->setGeometry(tableLeft, PositionSwapHeight + 4, tableWidth,
                                   tableHeight - PositionSwapHeight - 4);
-  swapColoursBox_->setGeometry(tableLeft, 0, tableWidth, PositionSwapHeight);
+  swapColoursBox_->setGeometry(tableLeft, 0, boxWidth, PositionSwapHeight);
   positionTable_->setGeometry(tableLeft, PositionSwapHeight + 4, tableWidth,
                               tableHeight - PositionSwapHeight - 4);
   const int listLeft = tableLeft + tableWidth + ColumnGap;
   const int listWidth = std::max(client.width() - listLeft - Margin, MinimumListWidth);
-  const int listHeight = std::max(client.height() - DetailsHeight - 2 * Margin, tableHeight);
-  hitList_->setGeometry(listLeft, 0, listWidth, listHeight);
-  hitDetails_->setGeometry(listLeft, listHeight + Margin, listWidth, DetailsHeight);
+  const int columnHeight = std::max(client.height() - DetailsHeight - 2 * Margin, tableHeight);
+  // The filter bar above the hit list, the game of the hit shown below it.
+  LayOutFilterBar(listLeft, listWidth);
+  const int listTop = SearchFilterBarHeight + Margin;
+  hitList_->setGeometry(listLeft, listTop, listWidth, columnHeight - listTop);
+  hitDetails_->setGeometry(listLeft, columnHeight + Margin, listWidth, DetailsHeight);
 }
 
 void SearchWindow::ShowContinuations() {
-  continuationTable_->SetRows(ContinuationRows(session_.Continuations),
-                              session_.Continuations.Hits);
+  continuationTable_->SetRows(ContinuationRows(session_.Continuations), session_.Continuations.Hits,
+                              state_.ContinuationYears);
   if (marksOnBoard_) DrawPatternBoard(true);
 }
 
@@ -170,12 +201,7 @@ void SearchWindow::QueueExplorerRun() {
         if (!runQueued_) return;  // the program is closing
         runQueued_ = false;
         if (session_.SearchBusy || !PatternReadyToSearch()) return;
-        const int before = static_cast<int>(hits_.size());
         RunSearch();
-        // The games of the new position come after those of the earlier ones: the list shows
-        // them.
-        if (QListWidgetItem* first = hitList_->item(before))
-          hitList_->scrollToItem(first, QAbstractItemView::PositionAtTop);
       },
       Qt::QueuedConnection);
 }
@@ -185,6 +211,8 @@ void SearchWindow::ExploreMove(Continuation move) {
   if (state_.SearchBoard.Board[move.X][move.Y] != Empty) return;
   // The entries after the last click go when the run is left: the move comes after the others.
   if (RefuseEntryBeyondLimit(state_.Pattern.PatternLength)) return;
+  // The step goes after the one shown; the steps beyond it (taken back) give way to it.
+  nextStepPlace_ = state_.ShowsStep ? ExplorerPlace::After : ExplorerPlace::Fresh;
   LeaveRunForExplorer();
   EnterStone({move.X, move.Y});
   DrawPatternBoard(false);
@@ -193,13 +221,82 @@ void SearchWindow::ExploreMove(Continuation move) {
 }
 
 void SearchWindow::ExploreTakeBack() {
+  // A step before the one shown comes back as its run left it.
+  if (state_.ShowsStep && state_.ExplorerAt > 0) {
+    RestoreExplorerStep(state_.ExplorerAt - 1);
+    return;
+  }
   if (state_.Pattern.PatternLength == 0) return;
+  // Beyond the first step the pattern is searched again, the step going before the others.
+  nextStepPlace_ = state_.ShowsStep ? ExplorerPlace::Before : ExplorerPlace::Fresh;
   LeaveRunForExplorer();
   TakeBackEntry();
   DrawPatternBoard(false);
   boardImage_->RepaintNow();
   ShowContinuations();
   if (state_.Pattern.PatternEntryCount > 0) QueueExplorerRun();
+}
+
+bool SearchWindow::ExplorerReady() const {
+  return session_.SearchBusy && !runLoopActive_ && !runQueued_ && !state_.PositionMode;
+}
+
+void SearchWindow::ExploreBack() {
+  if (ExplorerReady()) ExploreTakeBack();
+}
+
+void SearchWindow::ExploreForward() {
+  if (!ExplorerReady() || !state_.ShowsStep) return;
+  if (state_.ExplorerAt + 1 < static_cast<int>(state_.ExplorerSteps.size()))
+    RestoreExplorerStep(state_.ExplorerAt + 1);
+}
+
+void SearchWindow::KeepExplorerStep() {
+  std::vector<ExplorerStep>& steps = state_.ExplorerSteps;
+  ExplorerStep step{state_.Pattern, state_.SearchBoard,      state_.SearchColor,      hits_,
+                    hitParents_,    FinishedRunOf(session_), state_.ContinuationYears};
+  switch (runStepPlace_) {
+    case ExplorerPlace::Fresh:
+      steps.clear();
+      steps.push_back(std::move(step));
+      state_.ExplorerAt = 0;
+      break;
+    case ExplorerPlace::After:
+      steps.resize(static_cast<std::size_t>(state_.ExplorerAt + 1));
+      steps.push_back(std::move(step));
+      state_.ExplorerAt = static_cast<int>(steps.size()) - 1;
+      break;
+    case ExplorerPlace::Before:
+      steps.insert(steps.begin(), std::move(step));
+      state_.ExplorerAt = 0;
+      break;
+  }
+  state_.ShowsStep = true;
+}
+
+void SearchWindow::RestoreExplorerStep(int at) {
+  LeaveRunForExplorer();
+  const ExplorerStep& step = state_.ExplorerSteps[static_cast<std::size_t>(at)];
+  state_.ExplorerAt = at;
+  state_.ShowsStep = true;
+  state_.Pattern = step.Pattern;
+  state_.SearchBoard = step.SearchBoard;
+  state_.SearchColor = step.SearchColor;
+  state_.ContinuationYears = step.Years;
+  state_.PatternChanged = false;
+  state_.HitShown = false;
+  RestoreFinishedRun(session_, step.Run);
+  if (!hits_.empty() || !step.Hits.empty()) MarkResultsModified();
+  hits_ = step.Hits;
+  hitParents_ = step.HitParents;
+  RebuildHitItems();
+  hitDetails_->clear();
+  ShowPatternCount();
+  ShowCounter(session_.HitCount, step.Run.Files);
+  marksOnBoard_ = true;
+  ShowContinuations();
+  boardImage_->RepaintNow();
+  RefreshControls();
 }
 
 // The event of an SGF hit: the root node's EV of the hit's game, which the search's read does

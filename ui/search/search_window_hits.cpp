@@ -1,13 +1,19 @@
-// The hit list: a click shows the hit's game on the search board in the orientation of the
-// entered pattern, a double click opens it in the board window at the first matched move, the
-// Delete key removes it; 盤に戻る goes back to the board window.
-#include <QListWidget>
+// The hit list: one row a game, with its players, date, result, event, the matched moves and
+// the file (its full path in the tool tip); the same game found again (DuplicateOf) stands as a
+// row under the first hit of its game, whose file column counts them all ("a.sgf (×3)"). A
+// click on a header sorts the rows by its column. A click shows the hit's game on the search
+// board in the orientation of the entered pattern, a double click opens it in the board window
+// at the first matched move, the Delete key removes it; 盤に戻る goes back to the board window.
+#include <QCheckBox>
+#include <QHeaderView>
 #include <QPlainTextEdit>
-
+#include <QTreeWidget>
 #include <algorithm>
 
+#include "base/paths.h"
 #include "core/notation.h"
 #include "records/reader.h"
+#include "search/duplicates.h"
 #include "ui/common/board_image.h"
 #include "ui/common/dialogs.h"
 #include "ui/common/file_messages.h"
@@ -20,14 +26,138 @@
 #include "ui/search/search_window.h"
 
 namespace velmora {
-int SearchWindow::SelectedHit() const {
-  // The lowest selected index.
-  int lowest = -1;
-  for (const QListWidgetItem* item : hitList_->selectedItems()) {
-    const int row = hitList_->row(item);
-    if (lowest < 0 || row < lowest) lowest = row;
+namespace {
+
+constexpr int HitIndexRole = Qt::UserRole;     // the row's hit, an index of the hits
+constexpr int SortKeyRole = Qt::UserRole + 1;  // a number that sorts a column, where text does not
+
+int Column(HitColumn c) { return static_cast<int>(c); }
+
+// A row sorts by its column's number when it has one, else by its text; rows that are equal in
+// it keep the order of their hits.
+class HitRow final : public QTreeWidgetItem {
+ public:
+  using QTreeWidgetItem::QTreeWidgetItem;
+  bool operator<(const QTreeWidgetItem& other) const override {
+    const int column = treeWidget() ? treeWidget()->sortColumn() : 0;
+    const QVariant mine = data(column, SortKeyRole);
+    const QVariant theirs = other.data(column, SortKeyRole);
+    if (mine.isValid() && theirs.isValid() && mine != theirs)
+      return mine.toLongLong() < theirs.toLongLong();
+    if (!mine.isValid()) {
+      const int order = QString::localeAwareCompare(text(column), other.text(column));
+      if (order != 0) return order < 0;
+    }
+    return data(0, HitIndexRole).toInt() < other.data(0, HitIndexRole).toInt();
   }
-  return lowest < static_cast<int>(hits_.size()) ? lowest : -1;
+};
+
+QString Player(const std::string& name, const std::string& rank) {
+  return rank.empty() ? FromUtf8(name) : FromUtf8(name) + u' ' + FromUtf8(rank);
+}
+
+QString FileCell(const HitEntry& hit, int games) {
+  const QString name = ShownName(FileNamePart(hit.Path));
+  return games > 1 ? QStringLiteral("%1 (×%2)").arg(name).arg(games) : name;
+}
+
+// The cells of a hit's row; a hit without the details of its game shows only where it matched
+// and its file.
+void FillHitRow(QTreeWidgetItem& row, const HitEntry& hit, std::size_t k) {
+  row.setData(0, HitIndexRole, static_cast<int>(k));
+  if (const GameDetails* details = hit.Details.get()) {
+    const GameInformation& info = details->Info;
+    row.setText(Column(HitColumn::BlackPlayer), Player(info.Black, info.BlackRank));
+    row.setText(Column(HitColumn::WhitePlayer), Player(info.White, info.WhiteRank));
+    row.setText(Column(HitColumn::Date), FromUtf8(info.Date));
+    row.setText(Column(HitColumn::Result), FromUtf8(info.Result));
+    row.setText(Column(HitColumn::Event), FromUtf8(info.Event));
+  }
+  // A position hit names the move after which the position stood; a sequence hit its first and
+  // last matched moves.
+  row.setText(Column(HitColumn::Moves),
+              hit.Kind == HitKind::Position
+                  ? QString::number(hit.FirstMove)
+                  : QStringLiteral("%1-%2").arg(hit.FirstMove).arg(hit.LastMove));
+  row.setData(Column(HitColumn::Moves), SortKeyRole,
+              static_cast<qlonglong>(hit.FirstMove) * 10000 + hit.LastMove);
+  row.setTextAlignment(Column(HitColumn::Moves), Qt::AlignRight | Qt::AlignVCenter);
+  row.setText(Column(HitColumn::File), FileCell(hit, 1));
+  row.setToolTip(Column(HitColumn::File), ShownName(hit.Path));
+}
+
+}  // namespace
+
+int SearchWindow::SelectedHit() const {
+  const QList<QTreeWidgetItem*> selected = hitList_->selectedItems();
+  if (selected.isEmpty()) return -1;
+  const int k = selected.front()->data(0, HitIndexRole).toInt();
+  return k >= 0 && k < static_cast<int>(hits_.size()) ? k : -1;
+}
+
+QTreeWidgetItem* SearchWindow::HitItem(std::size_t k) const {
+  return k < hitItems_.size() ? hitItems_[k] : nullptr;
+}
+
+void SearchWindow::AppendHitItem(std::size_t k) {
+  const HitEntry& hit = hits_[k];
+  const int parent = k < hitParents_.size() ? hitParents_[k] : -1;
+  QTreeWidgetItem* first = parent >= 0 && static_cast<std::size_t>(parent) < hitItems_.size()
+                               ? hitItems_[parent]
+                               : nullptr;
+  auto* row = new HitRow;
+  FillHitRow(*row, hit, k);
+  if (first) {
+    first->addChild(row);
+    // The first hit counts the games of its row: itself and those under it.
+    first->setText(Column(HitColumn::File),
+                   FileCell(hits_[static_cast<std::size_t>(parent)], first->childCount() + 1));
+  } else {
+    hitList_->addTopLevelItem(row);
+  }
+  hitItems_.push_back(row);
+}
+
+void SearchWindow::FlushHitItems() {
+  // The list shows the hits in the order they came, or sorted by the column last clicked.
+  const std::size_t before = hitItems_.size();
+  for (std::size_t k = before; k < hits_.size(); ++k) AppendHitItem(k);
+  if (hitSortColumn_ >= 0 && hitItems_.size() != before)
+    hitList_->sortItems(hitSortColumn_, hitSortOrder_);
+}
+
+void SearchWindow::RebuildHitItems() {
+  hitList_->clear();
+  hitItems_.clear();
+  hitParents_.resize(hits_.size(), -1);
+  FlushHitItems();
+}
+
+void SearchWindow::StartHitList() {
+  // A run shows its own hits: those of the run before give way.
+  if (!hits_.empty()) MarkResultsModified();
+  hits_.clear();
+  hitParents_.clear();
+  firstHits_.clear();
+  RebuildHitItems();
+  hitDetails_->clear();
+}
+
+void SearchWindow::RefoldHits() {
+  hitParents_.assign(hits_.size(), -1);
+  if (!foldDuplicatesBox_->isChecked()) return;
+  DuplicateFolding folding;
+  std::vector<int> firsts;  // the hits that are firsts, by their numbers
+  for (std::size_t k = 0; k < hits_.size(); ++k) {
+    if (!hits_[k].Details) continue;
+    const GameDetails& game = *hits_[k].Details;
+    const int of = folding.Add(KeyOfGame(game.Signature, game.Info.Black, game.Info.White));
+    if (of >= 0) {
+      hitParents_[k] = firsts[static_cast<std::size_t>(of)];
+    } else {
+      firsts.push_back(static_cast<int>(k));
+    }
+  }
 }
 
 bool SearchWindow::ReadHitRecord(const std::string& path, int game) {
@@ -114,17 +244,32 @@ void SearchWindow::OpenSelectedHit() {
   board_.ShowHit(hit.Path, shown, static_cast<Int16>(hit.SearchSymmetry & 7), hit.Game);
 }
 
-void SearchWindow::RebuildHitItems() {
-  hitList_->clear();
-  for (const HitEntry& hit : hits_) AppendHitItem(ShortHitEntry(hit));
-}
-
 void SearchWindow::DeleteSelectedHit() {
   if (!dialogs_.AskYesNo(this, tr("削除します ＯＫ？"))) return;
   const int k = SelectedHit();
   if (k < 0) return;
+  // The first of the hits under a deleted first takes its place; the others follow it.
+  int heir = -1;
+  for (std::size_t j = 0; j < hitParents_.size(); ++j) {
+    int& parent = hitParents_[j];
+    if (parent == k) {
+      if (heir < 0) {
+        heir = static_cast<int>(j);
+        parent = -1;
+      } else {
+        parent = heir;
+      }
+    }
+    if (parent > k) --parent;
+  }
+  // A paused run's later duplicates go under the first of their game as it now stands.
+  for (int& first : firstHits_) {
+    if (first == k) first = heir;
+    if (first > k) --first;
+  }
   hits_.erase(hits_.begin() + k);
-  delete hitList_->takeItem(k);
+  hitParents_.erase(hitParents_.begin() + k);
+  RebuildHitItems();
   hitDetails_->clear();
   hitList_->setFocus();
   MarkResultsModified();

@@ -146,6 +146,11 @@ void SearchWindow::ClearPattern() {
   // The file list and the continuations go; SearchBusy and SearchPaused are cleared.
   ClearSearch(session_);
   marksOnBoard_ = false;
+  // The explorer's history starts again with the next run.
+  state_.ExplorerSteps.clear();
+  state_.ExplorerAt = -1;
+  state_.ShowsStep = false;
+  state_.ContinuationYears.Clear();
   ShowContinuations();
   state_.HitRecord.BoardSize = SearchBoardLines;
   // The search board's own copies; the board window's game is not the search window's to reset.

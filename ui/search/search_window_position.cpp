@@ -4,7 +4,6 @@
 // on a mark (or a row) plays it into the pattern and searches again.
 #include <QCheckBox>
 #include <QLabel>
-#include <QListWidget>
 #include <QProgressBar>
 #include <QTableWidget>
 
@@ -18,6 +17,7 @@
 #include "ui/search/next_moves_table.h"
 #include "ui/search/search_board.h"
 #include "ui/search/search_window.h"
+#include "ui/search/year_strip.h"
 
 namespace velmora {
 namespace {
@@ -201,6 +201,10 @@ void SearchWindow::ShowPositionContinuations() {
       if (c >= 2) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
       positionTable_->setItem(r, c, item);
     }
+    auto* years = new QTableWidgetItem;
+    years->setData(YearStripRole, QVariant::fromValue(StripOf(state_.ContinuationYears, row.Key)));
+    years->setToolTip(YearStripToolTip(state_.ContinuationYears, row.Key));
+    positionTable_->setItem(r, PositionYearsColumn, years);
   }
   searchBoard_->DrawEmpty();
   DrawPositionPattern(state_.PositionQuery.Pattern, true);
@@ -213,7 +217,7 @@ void SearchWindow::PlayPositionContinuation(int row) {
   const Continuation m = r.Counts.Move;
   ContentAt(state_.PositionQuery.Pattern, m.X, m.Y) =
       r.Colour == Black ? PointContent::BlackPoint : PointContent::WhitePoint;
-  // A new search of the new pattern; the hits found so far stay in the list.
+  // A new search of the new pattern, whose hits the list shows.
   ClearSearch(session_);
   state_.PositionRows.clear();
   positionTable_->setRowCount(0);
@@ -223,6 +227,12 @@ void SearchWindow::PlayPositionContinuation(int row) {
 FileError SearchWindow::StartSessionRun() {
   const std::string root = SearchRoot();
   const bool subfolders = subfoldersBox_->isChecked();
+  // A resumption goes on with the filter and the folding it started with.
+  if (!session_.SearchPaused) {
+    session_.Filter = FilterOfFields();
+    session_.FoldDuplicates = foldDuplicatesBox_->isChecked();
+    state_.ContinuationYears.Clear();
+  }
   if (!state_.PositionMode) {
     if (!session_.SearchPaused) state_.Pattern.FromStart = fromStartBox_->isChecked();
     return StartSearch(session_, state_.Pattern, root, subfolders);

@@ -1,11 +1,14 @@
 // Results files: the hit list saved as one line per hit and read back in place of the hits or
 // in addition to them, the five recent results files, and the full clear of pattern and hits.
+#include <QGuiApplication>
 #include <QLabel>
-#include <QListWidget>
 #include <QPlainTextEdit>
+#include <QTreeWidget>
+#include <algorithm>
 
 #include "base/paths.h"
 #include "records/reader.h"
+#include "search/hit_details.h"
 #include "search/hit_export.h"
 #include "search/results_file.h"
 #include "ui/common/dialogs.h"
@@ -181,6 +184,7 @@ void SearchWindow::LoadResults(const std::string& fileName, ResultsOpen how) {
   }
   if (inPlace) {
     hits_.clear();
+    firstHits_.clear();  // the run's firsts are no longer in the list
     // A file read only up to a malformed line is not the window's file: saving the hits under
     // its name would drop the lines after that one.
     state_.ResultsModified = load.BadLine != 0;
@@ -190,11 +194,20 @@ void SearchWindow::LoadResults(const std::string& fileName, ResultsOpen how) {
     state_.ResultsFileName = state_.PreviousResultsName;
   }
   SetResultsCaption(state_.ResultsFileName, state_.ResultsModified);
+  // The games of the hits, for the list's columns and the folding: a hit whose record cannot
+  // be read shows its file only.
+  QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+  ReadMissingDetails(read);
+  QGuiApplication::restoreOverrideCursor();
+  const std::size_t kept = hits_.size();
   for (HitEntry& hit : read) hits_.push_back(std::move(hit));
+  RefoldHits();
   RebuildHitItems();
   hitDetails_->clear();
-  // The counter tells what the list took from the file, as it tells what a run found.
-  hitCountLabel_->setText(tr("ヒット件数 %1").arg(load.HitsRead));
+  // The counter tells the games the list took from the file, as it tells those a run found.
+  const auto games =
+      std::count(hitParents_.begin() + static_cast<std::ptrdiff_t>(kept), hitParents_.end(), -1);
+  hitCountLabel_->setText(tr("ヒット件数 %1").arg(games));
   state_.AnyShowsHitPattern = false;
   // The clears have the file's hits to clear; while a run is in progress they stay off, as the
   // run keeps them (a clear would end it), and the run's ending turns them on.
@@ -283,7 +296,7 @@ void SearchWindow::ClearAll() {
   state_.ResultsFileName.clear();
   SetResultsCaption({}, false);
   hits_.clear();
-  hitList_->clear();
+  RebuildHitItems();
   hitDetails_->clear();
   ClearPattern();
 }

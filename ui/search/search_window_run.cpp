@@ -4,12 +4,14 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
-#include <QListWidget>
 #include <QProgressBar>
 #include <QTimer>
+#include <QTreeWidget>
 
 #include "base/paths.h"
 #include "records/reader.h"
+#include "search/position_continuations.h"
+#include "search/year_profile.h"
 #include "ui/common/board_image.h"
 #include "ui/common/dialogs.h"
 #include "ui/common/file_messages.h"
@@ -22,7 +24,6 @@
 namespace velmora {
 namespace {
 
-constexpr int HitItemHeight = 18;
 constexpr int HitListMilliseconds = 100;
 // Events of the window system are taken at least this often during a run; posted events
 // (a click that a button's handler queued, a deferred call) after every file.
@@ -68,6 +69,11 @@ void SearchWindow::RunSearch() {
     StartSessionRun();
     RefreshControls();  // once started: until then the session is still paused
   } else {
+    // The list shows this run's hits; the explorer's history takes its step where the click
+    // that asked for it says.
+    runStepPlace_ = std::exchange(nextStepPlace_, ExplorerPlace::Fresh);
+    state_.ShowsStep = false;
+    StartHitList();
     WalkForRun();
   }
   unreadableFiles_ = 0;
@@ -116,7 +122,12 @@ void SearchWindow::RunSearch() {
     MarkPart(RunPart::Engine);
     AfterFileRead(step);
     for (const GameHit& hit : step.Hits) {  // every game of the file that hit
-      RecordHit(hit.Hit);
+      RecordHit(hit);
+      // The first hit shows at once, the others with the list's next update.
+      if (hitItems_.empty()) FlushHitItems();
+      // The same game found again counts once, in the tables as in the counter.
+      if (hit.DuplicateOf >= 0) continue;
+      AddHitYear(hit);
       if (state_.PositionMode) state_.PositionNext.Add(hit.Outcome);
     }
     MarkPart(RunPart::Display);
@@ -134,6 +145,7 @@ void SearchWindow::RunSearch() {
   continuationTimer_->stop();
   ShowContinuations();
   ShowPendingRunState();
+  if (state == RunState::Finished && !state_.PositionMode) KeepExplorerStep();
   FinishRun(state);
   FlushHitItems();
   pacer.End();
@@ -179,22 +191,28 @@ void SearchWindow::MarkResultsModified() {
   RefreshControls();
 }
 
-void SearchWindow::AppendHitItem(const std::string& shortEntry) {
-  auto* item = new QListWidgetItem(FromUtf8(shortEntry));
-  item->setSizeHint(QSize(0, HitItemHeight));
-  hitList_->addItem(item);
-}
-
-void SearchWindow::FlushHitItems() {
-  // The list shows the first entries of the hits, the run's newest ones come at its end.
-  for (auto k = static_cast<std::size_t>(hitList_->count()); k < hits_.size(); ++k)
-    AppendHitItem(ShortHitEntry(hits_[k]));
-}
-
-void SearchWindow::RecordHit(const HitEntry& hit) {
+void SearchWindow::RecordHit(const GameHit& hit) {
   MarkResultsModified();
-  hits_.push_back(hit);  // the list shows it at its next update
+  // A duplicate goes under the first hit of its game.
+  int parent = -1;
+  if (hit.DuplicateOf >= 0 && static_cast<std::size_t>(hit.DuplicateOf) < firstHits_.size())
+    parent = firstHits_[static_cast<std::size_t>(hit.DuplicateOf)];
+  if (hit.First >= 0) {
+    if (firstHits_.size() <= static_cast<std::size_t>(hit.First))
+      firstHits_.resize(static_cast<std::size_t>(hit.First) + 1, -1);
+    firstHits_[static_cast<std::size_t>(hit.First)] = static_cast<int>(hits_.size());
+  }
+  hits_.push_back(hit.Hit);  // the list shows it at its next update
+  hitParents_.push_back(parent);
   ShowCounter(session_.HitCount, session_.Walk.Files.size());
+}
+
+void SearchWindow::AddHitYear(const GameHit& hit) {
+  const std::string key =
+      state_.PositionMode
+          ? PositionContinuationKey(hit.Outcome)
+          : ContinuationText(ContinuationOf(hit.Outcome, session_.Continuations.Symmetries));
+  state_.ContinuationYears.Add(key, hit.Hit.Details ? YearOfGame(hit.Hit.Details->Info) : 0);
 }
 
 void SearchWindow::FinishRun(RunState state) {

@@ -9,9 +9,12 @@
 #include "core/position.h"
 #include "core/record.h"
 #include "records/reader.h"
+#include "search/hits.h"
 #include "search/pattern.h"
 #include "search/position_continuations.h"
 #include "search/position_matcher.h"
+#include "search/run.h"
+#include "search/year_profile.h"
 
 namespace velmora {
 
@@ -25,6 +28,24 @@ enum class ResultsSaveTarget { CurrentName, PreviousName };
 // benchmark that times them: the window marks the end of each part, and the time since the
 // mark before belongs to it (Begin marks the start of the run's loop).
 enum class RunPart { Begin, Display, Paint, Engine, Events };
+
+// Where the explorer's history takes the step of a run: as its only step (a pattern entered by
+// hand), after the step shown (a move went deeper), or before it (a move taken back beyond the
+// first step).
+enum class ExplorerPlace { Fresh, After, Before };
+
+// A step of the explorer: the pattern a finished sequence run searched, with the search board
+// that shows it, and what the run left: the hit list with its folding, the continuation table
+// and the years of its games.
+struct ExplorerStep {
+  SearchPattern Pattern;
+  Position SearchBoard;
+  Int16 SearchColor = -1;
+  HitList Hits;
+  std::vector<int> HitParents;
+  FinishedRun Run;
+  YearProfile Years;
+};
 
 struct SearchWindowState {
   // Pattern entry.
@@ -50,6 +71,15 @@ struct SearchWindowState {
   // A run has paused or ended, or a results file has been read, since the last ｵｰﾙｸﾘｱ: ｵｰﾙｸﾘｱ is
   // on outside a run, 手順ｸﾘｱ leaving it so.
   bool ResultsSinceClearAll = false;
+
+  // The explorer's history: its steps, shallower ones first, and the one shown (ShowsStep: the
+  // window shows it as it was left; else a run or an entry has moved on since).
+  std::vector<ExplorerStep> ExplorerSteps;
+  int ExplorerAt = -1;
+  bool ShowsStep = false;
+  // The years of the games of each continuation of the last run (by the key the continuation
+  // table names it with: ContinuationText, or PositionContinuationKey), first hits only.
+  YearProfile ContinuationYears;
 
   // The record of the hit shown, read into the window's own copy; its board size is 19 after a
   // clear.
