@@ -151,21 +151,28 @@ TEST(SearchWindow, TheTableStandsBesideTheBoardAndTheHitListGrowsWithTheWindow) 
   const QRect button = s.Button("cmdKensaku")->geometry();
   const QRect hits = s.Label("lblKensu")->geometry();
   const QSize before = list->size();
-  w.resize(w.width() + 300, w.height() + 200);
-  EXPECT_EQ(s.Search().Image()->geometry(), QRect(0, 0, 513, 513));
-  EXPECT_EQ(list->size(), before + QSize(100, 200));
+  w.resize(w.width() + 800, w.height() + 200);
+  // The board grows by the height gained, as far as the hit list keeps its width beside it.
+  const int room =
+      w.centralWidget()->width() - (322 + table->width() + 8 + SearchHitListWidthBesideBoard + 4);
+  const int growth = std::min(200, room);
+  ASSERT_GT(growth, 100);
+  EXPECT_EQ(s.Search().Image()->geometry(), QRect(0, 0, 313 + growth, 313 + growth));
+  EXPECT_EQ(list->size(), before + QSize(800 - growth, 200));
+  EXPECT_GE(list->width(), SearchHitListWidthBesideBoard);
   EXPECT_EQ(details->width(), list->width());
   EXPECT_EQ(details->geometry().bottom(), w.centralWidget()->height() - 5);
-  EXPECT_EQ(s.Button("cmdKensaku")->geometry(), button.translated(0, 200));
-  EXPECT_EQ(s.Label("lblKensu")->geometry(), hits.translated(200, 200));
-  EXPECT_EQ(table->geometry().topLeft(), QPoint(522, 26));
-  EXPECT_EQ(table->geometry().bottom() + 1, 481);
+  EXPECT_EQ(s.Button("cmdKensaku")->geometry(), button.translated(0, growth));
+  EXPECT_EQ(s.Label("lblKensu")->geometry(), hits.translated(growth, growth));
+  EXPECT_EQ(table->geometry().topLeft(), QPoint(322 + growth, 26));
+  EXPECT_EQ(table->geometry().bottom() + 1, 281 + growth);
   // Wider than high, the board is as high as the window lets it be; higher than wide, as wide
-  // as the table and a hit list of its old width leave.
-  w.resize(1800, 600);
+  // as the table and the hit list beside it leave.
+  w.resize(2200, 600);
   EXPECT_EQ(s.Search().Image()->width(), 313 + 140);
-  w.resize(1010, 1000);
-  EXPECT_EQ(s.Search().Image()->width(), 1010 - 4 - 207 - 8 - table->width() - 9);
+  w.resize(1300, 1000);
+  EXPECT_EQ(s.Search().Image()->width(),
+            1300 - 4 - SearchHitListWidthBesideBoard - 8 - table->width() - 9);
   EXPECT_EQ(s.Search().Image()->width(), s.Search().Image()->height());
   // It shrinks no further than the least size, the board back at its least.
   w.resize(300, 200);
@@ -183,7 +190,7 @@ TEST(SearchBoard, GrowsWithTheWindowAndClicksFollowItsPoints) {
   s.EnterPattern("pddp");
   const SearchBoardGeometry least = w.BoardLayout();
   const std::vector<QRect> leastLabels = w.BoardLabelRects();
-  w.resize(w.width() + 400, w.height() + 350);
+  w.resize(w.width() + 900, w.height() + 350);
   const SearchBoardGeometry& g = w.BoardLayout();
   EXPECT_EQ(image->size(), QSize(313 + 350, 313 + 350));
   EXPECT_EQ(g.Side, image->width());

@@ -65,6 +65,8 @@ inline constexpr int SearchWindowWidth = 1010;
 inline constexpr int SearchWindowHeight = 460;
 // The least width leaves the hit list room beside the table with its date profile.
 inline constexpr int SearchWindowLeastWidth = 860;
+// The board grows with the window only as far as the hit list keeps this width beside it.
+inline constexpr int SearchHitListWidthBesideBoard = 480;
 // The filter bar above the hit list: three rows of fields.
 inline constexpr int SearchFilterBarHeight = 74;
 // Folder and subfolder option of the next run, kept in Velmora.conf across restarts.

@@ -44,7 +44,6 @@ constexpr int ColumnGap = 8;
 constexpr int Margin = 4;
 constexpr int DetailsHeight = 132;  // seven lines
 constexpr int MinimumListWidth = 120;
-constexpr int ListWidthBesideBoard = 207;  // the board grows no further into the hit list
 constexpr int HistoryButtonWidth = 48;
 
 }  // namespace
@@ -87,9 +86,9 @@ void SearchWindow::LayOutControls() {
   const QSize client = centralWidget()->size();
   const int tableWidth = std::max(continuationTable_->FullWidth(), 207);
   // The board grows by what the window has beyond its least height, as far as the width leaves
-  // the table and a hit list of its old width beside it.
-  const int widthRoom =
-      client.width() - (TableLeft + tableWidth + ColumnGap + ListWidthBesideBoard + Margin);
+  // the table and a hit list wide enough for its columns beside it.
+  const int widthRoom = client.width() - (TableLeft + tableWidth + ColumnGap +
+                                          SearchHitListWidthBesideBoard + Margin);
   const int growth = std::max(0, std::min(height() - SearchWindowHeight, widthRoom));
   const int side = SearchImageSize + growth;
   boardImage_->setGeometry(0, 0, side, side);
