@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "search/position_board.h"
+
 namespace velmora {
 
 namespace {
@@ -22,8 +24,10 @@ namespace {
 //   u8 flags, u8 board size, i16 handicap count, u8 result, u16 moves, u16 handicap list
 //   bytes, u16 setup stones, the list, the setup stones (u16 after move, u16 x + 32 y + 1024
 //   colour code: 0 emptied, 1 black, 2 white), the colours of the moves when they do not
-//   alternate (a bit a move, set for White), the moves packed in 9 bits each (x * 20 + y), then
-//   its information: u16 handicap, u32 moves of the main line, u16 a bit for each text that
+//   alternate (a bit a move, set for White), the moves packed in 9 bits each (x * 20 + y), when
+//   the game's moves capture (a game on 19 lines that did not fail) u16 captured stones and
+//   each of them in the order of RecordOpening::Captures (u16 move, u16 x * 20 + y), then its
+//   information: u16 handicap, u32 moves of the main line, u16 a bit for each text that
 //   is not empty (in the order of InformationTexts), and those texts (u16 bytes, bytes).
 // All numbers little-endian.
 constexpr std::string_view Magic = "VELOPEN\n";
@@ -43,7 +47,8 @@ constexpr std::uint8_t RanOutFlag = 1;         // of the file: its stream ran ou
 constexpr std::uint8_t FailedFlag = 1;         // of a game
 constexpr std::uint8_t ColoursListedFlag = 2;  // the colours follow the setup
 constexpr std::uint8_t WhiteFirstFlag = 4;     // else: they alternate from White at move 1
-constexpr std::uint8_t GameFlags = FailedFlag | ColoursListedFlag | WhiteFirstFlag;
+constexpr std::uint8_t CapturesFlag = 8;       // the captures follow the moves
+constexpr std::uint8_t GameFlags = FailedFlag | ColoursListedFlag | WhiteFirstFlag | CapturesFlag;
 
 void Put(std::string& out, std::uint64_t value, int bytes) {
   for (int i = 0; i < bytes; ++i) out += static_cast<char>((value >> (8 * i)) & 0xff);
@@ -151,9 +156,15 @@ void OpeningEntryWriter::Add(const RecordOpening& opening) {
   for (std::size_t k = 2; k <= moves && alternate; ++k)
     alternate = opening.MoveColor[k] == -opening.MoveColor[k - 1];
   const bool whiteFirst = moves >= 1 && opening.MoveColor[1] == White;
+  FindCaptures(opening, captures_);
+  if (captures_.size() > 0xffff) {
+    keepable_ = false;
+    return;
+  }
   std::uint8_t flags = opening.Failed ? FailedFlag : 0;
   if (!alternate) flags |= ColoursListedFlag;
   if (whiteFirst) flags |= WhiteFirstFlag;
+  if (!captures_.empty()) flags |= CapturesFlag;
   Put(out_, flags, 1);
   Put(out_, static_cast<std::uint64_t>(opening.BoardSize), 1);
   Put(out_, static_cast<std::uint16_t>(opening.HandicapCount), 2);
@@ -182,6 +193,13 @@ void OpeningEntryWriter::Add(const RecordOpening& opening) {
     for (held += 9; held >= 8; held -= 8, bits >>= 8) out_ += static_cast<char>(bits & 0xff);
   }
   if (held > 0) out_ += static_cast<char>(bits & 0xff);
+  if (!captures_.empty()) {
+    Put(out_, captures_.size(), 2);
+    for (const CapturedStone& c : captures_) {
+      Put(out_, static_cast<std::uint16_t>(c.Move), 2);
+      Put(out_, static_cast<std::uint64_t>(c.X * 20 + c.Y), 2);
+    }
+  }
   const GameInformation& info = opening.Info;
   Put(out_, static_cast<std::uint16_t>(info.Handicap), 2);
   Put(out_, static_cast<std::uint32_t>(std::max(info.Moves, 0)), 4);
@@ -302,6 +320,29 @@ bool OpeningEntryReader::Next(RecordOpening& out, int keep, bool information) {
   }
   out.MoveCount = static_cast<Int16>(decoded);
   at = next;
+  // The captures: on 19 lines only, by moves in order, each of a stone on the board; those of
+  // moves not decoded are passed over.
+  out.Captures.clear();
+  out.CapturesKnown = !out.Failed && out.BoardSize == MaxBoardSize;
+  if ((flags & CapturesFlag) != 0) {
+    if (!out.CapturesKnown || at + 2 > entry.size()) return false;
+    const auto captured = static_cast<std::size_t>(Get(entry, at, 2));
+    at += 2;
+    if (captured == 0 || at + 4 * captured > entry.size()) return false;
+    int earlier = 1;
+    for (std::size_t i = 0; i < captured; ++i, at += 4) {
+      const auto move = static_cast<int>(Get(entry, at, 2));
+      const auto code = static_cast<std::size_t>(Get(entry, at + 2, 2));
+      if (move < earlier || move > static_cast<int>(moves) || code >= CodedPoints.size() ||
+          CodedPoints[code].LeastSize < 1 || CodedPoints[code].LeastSize > MaxBoardSize)
+        return false;
+      earlier = move;
+      if (move <= static_cast<int>(decoded))
+        out.Captures.push_back({static_cast<Int16>(move),
+                                static_cast<std::int8_t>(CodedPoints[code].X),
+                                static_cast<std::int8_t>(CodedPoints[code].Y)});
+    }
+  }
   if (at + InformationFixedBytes > entry.size()) return false;
   const auto present = static_cast<std::uint16_t>(Get(entry, at + 6, 2));
   if (present >> InformationTexts.size() != 0) return false;

@@ -112,34 +112,42 @@ bool Survey(const PositionSearch& search, const RecordOpening& r, int n, MatchSt
   return true;
 }
 
-// The match of placement i at move k, as 2i (unswapped) or 2i + 1 (swapped), or -1; a live
-// placement that does not match is dropped when nothing can bring its stones back.
-long Test(const PositionSearch& search, const PositionBoard& b, int k, std::uint32_t i,
-          MatchState& state) {
+// The match of placement i at move k, on the stones black and white, as 2i (unswapped) or
+// 2i + 1 (swapped), or -1; a live placement that does not match is dropped when nothing can bring
+// its stones back.
+long Test(const PositionSearch& search, const BoardBits& black, const BoardBits& white, int k,
+          std::uint32_t i, MatchState& state) {
   std::uint8_t& live = state.Live[i];
   const PositionPlacement& p = search.Placements.Places[i];
-  if ((live & 1) != 0 && Holds(p, b.BlackStones, b.WhiteStones)) return 2L * i;
-  if ((live & 2) != 0 && Holds(p, b.WhiteStones, b.BlackStones)) return 2L * i + 1;
+  if ((live & 1) != 0 && Holds(p, black, white)) return 2L * i;
+  if ((live & 2) != 0 && Holds(p, white, black)) return 2L * i + 1;
   if (live != 0 && state.LastTouch[i] <= k) {
-    if (!StonesStand(p, b.BlackStones, b.WhiteStones)) live &= 2;
-    if (!StonesStand(p, b.WhiteStones, b.BlackStones)) live &= 1;
+    if (!StonesStand(p, black, white)) live &= 2;
+    if (!StonesStand(p, white, black)) live &= 1;
     if (live == 0) --state.LiveCount;
   }
   return -1;
 }
 
 // The first match among the placements that watch the point at: -1 for none.
-long TestWatchers(const PositionSearch& search, const PositionBoard& b, int k, int at,
-                  MatchState& state) {
+long TestWatchers(const PositionSearch& search, const BoardBits& black, const BoardBits& white,
+                  int k, int at, MatchState& state) {
   const PositionPlacements& pl = search.Placements;
   const auto a = static_cast<std::size_t>(at);
   for (std::uint32_t j = pl.WatchStart[a]; j < pl.WatchStart[a + 1]; ++j) {
     const std::uint32_t i = pl.Watchers[j];
     if (state.Live[i] == 0) continue;
     // The watchers come in the order of the placements: the first match is the point's best.
-    if (const long held = Test(search, b, k, i, state); held >= 0) return held;
+    if (const long held = Test(search, black, white, k, i, state); held >= 0) return held;
   }
   return -1;
+}
+
+// A point of the stones as bit sets takes colour (Black, White or Empty), whatever it held.
+void PutStone(BoardBits& black, BoardBits& white, int colour, int x, int y) {
+  black.Clear(x, y);
+  white.Clear(x, y);
+  SetStone(black, white, colour, x, y);
 }
 
 long Better(long a, long b) { return a < 0 ? b : b < 0 ? a : std::min(a, b); }
@@ -268,9 +276,26 @@ FileOutcome MatchPosition(const PositionSearch& search, const RecordOpening& r) 
   // One board and state a thread, from record to record: no fresh pages for each.
   thread_local MatchState state;
   if (!Survey(search, r, n, state)) return o;
+  // The stones of the position: the board's, which counts liberties, or, when the record
+  // brings its captures, bit sets that take each move and the stones it captured.
+  const bool events = r.CapturesKnown;
   thread_local PositionBoard board;
-  ClearPositionBoard(board);
-  PlaceStartStones(board, r.HandicapStones);
+  thread_local BoardBits eventBlack;
+  thread_local BoardBits eventWhite;
+  const BoardBits& black = events ? eventBlack : board.BlackStones;
+  const BoardBits& white = events ? eventWhite : board.WhiteStones;
+  if (events) {
+    eventBlack = {};
+    eventWhite = {};
+    const std::string& stones = r.HandicapStones;
+    for (std::size_t i = 0; i + 1 < stones.size(); i += 2) {
+      const BoardPoint p = PointOfLetters(stones[i], stones[i + 1]);
+      if (OnBoard(MaxBoardSize, p.x, p.y)) PutStone(eventBlack, eventWhite, Black, p.x, p.y);
+    }
+  } else {
+    ClearPositionBoard(board);
+    PlaceStartStones(board, r.HandicapStones);
+  }
   // The stones set up after move k, from setup[next] on; those at the start now. The points a
   // move and the setup after it changed go to changed.
   thread_local std::vector<int> changed;
@@ -280,26 +305,43 @@ FileOutcome MatchPosition(const PositionSearch& search, const RecordOpening& r) 
     for (; next < r.Setup.size() && r.Setup[next].AfterMove <= k; ++next) {
       const SetupStone& s = r.Setup[next];
       if (!OnBoard(MaxBoardSize, s.X, s.Y)) continue;
-      SetPositionPoint(board, s.Color, s.X, s.Y);
+      if (events)
+        PutStone(eventBlack, eventWhite, s.Color, s.X, s.Y);
+      else
+        SetPositionPoint(board, s.Color, s.X, s.Y);
       changed.push_back(BoardIndex(s.X, s.Y));
     }
   };
   setUp(0);
   long held = -1;
   for (std::uint32_t i = 0; i < state.Live.size() && held < 0; ++i)
-    if (state.Live[i] != 0) held = Test(search, board, 0, i, state);
+    if (state.Live[i] != 0) held = Test(search, black, white, 0, i, state);
   int move = 0;
+  std::size_t capture = 0;  // the next of r.Captures
   for (int k = 1; k <= n && held < 0 && state.LiveCount != 0; ++k) {
     const Int16 x = r.MoveX[static_cast<std::size_t>(k)];
     const Int16 y = r.MoveY[static_cast<std::size_t>(k)];
+    const int colour = r.MoveColor[static_cast<std::size_t>(k)];
     changed.clear();
-    if (IsPlayed(x, y)) {  // a pass changes nothing
-      PlayPositionMove(board, r.MoveColor[static_cast<std::size_t>(k)], x, y);
+    if (events) {
+      if (IsPlayed(x, y)) {  // a pass changes nothing
+        PutStone(eventBlack, eventWhite, colour, x, y);
+        changed.push_back(BoardIndex(x, y));
+      }
+      for (; capture < r.Captures.size() && r.Captures[capture].Move <= k; ++capture) {
+        const CapturedStone& c = r.Captures[capture];
+        if (!OnBoard(MaxBoardSize, c.X, c.Y)) continue;
+        PutStone(eventBlack, eventWhite, Empty, c.X, c.Y);
+        changed.push_back(BoardIndex(c.X, c.Y));
+      }
+    } else if (IsPlayed(x, y)) {
+      PlayPositionMove(board, colour, x, y);
       for (int c = 0; c < board.ChangedCount; ++c)
         changed.push_back(board.Changed[static_cast<std::size_t>(c)]);
     }
     setUp(k);  // before the test: the setup after a move stands in its position
-    for (const int at : changed) held = Better(held, TestWatchers(search, board, k, at, state));
+    for (const int at : changed)
+      held = Better(held, TestWatchers(search, black, white, k, at, state));
     move = k;
   }
   if (held < 0) return o;

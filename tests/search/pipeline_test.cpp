@@ -161,6 +161,10 @@ Ran Pipeline(const std::string& root, const SearchPattern& pattern, unsigned job
   return Pipeline(root, SequenceTest(pattern), jobs, cache);
 }
 
+int Get16(std::string_view bytes, std::size_t at) {
+  return static_cast<unsigned char>(bytes[at]) | static_cast<unsigned char>(bytes[at + 1]) << 8;
+}
+
 std::string Moves(int n, int first = 0) {
   std::string s;
   for (int k = first; k < first + n; ++k) {
@@ -307,6 +311,22 @@ TEST(SearchPipeline, TheCorpusGivesThePlainRoadsStepsWithAndWithoutTheCache) {
   const Ran cached = Pipeline(ai, pattern, 8, cache.Root());
   EXPECT_EQ(cached.Lines, plain);
   EXPECT_EQ(cached.Read, 0u);
+  // The position search: its hits and continuations from the files, which it replays, are those
+  // from the cache, whose captures it applies; a shape that only captures leave among them.
+  for (const char* shape : {"pa:..../..../.O../X...", "ib:*O*/O.O/*O*", "cc:X.O"}) {
+    PositionSearch position;
+    ASSERT_EQ(ParsePositionPattern(shape, position.Pattern), "");
+    position.Swap = true;
+    PreparePositionSearch(position);
+    const Ran read = Pipeline(ai, PositionTest(position), 8, "");
+    const auto hits = std::count_if(read.Lines.begin(), read.Lines.end(), [](const std::string& l) {
+      return l.find(" 1 ") != std::string::npos;
+    });
+    EXPECT_GT(hits, 50) << shape;
+    const Ran fromCache = Pipeline(ai, PositionTest(position), 8, cache.Root());
+    EXPECT_EQ(fromCache.Read, 0u) << shape;
+    EXPECT_EQ(fromCache.Lines, read.Lines) << shape;
+  }
 }
 
 // Each way a file can change between two runs is seen by the second.
@@ -359,7 +379,7 @@ TEST(SearchPipeline, ADamagedForeignOrUnreadablePartIsIgnoredAndRebuilt) {
   std::string otherVersion = sound;
   otherVersion[12] = static_cast<char>(otherVersion[12] + 1);  // the reader's version
   std::string olderFormat = sound;
-  olderFormat[8] = static_cast<char>(olderFormat[8] - 1);  // one that kept 195 moves
+  olderFormat[8] = static_cast<char>(olderFormat[8] - 1);  // one whose games held no captures
   std::string otherFolder;
   {
     OpeningCachePart other;
@@ -427,6 +447,71 @@ TEST(SearchPipeline, AnEntryKeepsTheWholeMoveListAndDecodesWhatIsAskedFor) {
   const std::string cut = entry.substr(0, entry.size() - 1);
   ASSERT_TRUE(games.Start(cut));
   EXPECT_FALSE(games.Next(whole)) << "cut short";
+}
+
+// An entry keeps the stones each game's moves captured, decodes those of the moves asked for,
+// and is not sound when its list of them is damaged.
+TEST(SearchPipeline, AnEntryKeepsTheCapturesOfEachGameAndRefusesADamagedList) {
+  // No texts: the game's information is its last 8 bytes, and its captures come before them.
+  const std::string ko =
+      "(;SZ[19];B[dc];W[ec];B[cd];W[fd];B[de];W[ee];B[jj];W[dd];B[ed];W[dd];B[ed])";
+  RecordOpening read;
+  ReadRecordOpening(ko, RecordForm::SGF, MaxMoves, read);
+  OpeningEntryWriter writer;
+  writer.Start("ko.sgf", FileIdentity{});
+  writer.Add(read);
+  const std::string entry = writer.Finish({1, false});
+  const std::vector<CapturedStone> want = {{9, 4, 4}, {10, 5, 4}, {11, 4, 4}};
+  OpeningEntryReader games;
+  RecordOpening o;
+  ASSERT_TRUE(games.Start(entry));
+  ASSERT_TRUE(games.Next(o));
+  EXPECT_TRUE(o.CapturesKnown);
+  EXPECT_EQ(o.Captures, want);
+  ASSERT_TRUE(games.Start(entry));
+  ASSERT_TRUE(games.Next(o, 10));
+  EXPECT_EQ(o.Captures, std::vector<CapturedStone>(want.begin(), want.begin() + 2))
+      << "those of the moves decoded";
+  const std::size_t list = entry.size() - 8 - 2 - 4 * want.size();
+  ASSERT_EQ(Get16(entry, list), 3);
+  const std::size_t flags = 6 + 6 + 40 + 5;  // the game's flags, after the file's head
+  const struct {
+    const char* name;
+    std::size_t at;
+    int value;
+  } damages[] = {
+      {"no stones", list, 0},
+      {"more stones than the entry holds", list, 6},
+      {"a move before the one before it", list + 2 + 4, 8},
+      {"a move that the game does not have", list + 2 + 8, 12},
+      {"move 0", list + 2, 0},
+      {"a pass", list + 2 + 2, 20},
+      {"a point off the board", list + 2 + 2, 20 * 20 + 4},
+      {"a point that no code names", list + 2 + 2, 511},
+  };
+  for (const auto& d : damages) {
+    std::string damaged = entry;
+    damaged[d.at] = static_cast<char>(d.value & 0xff);
+    damaged[d.at + 1] = static_cast<char>(d.value >> 8);
+    ASSERT_TRUE(games.Start(damaged)) << d.name;
+    EXPECT_FALSE(games.Next(o)) << d.name;
+  }
+  // A game without captures that says it has some, and a game on 9 lines.
+  for (const std::string& record :
+       {std::string("(;SZ[19];B[dd];W[pp])"), std::string("(;SZ[9];B[ab];W[aa];B[ba])")}) {
+    RecordOpening none;
+    ReadRecordOpening(record, RecordForm::SGF, MaxMoves, none);
+    writer.Start("ko.sgf", FileIdentity{});
+    writer.Add(none);
+    std::string flagged = writer.Finish({1, false});
+    ASSERT_TRUE(games.Start(flagged));
+    ASSERT_TRUE(games.Next(o)) << record;
+    EXPECT_TRUE(o.Captures.empty()) << record;
+    EXPECT_EQ(o.CapturesKnown, none.BoardSize == MaxBoardSize) << record;
+    flagged[flags] = static_cast<char>(flagged[flags] | 8);
+    ASSERT_TRUE(games.Start(flagged));
+    EXPECT_FALSE(games.Next(o)) << record << " flagged";
+  }
 }
 
 // An entry holds every game of a collection with what the read of each gave: moves, colours as
