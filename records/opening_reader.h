@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "core/board.h"
+#include "core/board_bits.h"
 #include "core/record.h"
 #include "records/charset.h"
 #include "records/reader.h"
@@ -96,6 +97,14 @@ struct RecordOpening {
   // counting liberties. Otherwise the search replays the moves; a read of the file gives none.
   bool CapturesKnown = false;
   std::vector<CapturedStone> Captures;
+  // When PlayedKnown (the opening cache gives them for every game it decodes): the points on 19
+  // lines that a black stone was ever put on (the handicap stones, the setup, moves
+  // 1..MoveCount) and those of a white one, so that the position search rules the game out
+  // without a look at its moves when its stones can never form the pattern. Otherwise the search
+  // gathers them itself.
+  bool PlayedKnown = false;
+  BoardBits BlackPlayed;
+  BoardBits WhitePlayed;
 
   bool HasHandicap() const { return HandicapCount != 0 || !HandicapStones.empty(); }
 };

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/notation.h"
 #include "search/position_board.h"
 
 namespace velmora {
@@ -303,6 +304,22 @@ bool OpeningEntryReader::Next(RecordOpening& out, int keep, bool information) {
       out.MoveColor[k] = colour;
   }
   at += colourBytes;
+  // The points each colour ever held, on 19 lines: gathered with the moves as they are decoded.
+  const bool played = out.BoardSize == MaxBoardSize;
+  out.PlayedKnown = played;
+  out.BlackPlayed = {};
+  out.WhitePlayed = {};
+  if (played) {
+    const std::string& handicap = out.HandicapStones;
+    for (std::size_t i = 0; i + 1 < handicap.size(); i += 2) {
+      const BoardPoint p = PointOfLetters(handicap[i], handicap[i + 1]);
+      if (OnBoard(MaxBoardSize, p.x, p.y)) out.BlackPlayed.Set(p.x, p.y);
+    }
+    for (const SetupStone& stone : out.Setup) {
+      if (stone.Color == Black) out.BlackPlayed.Set(stone.X, stone.Y);
+      if (stone.Color == White) out.WhitePlayed.Set(stone.X, stone.Y);
+    }
+  }
   const std::size_t next = at + moveBytes;
   std::uint32_t bits = 0;
   int held = 0;
@@ -317,6 +334,8 @@ bool OpeningEntryReader::Next(RecordOpening& out, int keep, bool information) {
     if (p.LeastSize > out.BoardSize) return false;
     out.MoveX[k] = p.X;
     out.MoveY[k] = p.Y;
+    if (played && p.Y != 0)
+      (out.MoveColor[k] == Black ? out.BlackPlayed : out.WhitePlayed).Set(p.X, p.Y);
   }
   out.MoveCount = static_cast<Int16>(decoded);
   at = next;

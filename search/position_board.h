@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "core/board.h"
+#include "core/board_bits.h"
 #include "records/opening_reader.h"
-#include "search/board_bits.h"
 
 namespace velmora {
 

@@ -57,57 +57,59 @@ struct MatchState {
   std::size_t LiveCount = 0;
 };
 
-// The placements that can match at all, and the last touch of each; false when none can.
+// The placements that can match at all, and the last touch of each; false when none can. The
+// points each colour ever held (its moves, its setup and, for Black, the handicap stones: the
+// record's own when it brings them, else gathered here) rule a record out before anything is
+// replayed when no placement's stones lie within them; the last touches are taken only for the
+// placements left.
 bool Survey(const PositionSearch& search, const RecordOpening& r, int n, MatchState& state) {
   const PositionPlacements& pl = search.Placements;
   const std::size_t count = pl.Places.size();
-  // Few placements (a search that does not move the rectangle) take their last touches in the
-  // pass that finds the stones; many take them in a second pass, for the live ones alone.
-  const bool early = count <= 64;
-  state.LastTouch.assign(count, 0);
-  const auto touch = [&](int k, int x, int y, bool liveOnly) {
-    const auto at = static_cast<std::size_t>(BoardIndex(x, y));
-    for (std::uint32_t j = pl.WatchStart[at]; j < pl.WatchStart[at + 1]; ++j) {
-      const std::uint32_t i = pl.Watchers[j];
-      if (!liveOnly || state.Live[i] != 0) state.LastTouch[i] = std::max(state.LastTouch[i], k);
+  BoardBits gathered[2];
+  const BoardBits* black = &r.BlackPlayed;
+  const BoardBits* white = &r.WhitePlayed;
+  if (!r.PlayedKnown) {
+    BoardBits& b = gathered[0];
+    BoardBits& w = gathered[1];
+    const std::string& stones = r.HandicapStones;
+    for (std::size_t i = 0; i + 1 < stones.size(); i += 2) {
+      const BoardPoint p = PointOfLetters(stones[i], stones[i + 1]);
+      if (OnBoard(MaxBoardSize, p.x, p.y)) b.Set(p.x, p.y);
     }
-  };
-  BoardBits black;
-  BoardBits white;
-  const std::string& stones = r.HandicapStones;
-  for (std::size_t i = 0; i + 1 < stones.size(); i += 2) {
-    const BoardPoint p = PointOfLetters(stones[i], stones[i + 1]);
-    if (OnBoard(MaxBoardSize, p.x, p.y)) black.Set(p.x, p.y);
-  }
-  for (const SetupStone& s : r.Setup) {
-    if (s.AfterMove > n || !OnBoard(MaxBoardSize, s.X, s.Y)) continue;
-    SetStone(black, white, s.Color, s.X, s.Y);
-    if (early) touch(s.AfterMove, s.X, s.Y, false);
-  }
-  for (int k = 1; k <= n; ++k) {
-    const Int16 x = r.MoveX[static_cast<std::size_t>(k)];
-    const Int16 y = r.MoveY[static_cast<std::size_t>(k)];
-    if (!IsPlayed(x, y)) continue;
-    SetStone(black, white, r.MoveColor[static_cast<std::size_t>(k)], x, y);
-    if (early) touch(k, x, y, false);
+    for (const SetupStone& s : r.Setup)
+      if (s.AfterMove <= n && OnBoard(MaxBoardSize, s.X, s.Y)) SetStone(b, w, s.Color, s.X, s.Y);
+    for (int k = 1; k <= n; ++k) {
+      const Int16 x = r.MoveX[static_cast<std::size_t>(k)];
+      const Int16 y = r.MoveY[static_cast<std::size_t>(k)];
+      if (IsPlayed(x, y)) SetStone(b, w, r.MoveColor[static_cast<std::size_t>(k)], x, y);
+    }
+    black = &b;
+    white = &w;
   }
   state.Live.assign(count, 0);
   state.LiveCount = 0;
   for (std::size_t i = 0; i < count; ++i) {
     const PositionPlacement& p = pl.Places[i];
-    std::uint8_t live = StonesStand(p, black, white) ? 1 : 0;
-    if (search.Swap && StonesStand(p, white, black)) live |= 2;
+    std::uint8_t live = StonesStand(p, *black, *white) ? 1 : 0;
+    if (search.Swap && StonesStand(p, *white, *black)) live |= 2;
     state.Live[i] = live;
     state.LiveCount += live != 0;
   }
   if (state.LiveCount == 0) return false;
-  if (early) return true;
+  state.LastTouch.assign(count, 0);
+  const auto touch = [&](int k, int x, int y) {
+    const auto at = static_cast<std::size_t>(BoardIndex(x, y));
+    for (std::uint32_t j = pl.WatchStart[at]; j < pl.WatchStart[at + 1]; ++j) {
+      const std::uint32_t i = pl.Watchers[j];
+      if (state.Live[i] != 0) state.LastTouch[i] = std::max(state.LastTouch[i], k);
+    }
+  };
   for (const SetupStone& s : r.Setup)
-    if (s.AfterMove <= n && OnBoard(MaxBoardSize, s.X, s.Y)) touch(s.AfterMove, s.X, s.Y, true);
+    if (s.AfterMove <= n && OnBoard(MaxBoardSize, s.X, s.Y)) touch(s.AfterMove, s.X, s.Y);
   for (int k = 1; k <= n; ++k) {
     const Int16 x = r.MoveX[static_cast<std::size_t>(k)];
     const Int16 y = r.MoveY[static_cast<std::size_t>(k)];
-    if (IsPlayed(x, y)) touch(k, x, y, true);
+    if (IsPlayed(x, y)) touch(k, x, y);
   }
   return true;
 }

@@ -514,6 +514,42 @@ TEST(SearchPipeline, AnEntryKeepsTheCapturesOfEachGameAndRefusesADamagedList) {
   }
 }
 
+// An entry gives, for a game on 19 lines, every point that each colour ever held: handicap
+// stones, stones set up (not points emptied), moves (not passes), captured or not; of the moves
+// decoded only.
+TEST(SearchPipeline, AnEntryGivesThePointsEachColourEverHeld) {
+  const std::string bytes =
+      "(;SZ[19]AB[pd][dp]AW[dd];W[ab];B[aa];W[ba];B[];AE[pd]AW[qq];W[jj];AB[kk];B[ll])"
+      "(;SZ[13]AB[dd];W[ee])";
+  OpeningEntryWriter writer;
+  writer.Start("c.sgf", FileIdentity{});
+  RecordOpening scratch;
+  const std::string entry = writer.Finish(ForEachRecordOpening(
+      bytes, RecordForm::SGF, MaxMoves, scratch, [&](const RecordOpening& o) { writer.Add(o); }));
+  // The points in (column, row) order, as letters.
+  const auto points = [](const BoardBits& bits) {
+    std::string t;
+    for (int x = 1; x <= MaxBoardSize; ++x)
+      for (int y = 1; y <= MaxBoardSize; ++y)
+        if (bits.Has(x, y)) {
+          const std::array<char, 2> l = LettersOfPoint(x, y);
+          t += (t.empty() ? "" : " ") + std::string(l.data(), 2);
+        }
+    return t;
+  };
+  for (const int keep : {MaxMoves, 3}) {
+    OpeningEntryReader games;
+    RecordOpening o;
+    ASSERT_TRUE(games.Start(entry));
+    ASSERT_TRUE(games.Next(o, keep));
+    EXPECT_TRUE(o.PlayedKnown);
+    EXPECT_EQ(points(o.BlackPlayed), keep == 3 ? "aa dp pd" : "aa dp kk ll pd") << keep;
+    EXPECT_EQ(points(o.WhitePlayed), keep == 3 ? "ab ba dd" : "ab ba dd jj qq") << keep;
+    ASSERT_TRUE(games.Next(o, keep));
+    EXPECT_FALSE(o.PlayedKnown) << "13 lines";
+  }
+}
+
 // An entry holds every game of a collection with what the read of each gave: moves, colours as
 // written, setup stones at their moves, size, handicap, result and failure; and the file's end.
 TEST(SearchPipeline, AnEntryKeepsEveryGameOfACollection) {
