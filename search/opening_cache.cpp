@@ -26,8 +26,11 @@ namespace {
 //   bytes, u16 setup stones, the list, the setup stones (u16 after move, u16 x + 32 y + 1024
 //   colour code: 0 emptied, 1 black, 2 white), the colours of the moves when they do not
 //   alternate (a bit a move, set for White), the moves packed in 9 bits each (x * 20 + y), when
-//   the game's moves capture (a game on 19 lines that did not fail) u16 captured stones and
-//   each of them in the order of RecordOpening::Captures (u16 move, u16 x * 20 + y), then its
+//   the game's moves capture (a game on 19 lines that did not fail) u16 bytes of the captures
+//   and the captures: for each move that captures, in move order, its distance from the move
+//   before that captured (from move 0) and its stones' count, each a count (7 bits a byte, the
+//   high bit set when a second byte follows; at most two bytes), then the stones in the order of
+//   RecordOpening::Captures packed in 9 bits each (x * 20 + y) up to a whole byte; then its
 //   information: u16 handicap, u32 moves of the main line, u16 a bit for each text that
 //   is not empty (in the order of InformationTexts), and those texts (u16 bytes, bytes).
 // All numbers little-endian.
@@ -123,6 +126,29 @@ constexpr std::array<CodedPoint, 512> CodedPoints = [] {
   return points;
 }();
 
+// A count of the capture list: one byte below 128, else two.
+void PutCount(std::string& out, std::size_t value) {
+  if (value < 0x80) {
+    out += static_cast<char>(value);
+    return;
+  }
+  out += static_cast<char>(0x80 | (value & 0x7f));
+  out += static_cast<char>(value >> 7);
+}
+
+// The count at `at` of in, before end; false when it runs past end or takes more than two bytes.
+bool GetCount(std::string_view in, std::size_t end, std::size_t& at, int& value) {
+  if (at >= end) return false;
+  const auto first = static_cast<unsigned char>(in[at++]);
+  value = first & 0x7f;
+  if ((first & 0x80) == 0) return true;
+  if (at >= end) return false;
+  const auto second = static_cast<unsigned char>(in[at++]);
+  if ((second & 0x80) != 0) return false;
+  value |= second << 7;
+  return true;
+}
+
 std::string_view EntryName(std::string_view entry) {
   return entry.substr(6, static_cast<std::size_t>(Get(entry, 4, 2)));
 }
@@ -158,7 +184,25 @@ void OpeningEntryWriter::Add(const RecordOpening& opening) {
     alternate = opening.MoveColor[k] == -opening.MoveColor[k - 1];
   const bool whiteFirst = moves >= 1 && opening.MoveColor[1] == White;
   FindCaptures(opening, captures_);
-  if (captures_.size() > 0xffff) {
+  captureList_.clear();
+  int previous = 0;
+  for (std::size_t i = 0; i < captures_.size();) {
+    const int move = captures_[i].Move;
+    std::size_t end = i;
+    while (end < captures_.size() && captures_[end].Move == move) ++end;
+    PutCount(captureList_, static_cast<std::size_t>(move - previous));
+    PutCount(captureList_, end - i);
+    std::uint32_t bits = 0;
+    int held = 0;
+    for (; i < end; ++i) {
+      bits |= static_cast<std::uint32_t>(captures_[i].X * 20 + captures_[i].Y) << held;
+      for (held += 9; held >= 8; held -= 8, bits >>= 8)
+        captureList_ += static_cast<char>(bits & 0xff);
+    }
+    if (held > 0) captureList_ += static_cast<char>(bits & 0xff);
+    previous = move;
+  }
+  if (captureList_.size() > 0xffff) {
     keepable_ = false;
     return;
   }
@@ -195,11 +239,8 @@ void OpeningEntryWriter::Add(const RecordOpening& opening) {
   }
   if (held > 0) out_ += static_cast<char>(bits & 0xff);
   if (!captures_.empty()) {
-    Put(out_, captures_.size(), 2);
-    for (const CapturedStone& c : captures_) {
-      Put(out_, static_cast<std::uint16_t>(c.Move), 2);
-      Put(out_, static_cast<std::uint64_t>(c.X * 20 + c.Y), 2);
-    }
+    Put(out_, captureList_.size(), 2);
+    out_ += captureList_;
   }
   const GameInformation& info = opening.Info;
   Put(out_, static_cast<std::uint16_t>(info.Handicap), 2);
@@ -345,21 +386,37 @@ bool OpeningEntryReader::Next(RecordOpening& out, int keep, bool information) {
   out.CapturesKnown = !out.Failed && out.BoardSize == MaxBoardSize;
   if ((flags & CapturesFlag) != 0) {
     if (!out.CapturesKnown || at + 2 > entry.size()) return false;
-    const auto captured = static_cast<std::size_t>(Get(entry, at, 2));
+    const auto length = static_cast<std::size_t>(Get(entry, at, 2));
     at += 2;
-    if (captured == 0 || at + 4 * captured > entry.size()) return false;
-    int earlier = 1;
-    for (std::size_t i = 0; i < captured; ++i, at += 4) {
-      const auto move = static_cast<int>(Get(entry, at, 2));
-      const auto code = static_cast<std::size_t>(Get(entry, at + 2, 2));
-      if (move < earlier || move > static_cast<int>(moves) || code >= CodedPoints.size() ||
-          CodedPoints[code].LeastSize < 1 || CodedPoints[code].LeastSize > MaxBoardSize)
+    if (length == 0 || length > entry.size() - at) return false;
+    const std::size_t end = at + length;
+    int move = 0;
+    while (at < end) {
+      int distance = 0;
+      int taken = 0;
+      if (!GetCount(entry, end, at, distance) || !GetCount(entry, end, at, taken) || distance < 1 ||
+          taken < 1 || taken > MaxBoardSize * MaxBoardSize)
         return false;
-      earlier = move;
-      if (move <= static_cast<int>(decoded))
-        out.Captures.push_back({static_cast<Int16>(move),
-                                static_cast<std::int8_t>(CodedPoints[code].X),
-                                static_cast<std::int8_t>(CodedPoints[code].Y)});
+      move += distance;
+      if (move > static_cast<int>(moves) ||
+          (static_cast<std::size_t>(taken) * 9 + 7) / 8 > end - at)
+        return false;
+      const bool kept = move <= static_cast<int>(decoded);
+      std::uint32_t pending = 0;
+      int count = 0;
+      for (int i = 0; i < taken; ++i) {
+        while (count < 9) {
+          pending |= static_cast<std::uint32_t>(static_cast<unsigned char>(entry[at++])) << count;
+          count += 8;
+        }
+        const CodedPoint& p = CodedPoints[pending & 0x1ff];
+        pending >>= 9;
+        count -= 9;
+        if (p.LeastSize < 1 || p.LeastSize > MaxBoardSize) return false;
+        if (kept)
+          out.Captures.push_back({static_cast<Int16>(move), static_cast<std::int8_t>(p.X),
+                                  static_cast<std::int8_t>(p.Y)});
+      }
     }
   }
   if (at + InformationFixedBytes > entry.size()) return false;

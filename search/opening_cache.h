@@ -50,6 +50,7 @@ class OpeningEntryWriter {
  private:
   std::string out_;
   std::vector<CapturedStone> captures_;
+  std::string captureList_;
   std::uint32_t games_ = 0;
   bool keepable_ = true;
 };

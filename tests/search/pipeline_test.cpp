@@ -472,27 +472,31 @@ TEST(SearchPipeline, AnEntryKeepsTheCapturesOfEachGameAndRefusesADamagedList) {
   ASSERT_TRUE(games.Next(o, 10));
   EXPECT_EQ(o.Captures, std::vector<CapturedStone>(want.begin(), want.begin() + 2))
       << "those of the moves decoded";
-  const std::size_t list = entry.size() - 8 - 2 - 4 * want.size();
-  ASSERT_EQ(Get16(entry, list), 3);
+  // Three moves that capture a stone each: a distance, a count and two bytes for each.
+  const std::size_t list = entry.size() - 8 - 12;
+  ASSERT_EQ(Get16(entry, list - 2), 12);
+  EXPECT_EQ(entry.substr(list, 4), std::string("\x09\x01\x54\x00", 4)) << "9 1 dd";
   const std::size_t flags = 6 + 6 + 40 + 5;  // the game's flags, after the file's head
   const struct {
     const char* name;
     std::size_t at;
-    int value;
+    std::string bytes;
   } damages[] = {
-      {"no stones", list, 0},
-      {"more stones than the entry holds", list, 6},
-      {"a move before the one before it", list + 2 + 4, 8},
-      {"a move that the game does not have", list + 2 + 8, 12},
-      {"move 0", list + 2, 0},
-      {"a pass", list + 2 + 2, 20},
-      {"a point off the board", list + 2 + 2, 20 * 20 + 4},
-      {"a point that no code names", list + 2 + 2, 511},
+      {"an empty list", list - 2, std::string(2, '\0')},
+      {"a list longer than the entry", list - 2, "\xff\xff"},
+      {"a list that ends inside its last stones", list - 2, std::string("\x0b\x00", 2)},
+      {"a move that is no later than the one before", list + 4, std::string(1, '\0')},
+      {"a move that the game does not have", list + 8, "\x05"},
+      {"no stones", list + 1, std::string(1, '\0')},
+      {"more stones than the list holds", list + 9, "\x02"},
+      {"a count of more than two bytes", list, "\x81\x81"},
+      {"a pass", list + 2, std::string("\x14\x00", 2)},
+      {"a point off the board", list + 2, std::string("\x94\x01", 2)},  // x 20, y 4
+      {"a point that no code names", list + 2, "\xff\x01"},
   };
   for (const auto& d : damages) {
     std::string damaged = entry;
-    damaged[d.at] = static_cast<char>(d.value & 0xff);
-    damaged[d.at + 1] = static_cast<char>(d.value >> 8);
+    damaged.replace(d.at, d.bytes.size(), d.bytes);
     ASSERT_TRUE(games.Start(damaged)) << d.name;
     EXPECT_FALSE(games.Next(o)) << d.name;
   }
