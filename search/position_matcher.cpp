@@ -146,10 +146,12 @@ long TestWatchers(const PositionSearch& search, const BoardBits& black, const Bo
 }
 
 // A point of the stones as bit sets takes colour (Black, White or Empty), whatever it held.
-void PutStone(BoardBits& black, BoardBits& white, int colour, int x, int y) {
-  black.Clear(x, y);
-  white.Clear(x, y);
-  SetStone(black, white, colour, x, y);
+inline void PutStone(BoardBits& black, BoardBits& white, int colour, int x, int y) {
+  const int b = BoardBits::Bit(x, y);
+  const auto w = static_cast<std::size_t>(b >> 6);
+  const std::uint64_t bit = std::uint64_t{1} << (b & 63);
+  black.Words[w] = colour == Black ? black.Words[w] | bit : black.Words[w] & ~bit;
+  white.Words[w] = colour == White ? white.Words[w] | bit : white.Words[w] & ~bit;
 }
 
 long Better(long a, long b) { return a < 0 ? b : b < 0 ? a : std::min(a, b); }
