@@ -183,19 +183,21 @@ void OpeningEntryWriter::Add(const RecordOpening& opening) {
   for (std::size_t k = 2; k <= moves && alternate; ++k)
     alternate = opening.MoveColor[k] == -opening.MoveColor[k - 1];
   const bool whiteFirst = moves >= 1 && opening.MoveColor[1] == White;
-  FindCaptures(opening, captures_);
+  // The captures the opening brings (KeepCaptures), else found here.
+  if (!opening.CapturesKnown) FindCaptures(opening, captures_);
+  const std::vector<CapturedStone>& captures = opening.CapturesKnown ? opening.Captures : captures_;
   captureList_.clear();
   int previous = 0;
-  for (std::size_t i = 0; i < captures_.size();) {
-    const int move = captures_[i].Move;
+  for (std::size_t i = 0; i < captures.size();) {
+    const int move = captures[i].Move;
     std::size_t end = i;
-    while (end < captures_.size() && captures_[end].Move == move) ++end;
+    while (end < captures.size() && captures[end].Move == move) ++end;
     PutCount(captureList_, static_cast<std::size_t>(move - previous));
     PutCount(captureList_, end - i);
     std::uint32_t bits = 0;
     int held = 0;
     for (; i < end; ++i) {
-      bits |= static_cast<std::uint32_t>(captures_[i].X * 20 + captures_[i].Y) << held;
+      bits |= static_cast<std::uint32_t>(captures[i].X * 20 + captures[i].Y) << held;
       for (held += 9; held >= 8; held -= 8, bits >>= 8)
         captureList_ += static_cast<char>(bits & 0xff);
     }
@@ -209,7 +211,7 @@ void OpeningEntryWriter::Add(const RecordOpening& opening) {
   std::uint8_t flags = opening.Failed ? FailedFlag : 0;
   if (!alternate) flags |= ColoursListedFlag;
   if (whiteFirst) flags |= WhiteFirstFlag;
-  if (!captures_.empty()) flags |= CapturesFlag;
+  if (!captures.empty()) flags |= CapturesFlag;
   Put(out_, flags, 1);
   Put(out_, static_cast<std::uint64_t>(opening.BoardSize), 1);
   Put(out_, static_cast<std::uint16_t>(opening.HandicapCount), 2);
@@ -238,7 +240,7 @@ void OpeningEntryWriter::Add(const RecordOpening& opening) {
     for (held += 9; held >= 8; held -= 8, bits >>= 8) out_ += static_cast<char>(bits & 0xff);
   }
   if (held > 0) out_ += static_cast<char>(bits & 0xff);
-  if (!captures_.empty()) {
+  if (!captures.empty()) {
     Put(out_, captureList_.size(), 2);
     out_ += captureList_;
   }

@@ -146,4 +146,9 @@ void FindCaptures(const RecordOpening& r, std::vector<CapturedStone>& out) {
   }
 }
 
+void KeepCaptures(RecordOpening& opening) {
+  FindCaptures(opening, opening.Captures);
+  opening.CapturesKnown = !opening.Failed && opening.BoardSize == MaxBoardSize;
+}
+
 }  // namespace velmora

@@ -50,5 +50,8 @@ void PlayPositionMove(PositionBoard& board, int colour, int x, int y);
 // the start position (handicap stones, then the stones set up at the start), each move in its
 // colour followed by the stones set up after it. None for a failed game or another size.
 void FindCaptures(const RecordOpening& opening, std::vector<CapturedStone>& out);
+// The same into opening.Captures, with CapturesKnown set when they are known (on 19 lines, for a
+// game that did not fail): for an opening that goes into the cache and is tested as well.
+void KeepCaptures(RecordOpening& opening);
 
 }  // namespace velmora

@@ -284,13 +284,11 @@ FileOutcome MatchPosition(const PositionSearch& search, const RecordOpening& r) 
   // brings its captures, bit sets that take each move and the stones it captured.
   const bool events = r.CapturesKnown;
   thread_local PositionBoard board;
-  thread_local BoardBits eventBlack;
-  thread_local BoardBits eventWhite;
+  BoardBits eventBlack;
+  BoardBits eventWhite;
   const BoardBits& black = events ? eventBlack : board.BlackStones;
   const BoardBits& white = events ? eventWhite : board.WhiteStones;
   if (events) {
-    eventBlack = {};
-    eventWhite = {};
     const std::string& stones = r.HandicapStones;
     for (std::size_t i = 0; i + 1 < stones.size(); i += 2) {
       const BoardPoint p = PointOfLetters(stones[i], stones[i + 1]);

@@ -312,20 +312,34 @@ TEST(SearchPipeline, TheCorpusGivesThePlainRoadsStepsWithAndWithoutTheCache) {
   EXPECT_EQ(cached.Lines, plain);
   EXPECT_EQ(cached.Read, 0u);
   // The position search: its hits and continuations from the files, which it replays, are those
-  // from the cache, whose captures it applies; a shape that only captures leave among them.
+  // of the run that fills the cache, which finds the captures for the entries and applies them,
+  // and those from the cache; a shape that only captures leave among them.
   for (const char* shape : {"pa:..../..../.O../X...", "ib:*O*/O.O/*O*", "cc:X.O"}) {
     PositionSearch position;
     ASSERT_EQ(ParsePositionPattern(shape, position.Pattern), "");
     position.Swap = true;
     PreparePositionSearch(position);
     const Ran read = Pipeline(ai, PositionTest(position), 8, "");
-    const auto hits = std::count_if(read.Lines.begin(), read.Lines.end(), [](const std::string& l) {
-      return l.find(" 1 ") != std::string::npos;
+    // A hit's line: the path (".sgf" or ".SGF" and a space), the game, then state 1.
+    const auto hits = std::count_if(read.Lines.begin(), read.Lines.end(), [](std::string l) {
+      std::transform(l.begin(), l.end(), l.begin(),
+                     [](unsigned char c) { return std::tolower(c); });
+      const std::size_t end = l.rfind(".sgf ");
+      if (end == std::string::npos) return false;
+      std::istringstream in(l.substr(end + 5));
+      int game = 0;
+      int state = 0;
+      in >> game >> state;
+      return state == 1;
     });
-    EXPECT_GT(hits, 50) << shape;
-    const Ran fromCache = Pipeline(ai, PositionTest(position), 8, cache.Root());
+    EXPECT_GT(hits, 1000) << shape;
+    TempTree own;
+    const Ran filling = Pipeline(ai, PositionTest(position), 8, own.Root());
+    EXPECT_EQ(filling.FromCache, 0u) << shape;
+    EXPECT_EQ(filling.Lines, read.Lines) << shape << ", filling the cache";
+    const Ran fromCache = Pipeline(ai, PositionTest(position), 8, own.Root());
     EXPECT_EQ(fromCache.Read, 0u) << shape;
-    EXPECT_EQ(fromCache.Lines, read.Lines) << shape;
+    EXPECT_EQ(fromCache.Lines, read.Lines) << shape << ", from the cache";
   }
 }
 
