@@ -46,7 +46,8 @@ std::vector<RecordOpening> CachedOpenings(const std::vector<RecordOpening>& read
     writer.Add(o);
     OpeningEntryReader games;
     RecordOpening back;
-    if (games.Start(writer.Finish({1, false})) && games.Next(back)) out.push_back(std::move(back));
+    const std::string entry = writer.Finish({1, false});  // the reader holds a view of it
+    if (games.Start(entry) && games.Next(back)) out.push_back(std::move(back));
   }
   return out;
 }

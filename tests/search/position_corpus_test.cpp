@@ -99,9 +99,10 @@ RecordOpening CachedOpening(std::string_view bytes, RecordForm form) {
   RecordOpening scratch;
   const OpeningFile file = ForEachRecordOpening(bytes, form, MaxMoves, scratch,
                                                 [&](const RecordOpening& o) { writer.Add(o); });
+  const std::string entry = writer.Finish(file);  // the reader holds a view of it
   OpeningEntryReader games;
   RecordOpening out;
-  EXPECT_TRUE(games.Start(writer.Finish(file)));
+  EXPECT_TRUE(games.Start(entry));
   EXPECT_TRUE(games.Next(out));
   return out;
 }
