@@ -16,6 +16,7 @@
 #include "base/paths.h"
 #include "search/matcher.h"
 #include "search/opening_cache.h"
+#include "search/position_board.h"
 
 namespace velmora {
 
@@ -435,6 +436,9 @@ struct SearchPipeline::State {
     const OpeningFile file = ForEachRecordOpening(
         bytes, FormFromExtension(node.Names[i]), node.CacheHere ? MaxMoves : ReadKeep,
         worker.Opening, [&](const RecordOpening& opening) {
+          // The entry keeps the game's captures: found once (opening is worker.Opening, the
+          // read's scratch), they spare the position search its replay.
+          if (keep) KeepCaptures(worker.Opening);
           FileOutcome& game = GameOutcome(node, i, opening.Game);
           game = TestGame(opening);
           game.Game = opening.Game;
