@@ -3,6 +3,10 @@
 // of raising SIGPIPE; its error output goes to a pipe of which the last few lines are kept for
 // messages. The child leads a process group of its own, and ending it kills the whole group
 // (an engine started through a wrapper script takes its real engine along) and reaps it.
+// A helper that leaves the group (a session of its own) is ended too: the process that starts
+// engines adopts their orphans (a child subreaper), every engine's environment carries a tag of
+// its own, and Close ends, with SIGTERM and then SIGKILL, and reaps every process descended
+// from the engine or adopted here with its tag.
 #pragma once
 
 #include <sys/types.h>
@@ -49,6 +53,7 @@ class ProcessTransport final : public Transport {
   int wakeWrite_ = -1;
   std::string errorTail_;  // the end of the error output, bounded
   std::string exitText_;   // how the engine ended, once it has been reaped
+  std::string tag_;        // marks the engine's processes; empty once they have been ended
 };
 
 }  // namespace velmora::gtp
