@@ -226,6 +226,8 @@ std::unique_ptr<ProcessTransport> ProcessTransport::Start(const std::string& pro
     error = "cannot start " + Printable(program) + ": " + std::strerror(rc);
     return nullptr;
   }
+  // Through syscall: the C library's header of this call lacks C linkage in C++.
+  t->exitFd_ = static_cast<int>(::syscall(SYS_pidfd_open, t->pid_, 0));
   ::fcntl(t->socket_, F_SETFL, ::fcntl(t->socket_, F_GETFL) | O_NONBLOCK);
   ::fcntl(t->errorPipe_, F_SETFL, ::fcntl(t->errorPipe_, F_GETFL) | O_NONBLOCK);
   return t;
@@ -235,12 +237,18 @@ ProcessTransport::~ProcessTransport() {
   Close(std::chrono::milliseconds(0));
   CloseFd(wakeRead_);
   CloseFd(wakeWrite_);
+  CloseFd(exitFd_);
 }
 
 ProcessTransport::Wait ProcessTransport::WaitFor(short events, Clock::time_point deadline) {
   for (;;) {
-    pollfd fds[3] = {{socket_, events, 0}, {wakeRead_, POLLIN, 0}, {errorPipe_, POLLIN, 0}};
-    const nfds_t count = errorPipe_ >= 0 ? 3 : 2;
+    // The engine's exit counts as the end of its output even while a helper of its keeps the
+    // channel open.
+    pollfd fds[4] = {{socket_, events, 0},
+                     {wakeRead_, POLLIN, 0},
+                     {exitFd_, POLLIN, 0},
+                     {errorPipe_, POLLIN, 0}};
+    const nfds_t count = errorPipe_ >= 0 ? 4 : 3;
     const int n = ::poll(fds, count, MillisecondsUntil(deadline));
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) return Wait::TimedOut;
@@ -250,8 +258,9 @@ ProcessTransport::Wait ProcessTransport::WaitFor(short events, Clock::time_point
       }
       return Wait::Interrupted;
     }
-    if (count == 3 && fds[2].revents != 0) DrainErrorOutput();
+    if (count == 4 && fds[3].revents != 0) DrainErrorOutput();
     if (fds[0].revents != 0) return events == POLLIN ? Wait::Readable : Wait::Writable;
+    if (fds[2].revents != 0) return Wait::Exited;
   }
 }
 
@@ -281,7 +290,9 @@ IoStatus ProcessTransport::WriteAll(std::string_view bytes, Clock::time_point de
     if (n < 0 && errno == EINTR) continue;
     if (n < 0 && errno != EAGAIN) return IoStatus::Closed;
     // An interruption matters only to reads, and the caller checks its own flag before it reads.
-    if (WaitFor(POLLOUT, deadline) == Wait::TimedOut) return IoStatus::TimedOut;
+    const Wait w = WaitFor(POLLOUT, deadline);
+    if (w == Wait::TimedOut) return IoStatus::TimedOut;
+    if (w == Wait::Exited) return IoStatus::Closed;
   }
   return IoStatus::Ok;
 }
@@ -301,6 +312,13 @@ IoStatus ProcessTransport::ReadSome(std::string& out, Clock::time_point deadline
     const Wait w = WaitFor(POLLIN, deadline);
     if (w == Wait::TimedOut) return IoStatus::TimedOut;
     if (w == Wait::Interrupted) return IoStatus::Interrupted;
+    if (w == Wait::Exited) {
+      // What it wrote before it ended is in the channel already.
+      const ssize_t last = ::recv(socket_, chunk, sizeof chunk, 0);
+      if (last <= 0) return IoStatus::Closed;
+      out.append(chunk, static_cast<std::size_t>(last));
+      return IoStatus::Ok;
+    }
   }
 }
 

@@ -41,7 +41,7 @@ class ProcessTransport final : public Transport {
 
  private:
   ProcessTransport() = default;
-  enum class Wait { Readable, Writable, TimedOut, Interrupted };
+  enum class Wait { Readable, Writable, TimedOut, Interrupted, Exited };
   Wait WaitFor(short events, Clock::time_point deadline);
   void DrainErrorOutput();
   void WaitForExit(Clock::time_point deadline);
@@ -51,6 +51,7 @@ class ProcessTransport final : public Transport {
   int errorPipe_ = -1;   // the engine's error output
   int wakeRead_ = -1;    // Interrupt writes a byte here; it lives as long as the object
   int wakeWrite_ = -1;
+  int exitFd_ = -1;        // readable once the engine has ended (a pidfd); -1 where there is none
   std::string errorTail_;  // the end of the error output, bounded
   std::string exitText_;   // how the engine ended, once it has been reaped
   std::string tag_;        // marks the engine's processes; empty once they have been ended

@@ -314,16 +314,31 @@ pid_t HelperPid(const std::string& log) {
 }
 
 TEST(EngineHelpers, AHelperInASessionOfItsOwnEndsWithTheEngine) {
-  for (const bool crashFirst : {false, true}) {
-    SCOPED_TRACE(crashFirst ? "the engine crashed first" : "closed");
-    ScriptedEngine engine("helper\ngenmove crash\n");
+  struct Case {
+    const char* Name;
+    const char* Script;
+    bool CrashFirst;
+  };
+  const Case cases[] = {
+      {"closed", "helper\n", false},
+      {"the engine crashed first", "helper\ngenmove crash\n", true},
+      // Its crash is told at once although the helper holds the engine's channels.
+      {"crashed, the helper holding the channels", "helper keep\ngenmove crash\n", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    ScriptedEngine engine(c.Script);
     GtpClient client;
     const pid_t pid = engine.StartClient(client);
     const pid_t helper = HelperPid(engine.LogPath() + ".helper");
     ASSERT_GT(helper, 0);
     EXPECT_FALSE(ProcessGone(helper));
-    if (crashFirst) {
-      EXPECT_EQ(client.RequestMove(Nine({})).Error.Kind, ErrorKind::Exited);
+    if (c.CrashFirst) {
+      const auto start = std::chrono::steady_clock::now();
+      const MoveAnswer m = client.RequestMove(Nine({}));
+      EXPECT_EQ(m.Error.Kind, ErrorKind::Exited) << m.Error.Detail;
+      EXPECT_NE(m.Error.Detail.find("exited with status 3"), std::string::npos) << m.Error.Detail;
+      EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
     }
     client.Close();
     EXPECT_TRUE(ProcessGone(pid));

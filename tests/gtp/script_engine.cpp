@@ -7,6 +7,7 @@
 //   knowalso WORDS  commands it knows besides those
 //   helper          at the start, leaves a helper behind in a session of its own (setsid sleep
 //                   1000), whose process id goes to LOG.helper
+//   helper keep     the same, the helper keeping the engine's input, output and error output
 //   noids           answers carry no id
 //   # ...           a comment
 // REPLY is one of
@@ -52,6 +53,7 @@ struct Script {
                               "genmove", "undo", "set_free_handicap", "final_status_list"};
   bool Ids = true;
   bool Helper = false;
+  bool HelperKeepsChannels = false;
 };
 
 std::string Unescaped(const std::string& text) {
@@ -80,6 +82,8 @@ Script ReadScript(const char* path) {
       script.Ids = false;
     } else if (command == "helper") {
       script.Helper = true;
+      std::string keep;
+      script.HelperKeepsChannels = (words >> keep) && keep == "keep";
     } else if (command == "knowalso") {
       for (std::string w; words >> w;) script.Known.insert(w);
     } else if (command == "known") {
@@ -157,7 +161,7 @@ void Stream(const Script& script, const std::string& id, const std::string& spec
 
 // setsid sleep 1000 in a child of ours: setsid makes the child a session of its own, as a
 // daemon helper of an engine does.
-void StartHelper(const std::string& log) {
+void StartHelper(const std::string& log, bool keepChannels) {
   char setsid[] = "setsid";
   char sleep[] = "sleep";
   char seconds[] = "1000";
@@ -165,7 +169,7 @@ void StartHelper(const std::string& log) {
   pid_t pid = 0;
   posix_spawn_file_actions_t actions;  // a daemon keeps none of the engine's channels
   posix_spawn_file_actions_init(&actions);
-  for (int fd = 0; fd <= 2; ++fd)
+  for (int fd = 0; fd <= 2 && !keepChannels; ++fd)
     posix_spawn_file_actions_addopen(&actions, fd, "/dev/null", fd == 0 ? O_RDONLY : O_WRONLY, 0);
   posix_spawn_file_actions_addclosefrom_np(&actions, 3);
   const int rc = posix_spawnp(&pid, "setsid", &actions, nullptr, argv, environ);
@@ -255,7 +259,7 @@ int main(int argc, char** argv) {
     std::fprintf(pid, "%ld\n", static_cast<long>(getpid()));
     std::fclose(pid);
   }
-  if (script.Helper) StartHelper(argv[2]);
+  if (script.Helper) StartHelper(argv[2], script.HelperKeepsChannels);
   char* raw = nullptr;
   std::size_t capacity = 0;
   while (getline(&raw, &capacity, stdin) >= 0) {
