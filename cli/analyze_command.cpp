@@ -50,11 +50,12 @@ struct AnalyzeOptions {
   std::string Input;
 };
 
+constexpr const char* AnalyzeUsage =
+    "usage: velmora-cli analyze [--engine CMD] [--visits N | --seconds S] [--jobs N]\n"
+    "                           [--no-subfolders] [--force] -o OUT INPUT\n";
+
 int UsageError(const std::string& problem) {
-  std::fprintf(stderr,
-               "velmora-cli analyze: %s\nusage: velmora-cli analyze [--engine CMD] [--visits N | "
-               "--seconds S] [--jobs N] [--no-subfolders] [--force] -o OUT INPUT\n",
-               problem.c_str());
+  std::fprintf(stderr, "velmora-cli analyze: %s\n%s", problem.c_str(), AnalyzeUsage);
   return ExitUsage;
 }
 
@@ -308,6 +309,10 @@ bool Inside(const fs::path& inner, const fs::path& outer) {
 }  // namespace
 
 int RunAnalyzeCommand(int argc, char** argv) {
+  if (argc == 2 && (std::string_view(argv[1]) == "--help" || std::string_view(argv[1]) == "-h")) {
+    std::fputs(AnalyzeUsage, stdout);
+    return OutputStatus();
+  }
   AnalyzeOptions options;
   std::string problem;
   if (!ParseOptions(argc, argv, options, problem)) return UsageError(problem);
