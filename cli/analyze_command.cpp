@@ -272,21 +272,21 @@ RecordOutcome AnnotateRecord(const Job& job, bool force, WorkerEngine& engine,
     return out;
   }
   // Every game is written into a file of its own name first; the output appears only whole.
-  const std::string part = job.Target + ".part";
+  const std::string unfinished = job.Target + ".writing";
   int games = 1;
   for (int game = 1; game <= games; ++game) {
-    const std::string source = game == 1 ? job.Source : part;
-    std::string problem =
-        AnnotateGame(source, part, game, engine, analysis, games, out.Positions, out.EngineFault);
+    const std::string source = game == 1 ? job.Source : unfinished;
+    std::string problem = AnnotateGame(source, unfinished, game, engine, analysis, games,
+                                       out.Positions, out.EngineFault);
     if (!problem.empty()) {
-      fs::remove(part, ec);
+      fs::remove(unfinished, ec);
       out.Message = games > 1 ? "game " + std::to_string(game) + ": " + problem : problem;
       return out;
     }
   }
-  fs::rename(part, job.Target, ec);
+  fs::rename(unfinished, job.Target, ec);
   if (ec) {
-    fs::remove(part, ec);
+    fs::remove(unfinished, ec);
     out.Message = "cannot write the output: " + ec.message();
     return out;
   }

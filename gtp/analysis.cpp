@@ -135,7 +135,7 @@ ParsedReport ParseAnalysisLine(std::string_view line, int size, Int16 mover, boo
       } else if (key == "prior") {
         c.Prior = Clamped(*v / rateScale);
       } else if (key == "lcb") {
-        c.MoverLcb = Clamped(*v / rateScale);  // KataGo's may fall below 0 on few visits
+        c.MoverLcb = Clamped(*v / rateScale);  // an engine's may fall below 0 on few visits
       } else if (key == "order") {
         c.Order = *v < 0 ? 0 : *v > 1000 ? 1000 : static_cast<int>(*v);
       } else if (key == "scoreLead") {

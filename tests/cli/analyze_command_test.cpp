@@ -173,7 +173,7 @@ TEST_F(Analyze, RefusedRunsAndFailedRecords) {
   // The good record of the last run was written all the same, the bad one not at all.
   EXPECT_EQ(Bytes(dir_ / "out/good.sgf"), "(;SZ[9]VMSC[0.0];B[ee]VMSC[-1.5])\r\n");
   EXPECT_FALSE(fs::exists(dir_ / "out/bad.sgf"));
-  EXPECT_FALSE(fs::exists(dir_ / "out/bad.sgf.part"));
+  EXPECT_FALSE(fs::exists(dir_ / "out/bad.sgf.writing"));
 }
 
 }  // namespace

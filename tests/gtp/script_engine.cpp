@@ -124,8 +124,8 @@ bool InputWithin(int ms) {
   return poll(&in, 1, ms) > 0;
 }
 
-void Stream(const Script& script, const std::string& id, const std::string& spec) {
-  std::istringstream words(spec);
+void Stream(const Script& script, const std::string& id, const std::string& what) {
+  std::istringstream words(what);
   int ms = 0;
   words >> ms;
   std::string rest;

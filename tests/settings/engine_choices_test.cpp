@@ -26,25 +26,25 @@ TEST(EngineChoices, StoredAndLoadedBack) {
   settings.SetText("search.folder", "/games");
   EngineChoices c;
   c.Engines = {{"GNU Go", "gnugo --mode gtp --level 10"},
-               {"KataGo b18", "katago gtp -config 'my gtp.cfg'"},
-               {"Leela", "leelaz --gtp -w net.gz"}};
+               {"Strong", "strong-engine gtp -config 'my gtp.cfg'"},
+               {"Quick", "quick-engine --gtp -w net.gz"}};
   c.Play = "GNU Go";
-  c.Analysis = "KataGo b18";
+  c.Analysis = "Strong";
   ASSERT_TRUE(StoreEngineChoices(settings, c));
   const MoreSettings back = ParseMoreSettings(FormatMoreSettings(settings));
   EXPECT_EQ(LoadEngineChoices(back), c);
   EXPECT_EQ(back.Text("gtp.command"), "gnugo --mode gtp --level 10");
   EXPECT_EQ(back.Text("search.folder"), "/games");
-  EXPECT_EQ(CommandOf(c, "Leela"), "leelaz --gtp -w net.gz");
+  EXPECT_EQ(CommandOf(c, "Quick"), "quick-engine --gtp -w net.gz");
   EXPECT_EQ(CommandOf(c, "nobody"), "gnugo --mode gtp --level 10");
 
   // A shorter list leaves no entry of the longer one behind; the player's engine's command
   // becomes the computer player's.
   c.Engines.resize(2);
-  c.Play = "KataGo b18";
+  c.Play = "Strong";
   ASSERT_TRUE(StoreEngineChoices(settings, c));
   EXPECT_EQ(settings.Text("engine.3.name"), "");
-  EXPECT_EQ(settings.Text("gtp.command"), "katago gtp -config 'my gtp.cfg'");
+  EXPECT_EQ(settings.Text("gtp.command"), "strong-engine gtp -config 'my gtp.cfg'");
   EXPECT_EQ(LoadEngineChoices(settings), c);
 }
 
@@ -77,10 +77,10 @@ TEST(EngineChoices, WhatCannotBeKeptChangesNothing) {
 TEST(EngineChoices, BrokenEntriesOfTheFileArePassedOver) {
   MoreSettings settings = ParseMoreSettings(
       "engine.list=4\r\nengine.1.name=\r\nengine.1.command=x\r\nengine.2.name=K\r\n"
-      "engine.2.command=katago gtp\r\nengine.3.name=K\r\nengine.3.command=other\r\n"
+      "engine.2.command=strong-engine gtp\r\nengine.3.name=K\r\nengine.3.command=other\r\n"
       "engine.4.name=L\r\nengine.play=nobody\r\nengine.analysis=K\r\n");
   const EngineChoices c = LoadEngineChoices(settings);
-  EXPECT_EQ(c.Engines, (std::vector<NamedEngine>{{"K", "katago gtp"}}));
+  EXPECT_EQ(c.Engines, (std::vector<NamedEngine>{{"K", "strong-engine gtp"}}));
   EXPECT_EQ(c.Play, "K");
   EXPECT_EQ(c.Analysis, "K");
 }
