@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "cli/analyze_command.h"
 #include "cli/commands.h"
 #include "cli/search_command.h"
 #include "records/message_text.h"
@@ -49,6 +50,15 @@ constexpr const char* Usage =
     "                        --from DATE, --to DATE, --result B|W|draw|unknown,\n"
     "                        --handicap N, --even, --min-moves N: only the games whose game\n"
     "                        information passes them (see 'velmora-cli games --help')\n"
+    "  analyze [--engine CMD] [--visits N | --seconds S] [--jobs N] [--no-subfolders]\n"
+    "          [--force] -o OUT INPUT\n"
+    "                        copy the record INPUT, or every record under the folder INPUT,\n"
+    "                        to OUT with an engine's judgement on each main-line node:\n"
+    "                        SBKV (Black's win rate, percent) and VMSC (Black's lead, points);\n"
+    "                        GNU Go (the default) gives VMSC from its estimate; an engine with\n"
+    "                        kata-analyze or lz-analyze both, within N visits or S seconds a\n"
+    "                        position; --jobs runs N engines; an existing output is skipped\n"
+    "                        unless --force\n"
     "  --help                show this text\n"
     "\n"
     "Records are IG1, UGF or SGF files (MGT and any other extension are read as SGF).\n"
@@ -77,6 +87,7 @@ int main(int argc, char** argv) {
   if (command == "position") return RunPositionCommand(argc - 1, argv + 1);
   if (command == "duplicates") return RunDuplicatesCommand(argc - 1, argv + 1);
   if (command == "games") return RunGamesCommand(argc - 1, argv + 1);
+  if (command == "analyze") return RunAnalyzeCommand(argc - 1, argv + 1);
   std::fprintf(stderr, "velmora-cli: unknown command '%s'\n\n%s",
                velmora::EscapedForMessage(command).c_str(), Usage);
   return ExitUsage;
