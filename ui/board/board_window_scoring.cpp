@@ -105,10 +105,19 @@ void BoardWindow::DrawScoredPosition() {
 
 void BoardWindow::ShowScoreResult() {
   QStringList lines = ScoreLinesText(scoring_);
-  const QString boardResult = lines.back();
-  // A record that gives its komi gets the result with komi after the board's.
-  if (const std::optional<Komi> komi = ParseKomi(KomiText(views_), record_.BoardSize))
-    lines.push_back(KomiResultText(scoring_, *komi));
+  QString boardResult = lines.back();
+  // A record that gives its komi gets the result with komi after the board's: the root's, as
+  // a new game or the game information sets it, else the one the record was read with.
+  std::string komiText(KomiText(views_));
+  if (!walk_.Tree.Nodes.empty())
+    if (const auto root = NodeValue(walk_.Tree, RootNode, "KM")) komiText = *root;
+  const std::optional<Komi> komi = ParseKomi(komiText, record_.BoardSize);
+  if (komi) lines.push_back(KomiResultText(scoring_, *komi));
+  // Chinese rules count the stones on the board with the territory: that count decides.
+  if (RulesOfRecord() == GameRules::Chinese) {
+    lines += AreaLinesText(scoring_, record_.BoardSize, komi);
+    boardResult = lines.back();
+  }
   if (informationWindow_) {
     informationWindow_->ShowScoreLines(lines);
     informationWindow_->PlaceBeside(*this);
