@@ -90,6 +90,13 @@ TEST(ComputerPlayer, APassIsAnsweredAndTwoPassesEndTheGameInScoring) {
   EXPECT_EQ(c.Board().ScoringState().ScoreBoard[3][7], Empty);  // C3 marked dead
   EXPECT_EQ(g.position.Board[3][7], White);
   EXPECT_EQ(c.Board().ScoringState().ScoreBlackPrisoners, 1);
+  // Every count writes its result with komi; a correction replaces it in one edit.
+  auto result = [&] { return NodeValue(c.Board().Walk().Tree, RootNode, "RE"); };
+  EXPECT_EQ(result(), "B+74.5");  // 80 points and one prisoner, less 6.5
+  const std::size_t edits = c.Board().Walk().Done.size();
+  PressPoint(c.Board(), 3, 7);  // C3 lives: nobody has territory
+  EXPECT_EQ(result(), "W+6.5");
+  EXPECT_EQ(c.Board().Walk().Done.size(), edits);
 
   // The computer passes first and the person's pass ends the game.
   c.program.Action("mnuTaikyokuGamen")->trigger();

@@ -208,6 +208,7 @@ void BoardWindow::ResetBoard() {
 
 void BoardWindow::ClearScoringModes() {
   modes_.ScoringMode = false;
+  passesEnded_ = false;
   scoring_.DeadStonesMarked = false;
   RefreshActions();
 }

@@ -402,6 +402,11 @@ class BoardWindow final : public QMainWindow, public NewGameTarget, public HitVi
   bool EndedByPasses();
   // The record's RE, as an edit; the computer plays no more.
   void WriteResult(const std::string& result);
+  // The komi of the record: the root's, else the one it was read with.
+  std::optional<Komi> KomiOfRecord() const;
+  // During a scoring that two passes began, each count's result with komi (by the record's
+  // rules) as RE: one edit, which the next count replaces.
+  void WriteScoredResult();
 
   void LoadSettingsFile();
   void SaveSettingsFile();
@@ -455,6 +460,8 @@ class BoardWindow final : public QMainWindow, public NewGameTarget, public HitVi
   EngineHost* engine_ = nullptr;
   ComputerRequest asked_;
   NewGameSetUp newGame_;                 // what the game settings dialog set up last
+  bool passesEnded_ = false;             // the scoring shown was begun by two passes
+  std::uint64_t resultEdits_ = 0;        // walk_.Edits just after the last RE of a count
   std::vector<Int16> engineDeadLabels_;  // chains the engine marked dead, which a press revives
   bool announceEngine_ = false;          // the engine dialog asked for a start: say how it went
 

@@ -5,7 +5,9 @@
 #include <QDate>
 
 #include "core/replay.h"
+#include "core/scoring.h"
 #include "records/edited_record.h"
+#include "records/game_walk.h"
 #include "ui/board/board_window.h"
 #include "ui/board/engine_messages.h"
 #include "ui/board/game_tree_panel.h"
@@ -72,8 +74,31 @@ bool BoardWindow::EndedByPasses() {
   if (k < 2 || record_.MoveY[static_cast<std::size_t>(k)] != 0 ||
       record_.MoveY[static_cast<std::size_t>(k - 1)] != 0)
     return false;
+  passesEnded_ = true;
+  resultEdits_ = 0;
   ScorePosition();  // the engine's dead stones are asked for there
   return true;
+}
+
+void BoardWindow::WriteScoredResult() {
+  if (!passesEnded_ || !modes_.ScoringMode) return;
+  const int komi = KomiOfRecord().value_or(Komi{}).Hundredths;
+  const ScoreTotals totals = RulesOfRecord() == GameRules::Chinese
+                                 ? AreaTotalsOf(scoring_, record_.BoardSize)
+                                 : TotalsOf(scoring_);
+  const int lead = WhiteLeadWithKomi(totals, Komi{komi});
+  const std::string result = lead == 0  ? std::string("0")
+                             : lead > 0 ? "W+" + PointsText(lead)
+                                        : "B+" + PointsText(-lead);
+  // The result of the count before is replaced, not kept as an edit of its own.
+  if (resultEdits_ != 0 && walk_.Edits == resultEdits_) velmora::UndoEdit(walk_);
+  std::optional<TreeChange> change =
+      SetProperties(walk_.Tree, RootNode, {{"RE", result}}, walk_.Current);
+  if (change) KeepEdit(walk_, std::move(*change));
+  resultEdits_ = walk_.Edits;
+  if (treePanel_) treePanel_->Refresh();
+  MarkRecordModified();
+  ShowTreeInformation();
 }
 
 void BoardWindow::WriteResult(const std::string& result) {

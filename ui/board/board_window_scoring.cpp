@@ -39,6 +39,7 @@ void BoardWindow::ScorePosition() {
   ScoreCanvas marks(canvas_, *boardImage_);
   RunScoring(record_, position_, scoring_, marks);
   ShowScoreResult();
+  WriteScoredResult();
   if (entering) RequestDeadStones();
   boardImage_->RepaintNow();
 }
@@ -103,15 +104,19 @@ void BoardWindow::DrawScoredPosition() {
   canvas_.DrawBoardPicture(record_, *scored, BoardMarks{});
 }
 
-void BoardWindow::ShowScoreResult() {
-  QStringList lines = ScoreLinesText(scoring_);
-  QString boardResult = lines.back();
-  // A record that gives its komi gets the result with komi after the board's: the root's, as
-  // a new game or the game information sets it, else the one the record was read with.
+std::optional<Komi> BoardWindow::KomiOfRecord() const {
+  // The root's komi, as a new game or the game information sets it.
   std::string komiText(KomiText(views_));
   if (!walk_.Tree.Nodes.empty())
     if (const auto root = NodeValue(walk_.Tree, RootNode, "KM")) komiText = *root;
-  const std::optional<Komi> komi = ParseKomi(komiText, record_.BoardSize);
+  return ParseKomi(komiText, record_.BoardSize);
+}
+
+void BoardWindow::ShowScoreResult() {
+  QStringList lines = ScoreLinesText(scoring_);
+  QString boardResult = lines.back();
+  // A record that gives its komi gets the result with komi after the board's.
+  const std::optional<Komi> komi = KomiOfRecord();
   if (komi) lines.push_back(KomiResultText(scoring_, *komi));
   // Chinese rules count the stones on the board with the territory: that count decides.
   if (RulesOfRecord() == GameRules::Chinese) {
@@ -138,6 +143,7 @@ void BoardWindow::LeaveScoring() {
   StopComputerThinking();  // the dead stones are no longer asked for
   if (informationWindow_) informationWindow_->HideScoreLines();
   modes_.ScoringMode = false;
+  passesEnded_ = false;
   modes_.BackToGame = WayBack::Chosen;
   scoring_.DeadStonesMarked = false;
   engineDeadLabels_.clear();
