@@ -19,7 +19,7 @@ namespace velmora {
 void BoardWindow::WriteNewGameInformation() {
   if (newGame_.KomiText.isEmpty()) return;  // a bare new record
   // Names, date and komi are the fixed layout's; the rules and the handicap join them in the
-  // root, part of the new game and not an edit to undo.
+  // root; they belong to the new game and are no edit to undo.
   views_.GameInfo[PB] = EncodeRecordText(newGame_.BlackName, views_.Charset);
   views_.GameInfo[PW] = EncodeRecordText(newGame_.WhiteName, views_.Charset);
   views_.GameInfo[DT] = QDate::currentDate().toString(Qt::ISODate).toStdString();
