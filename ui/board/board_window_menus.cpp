@@ -88,6 +88,8 @@ void BoardWindow::createMenus() {
   gameMenu->addSeparator();
   passAction_ = Item(this, gameMenu, "K22", tr("パス"));
   connect(passAction_, &QAction::triggered, this, &BoardWindow::Pass);
+  resignAction_ = Item(this, gameMenu, "mnuResign", tr("投了"));
+  connect(resignAction_, &QAction::triggered, this, &BoardWindow::Resign);
   gameMenu->addSeparator();
   connect(Item(this, gameMenu, "mnuEngine", tr("囲碁エンジンの設定...")), &QAction::triggered, this,
           &BoardWindow::ShowEngineDialog);
@@ -190,6 +192,7 @@ void BoardWindow::RefreshActions() {
   const bool personsMove = !scoring && !ComputerThinking();
   passAction_->setEnabled(personsMove);
   scoringAction_->setEnabled(personsMove);
+  resignAction_->setEnabled(!scoring && modes_.ComputerSides == 1 && !modes_.GameEnded);
   for (QAction* item : {searchAction_, replayMenu_->menuAction(), rotationMenu_->menuAction(),
                         clipboardMenu_->menuAction(), editMenu_->menuAction()})
     item->setEnabled(!scoring);
