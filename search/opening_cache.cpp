@@ -299,7 +299,7 @@ bool OpeningEntryReader::Start(std::string_view entry) {
   return true;
 }
 
-bool OpeningEntryReader::Next(RecordOpening& out, int keep, bool information) {
+bool OpeningEntryReader::Next(RecordOpening& out, int keep, bool information, bool positions) {
   const std::string_view entry = entry_;
   if (game_ >= file_.Games || at_ + GameFixedBytes > entry.size()) return false;
   last_ = at_;
@@ -353,7 +353,7 @@ bool OpeningEntryReader::Next(RecordOpening& out, int keep, bool information) {
   }
   at += colourBytes;
   // The points each colour ever held, on 19 lines: gathered with the moves as they are decoded.
-  const bool played = out.BoardSize == MaxBoardSize;
+  const bool played = positions && out.BoardSize == MaxBoardSize;
   out.PlayedKnown = played;
   out.BlackPlayed = {};
   out.WhitePlayed = {};
@@ -390,8 +390,13 @@ bool OpeningEntryReader::Next(RecordOpening& out, int keep, bool information) {
   // The captures: on 19 lines only, by moves in order, each of a stone on the board; those of
   // moves not decoded are passed over.
   out.Captures.clear();
-  out.CapturesKnown = !out.Failed && out.BoardSize == MaxBoardSize;
-  if ((flags & CapturesFlag) != 0) {
+  out.CapturesKnown = positions && !out.Failed && out.BoardSize == MaxBoardSize;
+  if ((flags & CapturesFlag) != 0 && !positions) {
+    if (at + 2 > entry.size()) return false;
+    const auto length = static_cast<std::size_t>(Get(entry, at, 2));
+    if (length == 0 || length > entry.size() - at - 2) return false;
+    at += 2 + length;
+  } else if ((flags & CapturesFlag) != 0) {
     if (!out.CapturesKnown || at + 2 > entry.size()) return false;
     const auto length = static_cast<std::size_t>(Get(entry, at, 2));
     at += 2;
@@ -461,7 +466,7 @@ bool OpeningEntryReader::Again(RecordOpening& out, int keep, bool information) {
   const int game = game_;
   at_ = last_;
   game_ = game - 1;
-  const bool read = Next(out, keep, information);
+  const bool read = Next(out, keep, information, false);
   at_ = at;
   game_ = game;
   return read;

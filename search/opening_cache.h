@@ -67,7 +67,10 @@ class OpeningEntryReader {
   // setup and the captures once they stand), and its information when asked for (else out.Info
   // is left as it was); false (out half filled) when the game is not sound or the entry holds no
   // more.
-  bool Next(RecordOpening& out, int keep = MaxMoves, bool information = true);
+  // Without positions, the captures and the points each colour held are passed over (neither
+  // known in out).
+  bool Next(RecordOpening& out, int keep = MaxMoves, bool information = true,
+            bool positions = true);
   // The game that Next read last, read again (with other moves kept, or its information), for
   // the hits of a run that decodes little of every game. False when there is none.
   bool Again(RecordOpening& out, int keep = MaxMoves, bool information = true);

@@ -387,6 +387,7 @@ class PositionMatch final : public RecordTest {
  public:
   explicit PositionMatch(const PositionSearch& search) : search_(search) {}
   int MovesNeeded() const override { return MaxMoves; }
+  bool NeedsPositions() const override { return true; }
   FileOutcome Test(const RecordOpening& opening) const override {
     return MatchPosition(search_, opening);
   }
