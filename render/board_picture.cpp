@@ -32,8 +32,8 @@ constexpr double MarkRadius = 5;  // the last-move mark of a stone without a num
 int LastLine(int lines) { return 2 * Margin + (lines - 1) * Cell; }
 int UnitsAcross(int lines) { return LastLine(lines) + Margin; }
 
-QFont PictureFont(int pixels) {
-  QFont font(QString::fromLatin1(PictureFontFamily));
+QFont PictureFont(const QString& family, int pixels) {
+  QFont font(family);
   font.setPixelSize(std::max(1, pixels));
   font.setStyleStrategy(QFont::PreferAntialias);
   font.setHintingPreference(QFont::PreferNoHinting);
@@ -62,13 +62,13 @@ Placement PlacementIn(const QRectF& target, int lines) {
 
 // Text centred on its ink at centre, no wider than 1.5 R; over a patch of background when one
 // is given (a label on an empty point hides the grid under it).
-void PaintPointText(QPainter& p, QPointF centre, const QString& text, const QColor& ink,
-                    const QColor* background) {
+void PaintPointText(QPainter& p, const QString& family, QPointF centre, const QString& text,
+                    const QColor& ink, const QColor* background) {
   if (text.isEmpty()) return;
-  QFont font = PictureFont(Radius * 6 / 5);
+  QFont font = PictureFont(family, Radius * 6 / 5);
   QRectF box = QFontMetricsF(font).tightBoundingRect(text);
   if (box.width() > 1.5 * Radius) {
-    font = PictureFont(static_cast<int>(font.pixelSize() * 1.5 * Radius / box.width()));
+    font = PictureFont(family, static_cast<int>(font.pixelSize() * 1.5 * Radius / box.width()));
     box = QFontMetricsF(font).tightBoundingRect(text);
   }
   const QPointF origin(centre.x() - box.width() / 2 - box.x(),
@@ -84,18 +84,19 @@ void PaintPointText(QPainter& p, QPointF centre, const QString& text, const QCol
 
 // The font of numbers of that many digits: the widest such number within 1.3 R (1.5 R for three
 // digits and more), its height within 0.9 R.
-QFont NumberFont(int digits) {
+QFont NumberFont(const QString& family, int digits) {
   const QString widest = QString(std::max(2, digits), QLatin1Char('8'));
   const double room = digits >= 3 ? 1.5 : 1.3;
-  const QFont large = PictureFont(100);
+  const QFont large = PictureFont(family, 100);
   const QRectF ink = QFontMetricsF(large).tightBoundingRect(widest);
   const double scale = std::min(room * Radius / ink.width(), 0.9 * Radius / ink.height());
-  return PictureFont(static_cast<int>(100 * scale));
+  return PictureFont(family, static_cast<int>(100 * scale));
 }
 
-void PaintNumber(QPainter& p, QPointF centre, int number, const QColor& ink) {
+void PaintNumber(QPainter& p, const QString& family, QPointF centre, int number,
+                 const QColor& ink) {
   const QString text = QString::number(number);
-  const QFont font = NumberFont(static_cast<int>(text.size()));
+  const QFont font = NumberFont(family, static_cast<int>(text.size()));
   const QRectF box = QFontMetricsF(font).tightBoundingRect(text);
   p.setFont(font);
   p.setPen(ink);
@@ -104,10 +105,11 @@ void PaintNumber(QPainter& p, QPointF centre, int number, const QColor& ink) {
       text);
 }
 
-void PaintMark(QPainter& p, const PointMark& mark, QPointF c, Int16 colour, const QColor& ground) {
+void PaintMark(QPainter& p, const QString& family, const PointMark& mark, QPointF c, Int16 colour,
+               const QColor& ground) {
   const QColor ink = colour == Black ? Qt::white : Qt::black;
   if (mark.Kind == MarkKind::Label) {
-    PaintPointText(p, c, FromUtf8(mark.Text), ink, colour == Empty ? &ground : nullptr);
+    PaintPointText(p, family, c, FromUtf8(mark.Text), ink, colour == Empty ? &ground : nullptr);
     return;
   }
   p.save();
@@ -227,7 +229,7 @@ void PaintBoardPicture(QPainter& p, const QRectF& target, const BoardPicture& pi
                       StarRadius, StarRadius);
   }
   if (style.Labels) {
-    const QFont base = PictureFont(LabelPixels);
+    const QFont base = PictureFont(style.FontFamily, LabelPixels);
     const QFont font = LabelFontForRoom(base, LabelInkExtent(base), LabelRoom(Cell));
     DrawBoardLabels(p, font, LabelsForView(style.ViewSymmetry, n),
                     LabelStrips{Margin, Radius, Cell, n});
@@ -254,7 +256,7 @@ void PaintBoardPicture(QPainter& p, const QRectF& target, const BoardPicture& pi
         p.setBrush(Qt::red);
         p.drawEllipse(c, Radius * 0.8, Radius * 0.8);
       }
-      PaintNumber(p, c, stone.Number, last ? QColor(Qt::white) : ink);
+      PaintNumber(p, style.FontFamily, c, stone.Number, last ? QColor(Qt::white) : ink);
     } else if (last) {
       p.setPen(Qt::NoPen);
       p.setBrush(Qt::red);
@@ -263,8 +265,8 @@ void PaintBoardPicture(QPainter& p, const QRectF& target, const BoardPicture& pi
   }
   for (const PointMark& mark : picture.Marks)
     if (OnBoard(n, mark.X, mark.Y))
-      PaintMark(p, mark, UnitCentre(picture, style, mark.X, mark.Y), colours[mark.X][mark.Y],
-                ground);
+      PaintMark(p, style.FontFamily, mark, UnitCentre(picture, style, mark.X, mark.Y),
+                colours[mark.X][mark.Y], ground);
   p.restore();
 }
 

@@ -24,7 +24,7 @@ class QPainter;
 
 namespace velmora {
 
-// The font of every text of the pictures and the printed figures (fonts-noto-cjk).
+// The font of the texts of the pictures (fonts-noto-cjk).
 inline constexpr const char* PictureFontFamily = "Noto Sans CJK JP";
 
 // A stone of a picture, in the record's coordinates; Number 0 draws it without a number.
@@ -50,6 +50,8 @@ struct PictureStyle {
   QColor BoardColour{255, 255, 0};
   int ViewSymmetry = 0;  // 0..7, numbered as the board window's rotation menu
   bool Labels = true;    // the coordinate labels left of and above the board
+  // The font of the labels and numbers.
+  QString FontFamily = QString::fromLatin1(PictureFontFamily);
 };
 
 // The position of a replay: every stone, the markup, the last-move mark (as the board window

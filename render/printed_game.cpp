@@ -26,15 +26,15 @@ constexpr double Gap = 40;
 constexpr double FigureGap = 90;
 constexpr int PdfResolution = 600;
 
-// The texts of the pages are set in the monospaced face of the same CJK family: the PDF writer
-// gives the Latin digits of the proportional face no character in the document's text, so that
-// "9 dan" would read back as " dan"; the monospaced face keeps every character searchable.
+// Everything on the pages, the diagrams too, is set in one face, the monospaced face of the CJK
+// family: the PDF writer gives the Latin digits of the proportional face no character in the
+// document's text ("9 dan" would read back as " dan"), and it writes the fonts of a document in
+// an order that changes from run to run, which one font leaves nothing to change.
 constexpr const char* PageFontFamily = "Noto Sans Mono CJK JP";
 
-QFont PageFont(int pixels, bool bold = false) {
+QFont PageFont(int pixels) {
   QFont font(QString::fromLatin1(PageFontFamily));
   font.setPixelSize(pixels);
-  font.setBold(bold);
   font.setHintingPreference(QFont::PreferNoHinting);
   font.setKerning(false);
   return font;
@@ -158,11 +158,12 @@ bool PaintPrintedGame(QPagedPaintDevice& device, const PrintedGame& game) {
 
   const QStringList heading = PrintedGameTexts::HeadingLines(game.Heading, game.Charset);
   for (int i = 0; i < heading.size(); ++i)
-    flow.Paragraph(heading[i], i == 0 ? PageFont(TitlePixels, true) : PageFont(TextPixels));
+    flow.Paragraph(heading[i], i == 0 ? PageFont(TitlePixels) : PageFont(TextPixels));
   if (!heading.isEmpty()) flow.Advance(FigureGap);
 
-  const PictureStyle style;  // white ground, the record's own orientation
-  const QFont caption = PageFont(CaptionPixels, true);
+  PictureStyle style;  // white ground, the record's own orientation
+  style.FontFamily = QString::fromLatin1(PageFontFamily);
+  const QFont caption = PageFont(CaptionPixels);
   const QFont text = PageFont(TextPixels);
   const double captionHeight = QFontMetricsF(caption).height();
   for (std::size_t i = 0; i < game.Figures.size(); ++i) {
