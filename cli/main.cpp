@@ -20,7 +20,8 @@ constexpr const char* Usage =
     "                        draw the board of the record FILE at MOVE (as diagram) as an SVG\n"
     "                        or PNG picture (the format from the option or OUT's extension;\n"
     "                        PNG PX pixels square, default 800); --numbers-from K numbers the\n"
-    "                        stones played from move K on; a white board unless --board-colour\n"
+    "                        stones played from move K on; the board is white unless\n"
+    "                        --board-colour gives its colour\n"
     "  print [--moves-per-figure N] [--figure-at-comments] [--game K] FILE -o OUT.pdf\n"
     "                        print the main line of FILE as figures of N moves (default 50;\n"
     "                        also a new figure after every commented move) to a PDF file\n"
@@ -82,6 +83,11 @@ int main(int argc, char** argv) {
 #ifdef VELMORA_PICTURES
   if (command == "picture") return RunPictureCommand(argc - 1, argv + 1);
   if (command == "print") return RunPrintCommand(argc - 1, argv + 1);
+#else
+  if (command == "picture" || command == "print") {
+    std::fprintf(stderr, "velmora-cli: %s is not in this build (built without Qt Gui)\n", argv[1]);
+    return ExitFailed;
+  }
 #endif
   if (command == "moves") return RunMovesCommand(argc - 1, argv + 1);
   if (command == "convert") return RunConvertCommand(argc - 1, argv + 1);
