@@ -180,6 +180,59 @@ TEST(BoardPictures, StonesFromTheChosenMoveOnCarryTheirNumbers) {
   }
 }
 
+// Each mark and the last move's red mark are drawn in the cell of their point and nowhere else,
+// on a stone and on an empty point, in the view the picture is turned to.
+TEST(BoardPictures, MarksAreDrawnInTheCellsOfTheirPoints) {
+  EnsureGuiApplication();
+  BoardPicture plain;
+  plain.Lines = 9;
+  plain.Stones = {{3, 3, Black, 0}, {7, 2, White, 0}};
+  struct Case {
+    const char* Name;
+    PointMark Mark;
+  };
+  const Case cases[] = {
+      {"triangle on a stone", {MarkKind::Triangle, 3, 3, ""}},
+      {"square on a white stone", {MarkKind::Square, 7, 2, ""}},
+      {"circle on an empty point", {MarkKind::Circle, 5, 8, ""}},
+      {"cross", {MarkKind::Cross, 1, 9, ""}},
+      {"label", {MarkKind::Label, 9, 1, "あ"}},
+  };
+  const int pixels = 450;
+  for (int view : {0, 3}) {
+    PictureStyle style;
+    style.ViewSymmetry = view;
+    const QImage before = PictureImage(plain, style, pixels);
+    const QRectF area(0, 0, pixels, pixels);
+    const double r = (PicturePointCentre(area, plain, PictureStyle{}, 2, 1).x() -
+                      PicturePointCentre(area, plain, PictureStyle{}, 1, 1).x()) /
+                     2;
+    for (const Case& c : cases) {
+      SCOPED_TRACE(::testing::Message() << c.Name << ", view " << view);
+      BoardPicture marked = plain;
+      marked.Marks = {c.Mark};
+      const QImage after = PictureImage(marked, style, pixels);
+      const QPointF centre = PicturePointCentre(area, plain, style, c.Mark.X, c.Mark.Y);
+      const QRectF cell(centre - QPointF(r, r), QSizeF(2 * r, 2 * r));
+      int inside = 0;
+      int outside = 0;
+      for (int y = 0; y < pixels; ++y)
+        for (int x = 0; x < pixels; ++x)
+          if (before.pixel(x, y) != after.pixel(x, y))
+            ++(cell.contains(QPointF(x + 0.5, y + 0.5)) ? inside : outside);
+      EXPECT_GT(inside, 10);
+      EXPECT_EQ(outside, 0);
+    }
+    // The last move's mark: red at the centre of its stone.
+    BoardPicture last = plain;
+    last.LastMove = BoardPoint{7, 2};
+    const QColor red = PictureImage(last, style, pixels)
+                           .pixelColor(PicturePointCentre(area, plain, style, 7, 2).toPoint());
+    EXPECT_GT(red.red(), 200);
+    EXPECT_LT(red.green(), 60);
+  }
+}
+
 TEST(BoardPictures, TheFormatComesFromTheExtension) {
   EXPECT_EQ(PictureFormatOfName(QStringLiteral("/a/b.svg")), PictureFormat::Svg);
   EXPECT_EQ(PictureFormatOfName(QStringLiteral("b.PNG")), PictureFormat::Png);
