@@ -16,6 +16,16 @@ constexpr const char* Usage =
     "  diagram [--game K] FILE [MOVE]\n"
     "                        print the text diagram of the record FILE at MOVE\n"
     "                        (default: the last move; past the end stops at the end)\n"
+    "  picture [--svg|--png] [--size PX] [--numbers-from K] [--board-colour RRGGBB]\n"
+    "          [--game K] FILE [MOVE] -o OUT\n"
+    "                        draw the board of the record FILE at MOVE (as diagram) as an SVG\n"
+    "                        or PNG picture (the format from the option or OUT's extension;\n"
+    "                        PNG PX pixels square, default 800); --numbers-from K numbers the\n"
+    "                        stones played from move K on; the board is white unless\n"
+    "                        --board-colour gives its colour\n"
+    "  print [--moves-per-figure N] [--figure-at-comments] [--game K] FILE -o OUT.pdf\n"
+    "                        print the main line of FILE as figures of N moves (default 50;\n"
+    "                        also a new figure after every commented move) to a PDF file\n"
     "  moves [--game K] FILE print the move list of the record FILE (IG1 form)\n"
     "  convert [--partial] [--game K] IN OUT\n"
     "                        read IN and write OUT as IG1 (.ig1) or SGF (any other extension);\n"
@@ -80,6 +90,15 @@ int main(int argc, char** argv) {
     return OutputStatus();
   }
   if (command == "diagram") return RunDiagramCommand(argc - 1, argv + 1);
+#ifdef VELMORA_PICTURES
+  if (command == "picture") return RunPictureCommand(argc - 1, argv + 1);
+  if (command == "print") return RunPrintCommand(argc - 1, argv + 1);
+#else
+  if (command == "picture" || command == "print") {
+    std::fprintf(stderr, "velmora-cli: %s is not in this build (built without Qt Gui)\n", argv[1]);
+    return ExitFailed;
+  }
+#endif
   if (command == "moves") return RunMovesCommand(argc - 1, argv + 1);
   if (command == "convert") return RunConvertCommand(argc - 1, argv + 1);
   if (command == "search") return RunSearchCommand(argc - 1, argv + 1);

@@ -485,12 +485,32 @@ The computer no longer plays. The record is as it was.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+208"/>
+        <location line="+220"/>
         <source>上書き保存</source>
         <translation>Save</translation>
     </message>
     <message>
-        <location line="-202"/>
+        <location line="-214"/>
+        <source>画像を保存...</source>
+        <translation>Save Picture...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>印刷...</source>
+        <translation>Print...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>印刷プレビュー...</source>
+        <translation>Print Preview...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>PDFに書き出す...</source>
+        <translation>Export PDF...</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>前の対局</source>
         <translation>Previous game</translation>
     </message>
@@ -536,12 +556,12 @@ The computer no longer plays. The record is as it was.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+199"/>
+        <location line="+201"/>
         <source>対局画面に戻る</source>
         <translation>Back to the game</translation>
     </message>
     <message>
-        <location line="-196"/>
+        <location line="-198"/>
         <source>パス</source>
         <translation>Pass</translation>
     </message>
@@ -691,6 +711,11 @@ The computer no longer plays. The record is as it was.</translation>
         <location line="+2"/>
         <source>&#x3000;盤コピー(Text)</source>
         <translation>Copy the board (text)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>クリップボードに画像をコピー</source>
+        <translation>Copy Picture to Clipboard</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -872,6 +897,21 @@ The computer no longer plays. The record is as it was.</translation>
         <location line="+209"/>
         <source>このコメントには、棋譜の文字コードで書けない文字があります。コメントは変わりません</source>
         <translation>This comment holds characters that the record&apos;s charset cannot write. The comment stays as it was.</translation>
+    </message>
+    <message>
+        <location filename="../ui/board/board_window_pictures.cpp" line="+60"/>
+        <source>画像を保存</source>
+        <translation>Save Picture</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>画像の形式はファイル名の拡張子で選んでください: .svg か .png</source>
+        <translation>Choose the picture&apos;s format by the file name&apos;s extension: .svg or .png</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>PDFに書き出す</source>
+        <translation>Export PDF</translation>
     </message>
 </context>
 <context>
@@ -1398,6 +1438,80 @@ On %2×%2 the handicap is 0 stones, or 2 to %3 stones.</translation>
         <location line="+2"/>
         <source>年代</source>
         <translation>Years</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::PrintedGameTexts</name>
+    <message>
+        <location filename="../render/printed_game.cpp" line="+109"/>
+        <source>黒 %1</source>
+        <translation>Black %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>白 %1</source>
+        <translation>White %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>日付 %1</source>
+        <translation>Date %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>場所 %1</source>
+        <translation>Place %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>コミ %1</source>
+        <translation>Komi %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>置石 %1</source>
+        <translation>Handicap %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>結果 %1</source>
+        <translation>Result %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>第%1譜</source>
+        <translation>Figure %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>第%1譜 %2～%3</source>
+        <translation>Figure %1: Moves %2–%3</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location line="+3"/>
+        <source>%1（%2の所）</source>
+        <translation>%1 at %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 パス</source>
+        <translation>%1 pass</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>初手の前  %1</source>
+        <translation>Before move 1  %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1手  %2</source>
+        <translation>Move %1  %2</translation>
     </message>
 </context>
 <context>

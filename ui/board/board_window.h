@@ -21,10 +21,13 @@
 #include "gtp/client.h"
 #include "records/game_walk.h"
 #include "records/reader.h"
+#include "render/board_picture.h"
+#include "render/printed_game.h"
 #include "settings/recent_files.h"
 #include "ui/board/board_canvas.h"
 #include "ui/board/board_modes.h"
 #include "ui/board/new_game_target.h"
+#include "ui/board/print_host.h"
 #include "ui/common/hit_viewer.h"
 #include "ui/common/language.h"
 #include "ui/common/window_reader_hooks.h"
@@ -65,6 +68,10 @@ inline constexpr int StatusPanelHeight = 40;
 // variations are shown.
 inline constexpr std::string_view GameTreePanelKey = "view.gameTree";
 inline constexpr std::string_view NextMovesKey = "view.nextMoves";
+// The keys of the printed figures in the second settings file: the moves of a figure (50 without
+// a line), and a new figure after every commented move ("1"; "0" or no line: not).
+inline constexpr std::string_view MovesPerFigureKey = "print.movesPerFigure";
+inline constexpr std::string_view FigureAtCommentsKey = "print.figureAtComments";
 
 // What a left press on the board does: play a move, or edit the node shown (a stone set up or
 // a point emptied, a mark).
@@ -259,6 +266,22 @@ class BoardWindow final : public QMainWindow, public NewGameTarget, public HitVi
   // ｸﾘｯﾌﾟﾎﾞｰﾄﾞ (board_window_clipboard.cpp): 棋譜コピー and 盤コピー(Text).
   void CopyMoveList();
   void CopyDiagram();
+  // Pictures and printing (board_window_pictures.cpp): ﾌｧｲﾙ → 画像を保存... (SVG or PNG by the
+  // name's extension, 800 pixels), ｸﾘｯﾌﾟﾎﾞｰﾄﾞ → クリップボードに画像をコピー, and ﾌｧｲﾙ → 印刷...,
+  // 印刷プレビュー..., PDFに書き出す... of the line shown as figures.
+  void SavePicture();
+  void CopyPicture();
+  void PrintGame();
+  void PreviewPrint();
+  void ExportPdf();
+  // The picture of the board shown: the position, its markup and last move, the numbers when
+  // 手数表示 is on, in the board's colour and view.
+  BoardPicture CurrentPicture() const;
+  PictureStyle CurrentPictureStyle() const;
+  // The line shown as the figures that print.
+  PrintedGame GameToPrint() const;
+  // The printer's dialogs; null for the toolkit's own.
+  void SetPrintHost(PrintHost* host);
 
   void SetUpNewGame(const NewGameSetUp& game) override;
   // A new game of boardSize lines with the standard handicap stones and no game information.
@@ -496,6 +519,8 @@ class BoardWindow final : public QMainWindow, public NewGameTarget, public HitVi
   std::array<QAction*, 8> rotationItems_{};
   std::array<QAction*, 3> languageItems_{};  // the desktop's language, 日本語, English
   QActionGroup* rotationGroup_ = nullptr;
+  std::unique_ptr<PrintHost> ownPrintHost_ = std::make_unique<QtPrintHost>();
+  PrintHost* printHost_ = ownPrintHost_.get();
 };
 
 }  // namespace velmora
