@@ -29,9 +29,17 @@ int UsageError(const std::string& message) {
   return ExitUsage;
 }
 
+// The toolkit's notes about the desktop session it runs without (no runtime folder when run
+// from a plain shell or a service) tell a command-line user nothing: only its errors are said.
+void ToolkitMessage(QtMsgType type, const QMessageLogContext&, const QString& message) {
+  if (type == QtDebugMsg || type == QtInfoMsg || type == QtWarningMsg) return;
+  std::fprintf(stderr, "velmora-cli: %s\n", message.toLocal8Bit().constData());
+}
+
 // The toolkit draws without a screen: the offscreen platform unless the caller chose one.
 std::unique_ptr<QGuiApplication> HeadlessApplication() {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  qInstallMessageHandler(ToolkitMessage);
   static int argc = 1;
   static char name[] = "velmora-cli";
   static char* argv[] = {name, nullptr};
