@@ -124,8 +124,6 @@ void SearchWindow::createControls() {
   hitList_->setUniformRowHeights(true);
   hitList_->setRootIsDecorated(true);
   hitList_->setAllColumnsShowFocus(true);
-  // Dates and names keep their beginning when a column is narrow ("2016-12-30 16:…").
-  hitList_->setTextElideMode(Qt::ElideRight);
   hitList_->setColumnCount(static_cast<int>(HitColumn::Count));
   hitList_->setHeaderLabels(
       {tr("黒"), tr("白"), tr("日付"), tr("結果"), tr("棋戦"), tr("一致手"), tr("ファイル")});
