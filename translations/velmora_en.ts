@@ -485,12 +485,12 @@ The computer no longer plays. The record is as it was.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+220"/>
+        <location line="+222"/>
         <source>上書き保存</source>
         <translation>Save</translation>
     </message>
     <message>
-        <location line="-214"/>
+        <location line="-216"/>
         <source>画像を保存...</source>
         <translation>Save Picture...</translation>
     </message>
@@ -508,6 +508,11 @@ The computer no longer plays. The record is as it was.</translation>
         <location line="+2"/>
         <source>PDFに書き出す...</source>
         <translation>Export PDF...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>画像と印刷の設定...</source>
+        <translation>Picture and print settings...</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -899,7 +904,7 @@ The computer no longer plays. The record is as it was.</translation>
         <translation>This comment holds characters that the record&apos;s charset cannot write. The comment stays as it was.</translation>
     </message>
     <message>
-        <location filename="../ui/board/board_window_pictures.cpp" line="+60"/>
+        <location filename="../ui/board/board_window_pictures.cpp" line="+72"/>
         <source>画像を保存</source>
         <translation>Save Picture</translation>
     </message>
@@ -1449,6 +1454,59 @@ On %2×%2 the handicap is 0 stones, or 2 to %3 stones.</translation>
     </message>
 </context>
 <context>
+    <name>velmora::PictureSettingsDialog</name>
+    <message>
+        <location filename="../ui/board/picture_settings_dialog.cpp" line="+34"/>
+        <source>画像と印刷の設定</source>
+        <translation>Picture and print settings</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>PNG画像の大きさ</source>
+        <translation>PNG picture size</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>手数表示のとおり</source>
+        <translation>As Move numbers shows them</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>付けない</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>指定の手から付ける</source>
+        <translation>From a chosen move</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>画像の手数</source>
+        <translation>Move numbers in pictures</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>何手目から</source>
+        <translation>From move</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>碁盤の色で描く（外すと白地）</source>
+        <translation>Board colour (white when unticked)</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>一譜の手数</source>
+        <translation>Moves per figure</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>コメントのある手で譜を改める</source>
+        <translation>A new figure after every commented move</translation>
+    </message>
+</context>
+<context>
     <name>velmora::PrintedGameTexts</name>
     <message>
         <location filename="../render/printed_game.cpp" line="+103"/>
@@ -1530,7 +1588,7 @@ On %2×%2 the handicap is 0 stones, or 2 to %3 stones.</translation>
         <translation>Delete this hit?</translation>
     </message>
     <message>
-        <location filename="../ui/search/search_window.cpp" line="+400"/>
+        <location filename="../ui/search/search_window.cpp" line="+398"/>
         <source>検索手順</source>
         <translation>Pattern</translation>
     </message>
@@ -1583,7 +1641,7 @@ On %2×%2 the handicap is 0 stones, or 2 to %3 stones.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../ui/search/search_window_sheet.cpp" line="+108"/>
+        <location filename="../ui/search/search_window_sheet.cpp" line="+106"/>
         <location line="+24"/>
         <source>次の棋譜に問題がありました:
 %1</source>
@@ -1646,7 +1704,7 @@ On %2×%2 the handicap is 0 stones, or 2 to %3 stones.</translation>
         <translation>Export hits as table (TSV)</translation>
     </message>
     <message>
-        <location filename="../ui/search/search_window.cpp" line="-129"/>
+        <location filename="../ui/search/search_window.cpp" line="-127"/>
         <location filename="../ui/search/search_window_results.cpp" line="-202"/>
         <source>検索碁盤</source>
         <translation>Search board</translation>
@@ -1696,7 +1754,7 @@ The names of search results files end in .vel or .VEL.</translation>
 %4</translation>
     </message>
     <message>
-        <location filename="../ui/search/search_window.cpp" line="+245"/>
+        <location filename="../ui/search/search_window.cpp" line="+243"/>
         <location filename="../ui/search/search_window_results.cpp" line="+21"/>
         <source>名前を変えて保存</source>
         <translation>Save as</translation>

@@ -6,16 +6,21 @@
 
 #include <QAction>
 #include <QBuffer>
+#include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
+#include <QDialog>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPdfWriter>
+#include <QSpinBox>
 #include <filesystem>
 
 #include "render/board_picture.h"
 #include "render/printed_game.h"
 #include "tests/ui/ui_support.h"
+#include "ui/board/picture_settings_dialog.h"
 #include "ui/common/print_host.h"
 #include "ui/common/text_codec.h"
 
@@ -161,6 +166,50 @@ TEST(BoardWindowPrinting, PrintPreviewAndPdfShowTheLineAsFigures) {
   EXPECT_EQ(program.Dialogs.Trace(), QStringLiteral("Save Save"));
   EXPECT_EQ(program.Dialogs.Calls()[0].File.FileName, QStringLiteral("game.pdf"));
   EXPECT_EQ(Bytes(folder.PathOf("game.pdf")), PrintedGamePdf(board.GameToPrint()));
+}
+
+// 画像と印刷の設定: the size of the PNG picture, its numbers from a chosen move, a white ground
+// and the moves of a figure, kept in the second settings file; Cancel keeps nothing.
+TEST(BoardWindowPictures, TheSettingsChooseTheSizeTheNumbersTheGroundAndTheFigures) {
+  ProgramFolder folder;
+  StartedProgram program(folder);
+  BoardWindow& board = program.Board();
+  program.Dialogs.ThenOpen(FromUtf8(folder.Write("game.sgf", QuietSgf(30, "PB[Kitani]PW[Go]"))));
+  board.OpenRecord();
+  const auto set = [](QDialog& d, int pixels, int numbersMode, int from, bool ground, int moves) {
+    d.findChild<QSpinBox*>(QStringLiteral("spnPicturePixels"))->setValue(pixels);
+    d.findChild<QComboBox*>(QStringLiteral("cboPictureNumbers"))->setCurrentIndex(numbersMode);
+    d.findChild<QSpinBox*>(QStringLiteral("spnPictureNumbersFrom"))->setValue(from);
+    d.findChild<QCheckBox*>(QStringLiteral("chkPictureBoardGround"))->setChecked(ground);
+    d.findChild<QSpinBox*>(QStringLiteral("spnMovesPerFigure"))->setValue(moves);
+  };
+  program.Dialogs.ThenExec([&](QDialog& d) {
+    set(d, 300, 2, 28, false, 10);
+    return static_cast<int>(QDialog::Rejected);
+  });
+  program.Action("mnuPictureSettings")->trigger();
+  EXPECT_EQ(board.PicturePixels(), DefaultPicturePixels) << "a cancelled dialog keeps nothing";
+
+  program.Dialogs.ThenExec([&](QDialog& d) {
+    set(d, 300, 2, 28, false, 10);
+    static_cast<PictureSettingsDialog&>(d).Keep();
+    return static_cast<int>(QDialog::Accepted);
+  });
+  program.Action("mnuPictureSettings")->trigger();
+  EXPECT_EQ(board.PicturePixels(), 300);
+  EXPECT_FALSE(board.CurrentPictureStyle().BoardGround);
+  std::vector<int> numbers;
+  for (const PictureStone& stone : board.CurrentPicture().Stones)
+    if (stone.Number != 0) numbers.push_back(stone.Number);
+  std::sort(numbers.begin(), numbers.end());
+  EXPECT_EQ(numbers, (std::vector<int>{28, 29, 30}));
+  EXPECT_EQ(board.GameToPrint().Figures.size(), 3u);
+  QGuiApplication::clipboard()->clear();
+  program.Action("mnuCopyPicture")->trigger();
+  EXPECT_EQ(QGuiApplication::clipboard()->image().size(), QSize(300, 300));
+  // Kept for the next start.
+  EXPECT_EQ(program.State().More.Text(PicturePixelsKey), "300");
+  EXPECT_EQ(program.State().More.Text(PictureNumbersKey), "from");
 }
 
 }  // namespace

@@ -267,15 +267,20 @@ class BoardWindow final : public QMainWindow, public NewGameTarget, public HitVi
   void CopyMoveList();
   void CopyDiagram();
   // Pictures and printing (board_window_pictures.cpp): ﾌｧｲﾙ → 画像を保存... (SVG or PNG by the
-  // name's extension, 800 pixels), ｸﾘｯﾌﾟﾎﾞｰﾄﾞ → クリップボードに画像をコピー, and ﾌｧｲﾙ → 印刷...,
-  // 印刷プレビュー..., PDFに書き出す... of the line shown as figures.
+  // name's extension, 800 pixels unless 画像と印刷の設定 says otherwise), ｸﾘｯﾌﾟﾎﾞｰﾄﾞ →
+  // クリップボードに画像をコピー, and ﾌｧｲﾙ → 印刷..., 印刷プレビュー..., PDFに書き出す... of the
+  // line shown as figures.
   void SavePicture();
   void CopyPicture();
   void PrintGame();
   void PreviewPrint();
   void ExportPdf();
-  // The picture of the board shown: the position, its markup and last move, the numbers when
-  // 手数表示 is on, in the board's colour and view.
+  // 画像と印刷の設定: the size and numbers of the pictures, the figures of the printed game.
+  void ChangePictureSettings();
+  // The size of a PNG picture, from the settings.
+  int PicturePixels() const;
+  // The picture of the board shown: the position, its markup and last move, the numbers the
+  // settings ask for (by default those 手数表示 shows), in the board's colour (or white) and view.
   BoardPicture CurrentPicture() const;
   PictureStyle CurrentPictureStyle() const;
   // The line shown as the figures that print.

@@ -61,6 +61,8 @@ void BoardWindow::createMenus() {
           this, &BoardWindow::PreviewPrint);
   connect(Item(this, fileMenu, "mnuExportPdf", tr("PDFに書き出す...")), &QAction::triggered, this,
           &BoardWindow::ExportPdf);
+  connect(Item(this, fileMenu, "mnuPictureSettings", tr("画像と印刷の設定...")),
+          &QAction::triggered, this, &BoardWindow::ChangePictureSettings);
   fileMenu->addSeparator();
   // The games of a file of several (an SGF collection), one after the other.
   previousGameAction_ = Item(this, fileMenu, "PreviousGame", tr("前の対局"), Ctrl(Qt::Key_PageUp));

@@ -9,6 +9,7 @@
 #include "platform/file_io.h"
 #include "settings/more_settings.h"
 #include "ui/board/board_window.h"
+#include "ui/board/picture_settings_dialog.h"
 #include "ui/common/dialogs.h"
 #include "ui/common/file_messages.h"
 #include "ui/common/program_state.h"
@@ -29,13 +30,24 @@ QString ProposedName(const std::string& recordFile, const QString& extension) {
 void BoardWindow::SetPrintHost(PrintHost* host) { printHost_ = host ? host : ownPrintHost_.get(); }
 
 BoardPicture BoardWindow::CurrentPicture() const {
-  // 手数表示 numbers every stone in the picture as it does on the board.
-  return PictureOfPosition(record_, position_, marks_.Marks, canvas_.MoveNumbers() ? 1 : 0);
+  // By default 手数表示 numbers every stone in the picture as it does on the board.
+  return PictureOfPosition(record_, position_, marks_.Marks,
+                           PictureNumbersFrom(program_.More, canvas_.MoveNumbers()));
+}
+
+int BoardWindow::PicturePixels() const {
+  return program_.More.Number(PicturePixelsKey, DefaultPicturePixels, LeastPicturePixels,
+                              MostPicturePixels);
+}
+
+void BoardWindow::ChangePictureSettings() {
+  PictureSettingsDialog dialog(program_.More, this);
+  dialogs_.Exec(dialog);
 }
 
 PictureStyle BoardWindow::CurrentPictureStyle() const {
   PictureStyle style;
-  style.BoardGround = true;
+  style.BoardGround = program_.More.Flag(PictureBoardGroundKey, true);
   style.BoardColour = program_.BoardColour;
   style.ViewSymmetry = canvas_.View().ViewSymmetry;
   return style;
@@ -75,8 +87,8 @@ void BoardWindow::SavePicture() {
   const BoardPicture picture = CurrentPicture();
   const PictureStyle style = CurrentPictureStyle();
   const QByteArray bytes = *format == PictureFormat::Svg
-                               ? PictureSvg(picture, style, DefaultPicturePixels)
-                               : PicturePng(picture, style, DefaultPicturePixels);
+                               ? PictureSvg(picture, style, PicturePixels())
+                               : PicturePng(picture, style, PicturePixels());
   const std::string name = ToUtf8(fileName);
   const FileError error = WriteFileAtomically(name, bytes.toStdString());
   if (error) dialogs_.Error(this, CannotSaveMessage(name, error));
@@ -84,7 +96,7 @@ void BoardWindow::SavePicture() {
 
 void BoardWindow::CopyPicture() {
   QGuiApplication::clipboard()->setImage(
-      PictureImage(CurrentPicture(), CurrentPictureStyle(), DefaultPicturePixels));
+      PictureImage(CurrentPicture(), CurrentPictureStyle(), PicturePixels()));
 }
 
 void BoardWindow::PrintGame() {
