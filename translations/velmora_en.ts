@@ -453,7 +453,7 @@ The computer no longer plays. The record is as it was.</translation>
         <translation>Save as</translation>
     </message>
     <message>
-        <location filename="../ui/board/board_window.cpp" line="+305"/>
+        <location filename="../ui/board/board_window.cpp" line="+307"/>
         <location filename="../ui/board/board_window_files.cpp" line="+18"/>
         <source>手順が変更されています。保存しますか?</source>
         <translation>The moves have changed. Save the record?</translation>
@@ -485,12 +485,12 @@ The computer no longer plays. The record is as it was.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+208"/>
+        <location line="+209"/>
         <source>上書き保存</source>
         <translation>Save</translation>
     </message>
     <message>
-        <location line="-202"/>
+        <location line="-203"/>
         <source>前の対局</source>
         <translation>Previous game</translation>
     </message>
@@ -536,12 +536,12 @@ The computer no longer plays. The record is as it was.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+199"/>
+        <location line="+200"/>
         <source>対局画面に戻る</source>
         <translation>Back to the game</translation>
     </message>
     <message>
-        <location line="-196"/>
+        <location line="-197"/>
         <source>パス</source>
         <translation>Pass</translation>
     </message>
@@ -556,7 +556,7 @@ The computer no longer plays. The record is as it was.</translation>
         <translation>Go engine settings...</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>検索</source>
         <comment>menu bar</comment>
         <translation>&amp;Search</translation>
@@ -819,12 +819,89 @@ The computer no longer plays. The record is as it was.</translation>
         <translation>Game Information...</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location filename="../ui/board/board_window_analysis.cpp" line="+64"/>
+        <source>検討</source>
+        <translation>Review</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>検討モード</source>
+        <translation>Review Mode</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>対局全体を検討</source>
+        <translation>Review the Whole Game</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>検討結果を棋譜に書き込む</source>
+        <translation>Write the Review into the Record</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>形勢グラフ</source>
+        <translation>Win Rate Graph</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>中止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>候補手</source>
+        <translation>Candidates</translation>
+    </message>
+    <message>
+        <location filename="../ui/board/board_window_tree.cpp" line="+9"/>
         <source>着手</source>
         <translation>Play Moves</translation>
     </message>
     <message>
+        <location filename="../ui/board/board_window_analysis.cpp" line="+5"/>
+        <source>勝率</source>
+        <translation>Win rate</translation>
+    </message>
+    <message>
         <location line="+0"/>
+        <source>目数</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>探索数</source>
+        <translation>Visits</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>着手</source>
+        <comment>candidate list</comment>
+        <translation>Move</translation>
+    </message>
+    <message>
+        <location line="+158"/>
+        <location line="+169"/>
+        <source>この囲碁エンジンは局面を判断できません（kata-analyze、lz-analyze、estimate_score のどれもありません）。</source>
+        <translation>This Go engine cannot judge positions (it has none of kata-analyze, lz-analyze and estimate_score).</translation>
+    </message>
+    <message>
+        <location line="-128"/>
+        <source>黒の勝率 %1</source>
+        <translation>Black wins %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&#x3000;黒 %1目</source>
+        <translation>  Black %1 points</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>形勢 黒 %1目</source>
+        <translation>Estimate: Black %1 points</translation>
+    </message>
+    <message>
+        <location filename="../ui/board/board_window_tree.cpp" line="+0"/>
         <source>黒石を置く</source>
         <translation>Set Up Black Stones</translation>
     </message>
@@ -869,7 +946,7 @@ The computer no longer plays. The record is as it was.</translation>
         <translation>Label Numbers</translation>
     </message>
     <message>
-        <location line="+209"/>
+        <location line="+216"/>
         <source>このコメントには、棋譜の文字コードで書けない文字があります。コメントは変わりません</source>
         <translation>This comment holds characters that the record&apos;s charset cannot write. The comment stays as it was.</translation>
     </message>
@@ -1095,7 +1172,7 @@ This run uses the command of the environment variable %1: %2</translation>
 <context>
     <name>velmora::GameTreePanel</name>
     <message>
-        <location filename="../ui/board/game_tree_panel.cpp" line="+287"/>
+        <location filename="../ui/board/game_tree_panel.cpp" line="+302"/>
         <source>着手なし</source>
         <translation>No move</translation>
     </message>

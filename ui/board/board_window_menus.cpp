@@ -97,6 +97,7 @@ void BoardWindow::createMenus() {
   connect(gameMenu, &QMenu::aboutToShow, this, &BoardWindow::RefreshActions);
 
   createEditMenu(bar);
+  createAnalysisMenu(bar);
 
   searchAction_ = Item(this, nullptr, "K8", tr("検索", "menu bar"));
   bar->addAction(searchAction_);

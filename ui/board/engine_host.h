@@ -48,6 +48,14 @@ std::chrono::milliseconds EngineTimeLimit(const MoreSettings& settings);
 // unfinished position, so it gets four times the limit of a move.
 std::chrono::milliseconds DeadStonesTimeLimit(std::chrono::milliseconds moveLimit);
 
+// GNU Go's look at a position, for an engine without an analysis stream: its estimate of the
+// score and the moves it weighs (none when it lacks top_moves).
+struct EstimateAnswer {
+  gtp::EngineError Error;  // the estimate's fault, or top_moves' when it is no Unsupported
+  gtp::ScoreAnswer Score;
+  gtp::TopMovesAnswer Top;
+};
+
 class EngineHost final : public QObject {
   Q_OBJECT
  public:
@@ -89,6 +97,8 @@ class EngineHost final : public QObject {
   // LineJudged for each as it is judged, LineAnswered at the end. GNU Go gives its estimate.
   int RequestLineAnalysis(std::vector<gtp::EnginePosition> positions,
                           const gtp::AnalysisOptions& options);
+  // estimate_score and, when the engine has it, top_moves on the position: EstimateAnswered.
+  int RequestEstimate(const gtp::EnginePosition& position);
   // The request still wanted, 0 for none.
   int WantedRequest() const { return wanted_.load(); }
   // Drops the wanted request and makes the engine's wait end soon (see GtpClient::Cancel).
@@ -106,6 +116,7 @@ class EngineHost final : public QObject {
   void AnalysisAnswered(int request, const gtp::AnalysisAnswer& answer);
   void LineJudged(int request, std::size_t index, const gtp::PositionJudgement& judgement);
   void LineAnswered(int request, const gtp::LineAnswer& answer);
+  void EstimateAnswered(int request, const EstimateAnswer& answer);
 
  private:
   // Runs on the engine's thread, in the order posted.
