@@ -839,7 +839,7 @@ The computer no longer plays. The record is as it was.</translation>
         <translation>Write the Review into the Record</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>形勢グラフ</source>
         <translation>Win Rate Graph</translation>
     </message>
@@ -859,7 +859,7 @@ The computer no longer plays. The record is as it was.</translation>
         <translation>Play Moves</translation>
     </message>
     <message>
-        <location filename="../ui/board/board_window_analysis.cpp" line="+5"/>
+        <location filename="../ui/board/board_window_analysis.cpp" line="+6"/>
         <source>勝率</source>
         <translation>Win rate</translation>
     </message>
@@ -881,12 +881,12 @@ The computer no longer plays. The record is as it was.</translation>
     </message>
     <message>
         <location line="+158"/>
-        <location line="+169"/>
+        <location line="+167"/>
         <source>この囲碁エンジンは局面を判断できません（kata-analyze、lz-analyze、estimate_score のどれもありません）。</source>
         <translation>This Go engine cannot judge positions (it has none of kata-analyze, lz-analyze and estimate_score).</translation>
     </message>
     <message>
-        <location line="-128"/>
+        <location line="-127"/>
         <source>黒の勝率 %1</source>
         <translation>Black wins %1</translation>
     </message>
@@ -954,24 +954,66 @@ The computer no longer plays. The record is as it was.</translation>
 <context>
     <name>velmora::EngineDialog</name>
     <message>
-        <location filename="../ui/board/engine_dialog.cpp" line="+32"/>
+        <location filename="../ui/board/engine_dialog.cpp" line="+37"/>
         <source>囲碁エンジンの設定</source>
         <translation>Go engine settings</translation>
     </message>
     <message>
         <location line="+11"/>
+        <location line="+44"/>
         <source> 秒</source>
         <translation> s</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="-39"/>
+        <location line="+48"/>
         <source>コマンド</source>
         <translation>Command</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-48"/>
+        <source>名前</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>追加</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>削除</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>秒数で</source>
+        <translation>By seconds</translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <source>一手の制限時間</source>
         <translation>Time for one move</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>対局に使うエンジン</source>
+        <translation>Engine that plays</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>検討に使うエンジン</source>
+        <translation>Engine that analyses</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>対局全体の検討: 一局面の探索数</source>
+        <translation>Whole-game review: visits per position</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>探索数が「秒数で」のときの一局面の時間</source>
+        <translation>Time per position when visits are “By seconds”</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -989,7 +1031,7 @@ The computer no longer plays. The record is as it was.</translation>
         <translation>Restore defaults</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+20"/>
         <source>使用中: %1（%2）</source>
         <translation>In use: %1 (%2)</translation>
     </message>
@@ -1023,9 +1065,15 @@ This run uses the command of the option --engine: %1</translation>
 This run uses the command of the environment variable %1: %2</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+72"/>
+        <location line="+12"/>
         <source>コマンドが読めません。引用符が閉じていないか、改行があります。</source>
         <translation>The command cannot be read: a quote is not closed, or it holds a line break.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>囲碁エンジンの一覧に誤りがあります（%1）。名前とコマンドを一つずつ、重ならない名前で書きます。</source>
+        <translation>The list of Go engines cannot be kept (%1). Give each engine a name of its own and a command.</translation>
     </message>
 </context>
 <context>

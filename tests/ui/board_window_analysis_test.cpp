@@ -12,6 +12,7 @@
 
 #include "records/analysis_values.h"
 #include "tests/ui/computer_support.h"
+#include "ui/board/engine_host.h"
 #include "ui/board/game_tree_panel.h"
 #include "ui/board/win_rate_graph.h"
 #include "ui/common/program_state.h"

@@ -61,11 +61,6 @@ class GameTreePanel;
 class WinRateGraph;
 
 inline constexpr int ToolPanelHeight = 43;
-// The keys of the budget of each position when the whole game is analysed (検討 →
-// 対局全体を検討): visits, or seconds when visits is 0.
-inline constexpr std::string_view LineVisitsKey = "analysis.lineVisits";
-inline constexpr std::string_view LineSecondsKey = "analysis.lineSeconds";
-inline constexpr int DefaultLineVisits = 200;
 // The key of 手数表示's check in the second settings file.
 inline constexpr std::string_view MoveNumbersKey = "view.moveNumbers";
 // The status panel's height in a font whose line fits it; a larger font's line makes it higher.

@@ -392,10 +392,10 @@ void BoardWindow::AnalyzeGame() {
         gtp::PositionFromRecord(record_, views_.GameInfo[GameInfoIndex::KM], static_cast<int>(k)));
   gtp::AnalysisOptions options;
   options.IntervalCentiseconds = 10;
-  const int visits = program_.More.Number(LineVisitsKey, DefaultLineVisits, 0, 1000000);
-  const int seconds = program_.More.Number(LineSecondsKey, 0, 0, 3600);
+  const int visits = program_.More.Number(LineVisitsKey, DefaultPositionVisits, 0, MaxLineVisits);
+  const int seconds = program_.More.Number(LineSecondsKey, DefaultLineSeconds, 1, MaxLineSeconds);
   options.Budget.Visits = visits;
-  if (visits == 0) options.Budget.Time = std::chrono::seconds(std::max(1, seconds));
+  if (visits == 0) options.Budget.Time = std::chrono::seconds(seconds);
   review_.GraphNodes = std::move(nodes);
   review_.Line.assign(review_.GraphNodes.size(), NodeJudgement{});
   review_.Analysed = true;

@@ -35,6 +35,14 @@ inline constexpr std::string_view EngineCommandKey = "gtp.command";
 inline constexpr std::string_view EngineTimeLimitKey = "gtp.timeLimit";
 inline constexpr int MinEngineSeconds = 1;
 inline constexpr int MaxEngineSeconds = 3600;
+// The keys of the budget of each position when the whole game is analysed (検討 →
+// 対局全体を検討): visits, or seconds when visits is 0.
+inline constexpr std::string_view LineVisitsKey = "analysis.lineVisits";
+inline constexpr std::string_view LineSecondsKey = "analysis.lineSeconds";
+inline constexpr int DefaultPositionVisits = 200;
+inline constexpr int DefaultLineSeconds = 2;
+inline constexpr int MaxLineVisits = 1000000;
+inline constexpr int MaxLineSeconds = 600;
 
 // Where the command line in force comes from: the program's --engine option overrides the
 // environment's VELMORA_GTP_ENGINE, which overrides the settings, which override the default.
