@@ -64,6 +64,7 @@ TEST(Review, CandidatesOfTheNodeShownFollowEachChangeOfNode) {
   BoardWindow& board = p.Board();
   const BoardGame g(board);
   ASSERT_EQ(g.position.CurrentMove, 0);
+  const int radius = g.view.StoneRadius;
   p.c.program.Action("mnuAnalyze")->trigger();
   EXPECT_TRUE(board.AnalysisShown());
   VELMORA_WAIT_FOR(board.Marks().Candidates.size() == 2);
@@ -73,6 +74,7 @@ TEST(Review, CandidatesOfTheNodeShownFollowEachChangeOfNode) {
   EXPECT_EQ(marks[0], (CandidateMark{3, 7, "60.0%", "10", true}));
   EXPECT_EQ(marks[1], (CandidateMark{7, 3, "40.0%", "5", false}));
   const int r = g.view.StoneRadius;
+  EXPECT_EQ(r, radius);  // the list beside the board leaves the board its size
   const QRgb best = PixelNear(board, 3, 7, 0, -r * 85 / 100);
   const QRgb other = PixelNear(board, 7, 3, 0, -r * 85 / 100);
   EXPECT_NE(best, other);
@@ -125,6 +127,22 @@ TEST(Review, AnEngineWithoutAStreamGivesItsEstimateAndTopMoves) {
   EXPECT_EQ(p.Cell(0, 1), QString());
   VELMORA_WAIT_FOR(p.c.program.StatusLine().contains(QStringLiteral("形勢 黒 -3.5目")));
   EXPECT_EQ(LastMessage(p.c.program.Dialogs), QString());
+}
+
+// An engine that crashes in its stream is reported, and the review ends with the record as it was.
+TEST(Review, AnEngineThatCrashesInItsStreamIsReportedAndTheReviewEnds) {
+  ReviewProgram p(
+      "knowalso kata-analyze\n"
+      "kata-analyze stream 5 info move C3 visits 10 winrate 0.6 order 0 pv C3 || CRASH\n");
+  BoardWindow& board = p.Board();
+  p.c.program.Action("mnuAnalyze")->trigger();
+  VELMORA_WAIT_FOR(!board.AnalysisShown());
+  EXPECT_EQ(p.c.program.Dialogs.Trace(), QStringLiteral("Open Error"));
+  EXPECT_TRUE(LastMessage(p.c.program.Dialogs)
+                  .startsWith(QStringLiteral("囲碁エンジンが途中で終了しました。")));
+  EXPECT_FALSE(p.c.program.Action("mnuAnalyze")->isChecked());
+  EXPECT_TRUE(board.Marks().Candidates.empty());
+  EXPECT_FALSE(board.Modes().RecordModified);
 }
 
 // A report for each position of the line: E5's win rate for the side to move.

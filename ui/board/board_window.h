@@ -463,6 +463,8 @@ class BoardWindow final : public QMainWindow, public NewGameTarget, public HitVi
   // graph's move; the graph of a line read from the record when no analysis filled it.
   void FollowNodeWithAnalysis();
   void StopNodeAnalysis();
+  // 検討's commands: none during scoring; 検討結果を棋譜に書き込む once a whole line was judged.
+  void RefreshAnalysisActions();
   void OnAnalysisReport(int request, const gtp::AnalysisReport& report);
   void OnAnalysisAnswer(int request, const gtp::AnalysisAnswer& answer);
   void OnEstimate(int request, const EstimateAnswer& answer);
@@ -474,7 +476,7 @@ class BoardWindow final : public QMainWindow, public NewGameTarget, public HitVi
   void ShowGraph();
   // The values the record holds for the line shown, when it holds any.
   void TakeRecordJudgements();
-  void SetGraphDockShown(bool show);
+  void ShowDockBesideBoard(QDockWidget* dock, bool show);
   void AnalysisFault(const gtp::EngineError& error);
 
   ProgramState& program_;

@@ -124,11 +124,12 @@ void BoardWindow::createAnalysisPanels() {
 }
 
 // The board keeps its size: the window grows by a dock shown, or gives its room back.
-void BoardWindow::SetGraphDockShown(bool show) {
-  if (graphDock_->isHidden() != show) return;
+void BoardWindow::ShowDockBesideBoard(QDockWidget* dock, bool show) {
+  if (dock->isHidden() != show) return;
   const QSize client = ClientSize();
-  graphDock_->setVisible(show);
-  if (show) resizeDocks({graphDock_}, {GraphDockHeight}, Qt::Vertical);
+  dock->setVisible(show);
+  if (show && dock == graphDock_) resizeDocks({dock}, {GraphDockHeight}, Qt::Vertical);
+  if (show && dock == candidateDock_) resizeDocks({dock}, {CandidateListWidth}, Qt::Horizontal);
   if (!isMaximized() && !isFullScreen()) SetClientSize(client.width(), client.height());
 }
 
@@ -156,6 +157,14 @@ EngineHost* BoardWindow::AnalysisEngine() {
   return analysisHost_.get();
 }
 
+void BoardWindow::RefreshAnalysisActions() {
+  if (!analyzeAction_) return;
+  const bool scoring = modes_.ScoringMode;
+  analyzeAction_->setEnabled(engine_ != nullptr && !scoring);
+  analyzeGameAction_->setEnabled(engine_ != nullptr && !scoring);
+  keepAnalysisAction_->setEnabled(review_.Analysed && review_.LineRequest == 0 && !scoring);
+}
+
 void BoardWindow::ShowAnalysis(bool on) {
   if (analyzeAction_) analyzeAction_->setChecked(on);
   if (review_.On == on) return;
@@ -169,15 +178,14 @@ void BoardWindow::ShowAnalysis(bool on) {
     marks_.Candidates.clear();
     marks_.Variation.clear();
     candidateTable_->setRowCount(0);
-    candidateDock_->hide();
+    ShowDockBesideBoard(candidateDock_, false);
     PaintBoard(false);
     RestoreStatusLine();
     ShowCurrentMove();
     return;
   }
   if (!engine_) return;
-  candidateDock_->show();
-  resizeDocks({candidateDock_}, {CandidateListWidth}, Qt::Horizontal);
+  ShowDockBesideBoard(candidateDock_, true);
   review_.Asked = {};
   FollowNodeWithAnalysis();
 }
@@ -201,8 +209,11 @@ void BoardWindow::FollowNodeWithAnalysis() {
   const auto at = std::find(review_.GraphNodes.begin(), review_.GraphNodes.end(), walk_.Current);
   graph_->SetCurrent(
       at == review_.GraphNodes.end() ? -1 : static_cast<int>(at - review_.GraphNodes.begin()));
-  keepAnalysisAction_->setEnabled(review_.Analysed && !modes_.ScoringMode);
-  analyzeGameAction_->setEnabled(host != nullptr && !modes_.ScoringMode);
+  RefreshAnalysisActions();
+  // A request that the engine dropped (a restart, a request of the player) is over.
+  if (review_.Request != 0 && (!host || host->WantedRequest() != review_.Request))
+    review_.Request = 0;
+  if (modes_.ScoringMode) StopNodeAnalysis();
   if (!review_.On || !host || modes_.ScoringMode) return;
   // One request at a time: the game's analysis, or the computer's move, comes first.
   if (review_.LineRequest != 0 || (host == engine_ && AwaitingEngine())) return;
@@ -229,7 +240,7 @@ void BoardWindow::FollowNodeWithAnalysis() {
 }
 
 void BoardWindow::OnAnalysisReport(int request, const gtp::AnalysisReport& report) {
-  if (request != review_.Request || !review_.On) return;
+  if (request != review_.Request || !review_.On || modes_.ScoringMode) return;
   review_.Report = report;
   ShowCandidates();
 }
@@ -280,6 +291,7 @@ void BoardWindow::AnalysisFault(const gtp::EngineError& error) {
 }
 
 void BoardWindow::ShowCandidates() {
+  if (modes_.ScoringMode) return;  // the scoring's picture and result stay
   const gtp::AnalysisReport& report = review_.Report;
   marks_.Candidates = gtp::CandidateMarksOf(report, review_.Mover);
   marks_.Variation.clear();
@@ -367,14 +379,16 @@ void BoardWindow::TakeRecordJudgements() {
 void BoardWindow::ShowGraph() {
   std::vector<Int16> movers(review_.GraphNodes.size(), Empty);
   std::vector<NodeId> losing;
-  for (std::size_t k = 1; k < review_.GraphNodes.size(); ++k)
+  for (std::size_t k = 1; k < review_.GraphNodes.size(); ++k) {
+    if (review_.GraphNodes[k] >= walk_.Tree.Size()) continue;  // a node an undo took away
     if (const auto move = MoveOfNode(walk_.Tree, review_.GraphNodes[k], record_.BoardSize))
       movers[k] = move->Color;
+  }
   std::vector<std::size_t> drops = LargestDrops(review_.Line, movers, MarkedMoves, LeastDrop);
   for (const std::size_t k : drops) losing.push_back(review_.GraphNodes[k]);
   graph_->SetLine(review_.Line, std::move(drops));
   if (treePanel_) treePanel_->SetLosingMoves(std::move(losing));
-  SetGraphDockShown(!review_.Line.empty() || review_.LineRequest != 0);
+  ShowDockBesideBoard(graphDock_, !review_.Line.empty() || review_.LineRequest != 0);
 }
 
 void BoardWindow::AnalyzeGame() {
@@ -454,6 +468,7 @@ void BoardWindow::KeepAnalysis() {
   for (std::size_t k = 0; k < review_.Line.size() && k < review_.GraphNodes.size(); ++k) {
     const NodeJudgement& value = review_.Line[k];
     if (!value.BlackWinPercent && !value.BlackScoreLead) continue;
+    if (review_.GraphNodes[k] >= walk_.Tree.Size()) continue;  // a node an undo took away
     NodeJudgement kept = value;
     if (kept.BlackWinPercent) kept.BlackWinPercent = std::clamp(*kept.BlackWinPercent, 0.0, 100.0);
     if (auto change = SetJudgement(walk_.Tree, review_.GraphNodes[k], kept, walk_.Current))

@@ -210,6 +210,7 @@ void BoardWindow::RefreshActions() {
   mainLineAction_->setEnabled(!scoring && offMain);
   backToGameAction_->setEnabled(modes_.BackToGame != WayBack::Chosen);
   backToGameButton_->setVisible(modes_.BackToGame == WayBack::Offered);
+  RefreshAnalysisActions();
 }
 
 // ヘルプ → 表示言語: the language of the next start, or the desktop's. Each language is named
