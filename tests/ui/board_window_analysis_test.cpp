@@ -7,6 +7,8 @@
 
 #include <QAction>
 #include <QDockWidget>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
 
@@ -181,6 +183,34 @@ TEST(Review, TheWholeLineGoesIntoTheGraphWhoseClickGoesToAMove) {
   QTest::mouseClick(&graph, Qt::LeftButton, {}, QPoint(graph.XOf(1), graph.height() / 2));
   EXPECT_EQ(g.position.CurrentMove, 1);
   EXPECT_EQ(board.Walk().Current, NodeOfMove(board, 1));
+}
+
+// A position whose visits never reach the budget holds the line until the cancel button stops
+// it; the engine stays on and reviews the next request.
+TEST(Review, TheCancelButtonStopsTheLineAndTheEngineGoesOn) {
+  ReviewProgram p(
+      "knowalso kata-analyze\n"
+      "kata-analyze stream 5 info move E5 visits 1 winrate 0.5 order 0 pv E5\n"
+      "kata-analyze stream 5 info move C3 visits 9 winrate 0.6 order 0 pv C3\n");
+  BoardWindow& board = p.Board();
+  p.c.program.State().More.SetNumber(LineVisitsKey, 1000);
+  p.c.program.Action("mnuAnalyzeGame")->trigger();
+  testing::WaitForCommand(p.c.engine, "kata-analyze");
+  auto* progress = board.findChild<QProgressBar*>(QStringLiteral("prgAnalysis"));
+  auto* cancel = board.findChild<QPushButton*>(QStringLiteral("btnCancelAnalysis"));
+  EXPECT_FALSE(progress->isHidden());
+  EXPECT_EQ(progress->maximum(), 3);
+  EXPECT_EQ(progress->value(), 0);
+  EXPECT_FALSE(p.c.program.Action("mnuKeepAnalysis")->isEnabled());
+  QTest::mouseClick(cancel, Qt::LeftButton);
+  EXPECT_FALSE(board.AnalyzingGame());
+  EXPECT_TRUE(progress->isHidden());
+  EXPECT_TRUE(cancel->isHidden());
+
+  p.c.program.Action("mnuAnalyze")->trigger();
+  VELMORA_WAIT_FOR(board.Marks().Candidates.size() == 1);
+  EXPECT_EQ(board.Marks().Candidates[0].X, 3);
+  EXPECT_EQ(LastMessage(p.c.program.Dialogs), QString());
 }
 
 TEST(Review, KeepingTheAnalysisWritesTheRecordAndUndoTakesItBack) {
