@@ -23,7 +23,8 @@
 namespace velmora {
 namespace {
 
-// On 9 lines C3 is (3, 7), G7 (7, 3), D4 (4, 6), E5 (5, 5), C7 (3, 3).
+// On 9 lines C3 is (3, 7), G7 (7, 3), D4 (4, 6), E5 (5, 5), C7 (3, 3). The list names a point
+// in the program's own notation, the rows counted from the top: (3, 7) is C07.
 constexpr char TwoMoves[] = "(;SZ[9]KM[6.5];B[ee];W[cc])";
 
 struct ReviewProgram {
@@ -82,11 +83,11 @@ TEST(Review, CandidatesOfTheNodeShownFollowEachChangeOfNode) {
   EXPECT_NE(best, other);
   EXPECT_NE(best, PixelNear(board, 6, 6, 0, -r * 85 / 100));  // an empty point
   ASSERT_EQ(p.List().rowCount(), 2);
-  EXPECT_EQ(p.Cell(0, 0), QStringLiteral("C3"));
+  EXPECT_EQ(p.Cell(0, 0), QStringLiteral("C07"));
   EXPECT_EQ(p.Cell(0, 1), QStringLiteral("60.0%"));
   EXPECT_EQ(p.Cell(0, 2), QStringLiteral("+2.0"));
   EXPECT_EQ(p.Cell(0, 3), QStringLiteral("10"));
-  EXPECT_EQ(p.Cell(1, 0), QStringLiteral("G7"));
+  EXPECT_EQ(p.Cell(1, 0), QStringLiteral("G03"));
   EXPECT_TRUE(p.c.program.StatusLine().contains(QStringLiteral("黒の勝率 60.0%")))
       << p.c.program.StatusLine().toStdString();
 
@@ -96,7 +97,7 @@ TEST(Review, CandidatesOfTheNodeShownFollowEachChangeOfNode) {
   VELMORA_WAIT_FOR(board.Marks().Candidates.size() == 1);
   EXPECT_EQ(board.Marks().Candidates[0], (CandidateMark{4, 6, "30.0%", "20", true}));
   EXPECT_EQ(p.List().rowCount(), 1);
-  EXPECT_EQ(p.Cell(0, 0), QStringLiteral("D4"));
+  EXPECT_EQ(p.Cell(0, 0), QStringLiteral("D06"));
   EXPECT_EQ(p.Cell(0, 2), QStringLiteral("-3.0"));
   EXPECT_TRUE(p.c.program.StatusLine().contains(QStringLiteral("黒の勝率 70.0%　黒 +3.0目")));
   EXPECT_EQ(p.CommandCount("kata-analyze"), 2u);

@@ -14,8 +14,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "core/notation.h"
 #include "gtp/review_marks.h"
-#include "gtp/vertex.h"
 #include "records/judgement_line.h"
 #include "settings/engine_choices.h"
 #include "ui/board/board_press.h"
@@ -29,6 +29,7 @@
 #include "ui/common/dialogs.h"
 #include "ui/common/fitted_label.h"
 #include "ui/common/program_state.h"
+#include "ui/common/text_codec.h"
 
 namespace velmora {
 namespace {
@@ -42,6 +43,11 @@ constexpr double LeastDrop = 5;
 QString Percent(double share) { return QString::number(share * 100, 'f', 1) + QLatin1Char('%'); }
 QString Lead(double points) {
   return (points >= 0 ? QStringLiteral("+") : QString()) + QString::number(points, 'f', 1);
+}
+
+// A move named as the board's labels and the tree panel name it.
+QString PointName(BoardPoint move) {
+  return move.y == 0 ? BoardWindow::tr("パス") : FromUtf8(PointDisplayText(move.x, move.y));
 }
 
 // One change of every node's judgement, so that one undo takes them all back.
@@ -305,8 +311,7 @@ void BoardWindow::ShowCandidates() {
     const gtp::AnalysisCandidate& c = report.Candidates[static_cast<std::size_t>(i)];
     const bool white = review_.Mover == White;
     const QString cells[4] = {
-        QString::fromStdString(gtp::VertexText(record_.BoardSize, c.Move)),
-        rates ? Percent(white ? 1 - c.BlackWinRate : c.BlackWinRate) : QString(),
+        PointName(c.Move), rates ? Percent(white ? 1 - c.BlackWinRate : c.BlackWinRate) : QString(),
         c.BlackScoreLead ? Lead(white ? -*c.BlackScoreLead : *c.BlackScoreLead) : QString(),
         c.Visits > 0 ? QString::number(c.Visits) : QString()};
     for (int j = 0; j < 4; ++j) {
