@@ -109,6 +109,10 @@ TEST(Review, CandidatesOfTheNodeShownFollowEachChangeOfNode) {
             (std::vector<VariationStone>{{4, 6, White, 1}, {5, 5, Black, 2}, {6, 4, White, 3}}));
   board.HoverBoard(board.Canvas().PointCentre(9, 1, 1));
   EXPECT_TRUE(board.Marks().Variation.empty());
+  // A click on its row in the list shows it too.
+  QTest::mouseClick(p.List().viewport(), Qt::LeftButton, {},
+                    p.List().visualItemRect(p.List().item(0, 0)).center());
+  EXPECT_EQ(board.Marks().Variation.size(), 3u);
 
   // Off, nothing of the analysis stays on the board.
   p.c.program.Action("mnuAnalyze")->trigger();

@@ -127,6 +127,12 @@ void BoardWindow::createAnalysisPanels() {
   addDockWidget(Qt::RightDockWidgetArea, candidateDock_);
   candidateDock_->hide();
   connect(boardImage_, &BoardImage::Hovered, this, &BoardWindow::HoverBoard);
+  // A row chosen in the list shows its candidate's variation, as the pointer over it does.
+  connect(candidateTable_, &QTableWidget::cellClicked, this, [this](int clicked, int) {
+    if (!review_.On || clicked == review_.Hovered) return;
+    review_.Hovered = clicked;
+    ShowCandidates();
+  });
 }
 
 // The board keeps its size: the window grows by a dock shown, or gives its room back.

@@ -219,12 +219,14 @@ void BoardWindow::ShowEngineDialog() {
                        engine_->State() == EngineHost::Status::Off;
   if (!another) {
     engine_->ApplyTimeLimit();
+    FollowNodeWithAnalysis();  // the analysis engine may be another one now
     return;
   }
   // The engine asked for is started at once, so that the user learns whether it works.
   StopComputerThinking();
   announceEngine_ = true;
   engine_->Restart();
+  FollowNodeWithAnalysis();
 }
 
 }  // namespace velmora
