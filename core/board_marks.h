@@ -33,10 +33,33 @@ struct NextMoveMark {
 // How the next moves of the variations are shown.
 enum class NextMoveStyle : std::uint8_t { Letters, FaintStones, Hidden };
 
+// A move the engine weighs, drawn as a disc with two small lines of text: its value (a win
+// rate, a score lead or an estimate, as text) and its visits (empty when the engine gives none).
+// The engine's best candidate is drawn in a colour of its own.
+struct CandidateMark {
+  Int16 X = 0;
+  Int16 Y = 0;
+  std::string Value;
+  std::string Visits;
+  bool Best = false;
+  friend bool operator==(const CandidateMark&, const CandidateMark&) = default;
+};
+
+// A stone of the principal variation shown for a candidate: faint, with its number in the line.
+struct VariationStone {
+  Int16 X = 0;
+  Int16 Y = 0;
+  Int16 Color = Black;
+  int Number = 1;
+  friend bool operator==(const VariationStone&, const VariationStone&) = default;
+};
+
 struct BoardMarks {
   std::vector<PointMark> Marks;
   std::vector<NextMoveMark> NextMoves;
   NextMoveStyle Style = NextMoveStyle::Letters;
+  std::vector<CandidateMark> Candidates;
+  std::vector<VariationStone> Variation;
   friend bool operator==(const BoardMarks&, const BoardMarks&) = default;
 };
 

@@ -453,7 +453,7 @@ The computer no longer plays. The record is as it was.</translation>
         <translation>Save as</translation>
     </message>
     <message>
-        <location filename="../ui/board/board_window.cpp" line="+305"/>
+        <location filename="../ui/board/board_window.cpp" line="+307"/>
         <location filename="../ui/board/board_window_files.cpp" line="+18"/>
         <source>手順が変更されています。保存しますか?</source>
         <translation>The moves have changed. Save the record?</translation>
@@ -485,12 +485,12 @@ The computer no longer plays. The record is as it was.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+222"/>
+        <location line="+224"/>
         <source>上書き保存</source>
         <translation>Save</translation>
     </message>
     <message>
-        <location line="-216"/>
+        <location line="-218"/>
         <source>画像を保存...</source>
         <translation>Save Picture...</translation>
     </message>
@@ -561,17 +561,18 @@ The computer no longer plays. The record is as it was.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+201"/>
+        <location line="+203"/>
         <source>対局画面に戻る</source>
         <translation>Back to the game</translation>
     </message>
     <message>
-        <location line="-198"/>
+        <location filename="../ui/board/board_window_analysis.cpp" line="+50"/>
+        <location filename="../ui/board/board_window_menus.cpp" line="-200"/>
         <source>パス</source>
         <translation>Pass</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../ui/board/board_window_menus.cpp" line="+2"/>
         <source>投了</source>
         <translation>Resign</translation>
     </message>
@@ -581,7 +582,7 @@ The computer no longer plays. The record is as it was.</translation>
         <translation>Go engine settings...</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>検索</source>
         <comment>menu bar</comment>
         <translation>&amp;Search</translation>
@@ -749,7 +750,7 @@ The computer no longer plays. The record is as it was.</translation>
         <translation>Version</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+39"/>
         <source>表示言語</source>
         <translation>Language</translation>
     </message>
@@ -849,12 +850,89 @@ The computer no longer plays. The record is as it was.</translation>
         <translation>Game Information...</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location filename="../ui/board/board_window_analysis.cpp" line="+20"/>
+        <source>検討</source>
+        <translation>Review</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>検討モード</source>
+        <translation>Review Mode</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>対局全体を検討</source>
+        <translation>Review the Whole Game</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>検討結果を棋譜に書き込む</source>
+        <translation>Write the Review into the Record</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>形勢グラフ</source>
+        <translation>Win Rate Graph</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>中止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>候補手</source>
+        <translation>Candidates</translation>
+    </message>
+    <message>
+        <location filename="../ui/board/board_window_tree.cpp" line="+9"/>
         <source>着手</source>
         <translation>Play Moves</translation>
     </message>
     <message>
+        <location filename="../ui/board/board_window_analysis.cpp" line="+6"/>
+        <source>勝率</source>
+        <translation>Win rate</translation>
+    </message>
+    <message>
         <location line="+0"/>
+        <source>目数</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>探索数</source>
+        <translation>Visits</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>着手</source>
+        <comment>candidate list</comment>
+        <translation>Move</translation>
+    </message>
+    <message>
+        <location line="+175"/>
+        <location line="+169"/>
+        <source>この囲碁エンジンは局面を判断できません（kata-analyze、lz-analyze、estimate_score のどれもありません）。</source>
+        <translation>This Go engine cannot judge positions (it has none of kata-analyze, lz-analyze and estimate_score).</translation>
+    </message>
+    <message>
+        <location line="-129"/>
+        <source>黒の勝率 %1</source>
+        <translation>Black wins %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&#x3000;黒 %1目</source>
+        <translation>  Black %1 points</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>形勢 黒 %1目</source>
+        <translation>Estimate: Black %1 points</translation>
+    </message>
+    <message>
+        <location filename="../ui/board/board_window_tree.cpp" line="+0"/>
         <source>黒石を置く</source>
         <translation>Set Up Black Stones</translation>
     </message>
@@ -899,7 +977,7 @@ The computer no longer plays. The record is as it was.</translation>
         <translation>Label Numbers</translation>
     </message>
     <message>
-        <location line="+209"/>
+        <location line="+216"/>
         <source>このコメントには、棋譜の文字コードで書けない文字があります。コメントは変わりません</source>
         <translation>This comment holds characters that the record&apos;s charset cannot write. The comment stays as it was.</translation>
     </message>
@@ -922,24 +1000,66 @@ The computer no longer plays. The record is as it was.</translation>
 <context>
     <name>velmora::EngineDialog</name>
     <message>
-        <location filename="../ui/board/engine_dialog.cpp" line="+32"/>
+        <location filename="../ui/board/engine_dialog.cpp" line="+37"/>
         <source>囲碁エンジンの設定</source>
         <translation>Go engine settings</translation>
     </message>
     <message>
         <location line="+11"/>
+        <location line="+44"/>
         <source> 秒</source>
         <translation> s</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="-39"/>
+        <location line="+47"/>
         <source>コマンド</source>
         <translation>Command</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-47"/>
+        <source>名前</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>追加</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>削除</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>秒数で</source>
+        <translation>By seconds</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>一手の制限時間</source>
         <translation>Time for one move</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>対局に使うエンジン</source>
+        <translation>Engine that plays</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>検討に使うエンジン</source>
+        <translation>Engine that analyses</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>対局全体の検討: 一局面の探索数</source>
+        <translation>Whole-game review: visits per position</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>探索数が「秒数で」のときの一局面の時間</source>
+        <translation>Time per position when visits are “By seconds”</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -957,7 +1077,7 @@ The computer no longer plays. The record is as it was.</translation>
         <translation>Restore defaults</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+20"/>
         <source>使用中: %1（%2）</source>
         <translation>In use: %1 (%2)</translation>
     </message>
@@ -991,9 +1111,15 @@ This run uses the command of the option --engine: %1</translation>
 This run uses the command of the environment variable %1: %2</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+72"/>
+        <location line="+11"/>
         <source>コマンドが読めません。引用符が閉じていないか、改行があります。</source>
         <translation>The command cannot be read: a quote is not closed, or it holds a line break.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>囲碁エンジンの一覧に誤りがあります（%1）。名前とコマンドを一つずつ、重ならない名前で書きます。</source>
+        <translation>The list of Go engines cannot be kept (%1). Give each engine a name of its own and a command.</translation>
     </message>
 </context>
 <context>
@@ -1140,7 +1266,7 @@ This run uses the command of the environment variable %1: %2</translation>
 <context>
     <name>velmora::GameTreePanel</name>
     <message>
-        <location filename="../ui/board/game_tree_panel.cpp" line="+287"/>
+        <location filename="../ui/board/game_tree_panel.cpp" line="+302"/>
         <source>着手なし</source>
         <translation>No move</translation>
     </message>
@@ -1496,7 +1622,7 @@ On %2×%2 the handicap is 0 stones, or 2 to %3 stones.</translation>
         <translation>Board colour (white when unticked)</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+9"/>
         <source>一譜の手数</source>
         <translation>Moves per figure</translation>
     </message>

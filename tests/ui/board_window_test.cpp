@@ -87,6 +87,10 @@ TEST(BoardWindowMenus, EveryItemHasItsNameCaptionShortcutTagAndStartState) {
       {"mnuGameInfo", "対局情報...", "", 0, true},
       {"mnuToolPlay", "着手", "", 0, true},
       {"mnuToolTriangle", "△を付ける", "", 0, true},
+      // 検討: nothing to write into the record before an analysis.
+      {"mnuAnalyze", "検討モード", "Space", 0, true},
+      {"mnuAnalyzeGame", "対局全体を検討", "", 0, true},
+      {"mnuKeepAnalysis", "検討結果を棋譜に書き込む", "", 0, false},
   };
   for (const Item& item : items) {
     SCOPED_TRACE(item.name);
@@ -109,7 +113,7 @@ TEST(BoardWindowMenus, EveryItemHasItsNameCaptionShortcutTagAndStartState) {
   // The menu bar, left to right; 検索 is a command of its own.
   QStringList bar;
   for (QAction* a : program.Board().menuBar()->actions()) bar << a->text();
-  EXPECT_EQ(bar.join(u' '), QStringLiteral("ﾌｧｲﾙ 対局 編集 検索 鑑賞 回転 ｸﾘｯﾌﾟﾎﾞｰﾄﾞ ヘルプ"));
+  EXPECT_EQ(bar.join(u' '), QStringLiteral("ﾌｧｲﾙ 対局 編集 検討 検索 鑑賞 回転 ｸﾘｯﾌﾟﾎﾞｰﾄﾞ ヘルプ"));
   EXPECT_EQ(program.Action("mnuRedo")->shortcuts().size(), 2);  // and Ctrl+Y
   EXPECT_TRUE(program.Action("mnuToolPlay")->isChecked());
   QStringList file;

@@ -5,6 +5,7 @@
 #include <stdlib.h>
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCommandLineParser>
 #include <QDialog>
 #include <QFile>
@@ -12,9 +13,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTableWidget>
 #include <QTest>
 
 #include "gtp/command_line.h"
+#include "settings/engine_choices.h"
 #include "tests/ui/computer_support.h"
 #include "ui/board/engine_host.h"
 #include "ui/board/new_game_dialog.h"
@@ -196,6 +199,73 @@ TEST(EngineDialog, KeepsTheEngineInTheSettingsAndStartsItAtOnce) {
   const QByteArray bytes = conf.readAll();
   EXPECT_TRUE(bytes.contains("gtp.command=/nonexistent/engine --gtp\r\n"));
   EXPECT_TRUE(bytes.contains("gtp.timeLimit=5\r\n"));
+}
+
+// Two named engines: GNU Go plays, another analyses, and the analysis runs on the second. The
+// dialog shows the choices again.
+TEST(EngineDialog, KeepsTwoEnginesAndTheChoicesAndTheAnalysisUsesItsOwn) {
+  const EngineVariable none;
+  testing::ScriptedEngine analyser(
+      "knowalso kata-analyze\n"
+      "kata-analyze stream 5 info move C3 visits 10 winrate 0.6 order 0 pv C3\n");
+  ProgramFolder folder;
+  StartedProgram program(folder, true, std::nullopt);
+  const QString command = FromUtf8(analyser.CommandLine());
+  program.Dialogs.ThenExec([&](QDialog& d) {
+    auto* table = d.findChild<QTableWidget*>(QStringLiteral("tblEngines"));
+    EXPECT_EQ(table->rowCount(), 1);
+    EXPECT_EQ(table->item(0, 0)->text(), QStringLiteral("GNU Go"));
+    Click(d, "btnAddEngine");
+    EXPECT_EQ(table->rowCount(), 2);
+    table->item(1, 0)->setText(QStringLiteral("検討用"));
+    table->item(1, 1)->setText(command);
+    auto* analysis = d.findChild<QComboBox*>(QStringLiteral("cmbAnalysisEngine"));
+    EXPECT_EQ(analysis->itemText(1), QStringLiteral("検討用"));
+    analysis->setCurrentIndex(1);
+    // The command field stays the playing engine's.
+    EXPECT_EQ(Command(d)->text(), QStringLiteral("gnugo --mode gtp --level 10"));
+    d.findChild<QSpinBox*>(QStringLiteral("SpinLineVisits"))->setValue(50);
+    Click(d, "OKBtn");
+    return d.result();
+  });
+  program.Action("mnuEngine")->trigger();
+  const EngineChoices kept = LoadEngineChoices(program.State().More);
+  EXPECT_EQ(kept, (EngineChoices{{{"GNU Go", "gnugo --mode gtp --level 10"},
+                                  {"検討用", analyser.CommandLine()}},
+                                 "GNU Go",
+                                 "検討用"}));
+  EXPECT_EQ(program.State().More.Text(EngineCommandKey), "gnugo --mode gtp --level 10");
+  EXPECT_EQ(program.State().More.Number(LineVisitsKey, 0, 0, 1000), 50);
+
+  program.Dialogs.ThenOpen(FromUtf8(folder.Write("game.sgf", "(;SZ[9];B[ee])")));
+  BoardWindow& board = program.Board();
+  board.OpenRecord();
+  program.Action("mnuAnalyze")->trigger();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return board.Marks().Candidates.size() == 1; }, 10000));
+  EXPECT_EQ(board.Marks().Candidates[0].X, 3);
+  // The candidate is the analyser's: the player's engine keeps its own command.
+  EXPECT_EQ(analyser.GameCommands().back().rfind("kata-analyze W", 0), 0u);
+  EXPECT_EQ(program.Windows->Engine->CommandInUse(), "gnugo --mode gtp --level 10");
+
+  // Shown again as kept; choosing another player fills the command field with its command.
+  program.Dialogs.ThenExec([&](QDialog& d) {
+    auto* table = d.findChild<QTableWidget*>(QStringLiteral("tblEngines"));
+    EXPECT_EQ(table->rowCount(), 2);
+    EXPECT_EQ(d.findChild<QComboBox*>(QStringLiteral("cmbAnalysisEngine"))->currentIndex(), 1);
+    auto* play = d.findChild<QComboBox*>(QStringLiteral("cmbPlayEngine"));
+    EXPECT_EQ(play->currentIndex(), 0);
+    play->setCurrentIndex(1);
+    EXPECT_EQ(Command(d)->text(), command);
+    // Two engines of one name cannot be kept.
+    table->item(1, 0)->setText(QStringLiteral("GNU Go"));
+    Click(d, "OKBtn");
+    EXPECT_TRUE(d.isVisible());
+    Click(d, "CancelBtn");
+    return d.result();
+  });
+  program.Action("mnuEngine")->trigger();
+  EXPECT_EQ(LoadEngineChoices(program.State().More), kept);
+  program.Action("mnuAnalyze")->trigger();
 }
 
 TEST(EngineDialog, TheOptionOverridesTheEnvironmentWhichOverridesTheSettings) {

@@ -21,6 +21,9 @@ constexpr int MarkRadius = 4;
 constexpr int MinNumberPixels = 6;  // smaller numbers cannot be read: the plain mark stays
 const QColor NextMoveInk(0x10, 0x50, 0xD0);  // the letters of the next moves
 constexpr int FaintAlpha = 110;              // the faint stones of the next moves
+constexpr int VariationAlpha = 150;          // the stones of a principal variation
+const QColor CandidateFill(0x9C, 0xD8, 0x8C);      // the engine's candidates
+const QColor BestCandidateFill(0x5C, 0xB8, 0xF0);  // its best one
 
 bool IsStarLine(int i) { return i == 4 || i == 10 || i == 16; }
 
@@ -183,6 +186,10 @@ void BoardCanvas::DrawBoardPicture(const Record& record, const Position& positio
     if (marks.Style != NextMoveStyle::Hidden)
       for (const NextMoveMark& next : marks.NextMoves)
         PaintNextMove(p, position, n, next, marks.Style);
+    // A variation shown covers the candidates, which come back when it goes.
+    if (marks.Variation.empty())
+      for (const CandidateMark& candidate : marks.Candidates) PaintCandidate(p, n, candidate);
+    for (const VariationStone& stone : marks.Variation) PaintVariationStone(p, position, n, stone);
   }
   image_.Damage(image_.CanvasRect());
 }
@@ -291,6 +298,40 @@ void BoardCanvas::PaintNextMove(QPainter& p, const Position& position, int n,
   const QColor background = boardColour_;
   PaintPointText(p, centre, QString(QChar::fromLatin1(next.Letter)), NextMoveInk,
                  empty ? &background : nullptr);
+}
+
+void BoardCanvas::PaintCandidate(QPainter& p, int n, const CandidateMark& candidate) {
+  if (!OnBoard(n, candidate.X, candidate.Y)) return;
+  const QPoint centre = PointCentre(n, candidate.X, candidate.Y);
+  const int r = view_.StoneRadius;
+  const QColor fill = candidate.Best ? BestCandidateFill : CandidateFill;
+  SmoothDisc(p, centre, r, fill, fill.darker(130));
+  QFont font = font_;
+  font.setPixelSize(std::max(MinNumberPixels - 2, r * 5 / 8));
+  p.setFont(font);
+  p.setPen(Qt::black);
+  const QRect upper(centre.x() - r, centre.y() - r, 2 * r, r);
+  const QRect lower(centre.x() - r, centre.y(), 2 * r, r);
+  if (candidate.Visits.empty()) {
+    p.drawText(QRect(centre.x() - r, centre.y() - r, 2 * r, 2 * r), Qt::AlignCenter,
+               QString::fromStdString(candidate.Value));
+    return;
+  }
+  p.drawText(upper, Qt::AlignHCenter | Qt::AlignBottom, QString::fromStdString(candidate.Value));
+  p.drawText(lower, Qt::AlignHCenter | Qt::AlignTop, QString::fromStdString(candidate.Visits));
+}
+
+void BoardCanvas::PaintVariationStone(QPainter& p, const Position& position, int n,
+                                      const VariationStone& stone) {
+  if (!OnBoard(n, stone.X, stone.Y) || position.Board[stone.X][stone.Y] != Empty) return;
+  const QPoint centre = PointCentre(n, stone.X, stone.Y);
+  QColor fill = stone.Color == White ? QColor(Qt::white) : QColor(Qt::black);
+  QColor outline(Qt::black);
+  fill.setAlpha(VariationAlpha);
+  outline.setAlpha(VariationAlpha);
+  SmoothDisc(p, centre, view_.StoneRadius, fill, outline);
+  PaintPointText(p, centre, QString::number(stone.Number),
+                 stone.Color == White ? QColor(Qt::black) : QColor(Qt::white), nullptr);
 }
 
 void BoardCanvas::PaintPointText(QPainter& p, QPoint centre, const QString& text, const QColor& ink,

@@ -106,6 +106,11 @@ class BoardCanvas final {
   // A next move of a variation at its point, in the style given.
   void PaintNextMove(QPainter& painter, const Position& position, int boardSize,
                      const NextMoveMark& next, NextMoveStyle style);
+  // A candidate of the engine: a disc over the point with its value and visits.
+  void PaintCandidate(QPainter& painter, int boardSize, const CandidateMark& candidate);
+  // A stone of a principal variation: faint, with its number, on an empty point only.
+  void PaintVariationStone(QPainter& painter, const Position& position, int boardSize,
+                           const VariationStone& stone);
   // Text centred on its ink at centre, in the font fitted to the stones for text of that
   // length; over a patch in background where that is valid.
   void PaintPointText(QPainter& painter, QPoint centre, const QString& text, const QColor& ink,

@@ -13,6 +13,7 @@
 #include "records/record_texts.h"
 #include "ui/board/about_box.h"
 #include "ui/board/board_geometry.h"
+#include "ui/board/engine_host.h"
 #include "ui/board/game_texts.h"
 #include "ui/board/new_game_dialog.h"
 #include "ui/common/board_image.h"
@@ -47,6 +48,7 @@ BoardWindow::BoardWindow(ProgramState& program, Dialogs& dialogs, HelpViewer& he
   boardImage_->setParent(client);
   createMenus();
   createGameTreePanel();
+  createAnalysisPanels();
   createToolBar();
   createStatusLine();
   createKeys();

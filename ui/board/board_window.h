@@ -19,6 +19,8 @@
 #include "core/record.h"
 #include "core/scoring.h"
 #include "gtp/client.h"
+#include "gtp/line_analysis.h"
+#include "records/analysis_values.h"
 #include "records/game_walk.h"
 #include "records/reader.h"
 #include "render/board_picture.h"
@@ -42,12 +44,15 @@ class QMenuBar;
 class QPushButton;
 class QTimer;
 class QToolButton;
+class QProgressBar;
+class QTableWidget;
 
 namespace velmora {
 
 class BoardImage;
 class Dialogs;
 class EngineHost;
+struct EstimateAnswer;
 class FittedLabel;
 class HelpViewer;
 struct ProgramState;
@@ -56,6 +61,7 @@ class NewGameDialog;
 class InformationWindow;
 class GameInfoDialog;
 class GameTreePanel;
+class WinRateGraph;
 
 inline constexpr int ToolPanelHeight = 43;
 // The key of 手数表示's check in the second settings file.
@@ -288,6 +294,27 @@ class BoardWindow final : public QMainWindow, public NewGameTarget, public HitVi
   // The printer's dialogs; null for the toolkit's own.
   void SetPrintHost(PrintHost* host);
 
+  // 検討 (board_window_analysis.cpp). 検討モード: while on, the engine of analysis judges the
+  // node shown, again at each change of node; its candidates go on the board and in the list,
+  // its estimate on the status line. Hovering a candidate shows its principal variation.
+  void ShowAnalysis(bool on);
+  bool AnalysisShown() const { return review_.On; }
+  // 対局全体を検討: every position of the line shown, in the background, into the graph; the
+  // moves that lost most marked on it and in the tree panel. CancelGameAnalysis stops it.
+  void AnalyzeGame();
+  void CancelGameAnalysis();
+  bool AnalyzingGame() const { return review_.LineRequest != 0; }
+  // 検討結果を棋譜に書き込む: the graph's judgements into the line's nodes (SBKV, VMSC) as one
+  // edit.
+  void KeepAnalysis();
+  // The last report on the node shown (candidates in the engine's order).
+  const gtp::AnalysisReport& CandidateReport() const { return review_.Report; }
+  WinRateGraph* Graph() const { return graph_; }
+  QTableWidget* CandidateTable() const { return candidateTable_; }
+  QDockWidget* GraphDock() const { return graphDock_; }
+  // The pointer over the board at pixel pos: the variation of the candidate under it, if any.
+  void HoverBoard(QPoint pos);
+
   void SetUpNewGame(const NewGameSetUp& game) override;
   // A new game of boardSize lines with the standard handicap stones and no game information.
   void SetUpNewGame(Int16 boardSize, Int16 handicapCount);
@@ -439,6 +466,47 @@ class BoardWindow final : public QMainWindow, public NewGameTarget, public HitVi
   void LoadSettingsFile();
   void SaveSettingsFile();
 
+  // 検討 (board_window_analysis.cpp).
+  struct Review {
+    bool On = false;
+    int Request = 0;            // of the node's analysis, 0 for none
+    bool EstimateOnly = false;  // the engine has no stream: estimate and top moves
+    gtp::EnginePosition Asked;
+    Int16 Mover = Black;
+    gtp::AnalysisReport Report;
+    std::optional<double> EstimateLead;  // GNU Go's estimate of the node
+    int Hovered = -1;                    // the candidate whose variation is shown
+    int LineRequest = 0;                 // of the whole line, 0 for none
+    std::vector<NodeId> LineNodes;       // the line analysed, the root first
+    std::vector<NodeJudgement> Line;     // the graph's values, by position of recordLine_
+    std::vector<NodeId> GraphNodes;      // the nodes of Line
+    bool Analysed = false;               // Line holds the engine's values, not the record's
+  };
+  void createAnalysisMenu(QMenuBar* bar);
+  void createAnalysisPanels();
+  // The engine that analyses: the analysis engine's own host when its command differs from the
+  // computer player's, else the player's.
+  EngineHost* AnalysisEngine();
+  // After every change of the node shown: a new analysis of it while 検討モード is on, the
+  // graph's move; the graph of a line read from the record when no analysis filled it.
+  void FollowNodeWithAnalysis();
+  void StopNodeAnalysis();
+  // 検討's commands: none during scoring; 検討結果を棋譜に書き込む once a whole line was judged.
+  void RefreshAnalysisActions();
+  void OnAnalysisReport(int request, const gtp::AnalysisReport& report);
+  void OnAnalysisAnswer(int request, const gtp::AnalysisAnswer& answer);
+  void OnEstimate(int request, const EstimateAnswer& answer);
+  void OnLineJudged(int request, std::size_t index, const gtp::PositionJudgement& judgement);
+  void OnLineAnswered(int request, const gtp::LineAnswer& answer);
+  // The candidates of review_.Report on the board, in the list, the estimate on the status line.
+  void ShowCandidates();
+  // The graph from review_.Line: its drops marked, on the graph and in the tree panel.
+  void ShowGraph();
+  // The values the record holds for the line shown, when it holds any.
+  void TakeRecordJudgements();
+  void ShowDockBesideBoard(QDockWidget* dock, bool show);
+  void AnalysisFault(const gtp::EngineError& error);
+
   ProgramState& program_;
   Dialogs& dialogs_;
   HelpViewer& help_;
@@ -526,6 +594,18 @@ class BoardWindow final : public QMainWindow, public NewGameTarget, public HitVi
   QActionGroup* rotationGroup_ = nullptr;
   std::unique_ptr<PrintHost> ownPrintHost_ = std::make_unique<QtPrintHost>();
   PrintHost* printHost_ = ownPrintHost_.get();
+
+  Review review_;
+  std::unique_ptr<EngineHost> analysisHost_;  // when the analysis engine is another one
+  QAction* analyzeAction_ = nullptr;
+  QAction* analyzeGameAction_ = nullptr;
+  QAction* keepAnalysisAction_ = nullptr;
+  QDockWidget* graphDock_ = nullptr;
+  WinRateGraph* graph_ = nullptr;
+  QProgressBar* lineProgress_ = nullptr;
+  QPushButton* cancelLineButton_ = nullptr;
+  QDockWidget* candidateDock_ = nullptr;
+  QTableWidget* candidateTable_ = nullptr;
 };
 
 }  // namespace velmora

@@ -29,6 +29,11 @@ void BoardWindow::SetEngineHost(EngineHost* engine) {
   connect(engine_, &EngineHost::MoveAnswered, this, &BoardWindow::OnComputerMove);
   connect(engine_, &EngineHost::DeadStonesAnswered, this, &BoardWindow::OnDeadStones);
   connect(engine_, &EngineHost::StatusChanged, this, &BoardWindow::OnEngineStatus);
+  connect(engine_, &EngineHost::AnalysisReported, this, &BoardWindow::OnAnalysisReport);
+  connect(engine_, &EngineHost::AnalysisAnswered, this, &BoardWindow::OnAnalysisAnswer);
+  connect(engine_, &EngineHost::EstimateAnswered, this, &BoardWindow::OnEstimate);
+  connect(engine_, &EngineHost::LineJudged, this, &BoardWindow::OnLineJudged);
+  connect(engine_, &EngineHost::LineAnswered, this, &BoardWindow::OnLineAnswered);
 }
 
 gtp::EnginePosition BoardWindow::PositionShown() const {
@@ -214,12 +219,14 @@ void BoardWindow::ShowEngineDialog() {
                        engine_->State() == EngineHost::Status::Off;
   if (!another) {
     engine_->ApplyTimeLimit();
+    FollowNodeWithAnalysis();  // the analysis engine may be another one now
     return;
   }
   // The engine asked for is started at once, so that the user learns whether it works.
   StopComputerThinking();
   announceEngine_ = true;
   engine_->Restart();
+  FollowNodeWithAnalysis();
 }
 
 }  // namespace velmora

@@ -109,6 +109,7 @@ void BoardWindow::createMenus() {
   connect(gameMenu, &QMenu::aboutToShow, this, &BoardWindow::RefreshActions);
 
   createEditMenu(bar);
+  createAnalysisMenu(bar);
 
   searchAction_ = Item(this, nullptr, "K8", tr("検索", "menu bar"));
   bar->addAction(searchAction_);
@@ -223,6 +224,7 @@ void BoardWindow::RefreshActions() {
   mainLineAction_->setEnabled(!scoring && offMain);
   backToGameAction_->setEnabled(modes_.BackToGame != WayBack::Chosen);
   backToGameButton_->setVisible(modes_.BackToGame == WayBack::Offered);
+  RefreshAnalysisActions();
 }
 
 // ヘルプ → 表示言語: the language of the next start, or the desktop's. Each language is named

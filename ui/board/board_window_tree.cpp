@@ -124,7 +124,11 @@ void BoardWindow::createEditMenu(QMenuBar* bar) {
 void BoardWindow::TakeTree() {
   std::optional<GameTree> tree;
   if (views_.Tree) tree = ReadGameTree(views_.Tree->Tree, game_);
+  CancelGameAnalysis();
   walk_ = WalkOf(tree ? std::move(*tree) : TreeOfRecord(record_, views_));
+  review_.Line.clear();  // the judgements of the tree before are not this one's
+  review_.GraphNodes.clear();
+  review_.Analysed = false;
   loaded_ = std::make_unique<Record>(record_);
   recordLine_.clear();  // a new tree: its line's record is made afresh
   SetUpTreePosition();
@@ -160,6 +164,7 @@ void BoardWindow::ShowTreePosition() {
   PaintBoard(position_.CurrentMove > 0 || !statusLabel_->text().isEmpty());
   if (treePanel_) treePanel_->SetCurrent(walk_.Current, walk_.Line);
   RefreshActions();
+  FollowNodeWithAnalysis();
   ShowCurrentMove();
 }
 
@@ -191,6 +196,8 @@ void BoardWindow::SetUpTreePosition() {
     if (mark.Kind == MarkKind::Label)
       mark.Text = ToUtf8(DecodeRecordText(mark.Text, views_.Charset));
   marks_.NextMoves.clear();
+  marks_.Candidates.clear();  // the analysis of the node shown draws its own
+  marks_.Variation.clear();
   if (walk_.Tree.Nodes[node].Children.size() > 1)
     marks_.NextMoves = NextMovesOf(walk_.Tree, node, size);
   marks_.Style = ChosenNextMoveStyle();

@@ -257,6 +257,27 @@ int EngineHost::RequestLineAnalysis(std::vector<gtp::EnginePosition> positions,
   return request;
 }
 
+int EngineHost::RequestEstimate(const gtp::EnginePosition& position) {
+  if (shutDown_) return 0;
+  const int request = NextRequest();
+  PostRequest<EstimateAnswer>(
+      request,
+      [position](gtp::GtpClient& client) {
+        EstimateAnswer answer;
+        answer.Top = client.TopMoves(position);
+        // A fault of top_moves leaves the engine as it was only when it is Unsupported.
+        if (answer.Top.Error && answer.Top.Error.Kind != gtp::ErrorKind::Unsupported) {
+          answer.Error = answer.Top.Error;
+          return answer;
+        }
+        answer.Score = client.EstimateScore(position);
+        answer.Error = answer.Score.Error;
+        return answer;
+      },
+      &EngineHost::EstimateAnswered);
+  return request;
+}
+
 void EngineHost::InterruptClient() {
   const std::lock_guard lock(clientMutex_);
   if (client_) client_->Cancel();

@@ -35,6 +35,14 @@ inline constexpr std::string_view EngineCommandKey = "gtp.command";
 inline constexpr std::string_view EngineTimeLimitKey = "gtp.timeLimit";
 inline constexpr int MinEngineSeconds = 1;
 inline constexpr int MaxEngineSeconds = 3600;
+// The keys of the budget of each position when the whole game is analysed (検討 →
+// 対局全体を検討): visits, or seconds when visits is 0.
+inline constexpr std::string_view LineVisitsKey = "analysis.lineVisits";
+inline constexpr std::string_view LineSecondsKey = "analysis.lineSeconds";
+inline constexpr int DefaultPositionVisits = 200;
+inline constexpr int DefaultLineSeconds = 2;
+inline constexpr int MaxLineVisits = 1000000;
+inline constexpr int MaxLineSeconds = 600;
 
 // Where the command line in force comes from: the program's --engine option overrides the
 // environment's VELMORA_GTP_ENGINE, which overrides the settings, which override the default.
@@ -47,6 +55,14 @@ std::chrono::milliseconds EngineTimeLimit(const MoreSettings& settings);
 // Judging the dead stones looks at the whole board and takes far longer than a move on an
 // unfinished position, so it gets four times the limit of a move.
 std::chrono::milliseconds DeadStonesTimeLimit(std::chrono::milliseconds moveLimit);
+
+// GNU Go's look at a position, for an engine without an analysis stream: its estimate of the
+// score and the moves it weighs (none when it lacks top_moves).
+struct EstimateAnswer {
+  gtp::EngineError Error;  // the estimate's fault, or top_moves' when it is no Unsupported
+  gtp::ScoreAnswer Score;
+  gtp::TopMovesAnswer Top;
+};
 
 class EngineHost final : public QObject {
   Q_OBJECT
@@ -89,6 +105,8 @@ class EngineHost final : public QObject {
   // LineJudged for each as it is judged, LineAnswered at the end. GNU Go gives its estimate.
   int RequestLineAnalysis(std::vector<gtp::EnginePosition> positions,
                           const gtp::AnalysisOptions& options);
+  // estimate_score and, when the engine has it, top_moves on the position: EstimateAnswered.
+  int RequestEstimate(const gtp::EnginePosition& position);
   // The request still wanted, 0 for none.
   int WantedRequest() const { return wanted_.load(); }
   // Drops the wanted request and makes the engine's wait end soon (see GtpClient::Cancel).
@@ -106,6 +124,7 @@ class EngineHost final : public QObject {
   void AnalysisAnswered(int request, const gtp::AnalysisAnswer& answer);
   void LineJudged(int request, std::size_t index, const gtp::PositionJudgement& judgement);
   void LineAnswered(int request, const gtp::LineAnswer& answer);
+  void EstimateAnswered(int request, const EstimateAnswer& answer);
 
  private:
   // Runs on the engine's thread, in the order posted.

@@ -22,6 +22,7 @@ int FloorDivide(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 const QColor FaintLine(170, 170, 170);
 const QColor StrongLine(40, 40, 40);
 const QColor CommentMark(30, 110, 230);
+const QColor LosingMark(220, 40, 40);  // a move that lost most by the engine's judgement
 const QColor MarkupMark(235, 135, 20);
 const QColor CurrentRing(215, 40, 40);
 
@@ -133,6 +134,12 @@ void GameTreePanel::ScrollTo(NodeId node) {
 
 QSize GameTreePanel::sizeHint() const { return {cell_ * 12, header_ + cell_ * 6}; }
 
+void GameTreePanel::SetLosingMoves(std::vector<NodeId> nodes) {
+  if (nodes == losing_) return;
+  losing_ = std::move(nodes);
+  viewport()->update();
+}
+
 void GameTreePanel::paintEvent(QPaintEvent* event) {
   QPainter painter(viewport());
   const QRect exposed = event->rect();
@@ -217,6 +224,14 @@ void GameTreePanel::paintEvent(QPaintEvent* event) {
         if (HasMarkup(*tree_, node)) {
           painter.setBrush(MarkupMark);
           painter.drawEllipse(at + QPointF(radius * 0.85, radius * 0.85), dot, dot);
+        }
+        if (std::find(losing_.begin(), losing_.end(), node) != losing_.end()) {
+          painter.setBrush(LosingMark);
+          const double d = dot * 1.6;
+          const QPointF wedge[] = {at + QPointF(-radius * 0.85 - d, -radius * 0.85 - d),
+                                   at + QPointF(-radius * 0.85 + d, -radius * 0.85 - d),
+                                   at + QPointF(-radius * 0.85, -radius * 0.85 + d)};
+          painter.drawPolygon(wedge, 3);
         }
         if (node == current_) {
           painter.setPen(QPen(CurrentRing, 2.0 * scale));

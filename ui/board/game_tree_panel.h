@@ -30,6 +30,10 @@ class GameTreePanel final : public QAbstractScrollArea {
   // view scrolls to bring the current node into sight.
   void SetCurrent(NodeId node, const std::vector<NodeId>& line);
 
+  // The nodes whose moves lost most by the engine's judgement, each marked by a small red wedge.
+  void SetLosingMoves(std::vector<NodeId> nodes);
+  const std::vector<NodeId>& LosingMoves() const { return losing_; }
+
   // The cell of node as (column, row); (-1, -1) for a node not shown.
   QPoint CellOf(NodeId node) const;
   // The pixels of node's cell in the viewport; empty for a node not shown.
@@ -73,6 +77,7 @@ class GameTreePanel final : public QAbstractScrollArea {
   int header_ = 14;  // the strip of move numbers above the rows
   QFont headerFont_;
   int nodesDrawn_ = 0;
+  std::vector<NodeId> losing_;
 };
 
 }  // namespace velmora

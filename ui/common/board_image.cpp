@@ -83,6 +83,10 @@ void BoardImage::mouseReleaseEvent(QMouseEvent* event) {
   emit Released(event->button(), event->position().toPoint(), event->modifiers());
 }
 
+void BoardImage::mouseMoveEvent(QMouseEvent* event) { emit Hovered(event->position().toPoint()); }
+
+void BoardImage::leaveEvent(QEvent*) { emit Hovered(QPoint(-1, -1)); }
+
 void BoardImage::wheelEvent(QWheelEvent* event) {
   // A picture nobody steps with leaves the wheel to the window around it.
   if (!isSignalConnected(QMetaMethod::fromSignal(&BoardImage::Wheeled))) {

@@ -40,6 +40,9 @@ class BoardImage final : public QWidget {
   // The release that ends a press, with the keys held then (the search board's position mode
   // tells a click from a drag, and a modified click from a plain one).
   void Released(Qt::MouseButton button, QPoint pos, Qt::KeyboardModifiers modifiers);
+  // The pointer moved over the picture to pixel pos (with mouse tracking on), or left it
+  // (pos (-1, -1)).
+  void Hovered(QPoint pos);
   // The wheel turned over the picture by angleDelta (eighths of a degree, 120 a notch).
   void Wheeled(QPoint angleDelta);
   // The widget now shows at another device pixel ratio than the canvas was made for (it moved
@@ -52,6 +55,8 @@ class BoardImage final : public QWidget {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void leaveEvent(QEvent* event) override;
 
  private:
   QImage canvas_;
