@@ -1313,7 +1313,7 @@ On %2×%2 the handicap is 0 stones, or 2 to %3 stones.</translation>
         <translation>Delete this hit?</translation>
     </message>
     <message>
-        <location filename="../ui/search/search_window.cpp" line="+392"/>
+        <location filename="../ui/search/search_window.cpp" line="+394"/>
         <source>検索手順</source>
         <translation>Pattern</translation>
     </message>
@@ -1427,7 +1427,7 @@ On %2×%2 the handicap is 0 stones, or 2 to %3 stones.</translation>
         <translation>Export hits as table (TSV)</translation>
     </message>
     <message>
-        <location filename="../ui/search/search_window.cpp" line="-127"/>
+        <location filename="../ui/search/search_window.cpp" line="-129"/>
         <location filename="../ui/search/search_window_results.cpp" line="-202"/>
         <source>検索碁盤</source>
         <translation>Search board</translation>
@@ -1477,7 +1477,7 @@ The names of search results files end in .vel or .VEL.</translation>
 %4</translation>
     </message>
     <message>
-        <location filename="../ui/search/search_window.cpp" line="+243"/>
+        <location filename="../ui/search/search_window.cpp" line="+245"/>
         <location filename="../ui/search/search_window_results.cpp" line="+21"/>
         <source>名前を変えて保存</source>
         <translation>Save as</translation>
@@ -1488,7 +1488,7 @@ The names of search results files end in .vel or .VEL.</translation>
         <translation>The file exists. Replace it?</translation>
     </message>
     <message>
-        <location filename="../ui/search/search_window_run.cpp" line="+41"/>
+        <location filename="../ui/search/search_window_run.cpp" line="+42"/>
         <source>ヒット件数 %1 / %2</source>
         <translation>Hits %1 / %2</translation>
     </message>
@@ -1537,6 +1537,22 @@ Files not opened: %1</translation>
 キャッシュを使えません</source>
         <translation>
 The cache cannot be used</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>
+フォルダの監視数がシステムの上限 (max_user_watches) に達しました。検索のたびにすべてのファイルを確かめます</source>
+        <translation>
+The system&apos;s limit of watched folders (max_user_watches) is reached. Every search checks every file again</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>
+フォルダを監視できません: %1
+検索のたびにすべてのファイルを確かめます</source>
+        <translation>
+The folders cannot be watched: %1
+Every search checks every file again</translation>
     </message>
     <message>
         <location filename="../ui/search/search_window.cpp" line="+100"/>
@@ -1690,7 +1706,7 @@ The cache cannot be used</translation>
         <translation>Help</translation>
     </message>
     <message>
-        <location filename="../ui/search/search_window_explorer.cpp" line="+53"/>
+        <location filename="../ui/search/search_window_explorer.cpp" line="+52"/>
         <source>序盤から</source>
         <translation>From the first move</translation>
     </message>
