@@ -106,7 +106,7 @@ struct Node {
   IndexedFolder* Indexed = nullptr;
   std::atomic<bool> IndexDamaged{false};  // an entry in memory was not sound
   bool ToIndex = false;
-  bool Watched = true;  // watched from before its listing
+  std::atomic<bool> Watched{true};  // watched from before its listing, every change told
   std::vector<std::string> SubfolderNames;
   std::vector<FileIdentity> Identities;  // per file
 };
@@ -484,12 +484,14 @@ struct SearchPipeline::State {
     const bool identify = node.CacheHere || node.ToIndex;
     if (identify) {
       ++Checked;
-      if (FileError e = IdentifyFileAt(fd, name, identity)) {
+      bool elsewhere = false;
+      if (FileError e = IdentifyEntryAt(fd, name, identity, elsewhere)) {
         outcome.State = FileOutcome::Result::CannotOpen;
         outcome.Error = std::move(e);
         return;
       }
       if (node.ToIndex) node.Identities[i] = identity;
+      if (elsewhere) node.Watched = false;  // its changes are not told: checked every run
       knownSize = static_cast<std::size_t>(identity.Size);
     }
     if (node.CacheHere) {

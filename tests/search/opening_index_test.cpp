@@ -289,6 +289,26 @@ TEST(OpeningIndex, EveryChangeBetweenRunsIsSeenByTheNext) {
   }
 }
 
+// A link's file, or a file with a second name, may change where no watch of its folder sees it.
+TEST(OpeningIndex, AFileThatMayChangeUnderAnotherNameIsCheckedEveryRun) {
+  TempTree t;
+  Tree(t);
+  t.File(".store/target.sgf", Hit);  // a hidden folder: neither walked nor watched
+  t.File(".store/twin.sgf", Hit);
+  t.Link("l/linked.sgf", t.Path(".store/target.sgf"));
+  t.Folder("h");
+  ASSERT_EQ(::link(t.Path(".store/twin.sgf").c_str(), t.Path("h/twin.sgf").c_str()), 0);
+  SearchSession s;
+  KeepingSession(s);
+  RunSession(s, t.Root());
+  EXPECT_EQ(RunSession(s, t.Root()).Reads.Checked, 2u) << "l/ and h/";
+  RewriteKeepingTimes(t.Path(".store/target.sgf"), Miss);
+  RewriteKeepingTimes(t.Path(".store/twin.sgf"), Miss);
+  const SessionRan after = RunSession(s, t.Root());
+  EXPECT_EQ(after.Lines, Reference(t.Root()));
+  EXPECT_EQ(after.Reads.Checked, 2u);
+}
+
 TEST(OpeningIndex, ARunOfAnotherRootOrOptionStartsAgain) {
   TempTree t;
   Tree(t);
