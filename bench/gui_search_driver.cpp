@@ -6,10 +6,11 @@
 //
 // With --in-memory, one window runs again and again over the same tree, its openings kept in
 // memory after the first run: a repeated 検索 and an explorer click (from the click to the table
-// complete, a move deeper and back) are timed instead.
+// complete, a move deeper and back) are timed instead. --no-memory: the window keeps nothing
+// between runs.
 //
 // usage: gui_search_driver TREE PATTERN [RUNS] [--paint-every-file] [--no-cache] [--no-split]
-//                          [--in-memory]
+//                          [--in-memory] [--no-memory]
 // Prints "key value" lines: the median run's wall time and its breakdown.
 #include <QApplication>
 #include <QElapsedTimer>
@@ -83,6 +84,7 @@ struct Choices {
   bool UseCache = true;
   bool Split = true;
   bool InMemory = false;
+  bool KeepOpenings = true;
 };
 
 // A window as the program makes it, pointed at tree, with pattern clicked onto its board.
@@ -104,6 +106,7 @@ void OpenWindow(Program& p, const std::string& tree, const std::string& pattern,
   p.windows->Chooser->SetDirectory(tree);
   if (choices.PaintEveryFile) search.SetProgressFrameInterval(0);
   search.SetUseCache(choices.UseCache);
+  search.SetKeepOpenings(choices.KeepOpenings);
   for (std::size_t j = 0; j + 1 < pattern.size(); j += 2)
     search.PressBoard(Qt::LeftButton, SearchLinePixel(search.BoardLayout(), pattern[j] - 'a' + 1),
                       SearchLinePixel(search.BoardLayout(), pattern[j + 1] - 'a' + 1));
@@ -132,6 +135,7 @@ void TimeInMemory(const std::string& tree, const std::string& pattern, const Cho
   }
   const ReadCounts reads = search.Session().LastReads;
   const std::size_t hits = search.Hits().size();
+  const std::size_t files = search.Session().Walk.Files.size();
   std::vector<double> clicks;
   const auto done = [&] { return search.Session().SearchBusy && !search.Session().SearchActive; };
   for (int r = 0; r < runs; ++r) {
@@ -143,7 +147,7 @@ void TimeInMemory(const std::string& tree, const std::string& pattern, const Cho
     search.ExploreBack();  // the step before comes back as its run left it, without a run
     QCoreApplication::processEvents();
   }
-  std::printf("files %zu\nhits %zu\n", search.Session().Walk.Files.size(), hits);
+  std::printf("files %zu\nhits %zu\n", files, hits);
   std::printf("repeated_run_s %.4f\n", Median(repeated));
   if (!clicks.empty()) std::printf("explorer_click_s %.4f\n", Median(clicks));
   std::printf("files_checked %zu\nparts_loaded %zu\nfiles_read %zu\n", reads.Checked,
@@ -219,6 +223,8 @@ int main(int argc, char** argv) {
       choices.UseCache = false;
     } else if (std::strcmp(argv[i], "--no-split") == 0) {
       choices.Split = false;
+    } else if (std::strcmp(argv[i], "--no-memory") == 0) {
+      choices.KeepOpenings = false;
     } else if (std::strcmp(argv[i], "--in-memory") == 0) {
       choices.InMemory = true;
     } else {

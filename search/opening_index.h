@@ -24,10 +24,17 @@ namespace velmora {
 struct IndexedFile {
   std::string Name;
   FileIdentity Identity;
-  std::string Entry;  // the file's opening-cache entry
+  std::size_t At = 0;  // where its opening-cache entry lies in its folder's Entries
+  std::size_t Bytes = 0;
 };
 
 struct IndexedFolder {
+  // The entries of its files, in any order: often the bytes of its cache part as read, taken
+  // whole.
+  std::string Entries;
+  std::string_view Entry(const IndexedFile& file) const {
+    return std::string_view(Entries).substr(file.At, file.Bytes);
+  }
   std::vector<IndexedFile> Files;       // its record files, in walk order
   std::vector<std::string> Subfolders;  // the subfolders to walk, in walk order
   // It must be listed and its files checked again: never seen whole, something in it could not

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <queue>
 #include <system_error>
@@ -262,16 +263,40 @@ struct SearchPipeline::State {
           node.SubfolderNames.end())
         index.Forget(node.Path + old + "/");
     folder.Subfolders = std::move(node.SubfolderNames);
+    const std::size_t n = node.Names.size();
     bool whole = node.Watched && !node.OpenError && node.Problems.empty() && !node.FolderError;
+    for (std::size_t i = 0; whole && i < n; ++i)
+      whole = node.OldEntry[i] >= 0 || !node.NewEntry[i].empty();  // else not read, or fresh
     folder.Files.clear();
-    for (std::size_t i = 0; whole && i < node.Names.size(); ++i) {
-      std::string entry = node.OldEntry[i] >= 0 ? std::string(node.Part.Entry(node.OldEntry[i]))
-                                                : std::move(node.NewEntry[i]);
-      if (entry.empty()) whole = false;  // not read, or not to be kept yet
-      folder.Files.push_back({node.Names[i], node.Identities[i], std::move(entry)});
+    folder.Entries.clear();
+    if (!whole) {
+      std::vector<IndexedFile>().swap(folder.Files);
+      std::string().swap(folder.Entries);
+      folder.Changed = true;
+      return;
     }
-    if (!whole) std::vector<IndexedFile>().swap(folder.Files);
-    folder.Changed = !whole;
+    // The entries still held by the part stay where they are: its bytes are taken whole.
+    std::vector<std::string_view> old(n);
+    for (std::size_t i = 0; i < n; ++i)
+      if (node.OldEntry[i] >= 0) old[i] = node.Part.Entry(node.OldEntry[i]);
+    if (node.CacheHere) folder.Entries = node.Part.TakeStorage();
+    const char* const base = folder.Entries.data();
+    const std::size_t held = folder.Entries.size();
+    folder.Files.reserve(n);
+    for (std::size_t i = 0; i < n; ++i) {
+      IndexedFile file{node.Names[i], node.Identities[i]};
+      std::string_view entry = node.OldEntry[i] >= 0 ? old[i] : node.NewEntry[i];
+      const std::less_equal<const char*> within;
+      if (within(base, entry.data()) && within(entry.data() + entry.size(), base + held)) {
+        file.At = static_cast<std::size_t>(entry.data() - base);
+      } else {
+        file.At = folder.Entries.size();
+        folder.Entries += entry;
+      }
+      file.Bytes = entry.size();
+      folder.Files.push_back(std::move(file));
+    }
+    folder.Changed = false;
   }
 
   // The node's files become chunks and its children listings; then it counts as listed.
@@ -463,7 +488,7 @@ struct SearchPipeline::State {
   void TestFile(Node& node, std::size_t i, Worker& worker) {
     FileOutcome& outcome = node.Outcomes[i];
     if (node.Indexed != nullptr) {
-      if (TestEntry(node, i, node.Indexed->Files[i].Entry, worker)) {
+      if (TestEntry(node, i, node.Indexed->Entry(node.Indexed->Files[i]), worker)) {
         ++FromCache;
       } else {
         outcome.State = FileOutcome::Result::CannotOpen;

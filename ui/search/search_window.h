@@ -201,7 +201,9 @@ class SearchWindow final : public QMainWindow, public SearchFolderTarget {
   void SetProgressFrameInterval(int milliseconds) { frameMilliseconds_ = milliseconds; }
   // Whether the runs use the opening cache (they do unless told; for the benchmark).
   void SetUseCache(bool use) { session_.UseCache = use; }
-  // How many folders the runs watch at most (for the tests of a full table of watches).
+  // Whether the runs keep the tree's openings in memory (they do unless told; for the
+  // benchmark), and how many folders they watch at most (for the tests of a full table).
+  void SetKeepOpenings(bool keep) { session_.KeepOpenings = keep; }
   void SetWatchLimit(std::size_t folders) { session_.WatchLimit = folders; }
   // Stops a run after the file in progress, as the pause button does, and drops a run that the
   // explorer asked for (the program is closing).
