@@ -269,24 +269,31 @@ TEST(OpeningIndex, EveryChangeBetweenRunsIsSeenByTheNext) {
          t.File("top.sgf/9.sgf", Hit);
        }}},
   };
-  for (const Change& change : changes) {
-    SCOPED_TRACE(change.What);
-    TempTree t;
-    Tree(t);
-    SearchSession s;
-    KeepingSession(s);
-    RunSession(s, t.Root());
-    const SessionRan unchanged = RunSession(s, t.Root());
-    EXPECT_EQ(unchanged.Lines, Reference(t.Root()));
-    EXPECT_EQ(unchanged.Reads.Checked, 0u);
-    for (std::size_t k = 0; k < change.Steps.size(); ++k) {
-      change.Steps[k](t);
-      const SessionRan after = RunSession(s, t.Root());
-      EXPECT_EQ(after.Lines, Reference(t.Root())) << "after step " << k + 1;
-      EXPECT_GT(after.Reads.Checked, 0u);
-      EXPECT_EQ(RunSession(s, t.Root()).Reads.Checked, 0u) << "settled again";
+  // Without the disk cache the memory holds the entries of the reads; with it, the parts read
+  // and the entries of the files read again beside them.
+  TempTree cache;
+  ::setenv("VELMORA_CACHE_DIR", cache.Root().c_str(), 1);
+  for (const bool disk : {false, true})
+    for (const Change& change : changes) {
+      SCOPED_TRACE(std::string(change.What) + (disk ? ", with the disk cache" : ""));
+      TempTree t;
+      Tree(t);
+      SearchSession s;
+      KeepingSession(s);
+      s.UseCache = disk;
+      RunSession(s, t.Root());
+      const SessionRan unchanged = RunSession(s, t.Root());
+      EXPECT_EQ(unchanged.Lines, Reference(t.Root()));
+      EXPECT_EQ(unchanged.Reads.Checked, 0u);
+      for (std::size_t k = 0; k < change.Steps.size(); ++k) {
+        change.Steps[k](t);
+        const SessionRan after = RunSession(s, t.Root());
+        EXPECT_EQ(after.Lines, Reference(t.Root())) << "after step " << k + 1;
+        EXPECT_GT(after.Reads.Checked, 0u);
+        EXPECT_EQ(RunSession(s, t.Root()).Reads.Checked, 0u) << "settled again";
+      }
     }
-  }
+  ::unsetenv("VELMORA_CACHE_DIR");
 }
 
 // A link's file, or a file with a second name, may change where no watch of its folder sees it.
