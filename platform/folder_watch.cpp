@@ -57,11 +57,6 @@ bool FolderWatch::LimitReached() const {
   return limitReached_;
 }
 
-std::size_t FolderWatch::Watched() const {
-  const std::lock_guard lock(mutex_);
-  return folders_.size();
-}
-
 FolderChanges FolderWatch::TakeChanges() {
   FolderChanges changes;
   if (fd_ < 0) return changes;

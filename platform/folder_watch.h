@@ -41,7 +41,6 @@ class FolderWatch {
   bool LimitReached() const;
   // Takes every notice that came since the last call, without waiting.
   FolderChanges TakeChanges();
-  std::size_t Watched() const;
 
  private:
   int fd_ = -1;

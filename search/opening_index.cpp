@@ -17,7 +17,8 @@ IndexedFolder& OpeningIndex::Enter(const std::string& folder) {
 
 void OpeningIndex::Forget(const std::string& folder) {
   const std::lock_guard lock(mutex_);
-  std::erase_if(folders_, [&](const auto& f) { return f.first.starts_with(folder); });
+  auto f = folders_.lower_bound(folder);
+  while (f != folders_.end() && f->first.starts_with(folder)) f = folders_.erase(f);
 }
 
 void OpeningIndex::MarkChanged(const std::string& folder) {
@@ -34,13 +35,6 @@ void OpeningIndex::MarkAllChanged() {
 std::size_t OpeningIndex::Folders() const {
   const std::lock_guard lock(mutex_);
   return folders_.size();
-}
-
-std::size_t OpeningIndex::Files() const {
-  const std::lock_guard lock(mutex_);
-  std::size_t n = 0;
-  for (const auto& f : folders_) n += f.second->Files.size();
-  return n;
 }
 
 }  // namespace velmora

@@ -9,11 +9,11 @@
 
 #include <cstddef>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/folder_reads.h"
@@ -56,7 +56,6 @@ class OpeningIndex {
   void MarkChanged(const std::string& folder);
   void MarkAllChanged();
   std::size_t Folders() const;
-  std::size_t Files() const;
 
   // Called before a folder is listed from disk, so that a change after the listing is told
   // (FolderWatch::Add); false when the folder cannot be watched, which leaves it changed.
@@ -64,7 +63,8 @@ class OpeningIndex {
 
  private:
   mutable std::mutex mutex_;
-  std::unordered_map<std::string, std::unique_ptr<IndexedFolder>> folders_;
+  // In byte order, so that a folder and those below it lie together.
+  std::map<std::string, std::unique_ptr<IndexedFolder>, std::less<>> folders_;
 };
 
 }  // namespace velmora

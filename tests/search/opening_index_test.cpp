@@ -255,9 +255,10 @@ TEST(OpeningIndex, EveryChangeBetweenRunsIsSeenByTheNext) {
         [](const TempTree& t) { t.File("c/d/e/7.sgf", Hit); },
         [](const TempTree& t) { t.File("c/d/e/8.sgf", Hit); }}},
       {"a folder removed", {[](const TempTree& t) { fs::remove_all(t.Path("gone")); }}},
-      {"a folder renamed, then a file in it rewritten",
+      {"a folder renamed, a file in it rewritten, the folder named back",
        {[](const TempTree& t) { fs::rename(t.Path("a"), t.Path("z")); },
-        [](const TempTree& t) { RewriteKeepingTimes(t.Path("z/deep/3.sgf"), Miss); }}},
+        [](const TempTree& t) { RewriteKeepingTimes(t.Path("z/deep/3.sgf"), Miss); },
+        [](const TempTree& t) { fs::rename(t.Path("z"), t.Path("a")); }}},
       {"a folder removed and made again",
        {[](const TempTree& t) {
           fs::remove_all(t.Path("b"));
