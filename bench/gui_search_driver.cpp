@@ -44,6 +44,7 @@ struct RunTimings {
   qint64 Display = 0;  // texts, gauge, hit list and information window kept up to date
   qint64 Paint = 0;    // the paced paints of the progress widgets
   qint64 Events = 0;   // processing pending events after each file
+  qint64 Walk = 0;     // from the click to the first file: the walk and the run's start
   int Paints = 0;
 };
 
@@ -161,8 +162,11 @@ Run TimeOneRun(const std::string& tree, const std::string& pattern, const Choice
   SearchWindow& search = p.Search();
   Run run;
   PartClock parts(run.Timings);
-  search.SetPartObserver([&parts](RunPart part) { parts.Mark(part); });
   QElapsedTimer clock;
+  search.SetPartObserver([&](RunPart part) {
+    if (part == RunPart::Begin) run.Timings.Walk = clock.nsecsElapsed();
+    parts.Mark(part);
+  });
   clock.start();
   search.RunSearch();
   run.Seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
@@ -250,6 +254,12 @@ int main(int argc, char** argv) {
   std::printf("paint_us_per_file %.2f\n", perFile(median.Timings.Paint));
   std::printf("events_us_per_file %.2f\n", perFile(median.Timings.Events));
   std::printf("paints %d\n", median.Timings.Paints);
+  const RunTimings& t = median.Timings;
+  std::printf("walk_ms %.2f\n", static_cast<double>(t.Walk) / 1e6);
+  std::printf("end_ms %.2f\n",
+              (median.Seconds * 1e9 -
+               static_cast<double>(t.Walk + t.Engine + t.Display + t.Paint + t.Events)) /
+                  1e6);
   if (choices.Split) SplitEngine(median.Paths, pattern);
   return 0;
 }

@@ -82,6 +82,18 @@ FileError IdentifyFileAt(int folderFd, const char* name, FileIdentity& identity)
   return IdentifyEntryAt(folderFd, name, identity, elsewhere);
 }
 
+FileError IdentifyFolder(const std::string& path, FileIdentity& identity) {
+  struct stat st;
+  if (::stat(path.c_str(), &st) != 0) return SystemError(errno);
+  if (!S_ISDIR(st.st_mode)) return Refusal("not a folder");
+  identity.Size = static_cast<std::uint64_t>(st.st_size);
+  identity.ModifiedNs = Nanoseconds(st.st_mtim);
+  identity.ChangedNs = Nanoseconds(st.st_ctim);
+  identity.Inode = st.st_ino;
+  identity.Device = st.st_dev;
+  return {};
+}
+
 FileError IdentifyEntryAt(int folderFd, const char* name, FileIdentity& identity, bool& elsewhere) {
   struct stat st;
   // A plain file costs one call, as with the link followed.

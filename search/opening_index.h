@@ -3,8 +3,9 @@
 // opening-cache entry (the bytes of OpeningEntryWriter), with a mark that tells whether the
 // folder may have changed since. A run walks an unchanged folder from memory: no listing, no
 // identity, no part read from disk. A folder is unchanged only when everything in it was kept at
-// its last run and nothing has told of a change since (a FolderWatch that watched it from before
-// its listing).
+// its last run and nothing has told of a change since: a FolderWatch watches it from the end of
+// its run's reads on, and what changed before that shows in the folder's identity and its
+// files' identities, asked again once the watch is in place.
 #pragma once
 
 #include <cstddef>
@@ -57,9 +58,9 @@ class OpeningIndex {
   void MarkAllChanged();
   std::size_t Folders() const;
 
-  // Called before a folder is listed from disk, so that a change after the listing is told
-  // (FolderWatch::Add); false when the folder cannot be watched, which leaves it changed.
-  std::function<bool(const std::string& folder)> BeforeListing;
+  // Watches a folder (FolderWatch::Add) once its run has read it, before its identities are
+  // asked again; false when it cannot be watched, which leaves it changed.
+  std::function<bool(const std::string& folder)> WatchFolder;
 
  private:
   mutable std::mutex mutex_;

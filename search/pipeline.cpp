@@ -107,7 +107,9 @@ struct Node {
   IndexedFolder* Indexed = nullptr;
   std::atomic<bool> IndexDamaged{false};  // an entry in memory was not sound
   bool ToIndex = false;
-  std::atomic<bool> Watched{true};  // watched from before its listing, every change told
+  std::atomic<bool> Watched{true};  // a watch can tell every change of its files
+  FileError FolderProblem;          // why its identity was not taken before its listing
+  FileIdentity FolderIdentity;      // before its listing
   std::vector<std::string> SubfolderNames;
   std::vector<FileIdentity> Identities;  // per file
 };
@@ -243,7 +245,7 @@ struct SearchPipeline::State {
     IndexedFolder* folder = index.Find(node.Path);
     if (folder == nullptr || folder->Changed) {
       node.ToIndex = true;
-      node.Watched = !index.BeforeListing || index.BeforeListing(node.Path);
+      node.FolderProblem = IdentifyFolder(node.Path, node.FolderIdentity);
       return false;
     }
     node.Indexed = folder;
@@ -267,6 +269,7 @@ struct SearchPipeline::State {
     bool whole = node.Watched && !node.OpenError && node.Problems.empty() && !node.FolderError;
     for (std::size_t i = 0; whole && i < n; ++i)
       whole = node.OldEntry[i] >= 0 || !node.NewEntry[i].empty();  // else not read, or fresh
+    whole = whole && WatchedUnchanged(node);
     folder.Files.clear();
     folder.Entries.clear();
     if (!whole) {
@@ -297,6 +300,25 @@ struct SearchPipeline::State {
       folder.Files.push_back(std::move(file));
     }
     folder.Changed = false;
+  }
+
+  // Watches the folder, then asks its identity and its files' again: the same, nothing changed
+  // between its reads and the watch, which tells what changes from then on. A folder changed
+  // shortly before the run may change again within its clock's tick unseen: it is not kept.
+  bool WatchedUnchanged(Node& node) {
+    if (node.FolderProblem || !MayKeepOpening(node.FolderIdentity, Options.RunStartNs))
+      return false;
+    const OpeningIndex& index = *Options.Index;
+    if (index.WatchFolder && !index.WatchFolder(node.Path)) return false;
+    FileIdentity now;
+    if (IdentifyFolder(node.Path, now) || now != node.FolderIdentity) return false;
+    for (std::size_t i = 0; i < node.Names.size(); ++i) {
+      bool elsewhere = false;
+      if (IdentifyEntryAt(node.Folder.Fd(), node.Names[i].c_str(), now, elsewhere) ||
+          now != node.Identities[i])
+        return false;
+    }
+    return true;
   }
 
   // The node's files become chunks and its children listings; then it counts as listed.

@@ -139,7 +139,9 @@ class SearchPipeline {
   // Files read, and files whose openings came from the cache.
   std::size_t FilesRead() const;
   std::size_t FilesFromCache() const;
-  // Files whose identities were asked of the file system, and parts read from the cache folder.
+  // Files whose identities were asked of the file system to tell whether to read them (a folder
+  // kept in an index asks them once more after its watch is in place, not counted), and parts
+  // read from the cache folder.
   std::size_t FilesChecked() const;
   std::size_t PartsLoaded() const;
 

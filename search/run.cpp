@@ -50,7 +50,7 @@ OpeningIndex* IndexForRun(SearchSession& session, const std::string& root, bool 
       return nullptr;
     }
     session.Index = std::make_unique<OpeningIndex>();
-    session.Index->BeforeListing = [watch = session.Watch.get()](const std::string& folder) {
+    session.Index->WatchFolder = [watch = session.Watch.get()](const std::string& folder) {
       return !watch->Add(folder);
     };
     return session.Index.get();

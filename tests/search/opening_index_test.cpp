@@ -15,6 +15,7 @@
 #include <functional>
 #include <sstream>
 
+#include "platform/folder_watch.h"
 #include "search/opening_cache.h"
 #include "search/pipeline.h"
 #include "search/position_matcher.h"
@@ -295,6 +296,41 @@ TEST(OpeningIndex, EveryChangeBetweenRunsIsSeenByTheNext) {
       }
     }
   ::unsetenv("VELMORA_CACHE_DIR");
+}
+
+// A folder is watched once its reads are done: what changed between them and the watch, which the
+// watch cannot tell, shows when the identities are asked again.
+TEST(OpeningIndex, AChangeBetweenTheReadsAndTheWatchIsSeen) {
+  const std::vector<std::pair<const char*, std::function<void(const TempTree&)>>> changes = {
+      {"a file rewritten with its size and its mtime",
+       [](const TempTree& t) { RewriteKeepingTimes(t.Path("a/same.sgf"), Miss); }},
+      {"a file added", [](const TempTree& t) { t.File("a/new.sgf", Hit); }},
+      {"a file removed", [](const TempTree& t) { fs::remove(t.Path("a/1.sgf")); }},
+      {"a folder added", [](const TempTree& t) { t.File("a/sub/x.sgf", Hit); }},
+  };
+  const auto test = SequenceTest(Pattern("pddd"));
+  for (const auto& [what, change] : changes) {
+    SCOPED_TRACE(what);
+    TempTree t;
+    Tree(t);
+    FolderWatch watch;
+    OpeningIndex index;
+    bool changed = false;
+    index.WatchFolder = [&, change = change](const std::string& folder) {
+      if (!changed && folder == t.Root() + "/a/") {
+        changed = true;
+        change(t);
+      }
+      return !watch.Add(folder);
+    };
+    Walk(t.Root(), test, 2, "", &index);
+    ASSERT_TRUE(changed);
+    const FolderChanges told = watch.TakeChanges();
+    for (const std::string& folder : told.Folders) index.MarkChanged(folder);
+    const Ran second = Walk(t.Root(), test, 2, "", &index);
+    EXPECT_EQ(second.Lines, Walk(t.Root(), test, 2, "", nullptr).Lines);
+    EXPECT_EQ(Walk(t.Root(), test, 2, "", &index).Checked, 0u) << "settled";
+  }
 }
 
 // A link's file, or a file with a second name, may change where no watch of its folder sees it.

@@ -561,6 +561,7 @@ TEST(SearchRun, AFullTableOfWatchesIsToldOnceAndEveryFileChecked) {
   s.Record("sub/b.sgf", HitNumber(1));
   const ScopedEnvironment cache("VELMORA_CACHE_DIR", s.folder.PathOf("cache"));
   s.Search().SetWatchLimit(1);
+  ::usleep(100000);  // older than a tick of the file system's clock: their folders are kept
   const QString told = QStringLiteral(
       "検索を終了しました\nフォルダの監視数がシステムの上限 (max_user_watches) "
       "に達しました。検索のたびにすべてのファイルを確かめます");
