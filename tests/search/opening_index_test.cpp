@@ -10,6 +10,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -315,12 +316,9 @@ TEST(OpeningIndex, AChangeBetweenTheReadsAndTheWatchIsSeen) {
     Tree(t);
     FolderWatch watch;
     OpeningIndex index;
-    bool changed = false;
+    std::atomic<bool> changed{false};  // the hook is called on the run's threads
     index.WatchFolder = [&, change = change](const std::string& folder) {
-      if (!changed && folder == t.Root() + "/a/") {
-        changed = true;
-        change(t);
-      }
+      if (folder == t.Root() + "/a/" && !changed.exchange(true)) change(t);
       return !watch.Add(folder);
     };
     Walk(t.Root(), test, 2, "", &index);
