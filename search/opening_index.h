@@ -3,9 +3,9 @@
 // opening-cache entry (the bytes of OpeningEntryWriter), with a mark that tells whether the
 // folder may have changed since. A run walks an unchanged folder from memory: no listing, no
 // identity, no part read from disk. A folder is unchanged only when everything in it was kept at
-// its last run and nothing has told of a change since: a FolderWatch watches it from the end of
-// its run's reads on, and what changed before that shows in the folder's identity and its
-// files' identities, asked again once the watch is in place.
+// its last run and nothing has told of a change since: a FolderWatch watches it from before its
+// files' identities are asked, and a change of its listing before the watch shows in the
+// folder's own identity, asked again at the end of its run.
 #pragma once
 
 #include <cstddef>
@@ -58,8 +58,8 @@ class OpeningIndex {
   void MarkAllChanged();
   std::size_t Folders() const;
 
-  // Watches a folder (FolderWatch::Add) once its run has read it, before its identities are
-  // asked again; false when it cannot be watched, which leaves it changed.
+  // Watches a folder (FolderWatch::Add) once it is listed, before its files' identities are
+  // asked; false when it cannot be watched, which leaves it changed.
   std::function<bool(const std::string& folder)> WatchFolder;
 
  private:

@@ -108,6 +108,7 @@ struct Node {
   std::atomic<bool> IndexDamaged{false};  // an entry in memory was not sound
   bool ToIndex = false;
   std::atomic<bool> Watched{true};  // a watch can tell every change of its files
+  bool WatchTried = false;
   FileError FolderProblem;          // why its identity was not taken before its listing
   FileIdentity FolderIdentity;      // before its listing
   std::vector<std::string> SubfolderNames;
@@ -302,23 +303,23 @@ struct SearchPipeline::State {
     folder.Changed = false;
   }
 
-  // Watches the folder, then asks its identity and its files' again: the same, nothing changed
-  // between its reads and the watch, which tells what changes from then on. A folder changed
+  // Watches the folder (unless its files were prepared under the watch already), then asks its
+  // identity again: the same, its listing still holds, and the watch tells what changes from
+  // then on; its files were asked for their identities under the watch. A folder changed
   // shortly before the run may change again within its clock's tick unseen: it is not kept.
   bool WatchedUnchanged(Node& node) {
     if (node.FolderProblem || !MayKeepOpening(node.FolderIdentity, Options.RunStartNs))
       return false;
-    const OpeningIndex& index = *Options.Index;
-    if (index.WatchFolder && !index.WatchFolder(node.Path)) return false;
+    if (!node.WatchTried && !Watch(node)) return false;
     FileIdentity now;
-    if (IdentifyFolder(node.Path, now) || now != node.FolderIdentity) return false;
-    for (std::size_t i = 0; i < node.Names.size(); ++i) {
-      bool elsewhere = false;
-      if (IdentifyEntryAt(node.Folder.Fd(), node.Names[i].c_str(), now, elsewhere) ||
-          now != node.Identities[i])
-        return false;
-    }
-    return true;
+    return !IdentifyFolder(node.Path, now) && now == node.FolderIdentity;
+  }
+
+  // Watches a folder that is to be kept in the index; false when it cannot be.
+  bool Watch(Node& node) {
+    node.WatchTried = true;
+    const OpeningIndex& index = *Options.Index;
+    return !index.WatchFolder || index.WatchFolder(node.Path);
   }
 
   // The node's files become chunks and its children listings; then it counts as listed.
@@ -422,6 +423,8 @@ struct SearchPipeline::State {
       node.OldEntry.assign(n, -1);
       node.NewEntry.resize(n);
       node.Identities.resize(n);
+      // Watched before its files are asked for their identities: a change after those is told.
+      if (!Watch(node)) node.Watched = false;
     }
     node.Outcomes.resize(n);
     node.LaterGames.resize(n);

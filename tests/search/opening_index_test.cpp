@@ -299,9 +299,9 @@ TEST(OpeningIndex, EveryChangeBetweenRunsIsSeenByTheNext) {
   ::unsetenv("VELMORA_CACHE_DIR");
 }
 
-// A folder is watched once its reads are done: what changed between them and the watch, which the
-// watch cannot tell, shows when the identities are asked again.
-TEST(OpeningIndex, AChangeBetweenTheReadsAndTheWatchIsSeen) {
+// A folder is watched once it is listed: what changed between the listing and the watch, which
+// the watch cannot tell, shows in the identities asked under it.
+TEST(OpeningIndex, AChangeBetweenTheListingAndTheWatchIsSeen) {
   const std::vector<std::pair<const char*, std::function<void(const TempTree&)>>> changes = {
       {"a file rewritten with its size and its mtime",
        [](const TempTree& t) { RewriteKeepingTimes(t.Path("a/same.sgf"), Miss); }},
