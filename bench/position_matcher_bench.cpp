@@ -1,6 +1,7 @@
 // The position matcher alone over the openings of every record of the corpus' AI games, held in
 // memory: shapes that move (in the middle anywhere, on an edge along it) against the same shapes
-// kept where they are drawn, and a corner shape, which cannot move.
+// kept where they are drawn, and a corner shape, which cannot move; each as read from the files
+// (the matcher replays the moves) and as the opening cache gives them (with their captures).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -11,36 +12,55 @@
 #include "platform/file_io.h"
 #include "records/opening_reader.h"
 #include "records/reader.h"
+#include "search/opening_cache.h"
 #include "search/position_matcher.h"
 
 namespace {
 
 using namespace velmora;
 
-const std::vector<RecordOpening>& CorpusOpenings() {
-  static const std::vector<RecordOpening> openings = [] {
-    std::vector<RecordOpening> out;
-    const std::filesystem::path root = std::string(VELMORA_CORPUS) + "/ai";
-    if (!std::filesystem::exists(root)) return out;
-    std::vector<std::string> files;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(root))
-      if (entry.is_regular_file()) files.push_back(entry.path().string());
-    std::sort(files.begin(), files.end());
-    for (const std::string& path : files) {
-      std::string bytes;
-      if (ReadWholeFile(path, bytes, MaxRecordFileBytes, "record")) continue;
-      RecordOpening opening;
-      ReadRecordOpening(bytes, FormFromExtension(path), MaxMoves, opening);
-      out.push_back(std::move(opening));
-    }
-    return out;
-  }();
-  return openings;
+std::vector<RecordOpening> ReadOpenings() {
+  std::vector<RecordOpening> out;
+  const std::filesystem::path root = std::string(VELMORA_CORPUS) + "/ai";
+  if (!std::filesystem::exists(root)) return out;
+  std::vector<std::string> files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(root))
+    if (entry.is_regular_file()) files.push_back(entry.path().string());
+  std::sort(files.begin(), files.end());
+  for (const std::string& path : files) {
+    std::string bytes;
+    if (ReadWholeFile(path, bytes, MaxRecordFileBytes, "record")) continue;
+    RecordOpening opening;
+    ReadRecordOpening(bytes, FormFromExtension(path), MaxMoves, opening);
+    out.push_back(std::move(opening));
+  }
+  return out;
+}
+
+// The same openings through an entry of the cache and back.
+std::vector<RecordOpening> CachedOpenings(const std::vector<RecordOpening>& read) {
+  std::vector<RecordOpening> out;
+  OpeningEntryWriter writer;
+  for (const RecordOpening& o : read) {
+    writer.Start("r", FileIdentity{});
+    writer.Add(o);
+    OpeningEntryReader games;
+    RecordOpening back;
+    const std::string entry = writer.Finish({1, false});  // the reader holds a view of it
+    if (games.Start(entry) && games.Next(back)) out.push_back(std::move(back));
+  }
+  return out;
+}
+
+const std::vector<RecordOpening>& CorpusOpenings(bool cached) {
+  static const std::vector<RecordOpening> read = ReadOpenings();
+  static const std::vector<RecordOpening> fromCache = CachedOpenings(read);
+  return cached ? fromCache : read;
 }
 
 // Every opening matched once per iteration; the hits go to a counter.
-void MatchAll(benchmark::State& state, const char* pattern, bool fixed) {
-  const std::vector<RecordOpening>& openings = CorpusOpenings();
+void MatchAll(benchmark::State& state, const char* pattern, bool fixed, bool cached) {
+  const std::vector<RecordOpening>& openings = CorpusOpenings(cached);
   if (openings.empty()) {
     state.SkipWithError("corpus not found");
     return;
@@ -74,11 +94,17 @@ constexpr const char* Edge = "da:.../.X./...";
 // The 3-3 invasion under a 4-4 stone.
 constexpr const char* Corner = "pa:..../..../.O../X...";
 
-BENCHMARK_CAPTURE(MatchAll, middle_moved, Middle, false)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(MatchAll, middle_fixed, Middle, true)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(MatchAll, edge_moved, Edge, false)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(MatchAll, edge_fixed, Edge, true)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(MatchAll, corner, Corner, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(MatchAll, middle_moved, Middle, false, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(MatchAll, middle_fixed, Middle, true, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(MatchAll, edge_moved, Edge, false, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(MatchAll, edge_fixed, Edge, true, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(MatchAll, corner, Corner, false, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(MatchAll, middle_moved_cached, Middle, false, true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(MatchAll, middle_fixed_cached, Middle, true, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(MatchAll, edge_moved_cached, Edge, false, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(MatchAll, edge_fixed_cached, Edge, true, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(MatchAll, corner_cached, Corner, false, true)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

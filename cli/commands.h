@@ -17,5 +17,9 @@ int RunMovesCommand(int argc, char** argv);
 int RunConvertCommand(int argc, char** argv);
 // argv[0] is "duplicates": the groups of the same game under a folder tree.
 int RunDuplicatesCommand(int argc, char** argv);
+// argv[0] is "picture": the board picture of a position as SVG or PNG; "print": the game as
+// printed figures in a PDF file. Built with the windows' toolkit only (VELMORA_PICTURES).
+int RunPictureCommand(int argc, char** argv);
+int RunPrintCommand(int argc, char** argv);
 
 }  // namespace velmora::cli

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "cli/analyze_command.h"
 #include "cli/commands.h"
 #include "cli/search_command.h"
 #include "records/message_text.h"
@@ -15,6 +16,16 @@ constexpr const char* Usage =
     "  diagram [--game K] FILE [MOVE]\n"
     "                        print the text diagram of the record FILE at MOVE\n"
     "                        (default: the last move; past the end stops at the end)\n"
+    "  picture [--svg|--png] [--size PX] [--numbers-from K] [--board-colour RRGGBB]\n"
+    "          [--game K] FILE [MOVE] -o OUT\n"
+    "                        draw the board of the record FILE at MOVE (as diagram) as an SVG\n"
+    "                        or PNG picture (the format from the option or OUT's extension;\n"
+    "                        PNG PX pixels square, default 800); --numbers-from K numbers the\n"
+    "                        stones played from move K on; the board is white unless\n"
+    "                        --board-colour gives its colour\n"
+    "  print [--moves-per-figure N] [--figure-at-comments] [--game K] FILE -o OUT.pdf\n"
+    "                        print the main line of FILE as figures of N moves (default 50;\n"
+    "                        also a new figure after every commented move) to a PDF file\n"
     "  moves [--game K] FILE print the move list of the record FILE (IG1 form)\n"
     "  convert [--partial] [--game K] IN OUT\n"
     "                        read IN and write OUT as IG1 (.ig1) or SGF (any other extension);\n"
@@ -49,6 +60,15 @@ constexpr const char* Usage =
     "                        --from DATE, --to DATE, --result B|W|draw|unknown,\n"
     "                        --handicap N, --even, --min-moves N: only the games whose game\n"
     "                        information passes them (see 'velmora-cli games --help')\n"
+    "  analyze [--engine CMD] [--visits N | --seconds S] [--jobs N] [--no-subfolders]\n"
+    "          [--force] -o OUT INPUT\n"
+    "                        copy the record INPUT, or every record under the folder INPUT,\n"
+    "                        to OUT with an engine's judgement on each main-line node:\n"
+    "                        SBKV (Black's win rate, percent) and VMSC (Black's lead, points);\n"
+    "                        GNU Go (the default) gives VMSC from its estimate; an engine with\n"
+    "                        kata-analyze or lz-analyze both, within N visits or S seconds a\n"
+    "                        position; --jobs runs N engines; an existing output is skipped\n"
+    "                        unless --force\n"
     "  --help                show this text\n"
     "\n"
     "Records are IG1, UGF or SGF files (MGT and any other extension are read as SGF).\n"
@@ -70,6 +90,15 @@ int main(int argc, char** argv) {
     return OutputStatus();
   }
   if (command == "diagram") return RunDiagramCommand(argc - 1, argv + 1);
+#ifdef VELMORA_PICTURES
+  if (command == "picture") return RunPictureCommand(argc - 1, argv + 1);
+  if (command == "print") return RunPrintCommand(argc - 1, argv + 1);
+#else
+  if (command == "picture" || command == "print") {
+    std::fprintf(stderr, "velmora-cli: %s is not in this build (built without Qt Gui)\n", argv[1]);
+    return ExitFailed;
+  }
+#endif
   if (command == "moves") return RunMovesCommand(argc - 1, argv + 1);
   if (command == "convert") return RunConvertCommand(argc - 1, argv + 1);
   if (command == "search") return RunSearchCommand(argc - 1, argv + 1);
@@ -77,6 +106,7 @@ int main(int argc, char** argv) {
   if (command == "position") return RunPositionCommand(argc - 1, argv + 1);
   if (command == "duplicates") return RunDuplicatesCommand(argc - 1, argv + 1);
   if (command == "games") return RunGamesCommand(argc - 1, argv + 1);
+  if (command == "analyze") return RunAnalyzeCommand(argc - 1, argv + 1);
   std::fprintf(stderr, "velmora-cli: unknown command '%s'\n\n%s",
                velmora::EscapedForMessage(command).c_str(), Usage);
   return ExitUsage;

@@ -8,6 +8,7 @@
 
 #include "base/text.h"
 #include "cli/commands.h"
+#include "cli/loaded_record.h"
 #include "core/notation.h"
 #include "core/replay.h"
 #include "records/exports.h"
@@ -17,13 +18,6 @@
 
 namespace velmora::cli {
 namespace {
-
-// A record at its start position, with the views the writer needs.
-struct LoadedRecord {
-  Record record;
-  Position position;
-  RecordViews views;
-};
 
 std::string UnusableReason(Unusable why, const LoadResult& result) {
   switch (why) {
@@ -44,52 +38,12 @@ std::string UnusableReason(Unusable why, const LoadResult& result) {
   return "not a readable record (malformed content)";
 }
 
-// A record read only in part (an SGF file cut short, a move that cannot be read) is said on
-// stderr, and the command exits 1; convert refuses it unless --partial converts what was read.
-enum class Partial { Refuse, Warn };
-
-enum class Loaded { No, Whole, InPart };
-
 // What stopped a read that holds only part of the record.
 std::string PartialReason(const LoadResult& result) {
   if (result.UnreadableMove != 0)
     return "move " + std::to_string(result.UnreadableMove) + " \"" +
            EscapedForMessage(result.UnreadableText) + "\" cannot be read";
   return "the record ends early (no closing \")\")";
-}
-
-// Reads game `game` of path (0: none asked for, the first). No, with a message, when the record cannot be used; InPart, with a
-// message giving the number of moves read, when it holds only part of the file.
-Loaded Load(const std::string& path, int game, LoadedRecord& loaded, Partial partial) {
-  ReaderContext context{&loaded.views, nullptr, false, nullptr};
-  context.Game = game == 0 ? 1 : game;
-  const LoadResult result =
-      LoadRecord(path, loaded.record, loaded.position, ReadMode::Board, context);
-  const std::string shown = EscapedForMessage(path);
-  if (result.State == LoadResult::Status::CannotOpen) {
-    std::fprintf(stderr, "velmora-cli: %s: %s\n", shown.c_str(), result.Error.Reason.c_str());
-    return Loaded::No;
-  }
-  if (result.State == LoadResult::Status::Failed) {
-    std::fprintf(stderr, "velmora-cli: %s: %s\n", shown.c_str(),
-                 UnusableReason(WhyUnusable(result, loaded.record), result).c_str());
-    return Loaded::No;
-  }
-  if (!result.SkippedSection.empty())
-    std::fprintf(stderr, "velmora-cli: %s: what follows the moves (%s) is not read\n",
-                 shown.c_str(), EscapedForMessage(result.SkippedSection).c_str());
-  if (result.GameCount > 1 && result.Game == 1 && game == 0)
-    std::fprintf(stderr, "velmora-cli: %s: game 1 of %d (--game K reads another)\n",
-                 shown.c_str(), result.GameCount);
-  if (result.ReadInPart()) {
-    const int moves = loaded.record.MoveCount;
-    std::fprintf(stderr, "velmora-cli: %s: %s; %d %s read%s\n", shown.c_str(),
-                 PartialReason(result).c_str(), moves, moves == 1 ? "move" : "moves",
-                 partial == Partial::Refuse ? "; not converted (--partial converts what was read)"
-                                            : "");
-    return partial == Partial::Refuse ? Loaded::No : Loaded::InPart;
-  }
-  return Loaded::Whole;
 }
 
 // The options of the record commands: "--game K" anywhere before "--", and for convert
@@ -138,6 +92,38 @@ int UsageError(const char* message) {
 }
 
 }  // namespace
+
+Loaded Load(const std::string& path, int game, LoadedRecord& loaded, Partial partial) {
+  ReaderContext context{&loaded.views, nullptr, false, nullptr};
+  context.Game = game == 0 ? 1 : game;
+  const LoadResult result =
+      LoadRecord(path, loaded.record, loaded.position, ReadMode::Board, context);
+  const std::string shown = EscapedForMessage(path);
+  if (result.State == LoadResult::Status::CannotOpen) {
+    std::fprintf(stderr, "velmora-cli: %s: %s\n", shown.c_str(), result.Error.Reason.c_str());
+    return Loaded::No;
+  }
+  if (result.State == LoadResult::Status::Failed) {
+    std::fprintf(stderr, "velmora-cli: %s: %s\n", shown.c_str(),
+                 UnusableReason(WhyUnusable(result, loaded.record), result).c_str());
+    return Loaded::No;
+  }
+  if (!result.SkippedSection.empty())
+    std::fprintf(stderr, "velmora-cli: %s: what follows the moves (%s) is not read\n",
+                 shown.c_str(), EscapedForMessage(result.SkippedSection).c_str());
+  if (result.GameCount > 1 && result.Game == 1 && game == 0)
+    std::fprintf(stderr, "velmora-cli: %s: game 1 of %d (--game K reads another)\n", shown.c_str(),
+                 result.GameCount);
+  if (result.ReadInPart()) {
+    const int moves = loaded.record.MoveCount;
+    std::fprintf(
+        stderr, "velmora-cli: %s: %s; %d %s read%s\n", shown.c_str(), PartialReason(result).c_str(),
+        moves, moves == 1 ? "move" : "moves",
+        partial == Partial::Refuse ? "; not converted (--partial converts what was read)" : "");
+    return partial == Partial::Refuse ? Loaded::No : Loaded::InPart;
+  }
+  return Loaded::Whole;
+}
 
 int OutputStatus() {
   if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return ExitOk;

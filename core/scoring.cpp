@@ -153,6 +153,19 @@ ScoreTotals TotalsOf(const Scoring& s) {
   return {s.BlackTerritory + s.ScoreBlackPrisoners, s.WhiteTerritory + s.ScoreWhitePrisoners};
 }
 
+ScoreTotals AreaTotalsOf(const Scoring& s, int boardSize) {
+  ScoreTotals t;
+  for (int x = 1; x <= boardSize; ++x) {
+    for (int y = 1; y <= boardSize; ++y) {
+      const Int16 stone = s.ScoreBoard[x][y];
+      const Int16 owner = stone != Empty ? stone : TerritoryOwner(s, x, y);
+      if (owner == Black) ++t.Black;
+      if (owner == White) ++t.White;
+    }
+  }
+  return t;
+}
+
 std::string ScoreResultLine(const Scoring& s) {
   const ScoreTotals t = TotalsOf(s);
   if (t.Black == t.White) return "盤面持碁";
@@ -217,9 +230,10 @@ std::optional<Komi> ParseKomi(std::string_view text, int boardSize) {
   return Komi{negative ? -hundredths : hundredths};
 }
 
-int WhiteLeadWithKomi(const Scoring& s, Komi komi) {
-  const ScoreTotals t = TotalsOf(s);
-  return (t.White - t.Black) * 100 + komi.Hundredths;
+int WhiteLeadWithKomi(const Scoring& s, Komi komi) { return WhiteLeadWithKomi(TotalsOf(s), komi); }
+
+int WhiteLeadWithKomi(ScoreTotals totals, Komi komi) {
+  return (totals.White - totals.Black) * 100 + komi.Hundredths;
 }
 
 std::string KomiResultLine(const Scoring& s, Komi komi) {

@@ -96,6 +96,9 @@ struct ScoreTotals {
   int White = 0;
 };
 ScoreTotals TotalsOf(const Scoring& s);
+// Area counting, as Chinese rules count: each colour's stones left on the board as scored (the
+// chains marked dead gone) and its territory; prisoners count for nothing.
+ScoreTotals AreaTotalsOf(const Scoring& s, int boardSize);
 // "盤面持碁", "盤面白 3 目勝ち" or "盤面黒 3 目勝ち".
 std::string ScoreResultLine(const Scoring& s);
 // The seven lines of the information window, the result line last.
@@ -114,6 +117,8 @@ struct Komi {
 std::optional<Komi> ParseKomi(std::string_view text, int boardSize);
 // White's lead with komi, in hundredths of a point; Black leads when it is negative.
 int WhiteLeadWithKomi(const Scoring& s, Komi komi);
+// The same for totals counted either way.
+int WhiteLeadWithKomi(ScoreTotals totals, Komi komi);
 // Hundredths as a decimal number without trailing zeros: 650 is "6.5", -550 "-5.5", 0 "0".
 std::string PointsText(int hundredths);
 // The result with komi, after the seven lines: "白 3.5 目勝ち（コミ6.5）", "黒 0.5 目勝ち（コミ6.5）"

@@ -4,7 +4,8 @@
 #   fuzz/run.sh BUILD_DIR SECONDS [TARGET [MAX_LEN]]
 # TARGET is fuzz_reader (the default; seeds from the test fixtures and the classic records),
 # fuzz_opening (the same seeds and a few whole games),
-# fuzz_results, fuzz_settings or fuzz_pattern (seeds from fuzz/seeds/). MAX_LEN caps the length
+# fuzz_cache_entry (the classic records, a few whole games and records of captures), fuzz_results,
+# fuzz_settings or fuzz_pattern (seeds from fuzz/seeds/). MAX_LEN caps the length
 # of the inputs tried (default 4096: every construct of the formats fits in far less).
 set -euo pipefail
 
@@ -59,6 +60,20 @@ if [ "$name" = fuzz_reader ] || [ "$name" = fuzz_opening ]; then
     printf '\x00(;AB[dd]AW[pp];W[pd]\n  ;W[dp]AB[qq]AE[dd] ;B[cc] (;W[aa])(;W[bb]))\n(;B [pd]\n;W[dd])' \
       > "$work/seeds/setup-and-colours"
   fi
+elif [ "$name" = fuzz_cache_entry ]; then
+  # A seed is no change of the entry (three zero bytes), then an SGF record: the classic records,
+  # a few whole games of the corpus, and records of captures, a ko, setup stones on the way and
+  # handicap stones.
+  entry_seed() { { printf '\x00\x00\x00'; head -c 4096 "$2"; } > "$work/seeds/$1"; }
+  for f in "$project"/../shared/corpus/classic/*.sgf; do
+    if [ -f "$f" ]; then entry_seed "classic-$(basename "$f")" "$f"; fi
+  done
+  mapfile -t games < <(find "$project/../shared/corpus/ai" -iname '*.sgf' -size -4k 2>/dev/null | sort)
+  for f in "${games[@]:0:4}"; do entry_seed "game-$(basename "$f")" "$f"; done
+  printf '\x00\x00\x00(;SZ[19];B[dc];W[ec];B[cd];W[fd];B[de];W[ee];B[jj];W[dd];B[ed];W[dd];B[ed])' \
+    > "$work/seeds/ko"
+  printf '\x00\x00\x00(;SZ[19]HA[2]AB[aa][pp];W[ab];B[jj];W[ba];AB[bb];B[ca]AW[cb];W[ab])(;B[pd])' \
+    > "$work/seeds/setup"
 else
   cp "$project/fuzz/seeds/${name#fuzz_}"/* "$work/seeds/"
 fi

@@ -114,6 +114,11 @@ EngineError GtpClient::Handshake() {
   identity_.Features.Undo = knows("undo");
   identity_.Features.FreeHandicap = knows("set_free_handicap");
   identity_.Features.FinalStatusList = knows("final_status_list");
+  identity_.Features.KataAnalyze = knows("kata-analyze");
+  identity_.Features.LzAnalyze = knows("lz-analyze");
+  identity_.Features.EstimateScore = knows("estimate_score");
+  identity_.Features.TopMoves = knows("top_moves");
+  identity_.Features.RegGenmove = knows("reg_genmove");
   return {};
 }
 
@@ -160,6 +165,14 @@ GtpClient::Reply GtpClient::Call(const std::string& command, std::unique_ptr<Pen
   }
   pending_ = std::move(pending);
   return AwaitAnswer();
+}
+
+GtpClient::Reply GtpClient::Ask(const std::string& command) {
+  Reply r = Call(command, std::make_unique<Pending>());
+  if (!r.Error && !r.Result.Success)
+    r.Error = Fault(ErrorKind::Refused,
+                    "the engine refuses " + Quoted(command) + ": " + Printable(r.Result.Text));
+  return r;
 }
 
 GtpClient::Reply GtpClient::AwaitAnswer() {

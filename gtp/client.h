@@ -9,11 +9,13 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "gtp/analysis.h"
 #include "gtp/command_line.h"
 #include "gtp/error.h"
 #include "gtp/protocol.h"
@@ -52,6 +54,28 @@ struct DeadStonesAnswer {
   std::vector<BoardPoint> Stones;  // points that hold stones in the position, in the engine's order
 };
 
+struct AnalysisAnswer {
+  // A fault, Unsupported, InvalidPosition, or Cancelled after a Cancel stopped the stream
+  // cleanly (the engine stays on and in step).
+  EngineError Error;
+  AnalysisReport Last;  // the last report read; no candidates when none came
+  int Reports = 0;      // how many reports came
+};
+
+// Called on the client's thread with each report as it comes; returning false stops the
+// analysis.
+using AnalysisReceiver = std::function<bool(const AnalysisReport&)>;
+
+struct ScoreAnswer {
+  EngineError Error;
+  double BlackLead = 0;  // Black's points ahead
+};
+
+struct TopMovesAnswer {
+  EngineError Error;
+  std::vector<ValuedMove> Moves;  // the engine's order; empty when it would pass
+};
+
 class GtpClient {
  public:
   explicit GtpClient(ClientOptions options = {});
@@ -82,6 +106,21 @@ class GtpClient {
   // Sync, then final_status_list dead. Unsupported when the engine lacks the command.
   DeadStonesAnswer DeadStones(const EnginePosition& position);
 
+  // Sync, then kata-analyze (or lz-analyze) for the side to move, reading the stream of reports
+  // into each until the budget is spent, each returns false or Cancel comes; then the stream
+  // is stopped with an empty line and read to its end, so the engine is ready for the next
+  // command. The stream's bounds (options) are faults: a line too long (AnswerTooLong), too
+  // many lines that are no report (BadAnswer), no line within the stall limit or no end within
+  // the stop limit (TimedOut) end the engine, as its crash does (Exited). Unsupported without
+  // either command. The win rates and scores are Black's (see gtp/analysis.h).
+  AnalysisAnswer Analyze(const EnginePosition& position, const AnalysisOptions& options,
+                         const AnalysisReceiver& each = {});
+  // Sync, then estimate_score: Black's points ahead. Unsupported without the command.
+  ScoreAnswer EstimateScore(const EnginePosition& position);
+  // Sync, reg_genmove for the side to move (which plays nothing), then top_moves: the moves the
+  // engine weighed with their values. Unsupported without both commands.
+  TopMovesAnswer TopMoves(const EnginePosition& position);
+
   // Makes the call in progress return Cancelled soon. The engine's answer to the command it was
   // waiting for is read by the next call, before anything else, and counted in the mirror (a
   // cancelled genmove's move is then taken back by that call's sync, if the position lacks it).
@@ -108,6 +147,9 @@ class GtpClient {
   void Account(const Pending& pending, const Answer& answer);
   EngineError SyncSteps(const EnginePosition& position);
   EngineError Fault(ErrorKind kind, std::string detail);
+  enum class LineStatus { Line, TimedOut, Closed, Interrupted, TooLong };
+  LineStatus NextLine(std::string& line, Clock::time_point deadline, std::size_t maxBytes);
+  Reply Ask(const std::string& command);
 
   ClientOptions options_;
   State state_ = State::NotStarted;

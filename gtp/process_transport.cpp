@@ -4,14 +4,23 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <sstream>
+#include <thread>
 
 #include "gtp/protocol.h"
 
@@ -77,6 +86,102 @@ struct SpawnSetup {
   SpawnSetup& operator=(const SpawnSetup&) = delete;
 };
 
+// The variable that marks an engine's processes: every process it starts inherits it, also one
+// that leaves the engine's session.
+constexpr std::string_view TagVariable = "VELMORA_ENGINE_TAG=";
+
+// This process adopts the orphans of its engines' processes, so that a helper whose engine has
+// ended can still be found, ended and reaped here.
+void BecomeSubreaper() {
+  static std::once_flag once;
+  std::call_once(once, [] { ::prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0); });
+}
+
+std::string NextTag() {
+  static std::atomic<unsigned> count{0};
+  return std::to_string(::getpid()) + "." + std::to_string(++count);
+}
+
+// The parent of every process that can be seen, from /proc/PID/stat.
+std::map<pid_t, pid_t> ParentsOfProcesses() {
+  std::map<pid_t, pid_t> parents;
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc", ec)) {
+    const std::string name = entry.path().filename().string();
+    if (name.empty() || name.find_first_not_of("0123456789") != std::string::npos) continue;
+    std::ifstream in(entry.path() / "stat");
+    std::string stat;
+    std::getline(in, stat);
+    const std::size_t close = stat.rfind(')');  // the name in parentheses may hold anything
+    if (close == std::string::npos) continue;
+    std::istringstream rest(stat.substr(close + 1));
+    std::string state;
+    long parent = 0;
+    if (rest >> state >> parent)
+      parents[static_cast<pid_t>(std::stol(name))] = static_cast<pid_t>(parent);
+  }
+  return parents;
+}
+
+bool HoldsTag(pid_t pid, const std::string& tag) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/environ", std::ios::binary);
+  const std::string wanted = std::string(TagVariable) + tag;
+  for (std::string entry; std::getline(in, entry, '\0');)
+    if (entry == wanted) return true;
+  return false;
+}
+
+// The processes of an engine besides itself: those descended from it, and those of ours (the
+// orphans this process adopted) that carry its tag.
+std::vector<pid_t> EngineDescendants(pid_t engine, const std::string& tag) {
+  const std::map<pid_t, pid_t> parents = ParentsOfProcesses();
+  const pid_t self = ::getpid();
+  std::vector<pid_t> found;
+  for (const auto& [pid, parent] : parents) {
+    if (pid == engine || pid == self) continue;
+    bool fromEngine = false;
+    bool ours = false;
+    pid_t at = parent;
+    for (int depth = 0; depth < 64 && at > 1; ++depth) {
+      if (at == engine) fromEngine = true;
+      if (at == self) {
+        ours = true;
+        break;
+      }
+      const auto up = parents.find(at);
+      if (up == parents.end()) break;
+      at = up->second;
+    }
+    if (ours && (fromEngine || HoldsTag(pid, tag))) found.push_back(pid);
+  }
+  return found;
+}
+
+bool Gone(pid_t pid) {
+  int status = 0;
+  if (::waitpid(pid, &status, WNOHANG) == pid) return true;
+  return ::kill(pid, 0) != 0 && errno == ESRCH;
+}
+
+// Ends the processes: SIGTERM, a moment, SIGKILL for those left; then reaps those that become
+// ours, within a bounded wait.
+void EndProcesses(std::vector<pid_t> pids) {
+  if (pids.empty()) return;
+  for (pid_t p : pids) ::kill(p, SIGTERM);
+  const auto termEnd = Clock::now() + std::chrono::milliseconds(300);
+  const auto reapEnd = termEnd + std::chrono::milliseconds(2000);
+  bool killed = false;
+  while (!pids.empty() && Clock::now() < reapEnd) {
+    std::erase_if(pids, Gone);
+    if (pids.empty()) break;
+    if (!killed && Clock::now() >= termEnd) {
+      for (pid_t p : pids) ::kill(p, SIGKILL);
+      killed = true;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+}
+
 }  // namespace
 
 std::unique_ptr<ProcessTransport> ProcessTransport::Start(const std::string& program,
@@ -100,11 +205,19 @@ std::unique_ptr<ProcessTransport> ProcessTransport::Start(const std::string& pro
   std::vector<char*> argv;
   for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
+  BecomeSubreaper();
+  t->tag_ = NextTag();
+  const std::string tagEntry = std::string(TagVariable) + t->tag_;
+  std::vector<char*> envp;
+  for (char** e = environ; *e != nullptr; ++e)
+    if (std::string_view(*e).rfind(TagVariable, 0) != 0) envp.push_back(*e);
+  envp.push_back(const_cast<char*>(tagEntry.c_str()));
+  envp.push_back(nullptr);
   int rc = 0;
   {
     SpawnSetup setup(sv[1], ep[1]);
     rc = ::posix_spawn(&t->pid_, program.c_str(), &setup.actions, &setup.attributes, argv.data(),
-                       environ);
+                       envp.data());
   }
   CloseFd(sv[1]);
   CloseFd(ep[1]);
@@ -113,6 +226,8 @@ std::unique_ptr<ProcessTransport> ProcessTransport::Start(const std::string& pro
     error = "cannot start " + Printable(program) + ": " + std::strerror(rc);
     return nullptr;
   }
+  // Through syscall: the C library's header of this call lacks C linkage in C++.
+  t->exitFd_ = static_cast<int>(::syscall(SYS_pidfd_open, t->pid_, 0));
   ::fcntl(t->socket_, F_SETFL, ::fcntl(t->socket_, F_GETFL) | O_NONBLOCK);
   ::fcntl(t->errorPipe_, F_SETFL, ::fcntl(t->errorPipe_, F_GETFL) | O_NONBLOCK);
   return t;
@@ -122,12 +237,18 @@ ProcessTransport::~ProcessTransport() {
   Close(std::chrono::milliseconds(0));
   CloseFd(wakeRead_);
   CloseFd(wakeWrite_);
+  CloseFd(exitFd_);
 }
 
 ProcessTransport::Wait ProcessTransport::WaitFor(short events, Clock::time_point deadline) {
   for (;;) {
-    pollfd fds[3] = {{socket_, events, 0}, {wakeRead_, POLLIN, 0}, {errorPipe_, POLLIN, 0}};
-    const nfds_t count = errorPipe_ >= 0 ? 3 : 2;
+    // The engine's exit counts as the end of its output even while a helper of its keeps the
+    // channel open.
+    pollfd fds[4] = {{socket_, events, 0},
+                     {wakeRead_, POLLIN, 0},
+                     {exitFd_, POLLIN, 0},
+                     {errorPipe_, POLLIN, 0}};
+    const nfds_t count = errorPipe_ >= 0 ? 4 : 3;
     const int n = ::poll(fds, count, MillisecondsUntil(deadline));
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) return Wait::TimedOut;
@@ -137,8 +258,9 @@ ProcessTransport::Wait ProcessTransport::WaitFor(short events, Clock::time_point
       }
       return Wait::Interrupted;
     }
-    if (count == 3 && fds[2].revents != 0) DrainErrorOutput();
+    if (count == 4 && fds[3].revents != 0) DrainErrorOutput();
     if (fds[0].revents != 0) return events == POLLIN ? Wait::Readable : Wait::Writable;
+    if (fds[2].revents != 0) return Wait::Exited;
   }
 }
 
@@ -168,7 +290,9 @@ IoStatus ProcessTransport::WriteAll(std::string_view bytes, Clock::time_point de
     if (n < 0 && errno == EINTR) continue;
     if (n < 0 && errno != EAGAIN) return IoStatus::Closed;
     // An interruption matters only to reads, and the caller checks its own flag before it reads.
-    if (WaitFor(POLLOUT, deadline) == Wait::TimedOut) return IoStatus::TimedOut;
+    const Wait w = WaitFor(POLLOUT, deadline);
+    if (w == Wait::TimedOut) return IoStatus::TimedOut;
+    if (w == Wait::Exited) return IoStatus::Closed;
   }
   return IoStatus::Ok;
 }
@@ -188,6 +312,13 @@ IoStatus ProcessTransport::ReadSome(std::string& out, Clock::time_point deadline
     const Wait w = WaitFor(POLLIN, deadline);
     if (w == Wait::TimedOut) return IoStatus::TimedOut;
     if (w == Wait::Interrupted) return IoStatus::Interrupted;
+    if (w == Wait::Exited) {
+      // What it wrote before it ended is in the channel already.
+      const ssize_t last = ::recv(socket_, chunk, sizeof chunk, 0);
+      if (last <= 0) return IoStatus::Closed;
+      out.append(chunk, static_cast<std::size_t>(last));
+      return IoStatus::Ok;
+    }
   }
 }
 
@@ -207,6 +338,9 @@ void ProcessTransport::Close(std::chrono::milliseconds grace) {
       if (s != IoStatus::Ok) break;
     }
   }
+  // The engine's own processes are found while it still stands at the head of their chain.
+  std::vector<pid_t> helpers;
+  if (!tag_.empty()) helpers = EngineDescendants(pid_, tag_);
   if (pid_ > 0 && grace.count() > 0) WaitForExit(deadline);
   if (pid_ > 0) {
     ::kill(-pid_, SIGKILL);  // the whole group; nothing happens to one that has ended
@@ -218,6 +352,13 @@ void ProcessTransport::Close(std::chrono::milliseconds grace) {
     // Our own kill says nothing about the engine; an exit of its own does.
     if (r == pid_ && !(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)) exitText_ = ExitText(status);
     pid_ = 0;  // reaped: never signalled again
+  }
+  if (!tag_.empty()) {
+    // Helpers started while it quit, and orphans of it that were adopted here meanwhile.
+    for (pid_t p : EngineDescendants(0, tag_))
+      if (std::find(helpers.begin(), helpers.end(), p) == helpers.end()) helpers.push_back(p);
+    EndProcesses(std::move(helpers));
+    tag_.clear();
   }
   if (errorPipe_ >= 0) DrainErrorOutput();
   CloseFd(socket_);

@@ -3,6 +3,10 @@
 // of raising SIGPIPE; its error output goes to a pipe of which the last few lines are kept for
 // messages. The child leads a process group of its own, and ending it kills the whole group
 // (an engine started through a wrapper script takes its real engine along) and reaps it.
+// A helper that leaves the group (a session of its own) is ended too: the process that starts
+// engines adopts their orphans (a child subreaper), every engine's environment carries a tag of
+// its own, and Close ends, with SIGTERM and then SIGKILL, and reaps every process descended
+// from the engine or adopted here with its tag.
 #pragma once
 
 #include <sys/types.h>
@@ -37,7 +41,7 @@ class ProcessTransport final : public Transport {
 
  private:
   ProcessTransport() = default;
-  enum class Wait { Readable, Writable, TimedOut, Interrupted };
+  enum class Wait { Readable, Writable, TimedOut, Interrupted, Exited };
   Wait WaitFor(short events, Clock::time_point deadline);
   void DrainErrorOutput();
   void WaitForExit(Clock::time_point deadline);
@@ -47,8 +51,10 @@ class ProcessTransport final : public Transport {
   int errorPipe_ = -1;   // the engine's error output
   int wakeRead_ = -1;    // Interrupt writes a byte here; it lives as long as the object
   int wakeWrite_ = -1;
+  int exitFd_ = -1;        // readable once the engine has ended (a pidfd); -1 where there is none
   std::string errorTail_;  // the end of the error output, bounded
   std::string exitText_;   // how the engine ended, once it has been reaped
+  std::string tag_;        // marks the engine's processes; empty once they have been ended
 };
 
 }  // namespace velmora::gtp

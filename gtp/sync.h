@@ -31,6 +31,12 @@ struct EngineFeatures {
   bool Undo = false;
   bool FreeHandicap = false;     // set_free_handicap
   bool FinalStatusList = false;  // final_status_list
+  // The commands that tell how a position stands (see gtp/analysis.h).
+  bool KataAnalyze = false;
+  bool LzAnalyze = false;
+  bool EstimateScore = false;
+  bool TopMoves = false;    // top_moves, which answers only after reg_genmove
+  bool RegGenmove = false;  // reg_genmove: a move without playing it
 };
 
 struct SyncStep {

@@ -186,6 +186,11 @@ void Reset(RecordOpening& out) {
   out.Result = GameResult::Unknown;
   out.Failed = false;
   out.Game = 1;
+  out.CapturesKnown = false;
+  out.Captures.clear();
+  out.PlayedKnown = false;
+  out.BlackPlayed = {};
+  out.WhitePlayed = {};
   GameInformation& info = out.Info;
   for (std::string* text : {&info.Black, &info.BlackRank, &info.White, &info.WhiteRank, &info.Date,
                             &info.Event, &info.Round, &info.Place, &info.Result, &info.Komi})

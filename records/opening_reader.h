@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "core/board.h"
+#include "core/board_bits.h"
 #include "core/record.h"
 #include "records/charset.h"
 #include "records/reader.h"
@@ -62,6 +63,15 @@ struct GameInformation {
   friend bool operator==(const GameInformation&, const GameInformation&) = default;
 };
 
+// A stone that a move took off the board, as the position search's board removes it: after the
+// move's own stone went down, before the stones set up after the move.
+struct CapturedStone {
+  Int16 Move = 0;
+  std::int8_t X = 0;
+  std::int8_t Y = 0;
+  friend bool operator==(const CapturedStone&, const CapturedStone&) = default;
+};
+
 struct RecordOpening {
   // Moves 1..MoveCount as DecodeMoves leaves them: MoveCount is the game's move count after
   // DecodeMoves's cut, but at most the moves asked for; 0 for a failed read. A pass is (1, 0).
@@ -81,6 +91,20 @@ struct RecordOpening {
   bool Failed = false;  // the reader's Failed: the game gives no record
   int Game = 1;         // the game of the file, 1 for the first
   GameInformation Info;
+  // When CapturesKnown (the opening cache gives them for a game on 19 lines that did not fail):
+  // every stone that moves 1..MoveCount captured, in the order of the moves and, within a move,
+  // in the order the board removes them, so that the position search places the stones without
+  // counting liberties. Otherwise the search replays the moves; a read of the file gives none.
+  bool CapturesKnown = false;
+  std::vector<CapturedStone> Captures;
+  // When PlayedKnown (the opening cache gives them for every game it decodes): the points on 19
+  // lines that a black stone was ever put on (the handicap stones, the setup, moves
+  // 1..MoveCount) and those of a white one, so that the position search rules the game out
+  // without a look at its moves when its stones can never form the pattern. Otherwise the search
+  // gathers them itself.
+  bool PlayedKnown = false;
+  BoardBits BlackPlayed;
+  BoardBits WhitePlayed;
 
   bool HasHandicap() const { return HandicapCount != 0 || !HandicapStones.empty(); }
 };

@@ -7,12 +7,13 @@ packages=(
   build-essential cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-translations-l10n libgl-dev
-  qt6-tools-dev qt6-l10n-tools
+  qt6-tools-dev qt6-l10n-tools qt6-svg-dev
   fonts-noto-cjk
   gnugo
   clang libclang-rt-14-dev
   libuchardet-dev
   python3 xz-utils time bc
+  poppler-utils
 )
 
 missing=()

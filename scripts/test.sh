@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds Velmora and runs every test: a normal build, the same tests under AddressSanitizer and
 # UndefinedBehaviorSanitizer, the record reader's fuzzer for a minute, the search's opening read
-# against it for half a minute, and the fuzzers of the
+# against it for half a minute, the opening cache's entries and the position search from them for
+# twenty seconds, and the fuzzers of the
 # results file, the settings file and the pattern text for a few seconds each.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -27,13 +28,14 @@ LSAN_OPTIONS=suppressions="$root/scripts/lsan.supp" \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-asan --output-on-failure -j "$jobs"
 
-echo "== fuzz the record reader, the opening read, the results and settings readers and the pattern parser"
+echo "== fuzz the record reader, the opening read, the cache entries, the results and settings readers and the pattern parser"
 CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DVELMORA_BUILD_FUZZ=ON -DVELMORA_BUILD_UI=OFF -DVELMORA_BUILD_TESTS=OFF -DVELMORA_WERROR=ON \
   >/dev/null
 ninja -C build-fuzz -j "$jobs"
 "$root/fuzz/run.sh" build-fuzz 60 fuzz_reader
 "$root/fuzz/run.sh" build-fuzz 30 fuzz_opening
+"$root/fuzz/run.sh" build-fuzz 20 fuzz_cache_entry
 for target in fuzz_results fuzz_settings fuzz_pattern; do
   "$root/fuzz/run.sh" build-fuzz 12 "$target"
 done

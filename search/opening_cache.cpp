@@ -9,6 +9,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/notation.h"
+#include "search/position_board.h"
+
 namespace velmora {
 
 namespace {
@@ -22,10 +25,15 @@ namespace {
 //   u8 flags, u8 board size, i16 handicap count, u8 result, u16 moves, u16 handicap list
 //   bytes, u16 setup stones, the list, the setup stones (u16 after move, u16 x + 32 y + 1024
 //   colour code: 0 emptied, 1 black, 2 white), the colours of the moves when they do not
-//   alternate (a bit a move, set for White), the moves packed in 9 bits each (x * 20 + y), then
-//   its information: u16 handicap, u32 moves of the main line, its key (u64 signature hash,
-//   u32 Black's and u32 White's name hashes: GameKey), u16 a bit for each text that is not
-//   empty (in the order of InformationTexts), and those texts (u16 bytes, bytes).
+//   alternate (a bit a move, set for White), the moves packed in 9 bits each (x * 20 + y), when
+//   the game's moves capture (a game on 19 lines that did not fail) u16 bytes of the captures
+//   and the captures: for each move that captures, in move order, its distance from the move
+//   before that captured (from move 0) and its stones' count, each a count (7 bits a byte, the
+//   high bit set when a second byte follows; at most two bytes), then the stones in the order of
+//   RecordOpening::Captures packed in 9 bits each (x * 20 + y) up to a whole byte; then its
+//   information: u16 handicap, u32 moves of the main line, its key (u64 signature hash, u32
+//   Black's and u32 White's name hashes: GameKey), u16 a bit for each text that is not empty
+//   (in the order of InformationTexts), and those texts (u16 bytes, bytes).
 // All numbers little-endian.
 constexpr std::string_view Magic = "VELOPEN\n";
 constexpr std::size_t HeaderBytes = 48;
@@ -44,7 +52,8 @@ constexpr std::uint8_t RanOutFlag = 1;         // of the file: its stream ran ou
 constexpr std::uint8_t FailedFlag = 1;         // of a game
 constexpr std::uint8_t ColoursListedFlag = 2;  // the colours follow the setup
 constexpr std::uint8_t WhiteFirstFlag = 4;     // else: they alternate from White at move 1
-constexpr std::uint8_t GameFlags = FailedFlag | ColoursListedFlag | WhiteFirstFlag;
+constexpr std::uint8_t CapturesFlag = 8;       // the captures follow the moves
+constexpr std::uint8_t GameFlags = FailedFlag | ColoursListedFlag | WhiteFirstFlag | CapturesFlag;
 
 void Put(std::string& out, std::uint64_t value, int bytes) {
   for (int i = 0; i < bytes; ++i) out += static_cast<char>((value >> (8 * i)) & 0xff);
@@ -118,6 +127,29 @@ constexpr std::array<CodedPoint, 512> CodedPoints = [] {
   return points;
 }();
 
+// A count of the capture list: one byte below 128, else two.
+void PutCount(std::string& out, std::size_t value) {
+  if (value < 0x80) {
+    out += static_cast<char>(value);
+    return;
+  }
+  out += static_cast<char>(0x80 | (value & 0x7f));
+  out += static_cast<char>(value >> 7);
+}
+
+// The count at `at` of in, before end; false when it runs past end or takes more than two bytes.
+bool GetCount(std::string_view in, std::size_t end, std::size_t& at, int& value) {
+  if (at >= end) return false;
+  const auto first = static_cast<unsigned char>(in[at++]);
+  value = first & 0x7f;
+  if ((first & 0x80) == 0) return true;
+  if (at >= end) return false;
+  const auto second = static_cast<unsigned char>(in[at++]);
+  if ((second & 0x80) != 0) return false;
+  value |= second << 7;
+  return true;
+}
+
 std::string_view EntryName(std::string_view entry) {
   return entry.substr(6, static_cast<std::size_t>(Get(entry, 4, 2)));
 }
@@ -152,9 +184,35 @@ void OpeningEntryWriter::Add(const RecordOpening& opening) {
   for (std::size_t k = 2; k <= moves && alternate; ++k)
     alternate = opening.MoveColor[k] == -opening.MoveColor[k - 1];
   const bool whiteFirst = moves >= 1 && opening.MoveColor[1] == White;
+  // The captures the opening brings (KeepCaptures), else found here.
+  if (!opening.CapturesKnown) FindCaptures(opening, captures_);
+  const std::vector<CapturedStone>& captures = opening.CapturesKnown ? opening.Captures : captures_;
+  captureList_.clear();
+  int previous = 0;
+  for (std::size_t i = 0; i < captures.size();) {
+    const int move = captures[i].Move;
+    std::size_t end = i;
+    while (end < captures.size() && captures[end].Move == move) ++end;
+    PutCount(captureList_, static_cast<std::size_t>(move - previous));
+    PutCount(captureList_, end - i);
+    std::uint32_t bits = 0;
+    int held = 0;
+    for (; i < end; ++i) {
+      bits |= static_cast<std::uint32_t>(captures[i].X * 20 + captures[i].Y) << held;
+      for (held += 9; held >= 8; held -= 8, bits >>= 8)
+        captureList_ += static_cast<char>(bits & 0xff);
+    }
+    if (held > 0) captureList_ += static_cast<char>(bits & 0xff);
+    previous = move;
+  }
+  if (captureList_.size() > 0xffff) {
+    keepable_ = false;
+    return;
+  }
   std::uint8_t flags = opening.Failed ? FailedFlag : 0;
   if (!alternate) flags |= ColoursListedFlag;
   if (whiteFirst) flags |= WhiteFirstFlag;
+  if (!captures.empty()) flags |= CapturesFlag;
   Put(out_, flags, 1);
   Put(out_, static_cast<std::uint64_t>(opening.BoardSize), 1);
   Put(out_, static_cast<std::uint16_t>(opening.HandicapCount), 2);
@@ -183,6 +241,10 @@ void OpeningEntryWriter::Add(const RecordOpening& opening) {
     for (held += 9; held >= 8; held -= 8, bits >>= 8) out_ += static_cast<char>(bits & 0xff);
   }
   if (held > 0) out_ += static_cast<char>(bits & 0xff);
+  if (!captures.empty()) {
+    Put(out_, captureList_.size(), 2);
+    out_ += captureList_;
+  }
   const GameInformation& info = opening.Info;
   Put(out_, static_cast<std::uint16_t>(info.Handicap), 2);
   Put(out_, static_cast<std::uint32_t>(std::max(info.Moves, 0)), 4);
@@ -237,7 +299,7 @@ bool OpeningEntryReader::Start(std::string_view entry) {
   return true;
 }
 
-bool OpeningEntryReader::Next(RecordOpening& out, int keep, bool information) {
+bool OpeningEntryReader::Next(RecordOpening& out, int keep, bool information, bool positions) {
   const std::string_view entry = entry_;
   if (game_ >= file_.Games || at_ + GameFixedBytes > entry.size()) return false;
   last_ = at_;
@@ -290,6 +352,22 @@ bool OpeningEntryReader::Next(RecordOpening& out, int keep, bool information) {
       out.MoveColor[k] = colour;
   }
   at += colourBytes;
+  // The points each colour ever held, on 19 lines: gathered with the moves as they are decoded.
+  const bool played = positions && out.BoardSize == MaxBoardSize;
+  out.PlayedKnown = played;
+  out.BlackPlayed = {};
+  out.WhitePlayed = {};
+  if (played) {
+    const std::string& handicap = out.HandicapStones;
+    for (std::size_t i = 0; i + 1 < handicap.size(); i += 2) {
+      const BoardPoint p = PointOfLetters(handicap[i], handicap[i + 1]);
+      if (OnBoard(MaxBoardSize, p.x, p.y)) out.BlackPlayed.Set(p.x, p.y);
+    }
+    for (const SetupStone& stone : out.Setup) {
+      if (stone.Color == Black) out.BlackPlayed.Set(stone.X, stone.Y);
+      if (stone.Color == White) out.WhitePlayed.Set(stone.X, stone.Y);
+    }
+  }
   const std::size_t next = at + moveBytes;
   std::uint32_t bits = 0;
   int held = 0;
@@ -304,9 +382,55 @@ bool OpeningEntryReader::Next(RecordOpening& out, int keep, bool information) {
     if (p.LeastSize > out.BoardSize) return false;
     out.MoveX[k] = p.X;
     out.MoveY[k] = p.Y;
+    if (played && p.Y != 0)
+      (out.MoveColor[k] == Black ? out.BlackPlayed : out.WhitePlayed).Set(p.X, p.Y);
   }
   out.MoveCount = static_cast<Int16>(decoded);
   at = next;
+  // The captures: on 19 lines only, by moves in order, each of a stone on the board; those of
+  // moves not decoded are passed over.
+  out.Captures.clear();
+  out.CapturesKnown = positions && !out.Failed && out.BoardSize == MaxBoardSize;
+  if ((flags & CapturesFlag) != 0 && !positions) {
+    if (at + 2 > entry.size()) return false;
+    const auto length = static_cast<std::size_t>(Get(entry, at, 2));
+    if (length == 0 || length > entry.size() - at - 2) return false;
+    at += 2 + length;
+  } else if ((flags & CapturesFlag) != 0) {
+    if (!out.CapturesKnown || at + 2 > entry.size()) return false;
+    const auto length = static_cast<std::size_t>(Get(entry, at, 2));
+    at += 2;
+    if (length == 0 || length > entry.size() - at) return false;
+    const std::size_t end = at + length;
+    int move = 0;
+    while (at < end) {
+      int distance = 0;
+      int taken = 0;
+      if (!GetCount(entry, end, at, distance) || !GetCount(entry, end, at, taken) || distance < 1 ||
+          taken < 1 || taken > MaxBoardSize * MaxBoardSize)
+        return false;
+      move += distance;
+      if (move > static_cast<int>(moves) ||
+          (static_cast<std::size_t>(taken) * 9 + 7) / 8 > end - at)
+        return false;
+      const bool kept = move <= static_cast<int>(decoded);
+      std::uint32_t pending = 0;
+      int count = 0;
+      for (int i = 0; i < taken; ++i) {
+        while (count < 9) {
+          pending |= static_cast<std::uint32_t>(static_cast<unsigned char>(entry[at++])) << count;
+          count += 8;
+        }
+        const CodedPoint& p = CodedPoints[pending & 0x1ff];
+        pending >>= 9;
+        count -= 9;
+        if (p.LeastSize < 1 || p.LeastSize > MaxBoardSize) return false;
+        if (kept)
+          out.Captures.push_back({static_cast<Int16>(move), static_cast<std::int8_t>(p.X),
+                                  static_cast<std::int8_t>(p.Y)});
+      }
+    }
+  }
   if (at + InformationFixedBytes > entry.size()) return false;
   key_.Signature = Get(entry, at + 6, 8);
   key_.Black = static_cast<std::uint32_t>(Get(entry, at + 14, 4));
@@ -342,7 +466,7 @@ bool OpeningEntryReader::Again(RecordOpening& out, int keep, bool information) {
   const int game = game_;
   at_ = last_;
   game_ = game - 1;
-  const bool read = Next(out, keep, information);
+  const bool read = Next(out, keep, information, false);
   at_ = at;
   game_ = game;
   return read;

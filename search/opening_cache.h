@@ -1,11 +1,12 @@
 // The opening cache: what a search read of each record file (the opening of each of its games,
 // RecordOpening, with the whole move list, so that one entry serves the sequence and the
-// position search), kept per folder in one part file under the cache folder, so that a later
-// search of any pattern reads only the files whose identity changed. An entry is keyed by the
-// file's name in its folder and its identity (size, mtime and ctime in nanoseconds, inode,
-// device) and holds the games of the file in their order; a part is keyed by the folder's
-// absolute path, the format and the reader's version. A part that is absent, cut short,
-// damaged, of another version or of another folder is empty; parts are replaced whole
+// position search, and for a game on 19 lines the stones its moves captured, so that the position
+// search places stones without counting liberties), kept per folder in one part file under the
+// cache folder, so that a later search of any pattern reads only the files whose identity changed.
+// An entry is keyed by the file's name in its folder and its identity (size, mtime and ctime in
+// nanoseconds, inode, device) and holds the games of the file in their order; a part is keyed by
+// the folder's absolute path, the format and the reader's version. A part that is absent, cut
+// short, damaged, of another version or of another folder is empty; parts are replaced whole
 // (temporary file and rename), so a reader never sees half of one.
 #pragma once
 
@@ -22,7 +23,7 @@
 namespace velmora {
 
 // Bump whenever the layout of a part or of an entry changes.
-inline constexpr std::uint32_t OpeningCacheFormat = 5;
+inline constexpr std::uint32_t OpeningCacheFormat = 6;
 
 // The folder of the parts inside the cache folder.
 inline constexpr std::string_view OpeningCacheSubfolder = "openings";
@@ -49,6 +50,8 @@ class OpeningEntryWriter {
 
  private:
   std::string out_;
+  std::vector<CapturedStone> captures_;
+  std::string captureList_;
   std::uint32_t games_ = 0;
   bool keepable_ = true;
 };
@@ -61,9 +64,13 @@ class OpeningEntryReader {
   // What the read of the file told beyond its games.
   const OpeningFile& File() const { return file_; }
   // The opening of the next game, its first keep moves at most (only those are decoded, and the
-  // setup once they stand), and its information when asked for (else out.Info is left as it
-  // was); false (out half filled) when the game is not sound or the entry holds no more.
-  bool Next(RecordOpening& out, int keep = MaxMoves, bool information = true);
+  // setup and the captures once they stand), and its information when asked for (else out.Info
+  // is left as it was); false (out half filled) when the game is not sound or the entry holds no
+  // more.
+  // Without positions, the captures and the points each colour held are passed over (neither
+  // known in out).
+  bool Next(RecordOpening& out, int keep = MaxMoves, bool information = true,
+            bool positions = true);
   // The game that Next read last, read again (with other moves kept, or its information), for
   // the hits of a run that decodes little of every game. False when there is none.
   bool Again(RecordOpening& out, int keep = MaxMoves, bool information = true);

@@ -18,6 +18,7 @@
 #include "search/matcher.h"
 #include "search/opening_cache.h"
 #include "search/opening_index.h"
+#include "search/position_board.h"
 
 namespace velmora {
 
@@ -151,6 +152,7 @@ struct SearchPipeline::State {
   PipelineOptions Options;
   PreparedFilter Filter;
   bool Information = false;  // the games' information is read from the cache
+  bool Positions = false;    // and the captures and the points each colour held
   int Keep = MaxMoves;       // moves decoded from the cache
   int ReadKeep = MaxMoves;   // moves read without the cache
   bool Subfolders = true;
@@ -494,7 +496,7 @@ struct SearchPipeline::State {
     OpeningEntryReader games;
     if (!games.Start(entry)) return false;
     for (int g = 1; g <= games.File().Games; ++g) {
-      if (!games.Next(worker.Opening, Keep, Information)) {
+      if (!games.Next(worker.Opening, Keep, Information, Positions)) {
         node.Outcomes[i] = {};
         node.LaterGames[i].clear();
         return false;
@@ -568,6 +570,9 @@ struct SearchPipeline::State {
     const OpeningFile file = ForEachRecordOpening(
         bytes, FormFromExtension(node.Names[i]), identify ? MaxMoves : ReadKeep, worker.Opening,
         [&](const RecordOpening& opening) {
+          // The entry keeps the game's captures: found once (opening is worker.Opening, the
+          // read's scratch), they spare the position search its replay.
+          if (keep) KeepCaptures(worker.Opening);
           FileOutcome& game = GameOutcome(node, i, opening.Game);
           game = TestGame(opening);
           game.Game = opening.Game;
@@ -681,6 +686,7 @@ SearchPipeline::SearchPipeline(std::shared_ptr<const RecordTest> test, PipelineO
   // keeps them, a cached game is decoded again for them when it hits.
   s.ReadKeep = s.Options.Keys || s.Options.Details ? std::max(s.Keep, DuplicateMoves) : s.Keep;
   s.Filter = PreparedFilter(s.Options.Filter);
+  s.Positions = s.Tester->NeedsPositions();
   // Names for the keys of games read from their files come from their information, which such
   // a read always gives; from the cache the keys are kept.
   s.Information = s.Filter.Active() || s.Options.Details;

@@ -71,6 +71,9 @@ class RecordTest {
   virtual ~RecordTest() = default;
   // The moves the test looks at (1..MaxMoves): a read for this run alone stops there.
   virtual int MovesNeeded() const = 0;
+  // Whether the test plays the positions out: it then takes the captures and the points each
+  // colour held that the cache keeps (a sequence test needs neither, and they are not decoded).
+  virtual bool NeedsPositions() const { return false; }
   virtual FileOutcome Test(const RecordOpening& opening) const = 0;
 };
 

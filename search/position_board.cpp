@@ -1,5 +1,7 @@
 #include "search/position_board.h"
 
+#include <algorithm>
+
 #include "core/notation.h"
 
 namespace velmora {
@@ -111,6 +113,42 @@ void PlayPositionMove(PositionBoard& b, int colour, int x, int y) {
       b.Changed[static_cast<std::size_t>(b.ChangedCount++)] = static_cast<Int16>(s);
     }
   }
+}
+
+void FindCaptures(const RecordOpening& r, std::vector<CapturedStone>& out) {
+  out.clear();
+  if (r.Failed || r.BoardSize != MaxBoardSize) return;
+  // One board a thread: the cache's writers call this for every game they keep.
+  thread_local PositionBoard board;
+  ClearPositionBoard(board);
+  PlaceStartStones(board, r.HandicapStones);
+  std::size_t next = 0;
+  const auto setUp = [&](int k) {
+    for (; next < r.Setup.size() && r.Setup[next].AfterMove <= k; ++next) {
+      const SetupStone& s = r.Setup[next];
+      if (OnBoard(MaxBoardSize, s.X, s.Y)) SetPositionPoint(board, s.Color, s.X, s.Y);
+    }
+  };
+  setUp(0);
+  const int n = std::clamp<int>(r.MoveCount, 0, MaxMoves);
+  for (int k = 1; k <= n; ++k) {
+    const Int16 x = r.MoveX[static_cast<std::size_t>(k)];
+    const Int16 y = r.MoveY[static_cast<std::size_t>(k)];
+    if (y != 0 && OnBoard(MaxBoardSize, x, y)) {
+      PlayPositionMove(board, r.MoveColor[static_cast<std::size_t>(k)], x, y);
+      for (int c = 1; c < board.ChangedCount; ++c) {
+        const int at = board.Changed[static_cast<std::size_t>(c)];
+        out.push_back({static_cast<Int16>(k), static_cast<std::int8_t>(at / GridSpan),
+                       static_cast<std::int8_t>(at % GridSpan)});
+      }
+    }
+    setUp(k);
+  }
+}
+
+void KeepCaptures(RecordOpening& opening) {
+  FindCaptures(opening, opening.Captures);
+  opening.CapturesKnown = !opening.Failed && opening.BoardSize == MaxBoardSize;
 }
 
 }  // namespace velmora

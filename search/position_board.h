@@ -9,9 +9,11 @@
 #include <array>
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "core/board.h"
-#include "search/board_bits.h"
+#include "core/board_bits.h"
+#include "records/opening_reader.h"
 
 namespace velmora {
 
@@ -42,5 +44,14 @@ void SetPositionPoint(PositionBoard& board, int colour, int x, int y);
 // Puts a stone of colour (Black or White) on (x, y), on the board, and removes the opponent's
 // chains next to it that have no liberty left.
 void PlayPositionMove(PositionBoard& board, int colour, int x, int y);
+
+// The stones that the moves of a game on 19 lines capture, into out (emptied first) in the
+// order of RecordOpening::Captures: the game replayed as the position search replays it, from
+// the start position (handicap stones, then the stones set up at the start), each move in its
+// colour followed by the stones set up after it. None for a failed game or another size.
+void FindCaptures(const RecordOpening& opening, std::vector<CapturedStone>& out);
+// The same into opening.Captures, with CapturesKnown set when they are known (on 19 lines, for a
+// game that did not fail): for an opening that goes into the cache and is tested as well.
+void KeepCaptures(RecordOpening& opening);
 
 }  // namespace velmora

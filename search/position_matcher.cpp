@@ -57,89 +57,101 @@ struct MatchState {
   std::size_t LiveCount = 0;
 };
 
-// The placements that can match at all, and the last touch of each; false when none can.
+// The placements that can match at all, and the last touch of each; false when none can. The
+// points each colour ever held (its moves, its setup and, for Black, the handicap stones: the
+// record's own when it brings them, else gathered here) rule a record out before anything is
+// replayed when no placement's stones lie within them; the last touches are taken only for the
+// placements left.
 bool Survey(const PositionSearch& search, const RecordOpening& r, int n, MatchState& state) {
   const PositionPlacements& pl = search.Placements;
   const std::size_t count = pl.Places.size();
-  // Few placements (a search that does not move the rectangle) take their last touches in the
-  // pass that finds the stones; many take them in a second pass, for the live ones alone.
-  const bool early = count <= 64;
-  state.LastTouch.assign(count, 0);
-  const auto touch = [&](int k, int x, int y, bool liveOnly) {
-    const auto at = static_cast<std::size_t>(BoardIndex(x, y));
-    for (std::uint32_t j = pl.WatchStart[at]; j < pl.WatchStart[at + 1]; ++j) {
-      const std::uint32_t i = pl.Watchers[j];
-      if (!liveOnly || state.Live[i] != 0) state.LastTouch[i] = std::max(state.LastTouch[i], k);
+  BoardBits gathered[2];
+  const BoardBits* black = &r.BlackPlayed;
+  const BoardBits* white = &r.WhitePlayed;
+  if (!r.PlayedKnown) {
+    BoardBits& b = gathered[0];
+    BoardBits& w = gathered[1];
+    const std::string& stones = r.HandicapStones;
+    for (std::size_t i = 0; i + 1 < stones.size(); i += 2) {
+      const BoardPoint p = PointOfLetters(stones[i], stones[i + 1]);
+      if (OnBoard(MaxBoardSize, p.x, p.y)) b.Set(p.x, p.y);
     }
-  };
-  BoardBits black;
-  BoardBits white;
-  const std::string& stones = r.HandicapStones;
-  for (std::size_t i = 0; i + 1 < stones.size(); i += 2) {
-    const BoardPoint p = PointOfLetters(stones[i], stones[i + 1]);
-    if (OnBoard(MaxBoardSize, p.x, p.y)) black.Set(p.x, p.y);
-  }
-  for (const SetupStone& s : r.Setup) {
-    if (s.AfterMove > n || !OnBoard(MaxBoardSize, s.X, s.Y)) continue;
-    SetStone(black, white, s.Color, s.X, s.Y);
-    if (early) touch(s.AfterMove, s.X, s.Y, false);
-  }
-  for (int k = 1; k <= n; ++k) {
-    const Int16 x = r.MoveX[static_cast<std::size_t>(k)];
-    const Int16 y = r.MoveY[static_cast<std::size_t>(k)];
-    if (!IsPlayed(x, y)) continue;
-    SetStone(black, white, r.MoveColor[static_cast<std::size_t>(k)], x, y);
-    if (early) touch(k, x, y, false);
+    for (const SetupStone& s : r.Setup)
+      if (s.AfterMove <= n && OnBoard(MaxBoardSize, s.X, s.Y)) SetStone(b, w, s.Color, s.X, s.Y);
+    for (int k = 1; k <= n; ++k) {
+      const Int16 x = r.MoveX[static_cast<std::size_t>(k)];
+      const Int16 y = r.MoveY[static_cast<std::size_t>(k)];
+      if (IsPlayed(x, y)) SetStone(b, w, r.MoveColor[static_cast<std::size_t>(k)], x, y);
+    }
+    black = &b;
+    white = &w;
   }
   state.Live.assign(count, 0);
   state.LiveCount = 0;
   for (std::size_t i = 0; i < count; ++i) {
     const PositionPlacement& p = pl.Places[i];
-    std::uint8_t live = StonesStand(p, black, white) ? 1 : 0;
-    if (search.Swap && StonesStand(p, white, black)) live |= 2;
+    std::uint8_t live = StonesStand(p, *black, *white) ? 1 : 0;
+    if (search.Swap && StonesStand(p, *white, *black)) live |= 2;
     state.Live[i] = live;
     state.LiveCount += live != 0;
   }
   if (state.LiveCount == 0) return false;
-  if (early) return true;
+  state.LastTouch.assign(count, 0);
+  const auto touch = [&](int k, int x, int y) {
+    const auto at = static_cast<std::size_t>(BoardIndex(x, y));
+    for (std::uint32_t j = pl.WatchStart[at]; j < pl.WatchStart[at + 1]; ++j) {
+      const std::uint32_t i = pl.Watchers[j];
+      if (state.Live[i] != 0) state.LastTouch[i] = std::max(state.LastTouch[i], k);
+    }
+  };
   for (const SetupStone& s : r.Setup)
-    if (s.AfterMove <= n && OnBoard(MaxBoardSize, s.X, s.Y)) touch(s.AfterMove, s.X, s.Y, true);
+    if (s.AfterMove <= n && OnBoard(MaxBoardSize, s.X, s.Y)) touch(s.AfterMove, s.X, s.Y);
   for (int k = 1; k <= n; ++k) {
     const Int16 x = r.MoveX[static_cast<std::size_t>(k)];
     const Int16 y = r.MoveY[static_cast<std::size_t>(k)];
-    if (IsPlayed(x, y)) touch(k, x, y, true);
+    if (IsPlayed(x, y)) touch(k, x, y);
   }
   return true;
 }
 
-// The match of placement i at move k, as 2i (unswapped) or 2i + 1 (swapped), or -1; a live
-// placement that does not match is dropped when nothing can bring its stones back.
-long Test(const PositionSearch& search, const PositionBoard& b, int k, std::uint32_t i,
-          MatchState& state) {
+// The match of placement i at move k, on the stones black and white, as 2i (unswapped) or
+// 2i + 1 (swapped), or -1; a live placement that does not match is dropped when nothing can bring
+// its stones back.
+long Test(const PositionSearch& search, const BoardBits& black, const BoardBits& white, int k,
+          std::uint32_t i, MatchState& state) {
   std::uint8_t& live = state.Live[i];
   const PositionPlacement& p = search.Placements.Places[i];
-  if ((live & 1) != 0 && Holds(p, b.BlackStones, b.WhiteStones)) return 2L * i;
-  if ((live & 2) != 0 && Holds(p, b.WhiteStones, b.BlackStones)) return 2L * i + 1;
+  if ((live & 1) != 0 && Holds(p, black, white)) return 2L * i;
+  if ((live & 2) != 0 && Holds(p, white, black)) return 2L * i + 1;
   if (live != 0 && state.LastTouch[i] <= k) {
-    if (!StonesStand(p, b.BlackStones, b.WhiteStones)) live &= 2;
-    if (!StonesStand(p, b.WhiteStones, b.BlackStones)) live &= 1;
+    if (!StonesStand(p, black, white)) live &= 2;
+    if (!StonesStand(p, white, black)) live &= 1;
     if (live == 0) --state.LiveCount;
   }
   return -1;
 }
 
 // The first match among the placements that watch the point at: -1 for none.
-long TestWatchers(const PositionSearch& search, const PositionBoard& b, int k, int at,
-                  MatchState& state) {
+long TestWatchers(const PositionSearch& search, const BoardBits& black, const BoardBits& white,
+                  int k, int at, MatchState& state) {
   const PositionPlacements& pl = search.Placements;
   const auto a = static_cast<std::size_t>(at);
   for (std::uint32_t j = pl.WatchStart[a]; j < pl.WatchStart[a + 1]; ++j) {
     const std::uint32_t i = pl.Watchers[j];
     if (state.Live[i] == 0) continue;
     // The watchers come in the order of the placements: the first match is the point's best.
-    if (const long held = Test(search, b, k, i, state); held >= 0) return held;
+    if (const long held = Test(search, black, white, k, i, state); held >= 0) return held;
   }
   return -1;
+}
+
+// A point of the stones as bit sets takes colour (Black, White or Empty), whatever it held.
+inline void PutStone(BoardBits& black, BoardBits& white, int colour, int x, int y) {
+  const int b = BoardBits::Bit(x, y);
+  const auto w = static_cast<std::size_t>(b >> 6);
+  const std::uint64_t bit = std::uint64_t{1} << (b & 63);
+  black.Words[w] = colour == Black ? black.Words[w] | bit : black.Words[w] & ~bit;
+  white.Words[w] = colour == White ? white.Words[w] | bit : white.Words[w] & ~bit;
 }
 
 long Better(long a, long b) { return a < 0 ? b : b < 0 ? a : std::min(a, b); }
@@ -268,9 +280,24 @@ FileOutcome MatchPosition(const PositionSearch& search, const RecordOpening& r) 
   // One board and state a thread, from record to record: no fresh pages for each.
   thread_local MatchState state;
   if (!Survey(search, r, n, state)) return o;
+  // The stones of the position: the board's, which counts liberties, or, when the record
+  // brings its captures, bit sets that take each move and the stones it captured.
+  const bool events = r.CapturesKnown;
   thread_local PositionBoard board;
-  ClearPositionBoard(board);
-  PlaceStartStones(board, r.HandicapStones);
+  BoardBits eventBlack;
+  BoardBits eventWhite;
+  const BoardBits& black = events ? eventBlack : board.BlackStones;
+  const BoardBits& white = events ? eventWhite : board.WhiteStones;
+  if (events) {
+    const std::string& stones = r.HandicapStones;
+    for (std::size_t i = 0; i + 1 < stones.size(); i += 2) {
+      const BoardPoint p = PointOfLetters(stones[i], stones[i + 1]);
+      if (OnBoard(MaxBoardSize, p.x, p.y)) PutStone(eventBlack, eventWhite, Black, p.x, p.y);
+    }
+  } else {
+    ClearPositionBoard(board);
+    PlaceStartStones(board, r.HandicapStones);
+  }
   // The stones set up after move k, from setup[next] on; those at the start now. The points a
   // move and the setup after it changed go to changed.
   thread_local std::vector<int> changed;
@@ -280,26 +307,43 @@ FileOutcome MatchPosition(const PositionSearch& search, const RecordOpening& r) 
     for (; next < r.Setup.size() && r.Setup[next].AfterMove <= k; ++next) {
       const SetupStone& s = r.Setup[next];
       if (!OnBoard(MaxBoardSize, s.X, s.Y)) continue;
-      SetPositionPoint(board, s.Color, s.X, s.Y);
+      if (events)
+        PutStone(eventBlack, eventWhite, s.Color, s.X, s.Y);
+      else
+        SetPositionPoint(board, s.Color, s.X, s.Y);
       changed.push_back(BoardIndex(s.X, s.Y));
     }
   };
   setUp(0);
   long held = -1;
   for (std::uint32_t i = 0; i < state.Live.size() && held < 0; ++i)
-    if (state.Live[i] != 0) held = Test(search, board, 0, i, state);
+    if (state.Live[i] != 0) held = Test(search, black, white, 0, i, state);
   int move = 0;
+  std::size_t capture = 0;  // the next of r.Captures
   for (int k = 1; k <= n && held < 0 && state.LiveCount != 0; ++k) {
     const Int16 x = r.MoveX[static_cast<std::size_t>(k)];
     const Int16 y = r.MoveY[static_cast<std::size_t>(k)];
+    const int colour = r.MoveColor[static_cast<std::size_t>(k)];
     changed.clear();
-    if (IsPlayed(x, y)) {  // a pass changes nothing
-      PlayPositionMove(board, r.MoveColor[static_cast<std::size_t>(k)], x, y);
+    if (events) {
+      if (IsPlayed(x, y)) {  // a pass changes nothing
+        PutStone(eventBlack, eventWhite, colour, x, y);
+        changed.push_back(BoardIndex(x, y));
+      }
+      for (; capture < r.Captures.size() && r.Captures[capture].Move <= k; ++capture) {
+        const CapturedStone& c = r.Captures[capture];
+        if (!OnBoard(MaxBoardSize, c.X, c.Y)) continue;
+        PutStone(eventBlack, eventWhite, Empty, c.X, c.Y);
+        changed.push_back(BoardIndex(c.X, c.Y));
+      }
+    } else if (IsPlayed(x, y)) {
+      PlayPositionMove(board, colour, x, y);
       for (int c = 0; c < board.ChangedCount; ++c)
         changed.push_back(board.Changed[static_cast<std::size_t>(c)]);
     }
     setUp(k);  // before the test: the setup after a move stands in its position
-    for (const int at : changed) held = Better(held, TestWatchers(search, board, k, at, state));
+    for (const int at : changed)
+      held = Better(held, TestWatchers(search, black, white, k, at, state));
     move = k;
   }
   if (held < 0) return o;
@@ -343,6 +387,7 @@ class PositionMatch final : public RecordTest {
  public:
   explicit PositionMatch(const PositionSearch& search) : search_(search) {}
   int MovesNeeded() const override { return MaxMoves; }
+  bool NeedsPositions() const override { return true; }
   FileOutcome Test(const RecordOpening& opening) const override {
     return MatchPosition(search_, opening);
   }

@@ -4,8 +4,11 @@
 // is replayed from its start position (the handicap stones and the stones set up at the start)
 // move by move, each move in the colour the record writes for it and followed by the stones set
 // up after it; a variant is tested at the start and then only after a move that changed one of
-// its points, since nothing else can make it match. Records of other sizes than 19 lines never
-// match.
+// its points, since nothing else can make it match. A record that brings the stones its moves
+// captured (the opening cache's) is not replayed: each move and its captures go onto bit sets,
+// with no liberty counted, and the answers are the same. A record is ruled out before anything
+// when no placement's stones lie within the points that each colour ever held. Records of other
+// sizes than 19 lines never match.
 #pragma once
 
 #include <array>

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "core/board.h"
-#include "search/board_bits.h"
+#include "core/board_bits.h"
 
 namespace velmora {
 

@@ -29,19 +29,24 @@
         <translation>The computer is looking for dead stones… (a right click cancels)</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>%1が投了しました。</source>
-        <translation>%1 resigned.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+9"/>
         <source>%1がパスしました。</source>
         <translation>%1 passed.</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>%1もパスしました。対局の終局処理で地を数えられます。</source>
-        <translation>%1 passed too. Play → Score the game counts the territory.</translation>
+        <location line="-5"/>
+        <source>%1が投了しました。%2の中押し勝ちです。</source>
+        <translation>%1 resigned. %2 wins by resignation.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1もパスしました。終局です。地を数えます。</source>
+        <translation>%1 passed too. The game is over; it is counted now.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>黒は置石をあと %1 子置きます（盤をクリック）</source>
+        <translation>Black places %1 more handicap stones (click the board)</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -319,6 +324,46 @@ The computer no longer plays. The record is as it was.</translation>
         <source>黒 %1 目勝ち（コミ%2）</source>
         <translation>B+%1 (komi %2)</translation>
     </message>
+    <message>
+        <location line="+5"/>
+        <source>黒 地と石 %1</source>
+        <translation>Black area %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>白 地と石 %1</source>
+        <translation>White area %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>中国ルール: 持碁</source>
+        <translation>Chinese rules: draw</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>中国ルール: 白 %1 目勝ち</source>
+        <translation>Chinese rules: W+%1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>中国ルール: 黒 %1 目勝ち</source>
+        <translation>Chinese rules: B+%1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>中国ルール: 持碁（コミ%1）</source>
+        <translation>Chinese rules: draw (komi %1)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>中国ルール: 白 %1 目勝ち（コミ%2）</source>
+        <translation>Chinese rules: W+%1 (komi %2)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>中国ルール: 黒 %1 目勝ち（コミ%2）</source>
+        <translation>Chinese rules: B+%1 (komi %2)</translation>
+    </message>
 </context>
 <context>
     <name>velmora::AboutBox</name>
@@ -376,7 +421,7 @@ The computer no longer plays. The record is as it was.</translation>
         <translation>Velmora (%1)</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+109"/>
         <source>囲碁ファイルを開く</source>
         <translation>Open a Go record</translation>
     </message>
@@ -408,7 +453,7 @@ The computer no longer plays. The record is as it was.</translation>
         <translation>Save as</translation>
     </message>
     <message>
-        <location filename="../ui/board/board_window.cpp" line="+288"/>
+        <location filename="../ui/board/board_window.cpp" line="+305"/>
         <location filename="../ui/board/board_window_files.cpp" line="+18"/>
         <source>手順が変更されています。保存しますか?</source>
         <translation>The moves have changed. Save the record?</translation>
@@ -440,12 +485,32 @@ The computer no longer plays. The record is as it was.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+205"/>
+        <location line="+220"/>
         <source>上書き保存</source>
         <translation>Save</translation>
     </message>
     <message>
-        <location line="-199"/>
+        <location line="-214"/>
+        <source>画像を保存...</source>
+        <translation>Save Picture...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>印刷...</source>
+        <translation>Print...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>印刷プレビュー...</source>
+        <translation>Print Preview...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>PDFに書き出す...</source>
+        <translation>Export PDF...</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>前の対局</source>
         <translation>Previous game</translation>
     </message>
@@ -491,14 +556,19 @@ The computer no longer plays. The record is as it was.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+196"/>
+        <location line="+201"/>
         <source>対局画面に戻る</source>
         <translation>Back to the game</translation>
     </message>
     <message>
-        <location line="-193"/>
+        <location line="-198"/>
         <source>パス</source>
         <translation>Pass</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>投了</source>
+        <translation>Resign</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -643,6 +713,11 @@ The computer no longer plays. The record is as it was.</translation>
         <translation>Copy the board (text)</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>クリップボードに画像をコピー</source>
+        <translation>Copy Picture to Clipboard</translation>
+    </message>
+    <message>
         <location line="+3"/>
         <source>ヘルプ</source>
         <comment>menu bar</comment>
@@ -669,7 +744,7 @@ The computer no longer plays. The record is as it was.</translation>
         <translation>Version</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+38"/>
         <source>表示言語</source>
         <translation>Language</translation>
     </message>
@@ -822,6 +897,21 @@ The computer no longer plays. The record is as it was.</translation>
         <location line="+209"/>
         <source>このコメントには、棋譜の文字コードで書けない文字があります。コメントは変わりません</source>
         <translation>This comment holds characters that the record&apos;s charset cannot write. The comment stays as it was.</translation>
+    </message>
+    <message>
+        <location filename="../ui/board/board_window_pictures.cpp" line="+60"/>
+        <source>画像を保存</source>
+        <translation>Save Picture</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>画像の形式はファイル名の拡張子で選んでください: .svg か .png</source>
+        <translation>Choose the picture&apos;s format by the file name&apos;s extension: .svg or .png</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>PDFに書き出す</source>
+        <translation>Export PDF</translation>
     </message>
 </context>
 <context>
@@ -1093,13 +1183,13 @@ Looked for in:
 <context>
     <name>velmora::NewGameDialog</name>
     <message>
-        <location filename="../ui/board/new_game_dialog.cpp" line="+24"/>
-        <location line="+129"/>
+        <location filename="../ui/board/new_game_dialog.cpp" line="+27"/>
+        <location line="+176"/>
         <source>0子</source>
         <translation>0 stones</translation>
     </message>
     <message>
-        <location line="-129"/>
+        <location line="-176"/>
         <source>2子</source>
         <translation>2 stones</translation>
     </message>
@@ -1139,7 +1229,12 @@ Looked for in:
         <translation>9 stones</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+52"/>
+        <source>名前</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location line="+41"/>
         <source>盤の大きさ「%1」は選べません。
 19路盤、13路盤、9路盤から選んでください。</source>
         <translation>The board size &quot;%1&quot; cannot be chosen.
@@ -1164,7 +1259,7 @@ On %2×%2 the handicap is 0 stones, or 2 to %3 stones.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>あなた</source>
         <translation>You</translation>
     </message>
@@ -1174,18 +1269,18 @@ On %2×%2 the handicap is 0 stones, or 2 to %3 stones.</translation>
         <translation>White</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>盤の大きさ</source>
         <translation>Board size</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+24"/>
+        <location line="+38"/>
         <source>19路盤</source>
         <translation>19×19</translation>
     </message>
     <message>
-        <location line="-24"/>
+        <location line="-38"/>
         <source>13路盤</source>
         <translation>13×13</translation>
     </message>
@@ -1200,7 +1295,47 @@ On %2×%2 the handicap is 0 stones, or 2 to %3 stones.</translation>
         <translation>Handicap</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+4"/>
+        <source>置石の置き方</source>
+        <translation>Handicap stones</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>固定</source>
+        <translation>Fixed</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>自由</source>
+        <translation>Free</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>自由: 黒が盤をクリックして置石を置きます（黒がコンピュータなら星に置きます）</source>
+        <translation>Free: Black places the handicap stones by clicking the board (on the star points when the computer plays Black)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>コミ</source>
+        <translation>Komi</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>ルール</source>
+        <translation>Rules</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>日本ルール</source>
+        <translation>Japanese rules</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>中国ルール</source>
+        <translation>Chinese rules</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>キャンセル</source>
         <translation>Cancel</translation>
     </message>
@@ -1210,7 +1345,7 @@ On %2×%2 the handicap is 0 stones, or 2 to %3 stones.</translation>
         <translation>Help</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+105"/>
         <source>囲碁エンジンを起動しています: %1</source>
         <translation>Starting the Go engine: %1</translation>
     </message>
@@ -1303,6 +1438,80 @@ On %2×%2 the handicap is 0 stones, or 2 to %3 stones.</translation>
         <location line="+2"/>
         <source>年代</source>
         <translation>Years</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::PrintedGameTexts</name>
+    <message>
+        <location filename="../render/printed_game.cpp" line="+109"/>
+        <source>黒 %1</source>
+        <translation>Black %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>白 %1</source>
+        <translation>White %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>日付 %1</source>
+        <translation>Date %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>場所 %1</source>
+        <translation>Place %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>コミ %1</source>
+        <translation>Komi %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>置石 %1</source>
+        <translation>Handicap %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>結果 %1</source>
+        <translation>Result %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>第%1譜</source>
+        <translation>Figure %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>第%1譜 %2～%3</source>
+        <translation>Figure %1: Moves %2–%3</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location line="+3"/>
+        <source>%1（%2の所）</source>
+        <translation>%1 at %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 パス</source>
+        <translation>%1 pass</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>初手の前  %1</source>
+        <translation>Before move 1  %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1手  %2</source>
+        <translation>Move %1  %2</translation>
     </message>
 </context>
 <context>
@@ -1546,7 +1755,7 @@ The cache cannot be used</translation>
 The system&apos;s limit of watched folders (max_user_watches) is reached. Every search checks every file again</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>
 フォルダを監視できません: %1
 検索のたびにすべてのファイルを確かめます</source>

@@ -9,50 +9,10 @@
 
 #include "core/board.h"
 #include "platform/file_io.h"
+#include "tests/cli/cli_support.h"
 
 namespace velmora {
 namespace {
-
-struct CliRun {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
-
-CliRun RunCli(const std::string& args) {
-  const std::string errFile =
-      ::testing::TempDir() + "velmora_cli_stderr_" + std::to_string(getpid()) + ".txt";
-  const std::string command = std::string(VELMORA_CLI) + " " + args + " 2>" + errFile;
-  CliRun run;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return run;
-  char chunk[4096];
-  std::size_t n = 0;
-  while ((n = fread(chunk, 1, sizeof chunk, pipe)) > 0) run.out.append(chunk, n);
-  const int raw = pclose(pipe);
-  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  ReadWholeFile(errFile, run.err);
-  return run;
-}
-
-std::string Quoted(const std::string& path) { return "'" + path + "'"; }
-
-class CliFiles : public ::testing::Test {
- protected:
-  void SetUp() override {
-    dir_ = std::filesystem::path(::testing::TempDir()) /
-           ("velmora_cli_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
-  }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
-  std::string Write(const std::string& name, const std::string& bytes) {
-    const std::string path = (dir_ / name).string();
-    std::ofstream(path, std::ios::binary) << bytes;
-    return path;
-  }
-  std::filesystem::path dir_;
-};
 
 TEST_F(CliFiles, DiagramAtTheLastMoveAndAtAGivenMove) {
   const std::string record = Write("game.sgf", "(;SZ[9];B[cc];W[gg];B[ee])");

@@ -233,6 +233,32 @@ TEST(DeadChains, MarkingAFourStoneChainErasesItAndTurnsItIntoTerritory) {
   EXPECT_EQ(testing::RowsOf(g), DeadWhiteBlock);
 }
 
+// Area counting takes each colour's stones and territory, never the prisoners; the chains
+// marked dead leave the stones counted and join the other colour's area.
+TEST(AreaCounting, StonesAndTerritoryCountPrisonersDoNot) {
+  Played g = GameFromRows({".X.O.", "XX.OO", "..XO.", "XXXO.", "...O."});
+  g.position.BlackPrisoners = 4;
+  Scoring s;
+  NullScoreMarkPainter none;
+  RunScoring(g.record, g.position, s, none);
+  // Black: 7 stones and 3 points of territory; the top gap and the bottom row touch both
+  // colours. White: 6 stones and 4 points at the right. By territory Black leads 7 to 4.
+  EXPECT_EQ(TotalsOf(s).Black, 7);
+  EXPECT_EQ(AreaTotalsOf(s, 5).Black, 10);
+  EXPECT_EQ(AreaTotalsOf(s, 5).White, 10);
+  EXPECT_EQ(WhiteLeadWithKomi(AreaTotalsOf(s, 5), Komi{750}), 750);
+
+  Played dead = GameFromRows(DeadWhiteBlock);
+  dead.position.BlackPrisoners = 3;
+  Scoring d;
+  RunScoring(dead.record, dead.position, d, none);
+  ASSERT_TRUE(MarkDeadChain(dead.record, dead.position, d, 4, 3, none));
+  RunScoring(dead.record, dead.position, d, none);
+  EXPECT_EQ(AreaTotalsOf(d, 6).Black, 36);  // 7 stones and every other point
+  EXPECT_EQ(AreaTotalsOf(d, 6).White, 0);
+  EXPECT_EQ(WhiteLeadWithKomi(AreaTotalsOf(d, 6), Komi{-50}), -3650);
+}
+
 TEST(DeadChains, EmptyPointsAndChainsAlreadyDeadChangeNothing) {
   Played g = GameFromRows(DeadWhiteBlock);
   Scoring s;

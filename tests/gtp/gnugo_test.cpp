@@ -1,4 +1,5 @@
-// The real GNU Go, when it is installed: ten moves of a game, the handicap, the dead stones.
+// The real GNU Go, when it is installed: ten moves of a game, the handicap, the dead stones, the
+// score estimate and the weighed moves.
 #include <gtest/gtest.h>
 
 #include "gtp/client.h"
@@ -92,6 +93,31 @@ TEST_F(GnuGo, AProblemWithStonesSetUpAndBlackPlayingTwice) {
   for (std::size_t k = 0; k < plays.size(); ++k)
     EXPECT_EQ(client_.Mirror().Moves[k], (PlayedMove{plays[k].Colour, plays[k].Point}));
   EXPECT_EQ(client_.Mirror().Handicap, p.Handicap);
+}
+
+}  // namespace
+}  // namespace velmora::gtp
+
+namespace velmora::gtp {
+namespace {
+
+TEST_F(GnuGo, EstimateScoreAndTopMovesOfAnOpening) {
+  const EngineFeatures& f = client_.Identity().Features;
+  EXPECT_EQ(BestAnalysisMode(f), AnalysisMode::Estimate);
+  ASSERT_TRUE(f.TopMoves && f.RegGenmove);
+  // Black holds the lower half of a 9-line board, White two stones at the top: Black leads.
+  EnginePosition p;
+  p.BoardSize = 9;
+  p.Komi = 0.5;
+  p.Moves = {{3, 7}, {3, 2}, {7, 7}, {7, 2}, {5, 6}};
+  const ScoreAnswer s = client_.EstimateScore(p);
+  ASSERT_FALSE(s.Error) << s.Error.Detail;
+  EXPECT_GT(s.BlackLead, 0);
+  const TopMovesAnswer t = client_.TopMoves(p);
+  ASSERT_FALSE(t.Error) << t.Error.Detail;
+  ASSERT_FALSE(t.Moves.empty());
+  for (const ValuedMove& m : t.Moves) EXPECT_EQ(BoardOf(p)[m.Point.x][m.Point.y], Empty);
+  EXPECT_EQ(client_.Mirror().Moves.size(), 5u);  // reg_genmove played nothing
 }
 
 }  // namespace

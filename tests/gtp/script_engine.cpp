@@ -4,6 +4,10 @@
 // received, without CR) and answers from SCRIPT, whose lines are
 //   COMMAND REPLY   the next COMMAND gets REPLY; the lines of one command are used in order
 //   known WORDS     the commands it knows (default: the commands of a game and the helpers)
+//   knowalso WORDS  commands it knows besides those
+//   helper          at the start, leaves a helper behind in a session of its own (setsid sleep
+//                   1000), whose process id goes to LOG.helper
+//   helper keep     the same, the helper keeping the engine's input, output and error output
 //   noids           answers carry no id
 //   # ...           a comment
 // REPLY is one of
@@ -14,10 +18,18 @@
 //   silent          never answers again and ignores the end of its input
 //   flood           writes an answer that never ends
 //   hold TEXT       waits for SIGUSR1, then answers "= TEXT"
+//   stream MS L1 || L2 || ...
+//                   an analysis stream: "=", then the lines L1, L2... one every MS milliseconds,
+//                   then nothing more; once a line comes in, the empty line that ends the
+//                   stream. A line CRASH exits at once, FLOOD writes lines of junk without end,
+//                   ENDLESS a line without end, DEAF never ends the stream, END ends it unasked
 // Without a script line left for it, a command gets: name "Scripted Engine", version "1.0",
 // list_commands the known commands, known_command true or false, quit "=" and the end, a known
 // command "=" (genmove "? no move scripted"), any other "? unknown command".
+#include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
+#include <spawn.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -28,6 +40,9 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
+
+extern char** environ;
 
 namespace {
 
@@ -37,6 +52,8 @@ struct Script {
                               "list_commands", "quit", "boardsize", "clear_board", "komi", "play",
                               "genmove", "undo", "set_free_handicap", "final_status_list"};
   bool Ids = true;
+  bool Helper = false;
+  bool HelperKeepsChannels = false;
 };
 
 std::string Unescaped(const std::string& text) {
@@ -63,6 +80,12 @@ Script ReadScript(const char* path) {
     words >> command;
     if (command == "noids") {
       script.Ids = false;
+    } else if (command == "helper") {
+      script.Helper = true;
+      std::string keep;
+      script.HelperKeepsChannels = (words >> keep) && keep == "keep";
+    } else if (command == "knowalso") {
+      for (std::string w; words >> w;) script.Known.insert(w);
     } else if (command == "known") {
       script.Known.clear();
       for (std::string w; words >> w;) script.Known.insert(w);
@@ -93,6 +116,69 @@ void Answer(const Script& script, char marker, const std::string& id, const std:
 [[noreturn]] void Flood() {
   Write("= ");
   for (;;) Write("an answer without end\n");
+}
+
+// True once a line has come in within ms milliseconds (the line is left for the main loop).
+bool InputWithin(int ms) {
+  pollfd in{STDIN_FILENO, POLLIN, 0};
+  return poll(&in, 1, ms) > 0;
+}
+
+void Stream(const Script& script, const std::string& id, const std::string& what) {
+  std::istringstream words(what);
+  int ms = 0;
+  words >> ms;
+  std::string rest;
+  std::getline(words >> std::ws, rest);
+  std::vector<std::string> lines;
+  for (std::size_t at = 0;;) {
+    const std::size_t bar = rest.find(" || ", at);
+    lines.push_back(rest.substr(at, bar == std::string::npos ? std::string::npos : bar - at));
+    if (bar == std::string::npos) break;
+    at = bar + 4;
+  }
+  Write("=" + (script.Ids ? id : std::string()) + "\n");
+  for (const std::string& line : lines) {
+    if (line == "DEAF") Silent();
+    if (InputWithin(ms)) break;
+    if (line == "CRASH") {
+      std::fputs("engine crashed\n", stderr);
+      std::_Exit(3);
+    }
+    if (line == "FLOOD")
+      for (;;) Write("junk junk junk\n");
+    if (line == "ENDLESS")
+      for (;;) Write("info move D4 visits 1 winrate 0.5 pv D4 D4 D4 D4 D4 D4");
+    if (line == "END") {
+      Write("\n");
+      return;
+    }
+    Write(Unescaped(line) + "\n");
+  }
+  InputWithin(-1);
+  Write("\n");
+}
+
+// setsid sleep 1000 in a child of ours: setsid makes the child a session of its own, as a
+// daemon helper of an engine does.
+void StartHelper(const std::string& log, bool keepChannels) {
+  char setsid[] = "setsid";
+  char sleep[] = "sleep";
+  char seconds[] = "1000";
+  char* argv[] = {setsid, sleep, seconds, nullptr};
+  pid_t pid = 0;
+  posix_spawn_file_actions_t actions;  // a daemon keeps none of the engine's channels
+  posix_spawn_file_actions_init(&actions);
+  for (int fd = 0; fd <= 2 && !keepChannels; ++fd)
+    posix_spawn_file_actions_addopen(&actions, fd, "/dev/null", fd == 0 ? O_RDONLY : O_WRONLY, 0);
+  posix_spawn_file_actions_addclosefrom_np(&actions, 3);
+  const int rc = posix_spawnp(&pid, "setsid", &actions, nullptr, argv, environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (rc != 0) return;
+  if (std::FILE* f = std::fopen((log + ".helper").c_str(), "w")) {
+    std::fprintf(f, "%ld\n", static_cast<long>(pid));
+    std::fclose(f);
+  }
 }
 
 std::string DefaultText(const Script& script, const std::string& command, const std::string& args,
@@ -142,6 +228,8 @@ void Reply(Script& script, const std::string& id, const std::string& command, co
     Silent();
   } else if (head == "flood") {
     Flood();
+  } else if (head == "stream") {
+    Stream(script, id, rest);
   } else if (head == "hold") {
     sigset_t usr1;
     sigemptyset(&usr1);
@@ -171,6 +259,7 @@ int main(int argc, char** argv) {
     std::fprintf(pid, "%ld\n", static_cast<long>(getpid()));
     std::fclose(pid);
   }
+  if (script.Helper) StartHelper(argv[2], script.HelperKeepsChannels);
   char* raw = nullptr;
   std::size_t capacity = 0;
   while (getline(&raw, &capacity, stdin) >= 0) {

@@ -28,6 +28,8 @@ class ScriptedEngine {
 
   // Starts client on this engine; returns the engine's process id.
   pid_t StartClient(gtp::GtpClient& client) const;
+  // The engine's log; the files beside it are named after it.
+  std::string LogPath() const { return folder_ + "/log"; }
   // The process id of the engine started last on this script (by anyone), -1 before.
   pid_t LastPid() const;
 

@@ -161,6 +161,10 @@ Ran Pipeline(const std::string& root, const SearchPattern& pattern, unsigned job
   return Pipeline(root, SequenceTest(pattern), jobs, cache);
 }
 
+int Get16(std::string_view bytes, std::size_t at) {
+  return static_cast<unsigned char>(bytes[at]) | static_cast<unsigned char>(bytes[at + 1]) << 8;
+}
+
 std::string Moves(int n, int first = 0) {
   std::string s;
   for (int k = first; k < first + n; ++k) {
@@ -307,6 +311,36 @@ TEST(SearchPipeline, TheCorpusGivesThePlainRoadsStepsWithAndWithoutTheCache) {
   const Ran cached = Pipeline(ai, pattern, 8, cache.Root());
   EXPECT_EQ(cached.Lines, plain);
   EXPECT_EQ(cached.Read, 0u);
+  // The position search: its hits and continuations from the files, which it replays, are those
+  // of the run that fills the cache, which finds the captures for the entries and applies them,
+  // and those from the cache; a shape that only captures leave among them.
+  for (const char* shape : {"pa:..../..../.O../X...", "ib:*O*/O.O/*O*", "cc:X.O"}) {
+    PositionSearch position;
+    ASSERT_EQ(ParsePositionPattern(shape, position.Pattern), "");
+    position.Swap = true;
+    PreparePositionSearch(position);
+    const Ran read = Pipeline(ai, PositionTest(position), 8, "");
+    // A hit's line: the path (".sgf" or ".SGF" and a space), the game, then state 1.
+    const auto hits = std::count_if(read.Lines.begin(), read.Lines.end(), [](std::string l) {
+      std::transform(l.begin(), l.end(), l.begin(),
+                     [](unsigned char c) { return std::tolower(c); });
+      const std::size_t end = l.rfind(".sgf ");
+      if (end == std::string::npos) return false;
+      std::istringstream in(l.substr(end + 5));
+      int game = 0;
+      int state = 0;
+      in >> game >> state;
+      return state == 1;
+    });
+    EXPECT_GT(hits, 1000) << shape;
+    TempTree own;
+    const Ran filling = Pipeline(ai, PositionTest(position), 8, own.Root());
+    EXPECT_EQ(filling.FromCache, 0u) << shape;
+    EXPECT_EQ(filling.Lines, read.Lines) << shape << ", filling the cache";
+    const Ran fromCache = Pipeline(ai, PositionTest(position), 8, own.Root());
+    EXPECT_EQ(fromCache.Read, 0u) << shape;
+    EXPECT_EQ(fromCache.Lines, read.Lines) << shape << ", from the cache";
+  }
 }
 
 // Each way a file can change between two runs is seen by the second.
@@ -359,7 +393,7 @@ TEST(SearchPipeline, ADamagedForeignOrUnreadablePartIsIgnoredAndRebuilt) {
   std::string otherVersion = sound;
   otherVersion[12] = static_cast<char>(otherVersion[12] + 1);  // the reader's version
   std::string olderFormat = sound;
-  olderFormat[8] = static_cast<char>(olderFormat[8] - 1);  // one that kept 195 moves
+  olderFormat[8] = static_cast<char>(olderFormat[8] - 1);  // one whose games held no captures
   std::string otherFolder;
   {
     OpeningCachePart other;
@@ -427,6 +461,112 @@ TEST(SearchPipeline, AnEntryKeepsTheWholeMoveListAndDecodesWhatIsAskedFor) {
   const std::string cut = entry.substr(0, entry.size() - 1);
   ASSERT_TRUE(games.Start(cut));
   EXPECT_FALSE(games.Next(whole)) << "cut short";
+}
+
+// An entry keeps the stones each game's moves captured, decodes those of the moves asked for,
+// and is not sound when its list of them is damaged.
+TEST(SearchPipeline, AnEntryKeepsTheCapturesOfEachGameAndRefusesADamagedList) {
+  // No texts: the game's information is its last 8 bytes, and its captures come before them.
+  const std::string ko =
+      "(;SZ[19];B[dc];W[ec];B[cd];W[fd];B[de];W[ee];B[jj];W[dd];B[ed];W[dd];B[ed])";
+  RecordOpening read;
+  ReadRecordOpening(ko, RecordForm::SGF, MaxMoves, read);
+  OpeningEntryWriter writer;
+  writer.Start("ko.sgf", FileIdentity{});
+  writer.Add(read);
+  const std::string entry = writer.Finish({1, false});
+  const std::vector<CapturedStone> want = {{9, 4, 4}, {10, 5, 4}, {11, 4, 4}};
+  OpeningEntryReader games;
+  RecordOpening o;
+  ASSERT_TRUE(games.Start(entry));
+  ASSERT_TRUE(games.Next(o));
+  EXPECT_TRUE(o.CapturesKnown);
+  EXPECT_EQ(o.Captures, want);
+  ASSERT_TRUE(games.Start(entry));
+  ASSERT_TRUE(games.Next(o, 10));
+  EXPECT_EQ(o.Captures, std::vector<CapturedStone>(want.begin(), want.begin() + 2))
+      << "those of the moves decoded";
+  // Three moves that capture a stone each: a distance, a count and two bytes for each.
+  // The information after them: handicap, moves, the key and the bits of the texts (none).
+  const std::size_t list = entry.size() - 24 - 12;
+  ASSERT_EQ(Get16(entry, list - 2), 12);
+  EXPECT_EQ(entry.substr(list, 4), std::string("\x09\x01\x54\x00", 4)) << "9 1 dd";
+  const std::size_t flags = 6 + 6 + 40 + 5;  // the game's flags, after the file's head
+  const struct {
+    const char* name;
+    std::size_t at;
+    std::string bytes;
+  } damages[] = {
+      {"an empty list", list - 2, std::string(2, '\0')},
+      {"a list longer than the entry", list - 2, "\xff\xff"},
+      {"a list that ends inside its last stones", list - 2, std::string("\x0b\x00", 2)},
+      {"a move that is no later than the one before", list + 4, std::string(1, '\0')},
+      {"a move that the game does not have", list + 8, "\x05"},
+      {"no stones", list + 1, std::string(1, '\0')},
+      {"more stones than the list holds", list + 9, "\x02"},
+      {"a count of more than two bytes", list, "\x81\x81"},
+      {"a pass", list + 2, std::string("\x14\x00", 2)},
+      {"a point off the board", list + 2, std::string("\x94\x01", 2)},  // x 20, y 4
+      {"a point that no code names", list + 2, "\xff\x01"},
+  };
+  for (const auto& d : damages) {
+    std::string damaged = entry;
+    damaged.replace(d.at, d.bytes.size(), d.bytes);
+    ASSERT_TRUE(games.Start(damaged)) << d.name;
+    EXPECT_FALSE(games.Next(o)) << d.name;
+  }
+  // A game without captures that says it has some, and a game on 9 lines.
+  for (const std::string& record :
+       {std::string("(;SZ[19];B[dd];W[pp])"), std::string("(;SZ[9];B[ab];W[aa];B[ba])")}) {
+    RecordOpening none;
+    ReadRecordOpening(record, RecordForm::SGF, MaxMoves, none);
+    writer.Start("ko.sgf", FileIdentity{});
+    writer.Add(none);
+    std::string flagged = writer.Finish({1, false});
+    ASSERT_TRUE(games.Start(flagged));
+    ASSERT_TRUE(games.Next(o)) << record;
+    EXPECT_TRUE(o.Captures.empty()) << record;
+    EXPECT_EQ(o.CapturesKnown, none.BoardSize == MaxBoardSize) << record;
+    flagged[flags] = static_cast<char>(flagged[flags] | 8);
+    ASSERT_TRUE(games.Start(flagged));
+    EXPECT_FALSE(games.Next(o)) << record << " flagged";
+  }
+}
+
+// An entry gives, for a game on 19 lines, every point that each colour ever held: handicap
+// stones, stones set up (not points emptied), moves (not passes), captured or not; of the moves
+// decoded only.
+TEST(SearchPipeline, AnEntryGivesThePointsEachColourEverHeld) {
+  const std::string bytes =
+      "(;SZ[19]AB[pd][dp]AW[dd];W[ab];B[aa];W[ba];B[];AE[pd]AW[qq];W[jj];AB[kk];B[ll])"
+      "(;SZ[13]AB[dd];W[ee])";
+  OpeningEntryWriter writer;
+  writer.Start("c.sgf", FileIdentity{});
+  RecordOpening scratch;
+  const std::string entry = writer.Finish(ForEachRecordOpening(
+      bytes, RecordForm::SGF, MaxMoves, scratch, [&](const RecordOpening& o) { writer.Add(o); }));
+  // The points in (column, row) order, as letters.
+  const auto points = [](const BoardBits& bits) {
+    std::string t;
+    for (int x = 1; x <= MaxBoardSize; ++x)
+      for (int y = 1; y <= MaxBoardSize; ++y)
+        if (bits.Has(x, y)) {
+          const std::array<char, 2> l = LettersOfPoint(x, y);
+          t += (t.empty() ? "" : " ") + std::string(l.data(), 2);
+        }
+    return t;
+  };
+  for (const int keep : {MaxMoves, 3}) {
+    OpeningEntryReader games;
+    RecordOpening o;
+    ASSERT_TRUE(games.Start(entry));
+    ASSERT_TRUE(games.Next(o, keep));
+    EXPECT_TRUE(o.PlayedKnown);
+    EXPECT_EQ(points(o.BlackPlayed), keep == 3 ? "aa dp pd" : "aa dp kk ll pd") << keep;
+    EXPECT_EQ(points(o.WhitePlayed), keep == 3 ? "ab ba dd" : "ab ba dd jj qq") << keep;
+    ASSERT_TRUE(games.Next(o, keep));
+    EXPECT_FALSE(o.PlayedKnown) << "13 lines";
+  }
 }
 
 // An entry holds every game of a collection with what the read of each gave: moves, colours as

@@ -10,6 +10,7 @@
 #include "core/replay.h"
 #include "position_reference.h"
 #include "records/opening_reader.h"
+#include "search/opening_cache.h"
 #include "search/position_board.h"
 #include "search/position_matcher.h"
 
@@ -91,9 +92,25 @@ std::string Describe(const FileOutcome& o) {
          std::to_string(o.NextX) + "," + std::to_string(o.NextY);
 }
 
+// The first game of a file as the opening cache gives it back: with the captures of its moves.
+RecordOpening CachedOpening(std::string_view bytes, RecordForm form) {
+  OpeningEntryWriter writer;
+  writer.Start("r", FileIdentity{});
+  RecordOpening scratch;
+  const OpeningFile file = ForEachRecordOpening(bytes, form, MaxMoves, scratch,
+                                                [&](const RecordOpening& o) { writer.Add(o); });
+  const std::string entry = writer.Finish(file);  // the reader holds a view of it
+  OpeningEntryReader games;
+  RecordOpening out;
+  EXPECT_TRUE(games.Start(entry));
+  EXPECT_TRUE(games.Next(out));
+  return out;
+}
+
 // Corner shapes common and rare, one symmetric, one with "any" points, a shape that only
 // captures leave (an empty point inside four stones), each with and without swap, where they
-// are drawn; the lone stone also moved along its edge.
+// are drawn; the lone stone also moved along its edge. Every record is matched as read from its
+// file, replayed, and as the cache gives it, with its captures.
 TEST(PositionCorpus, TheMatcherFindsWhatAPlainComparisonOfEveryPositionFinds) {
   const auto& files = AiRecords();
   if (files.empty()) GTEST_SKIP() << "corpus not found";
@@ -121,21 +138,30 @@ TEST(PositionCorpus, TheMatcherFindsWhatAPlainComparisonOfEveryPositionFinds) {
   add("da:.../.X./...", true, false);
   std::vector<int> hits(fast.size());
   int differing = 0;
+  std::size_t captured = 0;
   for (const CorpusFile& f : files) {
     const RecordForm form = FormFromExtension(f.Path);
     RecordOpening opening;
     ReadRecordOpening(f.Bytes, form, MaxMoves, opening);
+    const RecordOpening cached = CachedOpening(f.Bytes, form);
+    EXPECT_EQ(cached.CapturesKnown, opening.BoardSize == MaxBoardSize && !opening.Failed) << f.Path;
+    captured += cached.Captures.size();
     const std::vector<FileOutcome> want = testing::ReferencePositionOutcomes(plain, f.Bytes, form);
     for (std::size_t i = 0; i < fast.size(); ++i) {
-      const FileOutcome got = MatchPosition(fast[i], opening);
-      if (got.State == FileOutcome::Result::Hit) ++hits[i];
-      if (Describe(got) != Describe(want[i]) && ++differing <= 5)
-        ADD_FAILURE() << PositionPatternText(fast[i].Pattern) << (fast[i].Swap ? " swapped " : " ")
-                      << (fast[i].Fixed ? "fixed " : "moved ") << f.Path << ": " << Describe(got)
-                      << " instead of " << Describe(want[i]);
+      for (const bool fromCache : {false, true}) {
+        const FileOutcome got = MatchPosition(fast[i], fromCache ? cached : opening);
+        if (got.State == FileOutcome::Result::Hit && !fromCache) ++hits[i];
+        if (Describe(got) != Describe(want[i]) && ++differing <= 5)
+          ADD_FAILURE() << PositionPatternText(fast[i].Pattern)
+                        << (fast[i].Swap ? " swapped " : " ")
+                        << (fast[i].Fixed ? "fixed " : "moved ")
+                        << (fromCache ? "cached " : "read ") << f.Path << ": " << Describe(got)
+                        << " instead of " << Describe(want[i]);
+      }
     }
   }
   EXPECT_EQ(differing, 0);
+  EXPECT_GT(captured, 10000u) << "the cache's openings bring their captures";
   for (std::size_t i = 0; i < fast.size(); ++i)
     EXPECT_GT(hits[i], 20) << PositionPatternText(fast[i].Pattern) << ": too few hits to tell much";
 }

@@ -6,6 +6,8 @@
 #include "core/notation.h"
 #include "core/symmetry.h"
 #include "records/opening_reader.h"
+#include "search/opening_cache.h"
+#include "search/position_board.h"
 #include "search/position_continuations.h"
 #include "search/position_matcher.h"
 #include "search/position_pattern.h"
@@ -45,6 +47,27 @@ FileOutcome Match(const PositionSearch& search, const std::string& sgf) {
   RecordOpening opening;
   ReadRecordOpening(sgf, RecordForm::SGF, MaxMoves, opening);
   return MatchPosition(search, opening);
+}
+
+// The openings of every game of an SGF record as the opening cache gives them back, with the
+// captures of their moves.
+std::vector<RecordOpening> CachedOpenings(const std::string& bytes) {
+  OpeningEntryWriter writer;
+  writer.Start("r.sgf", FileIdentity{});
+  RecordOpening scratch;
+  const OpeningFile file = ForEachRecordOpening(bytes, RecordForm::SGF, MaxMoves, scratch,
+                                                [&](const RecordOpening& o) { writer.Add(o); });
+  const std::string entry = writer.Finish(file);
+  std::vector<RecordOpening> out;
+  OpeningEntryReader games;
+  if (!games.Start(entry)) {
+    ADD_FAILURE() << "no entry for " << bytes;
+    return out;
+  }
+  RecordOpening o;
+  while (games.Next(o)) out.push_back(o);
+  EXPECT_EQ(out.size(), static_cast<std::size_t>(file.Games)) << bytes;
+  return out;
 }
 
 // "t 3 move 2" or "t 3 move 2 swapped"; "none" without a hit.
@@ -172,8 +195,65 @@ TEST(PositionMatcher, WhichPositionCounts) {
        "(;SZ[19]" + Repeated(";B[];W[]", MaxMoves / 2 - 1) + ";B[];W[pd];B[])", "none"},
       {"nor does a failed read", "pd:X", "(;SZ[nine];B[pd])", "none"},
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(Hit(Match(Search(c.pattern, false, true), c.record)), c.hit) << c.name;
+  for (const auto& c : cases) {
+    const PositionSearch search = Search(c.pattern, false, true);
+    EXPECT_EQ(Hit(Match(search, c.record)), c.hit) << c.name;
+    const std::vector<RecordOpening> cached = CachedOpenings(c.record);
+    ASSERT_EQ(cached.size(), 1u) << c.name;
+    EXPECT_EQ(Hit(MatchPosition(search, cached[0])), c.hit) << c.name << ", from the cache";
+  }
+}
+
+// The stones each move captures, as the cache keeps them for the position search: "move:point"
+// in the order the board removes them.
+TEST(PositionBoard, TheCapturesOfEachMoveAsTheReplayFindsThem) {
+  const struct {
+    const char* name;
+    std::string record;
+    const char* captures;
+  } cases[] = {
+      {"a stone on the edge", Sgf({"jj", "aa", "ba", "pp", "ab"}), "5:aa"},
+      {"a chain of two, from the stone next to the move on", Sgf({"ab", "aa", "bb", "ba", "ca"}),
+       "5:ba 5:aa"},
+      {"two chains by one move", Sgf({"ab", "aa", "da", "ca", "cb", "jj", "ba"}), "7:ca 7:aa"},
+      {"a ko taken and taken back",
+       Sgf({"dc", "ec", "cd", "fd", "de", "ee", "jj", "dd", "ed", "dd", "ed"}), "9:dd 10:ed 11:dd"},
+      {"a stone without liberties that captures nothing stays", Sgf({"ba", "jj", "ab", "aa"}), ""},
+      {"and a move next to it that fills no liberty of its own chain takes nothing",
+       Sgf({"ba", "jj", "ab", "aa", "bb"}), ""},
+      {"a pass on the way", Sgf({"jj", "aa", "ba", "", "ab"}), "5:aa"},
+      {"a handicap stone", "(;SZ[19]HA[2]AB[aa][pp];W[ab];B[jj];W[ba])", "3:aa"},
+      {"a stone set up at the start", "(;SZ[19]AB[ab]AW[aa];B[ba])", "1:aa"},
+      {"a stone set up after a move, like a played one",
+       "(;SZ[19];B[jj];W[kk];AW[aa];B[ab];W[ll];B[ba])", "5:aa"},
+      {"a setup stone captures nothing", "(;SZ[19];B[aa];W[jj];B[kk];AW[ba][ab];W[ll])", ""},
+      {"a setup in the capturing move's node stands before the move",
+       "(;SZ[19];B[ab];W[aa];B[ba]AE[ab];W[bb];B[jj];W[ab])", ""},
+      {"and one after it, once the capture is made", "(;SZ[19];B[ab];W[aa];B[ba];AE[ab];W[ab])",
+       "3:aa"},
+      {"a stone on an occupied point replaces it and captures", Sgf({"ab", "aa", "jj", "jj", "ba"}),
+       "5:aa"},
+      {"a game on 13 lines keeps none", "(;SZ[13];B[ab];W[aa];B[ba])", ""},
+      {"nor does a failed read", "(;SZ[nine];B[ab];W[aa];B[ba])", ""},
+  };
+  const auto text = [](const std::vector<CapturedStone>& captures) {
+    std::string t;
+    for (const CapturedStone& c : captures)
+      t += (t.empty() ? "" : " ") + std::to_string(c.Move) + ":" + Letters({c.X, c.Y});
+    return t;
+  };
+  for (const auto& c : cases) {
+    RecordOpening read;
+    ReadRecordOpening(c.record, RecordForm::SGF, MaxMoves, read);
+    EXPECT_FALSE(read.CapturesKnown) << c.name << ": a read of the file gives none";
+    std::vector<CapturedStone> found;
+    FindCaptures(read, found);
+    EXPECT_EQ(text(found), c.captures) << c.name;
+    const std::vector<RecordOpening> cached = CachedOpenings(c.record);
+    ASSERT_EQ(cached.size(), 1u) << c.name;
+    EXPECT_EQ(cached[0].CapturesKnown, read.BoardSize == MaxBoardSize && !read.Failed) << c.name;
+    EXPECT_EQ(text(cached[0].Captures), c.captures) << c.name << ", from the cache";
+  }
 }
 
 // Records of stones set up at the start and on the way, moves written in any colour order, and
@@ -187,9 +267,24 @@ TEST(PositionMatcher, SetupColoursAndGamesAsTheReplayShowsThem) {
       "(;SZ[19]AB[qc];W[pd];B[pc]AW[qd];W[rb];B[qb]AE[pc][pd];W[pc])",
       "(;SZ[19]PL[W];AB[cc]AW[dd];B[pd];W[qc];B[qd];W[pc](;B[dc])(;B[cd]))",
       "(;SZ[19];B[aa];W[ab];B[ba]AW[bb];W[jj];B[ac]AW[ca];W[kk])",
+      // Captures, a ko taken back and forth, a stone left without liberties, captures of stones
+      // set up on the way and a capture undone by a setup.
+      Sgf({"dc", "ec", "cd", "fd", "de", "ee", "jj", "dd", "ed", "dd", "ed", "qc",
+           "pc", "qd", "rc", "pd", "rd", "qe", "re", "qb", "rb", "pb", "ob", "qa"}),
+      "(;SZ[19]HA[2]AB[pd][pc];W[qd];B[qc];W[pe];B[re];W[od];B[qe];W[oc];B[rd]AW[pb][qb];W[rc];B["
+      "ob];"
+      "W[ra];B[qa];W[pa]AE[pa];B[ba];W[aa];B[ab];AW[ca][bb];W[da];B[ac])",
   };
-  const char* patterns[] = {
-      "pa:..../..../.O../X...", "pc:.X/O.", "qb:X/./.", "pd:X", "pc:O/.", "aa:X/O", "ob:*O/.X"};
+  const char* patterns[] = {"pa:..../..../.O../X...",
+                            "pc:.X/O.",
+                            "qb:X/./.",
+                            "pd:X",
+                            "pc:O/.",
+                            "aa:X/O",
+                            "ob:*O/.X",
+                            "cc:.XO/X.X/.XO",  // the ko, Black's stone taken
+                            "cc:.XO/XO./.XO",  // and White's
+                            "aa:.X/X*"};       // a corner stone captured
   std::vector<testing::ReferenceSearch> plain;
   std::vector<PositionSearch> fast;
   for (const char* text : patterns)
@@ -204,21 +299,31 @@ TEST(PositionMatcher, SetupColoursAndGamesAsTheReplayShowsThem) {
   };
   int hits = 0;
   for (const std::string& bytes : records) {
+    // Each game read from the file, which the matcher replays, and from the cache, whose
+    // captures it applies.
+    std::vector<RecordOpening> read;
     RecordOpening opening;
-    ForEachRecordOpening(bytes, RecordForm::SGF, MaxMoves, opening, [&](const RecordOpening& o) {
+    ForEachRecordOpening(bytes, RecordForm::SGF, MaxMoves, opening,
+                         [&](const RecordOpening& o) { read.push_back(o); });
+    const std::vector<RecordOpening> cached = CachedOpenings(bytes);
+    ASSERT_EQ(cached.size(), read.size());
+    for (std::size_t g = 0; g < read.size(); ++g) {
       const std::vector<FileOutcome> want =
-          testing::ReferencePositionOutcomes(plain, bytes, RecordForm::SGF, o.Game);
+          testing::ReferencePositionOutcomes(plain, bytes, RecordForm::SGF, read[g].Game);
       for (std::size_t i = 0; i < fast.size(); ++i) {
-        const FileOutcome got = MatchPosition(fast[i], o);
-        hits += got.State == FileOutcome::Result::Hit;
-        EXPECT_EQ(got.Game, o.Game);
-        EXPECT_EQ(describe(got), describe(want[i]))
-            << PositionPatternText(fast[i].Pattern) << (fast[i].Swap ? " swapped, " : ", ")
-            << (fast[i].Fixed ? "fixed, " : "") << "game " << o.Game << " of " << bytes;
+        for (const RecordOpening* o : std::array<const RecordOpening*, 2>{&read[g], &cached[g]}) {
+          const FileOutcome got = MatchPosition(fast[i], *o);
+          hits += got.State == FileOutcome::Result::Hit;
+          EXPECT_EQ(got.Game, o->Game);
+          EXPECT_EQ(describe(got), describe(want[i]))
+              << PositionPatternText(fast[i].Pattern) << (fast[i].Swap ? " swapped, " : ", ")
+              << (fast[i].Fixed ? "fixed, " : "") << (o == &read[g] ? "read, " : "cached, ")
+              << "game " << o->Game << " of " << bytes;
+        }
       }
-    });
+    }
   }
-  EXPECT_GT(hits, 20);
+  EXPECT_GT(hits, 40);
 }
 
 TEST(PositionPattern, ASymmetricShapeMapsOntoItselfUnderTheDiagonal) {

@@ -64,22 +64,54 @@ TEST(ComputerPlayer, AnswersAPressAndPasses) {
   ASSERT_EQ(g.record.MoveCount, 4);
   EXPECT_EQ(g.record.MoveY[4], 0);
   EXPECT_EQ(LastMessage(c.program.Dialogs), QStringLiteral("白がパスしました。"));
+  EXPECT_FALSE(g.modes.ScoringMode);
+  EXPECT_EQ(c.program.Dialogs.Trace(), QStringLiteral("Exec Information"));
+}
 
-  // No reply follows the person's pass; 開始 asks for one.
-  c.program.Action("K22")->trigger();
-  EXPECT_EQ(g.record.MoveCount, 5);
-  EXPECT_FALSE(c.Board().AwaitingEngine());
-  ASSERT_TRUE(Enabled(c.program, "K19"));
-  c.program.Action("K19")->trigger();
+// The person's pass is answered as any move; a pass after a pass ends the game in scoring, with
+// the engine's dead stones marked, whoever passed second.
+TEST(ComputerPlayer, APassIsAnsweredAndTwoPassesEndTheGameInScoring) {
+  ComputerProgram c(
+      "genmove = c3\ngenmove = pass\ngenmove = d4\ngenmove = pass\n"
+      "final_status_list = C3\nfinal_status_list = D4\n");
+  StartNewGame(c.program, NineLinesComputerWhite);
+  const BoardGame g = c.Game();
+  PressPoint(c.Board(), 5, 5);
   ASSERT_TRUE(AnswerCame(c.Board()));
-  ASSERT_EQ(g.record.MoveCount, 6);
-  EXPECT_EQ(g.record.MoveY[6], 0);
+  c.program.Action("K22")->trigger();  // the person passes: the computer is asked at once
+  EXPECT_TRUE(c.Board().ComputerThinking());
+  ASSERT_TRUE(AnswerCame(c.Board()));  // its pass, then its dead stones
+  EXPECT_EQ(RecordMoves(g.record), (Moves{{5, 5}, {3, 7}, {1, 0}, {1, 0}}));
   EXPECT_EQ(LastMessage(c.program.Dialogs),
-            QStringLiteral("白もパスしました。対局の終局処理で地を数えられます。"));
-  EXPECT_FALSE(Enabled(c.program, "K19"));
+            QStringLiteral("白もパスしました。終局です。地を数えます。"));
+  EXPECT_TRUE(g.modes.ScoringMode);
   EXPECT_EQ(CommandsSince(c.engine, 5),
-            (Lines{"play B C7", "genmove W", "play B pass", "genmove W"}));
-  EXPECT_EQ(c.program.Dialogs.Trace(), QStringLiteral("Exec Information Information"));
+            (Lines{"play B pass", "genmove W", "final_status_list dead"}));
+  EXPECT_EQ(c.Board().ScoringState().ScoreBoard[3][7], Empty);  // C3 marked dead
+  EXPECT_EQ(g.position.Board[3][7], White);
+  EXPECT_EQ(c.Board().ScoringState().ScoreBlackPrisoners, 1);
+  // Every count writes its result with komi; a correction replaces it in one edit.
+  auto result = [&] { return NodeValue(c.Board().Walk().Tree, RootNode, "RE"); };
+  EXPECT_EQ(result(), "B+74.5");  // 80 points and one prisoner, less 6.5
+  const std::size_t edits = c.Board().Walk().Done.size();
+  PressPoint(c.Board(), 3, 7);  // C3 lives: nobody has territory
+  EXPECT_EQ(result(), "W+6.5");
+  EXPECT_EQ(c.Board().Walk().Done.size(), edits);
+
+  // The computer passes first and the person's pass ends the game.
+  c.program.Action("mnuTaikyokuGamen")->trigger();
+  StartNewGame(c.program, NineLinesComputerWhite);
+  PressPoint(c.Board(), 5, 5);
+  ASSERT_TRUE(AnswerCame(c.Board()));
+  PressPoint(c.Board(), 3, 3);
+  ASSERT_TRUE(AnswerCame(c.Board()));
+  ASSERT_EQ(g.record.MoveCount, 4);
+  EXPECT_FALSE(g.modes.ScoringMode);
+  c.program.Action("K22")->trigger();
+  EXPECT_TRUE(g.modes.ScoringMode);
+  ASSERT_TRUE(AnswerCame(c.Board()));
+  EXPECT_EQ(c.engine.GameCommands().back(), "final_status_list dead");
+  EXPECT_EQ(c.Board().ScoringState().ScoreBoard[4][6], Empty);  // D4 marked dead
 }
 
 // A pass leaves no stone marked, and the move after it marks its own stone only: the mark of
@@ -206,17 +238,53 @@ TEST(ComputerPlayer, ARecordOpenedGoesOnFromTheMoveShownWithItsKomi) {
                                             "play W C3", "play B D4", "genmove W"}));
 }
 
-TEST(ComputerPlayer, ResignationIsToldAndChangesNothing) {
-  ComputerProgram c("genmove = resign\n");
+// A resignation, the engine's or the person's (対局 → 投了), is told, written as the result and
+// ends the game: the computer plays no more.
+TEST(ComputerPlayer, AResignationWritesTheResultAndEndsTheGame) {
+  ComputerProgram c("genmove = resign\ngenmove = c3\ngenmove = e3\n");
   StartNewGame(c.program, NineLinesComputerWhite);
   PressPoint(c.Board(), 5, 5);
   ASSERT_TRUE(AnswerCame(c.Board()));
   const BoardGame g = c.Game();
   EXPECT_EQ(RecordMoves(g.record), (Moves{{5, 5}}));
   EXPECT_EQ(c.program.Dialogs.Trace(), QStringLiteral("Exec Information"));
-  EXPECT_EQ(LastMessage(c.program.Dialogs), QStringLiteral("白が投了しました。"));
-  EXPECT_EQ(c.program.StatusLine(), QStringLiteral("白が投了しました。"));
-  EXPECT_EQ(g.modes.ComputerSides, 1);  // no fault: the engine still plays
+  EXPECT_EQ(LastMessage(c.program.Dialogs),
+            QStringLiteral("白が投了しました。黒の中押し勝ちです。"));
+  EXPECT_EQ(c.program.StatusLine(), QStringLiteral("白が投了しました。黒の中押し勝ちです。"));
+  EXPECT_EQ(NodeValue(c.Board().Walk().Tree, RootNode, "RE"), "B+R");
+  EXPECT_EQ(g.modes.ComputerSides, 1);  // no fault: the engine is still on
+  EXPECT_FALSE(Enabled(c.program, "mnuResign"));
+  PressPoint(c.Board(), 3, 3);
+  EXPECT_FALSE(c.Board().AwaitingEngine());
+
+  // The person as Black resigns while the computer thinks; as White, on the person's move.
+  struct Case {
+    NewGameSetting Setting;
+    bool Thinking;
+    const char* Result;
+    const char* Message;
+  };
+  const Case cases[] = {
+      {NineLinesComputerWhite, true, "W+R", "黒が投了しました。白の中押し勝ちです。"},
+      {{9, 0, true, false}, false, "B+R", "白が投了しました。黒の中押し勝ちです。"}};
+  for (const Case& k : cases) {
+    StartNewGame(c.program, k.Setting);
+    if (k.Thinking) {
+      PressPoint(c.Board(), 5, 5);
+      ASSERT_TRUE(c.Board().ComputerThinking());
+    } else {
+      c.program.Action("K19")->trigger();
+      ASSERT_TRUE(AnswerCame(c.Board()));
+    }
+    ASSERT_TRUE(Enabled(c.program, "mnuResign"));
+    c.program.Action("mnuResign")->trigger();
+    EXPECT_FALSE(c.Board().AwaitingEngine());
+    EXPECT_EQ(NodeValue(c.Board().Walk().Tree, RootNode, "RE"), k.Result);
+    EXPECT_EQ(LastMessage(c.program.Dialogs), QString::fromUtf8(k.Message));
+    EXPECT_TRUE(g.modes.RecordModified);
+    EXPECT_FALSE(Enabled(c.program, "mnuResign"));
+    EXPECT_FALSE(Enabled(c.program, "K19"));
+  }
 }
 
 TEST(ComputerPlayer, EveryFaultLeavesTheRecordAsItWasAndEndsTheComputersPlay) {

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QCommandLineParser>
+#include <QDate>
 #include <QDialog>
 #include <QDir>
 #include <QDragEnterEvent>
@@ -637,7 +638,8 @@ TEST(NewGame, TheDialogSetsUpTheGameOnlyWhenItsTextsAreRight) {
   EXPECT_EQ(g.modes.ComputerSides, 0);
   EXPECT_EQ(program.Caption(), QStringLiteral("Velmora"));
   EXPECT_EQ(program.Board().RecordFileName(), "");
-  EXPECT_EQ(RecordList(*program.Windows->Information)->count(), 0);
+  // Only what the new game holds: the date played and the komi (no names were typed).
+  EXPECT_EQ(RecordList(*program.Windows->Information)->count(), 2);
   program.Board().NextMove();
   EXPECT_EQ(g.position.CurrentMove, 0);  // the new game has no moves yet
   choose(QStringLiteral(" 9路盤"), QStringLiteral("0子"));
@@ -696,10 +698,11 @@ TEST(NewGame, StartsWithoutTheOldRecordsInformationCommentsAndCharset) {
   const std::string saved = folder.PathOf("new.sgf");
   program.Dialogs.ThenSave(FromUtf8(saved));
   ASSERT_TRUE(program.Board().SaveAs());
-  // Nothing of the old record: empty game information, no comments, no charset named.
+  // Nothing of the old record: only the new game's date, komi and rules, no comments, no
+  // charset named.
+  const std::string today = QDate::currentDate().toString(Qt::ISODate).toStdString();
   EXPECT_EQ(FileText(saved),
-            "(;\r\nSZ[9]\r\nGN[]\r\nGC[]\r\nDT[]\r\nPC[]\r\nPB[]\r\nBR[]\r\nPW[]\r\n"
-            "WR[]\r\nKM[]\r\n;B[ee])\r\n");
+            "(;SZ[9]GN[]GC[]DT[" + today + "]PC[]PB[]BR[]PW[]WR[]KM[6.5]RU[Japanese];B[ee])\r\n");
 }
 
 }  // namespace

@@ -285,14 +285,16 @@ TEST(PlayMenu, ItemsInOrderAndEnabledAtStart) {
   for (QAction* a : program.Board().findChild<QMenu*>(QStringLiteral("K7"))->actions())
     items << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
   EXPECT_EQ(items.join(u' '),
-            QStringLiteral("K18 K19 - mnuSyukyoku mnuTaikyokuGamen - K22 - mnuEngine"));
+            QStringLiteral("K18 K19 - mnuSyukyoku mnuTaikyokuGamen - K22 mnuResign - mnuEngine"));
   QStringList clipboard;
   for (QAction* a : program.Board().findChild<QMenu*>(QStringLiteral("N1"))->actions())
     clipboard << a->objectName();
-  EXPECT_EQ(clipboard.join(u' '), QStringLiteral("K25 K27"));
-  for (const char* name : {"K18", "mnuSyukyoku", "mnuTaikyokuGamen", "K22", "K25", "K27"})
+  EXPECT_EQ(clipboard.join(u' '), QStringLiteral("K25 K27 mnuCopyPicture"));
+  for (const char* name :
+       {"K18", "mnuSyukyoku", "mnuTaikyokuGamen", "K22", "K25", "K27", "mnuCopyPicture"})
     EXPECT_TRUE(program.Action(name)->isEnabled()) << name;
   EXPECT_FALSE(program.Action("K19")->isEnabled());
+  EXPECT_FALSE(program.Action("mnuResign")->isEnabled());  // no game against the computer
   EXPECT_TRUE(
       program.Board().findChild<QToolButton*>(QStringLiteral("SpeedButton10"))->isEnabled());
 }

@@ -115,8 +115,10 @@ TEST(BoardWindowMenus, EveryItemHasItsNameCaptionShortcutTagAndStartState) {
   QStringList file;
   for (QAction* a : program.Board().findChild<QMenu*>(QStringLiteral("K1"))->actions())
     file << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
-  EXPECT_EQ(file.join(u' '), QStringLiteral("K3 K2 K4 K5 - PreviousGame NextGame - K20 K21 - K6 - "
-                                            "mnuFile0 mnuFile1 mnuFile2 mnuFile3 mnuFile4"));
+  EXPECT_EQ(file.join(u' '),
+            QStringLiteral("K3 K2 K4 K5 - mnuSavePicture mnuPrint mnuPrintPreview mnuExportPdf - "
+                           "PreviousGame NextGame - K20 K21 - K6 - "
+                           "mnuFile0 mnuFile1 mnuFile2 mnuFile3 mnuFile4"));
 }
 
 TEST(BoardWindowMenus, ToolBarHoldsTwelveButtonsWithTheirHints) {

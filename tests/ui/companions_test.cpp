@@ -63,12 +63,12 @@ TEST(GameSettingsDialog, ChoicesAreReadFromTheTextsOrRefusedWithAReason) {
   }
 }
 
-TEST(GameSettingsDialog, ControlsFollowTheBoardSizeAndThePersonBoxesStayTicked) {
+TEST(GameSettingsDialog, ControlsFollowTheBoardSizeAndAColourKeepsItsPerson) {
   ProgramFolder folder;
   StartedProgram program(folder);
   NewGameDialog& dialog = *program.Windows->GameSettings;
   EXPECT_EQ(dialog.windowTitle(), QStringLiteral("対局の設定"));
-  EXPECT_EQ(dialog.size(), QSize(317, 288));
+  EXPECT_EQ(dialog.size(), QSize(317, 419));
   auto* size = dialog.findChild<QComboBox*>(QStringLiteral("ComboBox1"));
   auto* handicap = dialog.findChild<QComboBox*>(QStringLiteral("ComboBox2"));
   EXPECT_EQ(size->currentText(), QStringLiteral("19路盤"));
@@ -85,6 +85,7 @@ TEST(GameSettingsDialog, ControlsFollowTheBoardSizeAndThePersonBoxesStayTicked) 
   auto* you = dialog.findChild<QCheckBox*>(QStringLiteral("CheckBox1"));
   auto* computer = dialog.findChild<QCheckBox*>(QStringLiteral("CheckBox4"));
   dialog.show();
+  // Without an engine the person cannot be cleared: a colour always has its player.
   QTest::mouseClick(you, Qt::LeftButton);
   EXPECT_TRUE(you->isChecked());
   EXPECT_FALSE(computer->isEnabled());

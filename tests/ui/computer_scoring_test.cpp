@@ -27,7 +27,7 @@ std::vector<std::string> WallsAndAWhiteBlock() {
 
 QString ResultLine(const ComputerProgram& c) {
   const QListWidget* list = SecondList(*c.program.Windows->Information);
-  return list->count() == 7 ? list->item(6)->text() : QString();
+  return list->count() >= 7 ? list->item(6)->text() : QString();
 }
 
 TEST(ComputerScoring, TheEnginesDeadStonesAreMarkedAndItsMarksCanBeTakenBack) {

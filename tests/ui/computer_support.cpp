@@ -6,6 +6,8 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QDoubleSpinBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -28,6 +30,13 @@ void StartNewGame(StartedProgram& program, const NewGameSetting& setting) {
     }
     black->setChecked(setting.ComputerBlack);
     white->setChecked(setting.ComputerWhite);
+    d.findChild<QComboBox*>(QStringLiteral("PlacementBox"))->setCurrentIndex(setting.FreeHandicap);
+    d.findChild<QDoubleSpinBox*>(QStringLiteral("KomiBox"))->setValue(setting.Komi);
+    d.findChild<QComboBox*>(QStringLiteral("RulesBox"))->setCurrentIndex(setting.Chinese);
+    if (!setting.BlackName.isEmpty())
+      d.findChild<QLineEdit*>(QStringLiteral("BlackNameEdit"))->setText(setting.BlackName);
+    if (!setting.WhiteName.isEmpty())
+      d.findChild<QLineEdit*>(QStringLiteral("WhiteNameEdit"))->setText(setting.WhiteName);
     d.findChild<QPushButton*>(QStringLiteral("OKBtn"))->click();
     return d.result();
   });

@@ -29,10 +29,16 @@ struct NewGameSetting {
   int Handicap = 0;
   bool ComputerBlack = false;
   bool ComputerWhite = false;
+  bool FreeHandicap = false;
+  double Komi = 6.5;
+  bool Chinese = false;
+  // Typed into the name fields unless empty (a computer's field holds the engine's name).
+  QString BlackName{};
+  QString WhiteName{};
 };
 
 // New game (ﾌｧｲﾙ → 新規) with the given settings, the computer boxes ticked once the engine is
-// ready; a record with changes is not asked about.
+// ready and the names typed after them; a record with changes is not asked about.
 void StartNewGame(StartedProgram& program, const NewGameSetting& setting);
 
 // Processes events until the engine is no longer asked anything (at most seconds).

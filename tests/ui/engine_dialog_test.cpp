@@ -66,6 +66,7 @@ TEST(GameSettingsComputer, TheBoxesNameTheEngineAndACancelledTickChangesNoPlayer
   NewGameDialog& dialog = *c.program.Windows->GameSettings;
   QCheckBox* white = Box(c.program, "CheckBox4");
   QCheckBox* whitePerson = Box(c.program, "CheckBox3");
+  auto* whiteName = dialog.findChild<QLineEdit*>(QStringLiteral("WhiteNameEdit"));
   EXPECT_FALSE(white->isEnabled());
   dialog.show();
   ASSERT_TRUE(QTest::qWaitFor([&] { return white->isEnabled(); }, 10000));
@@ -75,14 +76,57 @@ TEST(GameSettingsComputer, TheBoxesNameTheEngineAndACancelledTickChangesNoPlayer
 
   QTest::mouseClick(white, Qt::LeftButton);
   EXPECT_TRUE(white->isChecked());
-  EXPECT_TRUE(whitePerson->isChecked());  // the person box cannot be cleared
+  EXPECT_FALSE(whitePerson->isChecked());
+  EXPECT_EQ(whiteName->text(), QStringLiteral("Tesuji 2.1"));
   EXPECT_EQ(c.Game().modes.WhitePlayer, Player::Computer);
   dialog.findChild<QPushButton*>(QStringLiteral("CancelBtn"))->click();
   EXPECT_EQ(c.Game().modes.WhitePlayer, Player::Person);
   EXPECT_EQ(c.Game().modes.ComputerSides, 0);
   dialog.show();
   EXPECT_FALSE(white->isChecked());
+  EXPECT_TRUE(whitePerson->isChecked());
+  EXPECT_TRUE(whiteName->text().isEmpty());
   dialog.hide();
+}
+
+// Each colour has exactly one player: a box ticked clears the other, and clearing the one
+// ticked gives the colour back to the person. A name typed stays whoever plays.
+TEST(GameSettingsComputer, PersonAndComputerAreNeverTickedTogether) {
+  ComputerProgram c;
+  NewGameDialog& dialog = *c.program.Windows->GameSettings;
+  QCheckBox* person = Box(c.program, "CheckBox1");
+  QCheckBox* computer = Box(c.program, "CheckBox2");
+  auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("BlackNameEdit"));
+  dialog.show();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return computer->isEnabled(); }, 10000));
+  const QString engine = computer->text();
+  struct Step {
+    QCheckBox* clicked;
+    bool personAfter;
+    Player player;
+    QString nameAfter;
+  };
+  const Step steps[] = {
+      {computer, false, Player::Computer, engine},  // the engine's name comes in
+      {person, true, Player::Person, QString()},    // and goes with it
+      {person, true, Player::Person, QString()},    // the person alone stays ticked
+      {computer, false, Player::Computer, engine},
+      {computer, true, Player::Person, QString()},  // cleared: the person plays
+  };
+  for (const Step& step : steps) {
+    QTest::mouseClick(step.clicked, Qt::LeftButton);
+    SCOPED_TRACE(step.clicked->objectName().toStdString());
+    EXPECT_EQ(person->isChecked(), step.personAfter);
+    EXPECT_NE(computer->isChecked(), person->isChecked());
+    EXPECT_EQ(c.Game().modes.BlackPlayer, step.player);
+    EXPECT_EQ(name->text(), step.nameAfter);
+  }
+  name->setText(QStringLiteral("本因坊"));
+  QTest::mouseClick(computer, Qt::LeftButton);
+  EXPECT_EQ(name->text(), QStringLiteral("本因坊"));
+  QTest::mouseClick(person, Qt::LeftButton);
+  EXPECT_EQ(name->text(), QStringLiteral("本因坊"));
+  dialog.findChild<QPushButton*>(QStringLiteral("CancelBtn"))->click();
 }
 
 QLineEdit* Command(QDialog& d) { return d.findChild<QLineEdit*>(QStringLiteral("EditEngine")); }

@@ -21,6 +21,10 @@ struct BoardModes {
   Player BlackPlayer = Player::Person;
   Player WhitePlayer = Player::Person;
   Int16 ComputerSides = 0;  // colours played by the computer, 0..2
+  // Handicap stones Black has still to place by pressing the board before the first move.
+  Int16 HandicapToPlace = 0;
+  // The game against the computer ended by a resignation: the computer plays no more.
+  bool GameEnded = false;
 };
 
 }  // namespace velmora

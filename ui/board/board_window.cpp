@@ -208,6 +208,7 @@ void BoardWindow::ResetBoard() {
 
 void BoardWindow::ClearScoringModes() {
   modes_.ScoringMode = false;
+  passesEnded_ = false;
   scoring_.DeadStonesMarked = false;
   RefreshActions();
 }
@@ -219,6 +220,21 @@ void BoardWindow::MarkRecordModified() {
 }
 
 void BoardWindow::SetUpNewGame(Int16 boardSize, Int16 handicapCount) {
+  NewGameSetUp game;
+  game.BoardSize = boardSize;
+  game.HandicapCount = handicapCount;
+  SetUpNewGame(game);
+}
+
+void BoardWindow::SetUpNewGame(const NewGameSetUp& game) {
+  const Int16 boardSize = game.BoardSize;
+  newGame_ = game;
+  // Free stones are Black's presses; an engine playing Black puts them on the star points.
+  const bool free = game.Placement == HandicapPlacement::Free && game.HandicapCount > 0 &&
+                    modes_.BlackPlayer == Player::Person;
+  const Int16 handicapCount = free ? Int16{0} : game.HandicapCount;
+  modes_.HandicapToPlace = free ? game.HandicapCount : Int16{0};
+  modes_.GameEnded = false;
   setWindowTitle(QStringLiteral("Velmora"));
   recordFileName_.clear();
   gameFile_.clear();
@@ -240,6 +256,7 @@ void BoardWindow::SetUpNewGame(Int16 boardSize, Int16 handicapCount) {
   record_.FirstPlayer = Empty;
   SetStartPosition(record_, position_);
   TakeTree();
+  WriteNewGameInformation();
   DrawBoard();
   modes_.RecordModified = false;
   ShowTreeInformation();

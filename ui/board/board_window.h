@@ -21,10 +21,13 @@
 #include "gtp/client.h"
 #include "records/game_walk.h"
 #include "records/reader.h"
+#include "render/board_picture.h"
+#include "render/printed_game.h"
 #include "settings/recent_files.h"
 #include "ui/board/board_canvas.h"
 #include "ui/board/board_modes.h"
 #include "ui/board/new_game_target.h"
+#include "ui/board/print_host.h"
 #include "ui/common/hit_viewer.h"
 #include "ui/common/language.h"
 #include "ui/common/window_reader_hooks.h"
@@ -65,6 +68,10 @@ inline constexpr int StatusPanelHeight = 40;
 // variations are shown.
 inline constexpr std::string_view GameTreePanelKey = "view.gameTree";
 inline constexpr std::string_view NextMovesKey = "view.nextMoves";
+// The keys of the printed figures in the second settings file: the moves of a figure (50 without
+// a line), and a new figure after every commented move ("1"; "0" or no line: not).
+inline constexpr std::string_view MovesPerFigureKey = "print.movesPerFigure";
+inline constexpr std::string_view FigureAtCommentsKey = "print.figureAtComments";
 
 // What a left press on the board does: play a move, or edit the node shown (a stone set up or
 // a point emptied, a mark).
@@ -259,9 +266,32 @@ class BoardWindow final : public QMainWindow, public NewGameTarget, public HitVi
   // ｸﾘｯﾌﾟﾎﾞｰﾄﾞ (board_window_clipboard.cpp): 棋譜コピー and 盤コピー(Text).
   void CopyMoveList();
   void CopyDiagram();
+  // Pictures and printing (board_window_pictures.cpp): ﾌｧｲﾙ → 画像を保存... (SVG or PNG by the
+  // name's extension, 800 pixels), ｸﾘｯﾌﾟﾎﾞｰﾄﾞ → クリップボードに画像をコピー, and ﾌｧｲﾙ → 印刷...,
+  // 印刷プレビュー..., PDFに書き出す... of the line shown as figures.
+  void SavePicture();
+  void CopyPicture();
+  void PrintGame();
+  void PreviewPrint();
+  void ExportPdf();
+  // The picture of the board shown: the position, its markup and last move, the numbers when
+  // 手数表示 is on, in the board's colour and view.
+  BoardPicture CurrentPicture() const;
+  PictureStyle CurrentPictureStyle() const;
+  // The line shown as the figures that print.
+  PrintedGame GameToPrint() const;
+  // The printer's dialogs; null for the toolkit's own.
+  void SetPrintHost(PrintHost* host);
 
-  void SetUpNewGame(Int16 boardSize, Int16 handicapCount) override;
+  void SetUpNewGame(const NewGameSetUp& game) override;
+  // A new game of boardSize lines with the standard handicap stones and no game information.
+  void SetUpNewGame(Int16 boardSize, Int16 handicapCount);
   void ShowInFront() override;
+  // The game against the computer (board_window_game.cpp): 対局 → 投了, the person resigns; the
+  // result goes into the record's RE and the computer plays no more.
+  void Resign();
+  // The rules of the record's RU: Chinese rules count by area, all others by territory.
+  GameRules RulesOfRecord() const;
 
  signals:
   // The window closed for good: the program ends.
@@ -306,6 +336,7 @@ class BoardWindow final : public QMainWindow, public NewGameTarget, public HitVi
   // - The computer thinking about its move: no パス, 終局処理 or 開始, the move being the
   //   computer's. Its judgement of the dead stones, asked for during scoring, takes nothing more.
   // - Scoring: no 終局処理, パス, 開始, 検索, nor the menus 鑑賞, 回転 and ｸﾘｯﾌﾟﾎﾞｰﾄﾞ.
+  // - 投了 while the computer plays one colour in a game not ended, outside scoring.
   // - The way back (BackToGame): 対局画面に戻る until it is chosen, and its button over the tool
   //   buttons while a scoring offers it.
   // The save tool button is no part of it: it stays enabled.
@@ -384,6 +415,21 @@ class BoardWindow final : public QMainWindow, public NewGameTarget, public HitVi
   // and the result on the status line.
   void RestoreScoringPicture();
   void CopyLinesToClipboard(const std::vector<std::string>& lines);
+  // The game against the computer (board_window_game.cpp).
+  // The root of a new game: names, komi, rules, handicap and date of newGame_, no edit of its
+  // own; the game information the other commands read follows.
+  void WriteNewGameInformation();
+  // A free handicap stone of Black at the press, while stones are left to place.
+  void PlaceHandicapStone(int x, int y);
+  // After a move of a game against the computer: two passes in a row end it in scoring.
+  bool EndedByPasses();
+  // The record's RE, as an edit; the computer plays no more.
+  void WriteResult(const std::string& result);
+  // The komi of the record: the root's, else the one it was read with.
+  std::optional<Komi> KomiOfRecord() const;
+  // During a scoring that two passes began, each count's result with komi (by the record's
+  // rules) as RE: one edit, which the next count replaces.
+  void WriteScoredResult();
 
   void LoadSettingsFile();
   void SaveSettingsFile();
@@ -436,6 +482,9 @@ class BoardWindow final : public QMainWindow, public NewGameTarget, public HitVi
   QString fontDialogName_;
   EngineHost* engine_ = nullptr;
   ComputerRequest asked_;
+  NewGameSetUp newGame_;                 // what the game settings dialog set up last
+  bool passesEnded_ = false;             // the scoring shown was begun by two passes
+  std::uint64_t resultEdits_ = 0;        // walk_.Edits just after the last RE of a count
   std::vector<Int16> engineDeadLabels_;  // chains the engine marked dead, which a press revives
   bool announceEngine_ = false;          // the engine dialog asked for a start: say how it went
 
@@ -459,6 +508,7 @@ class BoardWindow final : public QMainWindow, public NewGameTarget, public HitVi
   QAction* scoringAction_ = nullptr;
   QAction* backToGameAction_ = nullptr;
   QAction* passAction_ = nullptr;
+  QAction* resignAction_ = nullptr;
   QAction* computerMoveAction_ = nullptr;
   QMenu* replayMenu_ = nullptr;
   QMenu* rotationMenu_ = nullptr;
@@ -469,6 +519,8 @@ class BoardWindow final : public QMainWindow, public NewGameTarget, public HitVi
   std::array<QAction*, 8> rotationItems_{};
   std::array<QAction*, 3> languageItems_{};  // the desktop's language, 日本語, English
   QActionGroup* rotationGroup_ = nullptr;
+  std::unique_ptr<PrintHost> ownPrintHost_ = std::make_unique<QtPrintHost>();
+  PrintHost* printHost_ = ownPrintHost_.get();
 };
 
 }  // namespace velmora

@@ -39,7 +39,7 @@ gtp::EnginePosition BoardWindow::PositionShown() const {
 // The side to move is the other colour than the last move's (or than the start's, before move 1:
 // Black at an even start, White after handicap stones, the record's PL).
 bool BoardWindow::ComputerHasTurn() const {
-  if (modes_.ComputerSides < 1) return false;
+  if (modes_.ComputerSides < 1 || modes_.GameEnded || modes_.HandicapToPlace > 0) return false;
   const bool blackToMove = position_.LastColor == White;
   return (blackToMove ? modes_.BlackPlayer : modes_.WhitePlayer) == Player::Computer;
 }
@@ -80,6 +80,8 @@ void BoardWindow::ShowStatusLine(const QString& text) {
     shown = DeadStonesStatus();
   } else if (text.isEmpty() && position_.CurrentMove == 0 && ComputerMayMove()) {
     shown = ComputerStartsStatus(static_cast<Int16>(-position_.LastColor));
+  } else if (text.isEmpty() && modes_.HandicapToPlace > 0) {
+    shown = HandicapToPlaceStatus(modes_.HandicapToPlace);
   }
   statusLabel_->setText(shown);
   if (statusLabel_->isVisible()) statusLabel_->repaint();
@@ -131,6 +133,7 @@ void BoardWindow::OnComputerMove(int request, const gtp::MoveAnswer& answer) {
 void BoardWindow::PlayComputerMove(const gtp::EngineMove& move, Int16 colour) {
   switch (move.What) {
     case gtp::EngineMove::Kind::Resign:
+      WriteResult(colour == Black ? "W+R" : "B+R");
       ShowStatusLine(ResignMessage(colour));
       dialogs_.Information(this, ResignMessage(colour));
       return;
@@ -139,6 +142,7 @@ void BoardWindow::PlayComputerMove(const gtp::EngineMove& move, Int16 colour) {
       const bool afterPass = k > 0 && record_.MoveY[static_cast<std::size_t>(k)] == 0;
       if (!AppendMove(1, 0)) return;
       dialogs_.Information(this, PassMessage(colour, afterPass));
+      EndedByPasses();
       return;
     }
     case gtp::EngineMove::Kind::Play: {

@@ -111,6 +111,9 @@ bool BoardWindow::LoadRecordFile(const std::string& fileName, LoadedRecord& reco
 
 void BoardWindow::TakeRecord(LoadedRecord&& record) {
   StopComputerThinking();  // the position asked about is gone
+  // A record read is no game against the computer that ended, nor one whose stones are placed.
+  modes_.GameEnded = false;
+  modes_.HandicapToPlace = 0;
   record_ = std::move(record.Read);
   position_ = record.Start;
   views_ = std::move(record.Views);

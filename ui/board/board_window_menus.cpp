@@ -52,6 +52,16 @@ void BoardWindow::createMenus() {
   connect(Item(this, fileMenu, "K5", tr("名前をつけて保存")), &QAction::triggered, this,
           [this] { SaveAs(); });
   fileMenu->addSeparator();
+  // The board as a picture, the line shown as printed figures.
+  connect(Item(this, fileMenu, "mnuSavePicture", tr("画像を保存...")), &QAction::triggered, this,
+          &BoardWindow::SavePicture);
+  connect(Item(this, fileMenu, "mnuPrint", tr("印刷...")), &QAction::triggered, this,
+          &BoardWindow::PrintGame);
+  connect(Item(this, fileMenu, "mnuPrintPreview", tr("印刷プレビュー...")), &QAction::triggered,
+          this, &BoardWindow::PreviewPrint);
+  connect(Item(this, fileMenu, "mnuExportPdf", tr("PDFに書き出す...")), &QAction::triggered, this,
+          &BoardWindow::ExportPdf);
+  fileMenu->addSeparator();
   // The games of a file of several (an SGF collection), one after the other.
   previousGameAction_ = Item(this, fileMenu, "PreviousGame", tr("前の対局"), Ctrl(Qt::Key_PageUp));
   connect(previousGameAction_, &QAction::triggered, this, &BoardWindow::PreviousGame);
@@ -88,6 +98,8 @@ void BoardWindow::createMenus() {
   gameMenu->addSeparator();
   passAction_ = Item(this, gameMenu, "K22", tr("パス"));
   connect(passAction_, &QAction::triggered, this, &BoardWindow::Pass);
+  resignAction_ = Item(this, gameMenu, "mnuResign", tr("投了"));
+  connect(resignAction_, &QAction::triggered, this, &BoardWindow::Resign);
   gameMenu->addSeparator();
   connect(Item(this, gameMenu, "mnuEngine", tr("囲碁エンジンの設定...")), &QAction::triggered, this,
           &BoardWindow::ShowEngineDialog);
@@ -166,6 +178,8 @@ void BoardWindow::createMenus() {
           &BoardWindow::CopyMoveList);
   connect(Item(this, clipboardMenu_, "K27", tr("　盤コピー(Text)"), Ctrl(Qt::Key_C)),
           &QAction::triggered, this, &BoardWindow::CopyDiagram);
+  connect(Item(this, clipboardMenu_, "mnuCopyPicture", tr("クリップボードに画像をコピー")),
+          &QAction::triggered, this, &BoardWindow::CopyPicture);
 
   QMenu* helpMenu = Menu(bar, "K24", tr("ヘルプ", "menu bar"));
   connect(Item(this, helpMenu, "K29", tr("ヘルプ")), &QAction::triggered, this,
@@ -190,6 +204,7 @@ void BoardWindow::RefreshActions() {
   const bool personsMove = !scoring && !ComputerThinking();
   passAction_->setEnabled(personsMove);
   scoringAction_->setEnabled(personsMove);
+  resignAction_->setEnabled(!scoring && modes_.ComputerSides == 1 && !modes_.GameEnded);
   for (QAction* item : {searchAction_, replayMenu_->menuAction(), rotationMenu_->menuAction(),
                         clipboardMenu_->menuAction(), editMenu_->menuAction()})
     item->setEnabled(!scoring);

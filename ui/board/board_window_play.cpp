@@ -2,7 +2,8 @@
 // menu 編集, sets up a stone or a mark there), a right press takes back the move last played by
 // hand, パス plays a pass. A move the record already has at the node shown is followed; another
 // move starts a new variation there, and the line it leaves stays as it was. The computer
-// player's reply to a press is in board_window_computer.cpp.
+// player's reply to a press is in board_window_computer.cpp; Black's free handicap stones and
+// the end of a game in board_window_game.cpp.
 #include "core/replay.h"
 #include "ui/board/board_press.h"
 #include "ui/board/board_window.h"
@@ -41,6 +42,10 @@ void BoardWindow::PressBoard(Qt::MouseButton button, QPoint pos) {
     EditAt(point->x, point->y);
     return;
   }
+  if (modes_.HandicapToPlace > 0) {  // Black's free handicap stones come first
+    PlaceHandicapStone(point->x, point->y);
+    return;
+  }
   if (ComputerThinking()) return;  // the computer has the move
   // No ko and no suicide rule: an occupied point is the only move refused.
   if (position_.Board[point->x][point->y] != Empty) return;
@@ -75,10 +80,12 @@ bool BoardWindow::AppendMove(Int16 x, Int16 y) {
   return true;
 }
 
-// No computer reply follows a pass; 開始 asks for one.
+// The computer answers a pass as any move, unless it ends the game: after a pass, a pass ends a
+// game against the computer in scoring.
 void BoardWindow::Pass() {
-  if (ComputerThinking()) return;
+  if (ComputerThinking() || modes_.HandicapToPlace > 0) return;
   if (!AppendMove(1, 0)) return;  // row 0 is a pass
+  if (!EndedByPasses() && modes_.ComputerSides == 1) ComputerReply();
   RefreshActions();
   ShowCurrentMove();
 }

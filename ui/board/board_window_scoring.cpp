@@ -39,6 +39,7 @@ void BoardWindow::ScorePosition() {
   ScoreCanvas marks(canvas_, *boardImage_);
   RunScoring(record_, position_, scoring_, marks);
   ShowScoreResult();
+  WriteScoredResult();
   if (entering) RequestDeadStones();
   boardImage_->RepaintNow();
 }
@@ -103,12 +104,25 @@ void BoardWindow::DrawScoredPosition() {
   canvas_.DrawBoardPicture(record_, *scored, BoardMarks{});
 }
 
+std::optional<Komi> BoardWindow::KomiOfRecord() const {
+  // The root's komi, as a new game or the game information sets it.
+  std::string komiText(KomiText(views_));
+  if (!walk_.Tree.Nodes.empty())
+    if (const auto root = NodeValue(walk_.Tree, RootNode, "KM")) komiText = *root;
+  return ParseKomi(komiText, record_.BoardSize);
+}
+
 void BoardWindow::ShowScoreResult() {
   QStringList lines = ScoreLinesText(scoring_);
-  const QString boardResult = lines.back();
+  QString boardResult = lines.back();
   // A record that gives its komi gets the result with komi after the board's.
-  if (const std::optional<Komi> komi = ParseKomi(KomiText(views_), record_.BoardSize))
-    lines.push_back(KomiResultText(scoring_, *komi));
+  const std::optional<Komi> komi = KomiOfRecord();
+  if (komi) lines.push_back(KomiResultText(scoring_, *komi));
+  // Chinese rules count the stones on the board with the territory: that count decides.
+  if (RulesOfRecord() == GameRules::Chinese) {
+    lines += AreaLinesText(scoring_, record_.BoardSize, komi);
+    boardResult = lines.back();
+  }
   if (informationWindow_) {
     informationWindow_->ShowScoreLines(lines);
     informationWindow_->PlaceBeside(*this);
@@ -129,6 +143,7 @@ void BoardWindow::LeaveScoring() {
   StopComputerThinking();  // the dead stones are no longer asked for
   if (informationWindow_) informationWindow_->HideScoreLines();
   modes_.ScoringMode = false;
+  passesEnded_ = false;
   modes_.BackToGame = WayBack::Chosen;
   scoring_.DeadStonesMarked = false;
   engineDeadLabels_.clear();

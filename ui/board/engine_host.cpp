@@ -213,6 +213,50 @@ int EngineHost::RequestDeadStones(const gtp::EnginePosition& position) {
   return request;
 }
 
+int EngineHost::RequestAnalysis(const gtp::EnginePosition& position,
+                                const gtp::AnalysisOptions& options) {
+  if (shutDown_) return 0;
+  const int request = NextRequest();
+  PostRequest<gtp::AnalysisAnswer>(
+      request,
+      [this, request, position, options](gtp::GtpClient& client) {
+        // Each report goes to the window's thread; one that arrives there after the request
+        // was dropped is dropped too. A request no longer wanted stops the stream here as well,
+        // should its Cancel have come between two calls.
+        return client.Analyze(position, options, [this, request](const gtp::AnalysisReport& r) {
+          if (wanted_.load() != request) return false;
+          Deliver([this, request, r] {
+            if (request == wanted_.load()) emit AnalysisReported(request, r);
+          });
+          return true;
+        });
+      },
+      &EngineHost::AnalysisAnswered);
+  return request;
+}
+
+int EngineHost::RequestLineAnalysis(std::vector<gtp::EnginePosition> positions,
+                                    const gtp::AnalysisOptions& options) {
+  if (shutDown_) return 0;
+  const int request = NextRequest();
+  PostRequest<gtp::LineAnswer>(
+      request,
+      [this, request, positions = std::move(positions), options](gtp::GtpClient& client) {
+        gtp::LineAnswer answer =
+            gtp::AnalyzeLine(client, positions, options,
+                             [this, request](std::size_t index, const gtp::PositionJudgement& j) {
+                               if (wanted_.load() != request) return false;
+                               Deliver([this, request, index, j] {
+                                 if (request == wanted_.load()) emit LineJudged(request, index, j);
+                               });
+                               return true;
+                             });
+        return answer;
+      },
+      &EngineHost::LineAnswered);
+  return request;
+}
+
 void EngineHost::InterruptClient() {
   const std::lock_guard lock(clientMutex_);
   if (client_) client_->Cancel();

@@ -19,8 +19,10 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 #include "gtp/client.h"
+#include "gtp/line_analysis.h"
 #include "gtp/position.h"
 
 namespace velmora {
@@ -78,6 +80,15 @@ class EngineHost final : public QObject {
   // a new request replaces the one before.
   int RequestMove(const gtp::EnginePosition& position);
   int RequestDeadStones(const gtp::EnginePosition& position);
+  // The engine's judgement (gtp/analysis.h): a stream of kata-analyze or lz-analyze reports on
+  // the position, each given by AnalysisReported while the request is wanted, the end by
+  // AnalysisAnswered once the budget of options is spent. CancelRequest, or any new request,
+  // stops the stream cleanly: the engine stays on, and nothing more of that request comes.
+  int RequestAnalysis(const gtp::EnginePosition& position, const gtp::AnalysisOptions& options);
+  // Each position of a line in turn (a game's main line, say), with options' budget for each:
+  // LineJudged for each as it is judged, LineAnswered at the end. GNU Go gives its estimate.
+  int RequestLineAnalysis(std::vector<gtp::EnginePosition> positions,
+                          const gtp::AnalysisOptions& options);
   // The request still wanted, 0 for none.
   int WantedRequest() const { return wanted_.load(); }
   // Drops the wanted request and makes the engine's wait end soon (see GtpClient::Cancel).
@@ -91,6 +102,10 @@ class EngineHost final : public QObject {
   void StatusChanged();
   void MoveAnswered(int request, const gtp::MoveAnswer& answer);
   void DeadStonesAnswered(int request, const gtp::DeadStonesAnswer& answer);
+  void AnalysisReported(int request, const gtp::AnalysisReport& report);
+  void AnalysisAnswered(int request, const gtp::AnalysisAnswer& answer);
+  void LineJudged(int request, std::size_t index, const gtp::PositionJudgement& judgement);
+  void LineAnswered(int request, const gtp::LineAnswer& answer);
 
  private:
   // Runs on the engine's thread, in the order posted.

@@ -34,11 +34,18 @@ QString DeadStonesStatus() {
   return EngineMessages::tr("コンピュータが死に石を調べています…（右クリックで中止）");
 }
 
-QString ResignMessage(Int16 colour) { return EngineMessages::tr("%1が投了しました。").arg(ColourName(colour)); }
+QString ResignMessage(Int16 colour) {
+  return EngineMessages::tr("%1が投了しました。%2の中押し勝ちです。")
+      .arg(ColourName(colour), ColourName(static_cast<Int16>(-colour)));
+}
 
 QString PassMessage(Int16 colour, bool afterPass) {
   if (!afterPass) return EngineMessages::tr("%1がパスしました。").arg(ColourName(colour));
-  return EngineMessages::tr("%1もパスしました。対局の終局処理で地を数えられます。").arg(ColourName(colour));
+  return EngineMessages::tr("%1もパスしました。終局です。地を数えます。").arg(ColourName(colour));
+}
+
+QString HandicapToPlaceStatus(int remaining) {
+  return EngineMessages::tr("黒は置石をあと %1 子置きます（盤をクリック）").arg(remaining);
 }
 
 QString RecordFullMessage() {

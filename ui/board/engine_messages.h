@@ -21,9 +21,12 @@ QString ComputerStartsStatus(Int16 colour);
 QString ThinkingStatus(Int16 colour);
 QString DeadStonesStatus();
 
+// The colour that resigned and the other's win: "黒が投了しました。白の中押し勝ちです。".
 QString ResignMessage(Int16 colour);
-// afterPass: the move before was a pass too, so both have passed and the game can be counted.
+// afterPass: the move before was a pass too, so both have passed and the game is counted.
 QString PassMessage(Int16 colour, bool afterPass);
+// While Black places free handicap stones: how many are left to place.
+QString HandicapToPlaceStatus(int remaining);
 QString RecordFullMessage();
 QString EngineReadyMessage(const gtp::EngineIdentity& identity);
 

@@ -53,4 +53,24 @@ QString KomiResultText(const Scoring& s, Komi komi) {
   return GameTexts::tr("黒 %1 目勝ち（コミ%2）").arg(Points(-lead), komiPoints);
 }
 
+QStringList AreaLinesText(const Scoring& s, int boardSize, std::optional<Komi> komi) {
+  const ScoreTotals t = AreaTotalsOf(s, boardSize);
+  QStringList lines{GameTexts::tr("黒 地と石 %1").arg(t.Black),
+                    GameTexts::tr("白 地と石 %1").arg(t.White)};
+  const int lead = WhiteLeadWithKomi(t, komi.value_or(Komi{}));
+  const QString points = Points(komi.value_or(Komi{}).Hundredths);
+  if (!komi) {
+    lines.push_back(lead == 0  ? GameTexts::tr("中国ルール: 持碁")
+                    : lead > 0 ? GameTexts::tr("中国ルール: 白 %1 目勝ち").arg(Points(lead))
+                               : GameTexts::tr("中国ルール: 黒 %1 目勝ち").arg(Points(-lead)));
+  } else if (lead == 0) {
+    lines.push_back(GameTexts::tr("中国ルール: 持碁（コミ%1）").arg(points));
+  } else if (lead > 0) {
+    lines.push_back(GameTexts::tr("中国ルール: 白 %1 目勝ち（コミ%2）").arg(Points(lead), points));
+  } else {
+    lines.push_back(GameTexts::tr("中国ルール: 黒 %1 目勝ち（コミ%2）").arg(Points(-lead), points));
+  }
+  return lines;
+}
+
 }  // namespace velmora

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 #include "core/position.h"
 #include "core/record.h"
@@ -23,5 +24,9 @@ QString BoardResultText(const Scoring& s);
 QStringList ScoreLinesText(const Scoring& s);
 // The result with the record's komi: "白 3.5 目勝ち（コミ6.5）"; in English "W+3.5 (komi 6.5)".
 QString KomiResultText(const Scoring& s, Komi komi);
+// Counted by area (Chinese rules): each colour's stones and territory, then the result, with
+// komi when the record gives one: "黒 地と石 40", "白 地と石 41", "中国ルール: 白 7.5
+// 目勝ち（コミ6.5）".
+QStringList AreaLinesText(const Scoring& s, int boardSize, std::optional<Komi> komi);
 
 }  // namespace velmora

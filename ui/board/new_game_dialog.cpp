@@ -2,11 +2,14 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <utility>
 
 #include "ui/board/engine_host.h"
 #include "ui/board/engine_messages.h"
@@ -56,11 +59,41 @@ void KeepRightEdge(QLabel* label) {
   label->setGeometry(place.right() + 1 - needed, place.y(), needed, place.height());
 }
 
+// A label before a box of the dialog's right column, ending where the box begins.
+QLabel* RightLabel(QWidget* parent, const char* name, const QString& text, int top) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(QString::fromLatin1(name));
+  label->setGeometry(16, top, 104, 20);
+  label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  return label;
+}
+
+QComboBox* Choice(QWidget* parent, const char* name, int top, const QStringList& items) {
+  auto* combo = new QComboBox(parent);
+  combo->setObjectName(QString::fromLatin1(name));
+  combo->setGeometry(127, top, 154, 26);
+  combo->addItems(items);
+  return combo;
+}
+
+// The player's name of a colour, inside its group under the two boxes.
+QLineEdit* NameField(QGroupBox* group, const char* labelName, const char* name) {
+  auto* label = new QLabel(NewGameDialog::tr("名前"), group);
+  label->setObjectName(QString::fromLatin1(labelName));
+  label->setGeometry(17, 50, 40, 20);
+  auto* field = new QLineEdit(group);
+  field->setObjectName(QString::fromLatin1(name));
+  field->setGeometry(60, 48, 172, 22);
+  return field;
+}
+
+constexpr int ButtonTop = 366;
+
 QPushButton* Button(QWidget* parent, const char* name, const QString& caption, int left,
                     int width) {
   auto* button = new QPushButton(caption, parent);
   button->setObjectName(QString::fromLatin1(name));
-  button->setGeometry(left, 235, width, 43);
+  button->setGeometry(left, ButtonTop, width, 43);
   button->setAutoDefault(false);
   return button;
 }
@@ -107,28 +140,45 @@ NewGameDialog::NewGameDialog(NewGameTarget& target, Dialogs& dialogs, HelpViewer
     : target_(target), dialogs_(dialogs), help_(help) {
   setObjectName(QStringLiteral("BtnBottomDlg"));
   setWindowTitle(tr("対局の設定"));
-  setFixedSize(317, 288);
+  setFixedSize(317, ButtonTop + 53);
   setModal(true);
 
   auto* black = new QGroupBox(tr("黒番"), this);
   black->setObjectName(QStringLiteral("GroupBox1"));
-  black->setGeometry(32, 24, 249, 49);
+  black->setGeometry(32, 16, 249, 80);
   blackIsPerson_ = Box(black, "CheckBox1", 17, tr("あなた"), true, true);
   blackIsComputer_ = Box(black, "CheckBox2", 136, QStringLiteral("Lunetta"), false, false);
+  blackName_ = NameField(black, "BlackNameLabel", "BlackNameEdit");
   auto* white = new QGroupBox(tr("白番"), this);
   white->setObjectName(QStringLiteral("GroupBox2"));
-  white->setGeometry(32, 89, 249, 48);
+  white->setGeometry(32, 104, 249, 80);
   whiteIsPerson_ = Box(white, "CheckBox3", 17, tr("あなた"), true, true);
   whiteIsComputer_ = Box(white, "CheckBox4", 136, QStringLiteral("Lunetta"), false, false);
+  whiteName_ = NameField(white, "WhiteNameLabel", "WhiteNameEdit");
+  engineName_ = QStringLiteral("Lunetta");
 
   auto* sizeLabel = new QLabel(tr("盤の大きさ"), this);
   sizeLabel->setObjectName(QStringLiteral("Label1"));
-  sizeLabel->setGeometry(40, 161, 80, 20);
-  boardSizeBox_ = Combo(this, "ComboBox1", 152, {tr("19路盤"), tr("13路盤"), tr(" 9路盤")});
+  sizeLabel->setGeometry(40, 204, 80, 20);
+  boardSizeBox_ = Combo(this, "ComboBox1", 196, {tr("19路盤"), tr("13路盤"), tr(" 9路盤")});
   auto* handicapLabel = new QLabel(tr("置石"), this);
   handicapLabel->setObjectName(QStringLiteral("Label2"));
-  handicapLabel->setGeometry(89, 192, 32, 20);
-  handicapBox_ = Combo(this, "ComboBox2", 184, NineHandicaps());
+  handicapLabel->setGeometry(89, 236, 32, 20);
+  handicapBox_ = Combo(this, "ComboBox2", 228, NineHandicaps());
+  RightLabel(this, "PlacementLabel", tr("置石の置き方"), 266);
+  placementBox_ = Choice(this, "PlacementBox", 260, {tr("固定"), tr("自由")});
+  placementBox_->setToolTip(
+      tr("自由: 黒が盤をクリックして置石を置きます（黒がコンピュータなら星に置きます）"));
+  RightLabel(this, "KomiLabel", tr("コミ"), 298);
+  komiBox_ = new QDoubleSpinBox(this);
+  komiBox_->setObjectName(QStringLiteral("KomiBox"));
+  komiBox_->setGeometry(127, 292, 154, 26);
+  komiBox_->setDecimals(1);
+  komiBox_->setSingleStep(0.5);
+  komiBox_->setRange(-99.5, 99.5);
+  komiBox_->setValue(6.5);
+  RightLabel(this, "RulesLabel", tr("ルール"), 330);
+  rulesBox_ = Choice(this, "RulesBox", 324, {tr("日本ルール"), tr("中国ルール")});
 
   okButton_ = Button(this, "OKBtn", QStringLiteral("OK"), 22, 87);
   okButton_->setDefault(true);
@@ -153,20 +203,34 @@ void NewGameDialog::BoardSizeChanged() {
   handicapBox_->setEditText(tr("0子"));
 }
 
-// The person boxes cannot be cleared by hand.
-void NewGameDialog::BlackPersonToggled() { blackIsPerson_->setChecked(true); }
-void NewGameDialog::WhitePersonToggled() { whiteIsPerson_->setChecked(true); }
-
+void NewGameDialog::BlackPersonToggled() {
+  KeepOnePlayer(blackIsPerson_, blackIsComputer_, blackIsComputer_, blackName_,
+                target_.Modes().BlackPlayer);
+}
+void NewGameDialog::WhitePersonToggled() {
+  KeepOnePlayer(whiteIsPerson_, whiteIsComputer_, whiteIsComputer_, whiteName_,
+                target_.Modes().WhitePlayer);
+}
 void NewGameDialog::BlackComputerToggled() {
-  const bool computer = blackIsComputer_->isChecked();
-  blackIsPerson_->setChecked(!computer);
-  target_.Modes().BlackPlayer = computer ? Player::Computer : Player::Person;
+  KeepOnePlayer(blackIsComputer_, blackIsPerson_, blackIsComputer_, blackName_,
+                target_.Modes().BlackPlayer);
+}
+void NewGameDialog::WhiteComputerToggled() {
+  KeepOnePlayer(whiteIsComputer_, whiteIsPerson_, whiteIsComputer_, whiteName_,
+                target_.Modes().WhitePlayer);
 }
 
-void NewGameDialog::WhiteComputerToggled() {
-  const bool computer = whiteIsComputer_->isChecked();
-  whiteIsPerson_->setChecked(!computer);
-  target_.Modes().WhitePlayer = computer ? Player::Computer : Player::Person;
+void NewGameDialog::KeepOnePlayer(QCheckBox* toggled, QCheckBox* other, QCheckBox* computer,
+                                  QLineEdit* name, Player& player) {
+  // The other box's own toggle comes back here with the roles swapped and changes nothing more.
+  if (toggled->isChecked() && other->isChecked()) other->setChecked(false);
+  // Both clear: the person plays (a computer box cleared gives the colour back to the person).
+  QCheckBox* person = toggled == computer ? other : toggled;
+  if (!toggled->isChecked() && !other->isChecked()) person->setChecked(true);
+  const bool byComputer = computer->isChecked();
+  player = byComputer ? Player::Computer : Player::Person;
+  if (byComputer && name->text().isEmpty()) name->setText(engineName_);
+  if (!byComputer && name->text() == engineName_) name->clear();
 }
 
 void NewGameDialog::Confirm() {
@@ -180,7 +244,16 @@ void NewGameDialog::Confirm() {
   BoardModes& modes = target_.Modes();
   modes.ComputerSides = static_cast<Int16>((modes.BlackPlayer == Player::Computer) +
                                             (modes.WhitePlayer == Player::Computer));
-  target_.SetUpNewGame(choice->BoardSize, choice->HandicapCount);
+  NewGameSetUp game;
+  game.BoardSize = choice->BoardSize;
+  game.HandicapCount = choice->HandicapCount;
+  game.Placement =
+      placementBox_->currentIndex() == 1 ? HandicapPlacement::Free : HandicapPlacement::Fixed;
+  game.KomiText = QString::number(komiBox_->value(), 'g', 6);
+  game.Rules = rulesBox_->currentIndex() == 1 ? GameRules::Chinese : GameRules::Japanese;
+  game.BlackName = blackName_->text().trimmed();
+  game.WhiteName = whiteName_->text().trimmed();
+  target_.SetUpNewGame(game);
   accept();
   target_.ShowInFront();
 }
@@ -220,6 +293,11 @@ void NewGameDialog::RefreshComputerBoxes() {
     hint = tr("囲碁エンジンを起動できません（対局 → 囲碁エンジンの設定）:\n%1")
                .arg(FromUtf8(engine_->Problem().Detail));
   }
+  // A computer's name field that holds the old caption takes the new one.
+  for (const auto& [box, name] :
+       {std::pair{blackIsComputer_, blackName_}, std::pair{whiteIsComputer_, whiteName_}})
+    if (box->isChecked() && name->text() == engineName_) name->setText(caption);
+  engineName_ = caption;
   for (QCheckBox* box : {blackIsComputer_, whiteIsComputer_}) {
     box->setEnabled(ready);
     box->setText(caption);
@@ -244,7 +322,7 @@ void NewGameDialog::showEvent(QShowEvent* event) {
   RefreshComputerBoxes();
   okButton_->setFocus();
   // In the font the dialog has now: the program's font reaches it after its creation.
-  for (const char* name : {"Label1", "Label2"})
+  for (const char* name : {"Label1", "Label2", "PlacementLabel", "KomiLabel", "RulesLabel"})
     if (auto* label = findChild<QLabel*>(QString::fromLatin1(name))) KeepRightEdge(label);
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     move(screen->availableGeometry().center() - rect().center());

@@ -1,8 +1,10 @@
 // NewGameDialog: the game settings dialog. Confirming it discards the record and sets up a new
-// game of 19, 13 or 9 lines with its handicap stones on the board window. The dialog is created
-// once and keeps its choices from one showing to the next. The computer boxes are enabled while
-// the engine of the computer player is ready, and named after it; showing the dialog starts the
-// engine when it is not running.
+// game of 19, 13 or 9 lines with its handicap stones on the board window, its komi, rules and
+// players' names in the record. The dialog is created once and keeps its choices from one showing
+// to the next. The computer boxes are enabled while the engine of the computer player is ready,
+// and named after it; showing the dialog starts the engine when it is not running. Each colour
+// has one player: ticking the person clears the computer and the other way round, and the last
+// box ticked cannot be cleared by hand.
 #pragma once
 
 #include <QDialog>
@@ -13,6 +15,8 @@
 
 class QCheckBox;
 class QComboBox;
+class QDoubleSpinBox;
+class QLineEdit;
 class QPushButton;
 
 namespace velmora {
@@ -43,8 +47,9 @@ class NewGameDialog final : public QDialog {
 
   // The size box: the handicap list follows it, back at 0子.
   void BoardSizeChanged();
-  // The person boxes cannot be cleared by hand; a computer box sets its colour's player at once
-  // (Cancel puts the players back) and clears the person box.
+  // A box ticked clears the other box of its colour; a box cleared while the other is clear is
+  // ticked again. A computer box sets its colour's player at once (Cancel puts the players back)
+  // and puts the engine's name in the colour's empty name field; the person's box takes it out.
   void BlackPersonToggled();
   void BlackComputerToggled();
   void WhitePersonToggled();
@@ -64,6 +69,10 @@ class NewGameDialog final : public QDialog {
   // Enabled, caption and hint of the two computer boxes after the engine's state; an engine
   // that is off clears them.
   void RefreshComputerBoxes();
+  // One colour's boxes after a toggle of either: exactly one of them ticked, the player and the
+  // name field following the computer box.
+  void KeepOnePlayer(QCheckBox* toggled, QCheckBox* other, QCheckBox* computer, QLineEdit* name,
+                     Player& player);
 
   NewGameTarget& target_;
   Dialogs& dialogs_;
@@ -74,6 +83,12 @@ class NewGameDialog final : public QDialog {
   QCheckBox* whiteIsComputer_;
   QComboBox* boardSizeBox_;
   QComboBox* handicapBox_;
+  QComboBox* placementBox_;
+  QDoubleSpinBox* komiBox_;
+  QComboBox* rulesBox_;
+  QLineEdit* blackName_;
+  QLineEdit* whiteName_;
+  QString engineName_;  // the computer boxes' caption, which a computer's name field takes
   QPushButton* okButton_;
   EngineHost* engine_ = nullptr;
   Player shownBlackPlayer_ = Player::Person;  // the players when the dialog was shown

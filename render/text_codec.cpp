@@ -1,4 +1,4 @@
-#include "ui/common/text_codec.h"
+#include "render/text_codec.h"
 
 #include <QByteArray>
 #include <QStringDecoder>

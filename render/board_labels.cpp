@@ -1,4 +1,4 @@
-#include "ui/common/board_labels.h"
+#include "render/board_labels.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -6,7 +6,7 @@
 
 #include "core/board.h"
 #include "core/symmetry.h"
-#include "ui/common/text_codec.h"
+#include "render/text_codec.h"
 
 namespace velmora {
 namespace {
