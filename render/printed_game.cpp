@@ -26,12 +26,6 @@ constexpr double Gap = 40;
 constexpr double FigureGap = 90;
 constexpr int PdfResolution = 600;
 
-// Everything on the pages, the diagrams too, is set in one face, the monospaced face of the CJK
-// family: the PDF writer gives the Latin digits of the proportional face no character in the
-// document's text ("9 dan" would read back as " dan"), and it writes the fonts of a document in
-// an order that changes from run to run, which one font leaves nothing to change.
-constexpr const char* PageFontFamily = "Noto Sans Mono CJK JP";
-
 QFont PageFont(int pixels) {
   QFont font(QString::fromLatin1(PageFontFamily));
   font.setPixelSize(pixels);
@@ -188,7 +182,7 @@ bool PaintPrintedGame(QPagedPaintDevice& device, const PrintedGame& game) {
   return true;
 }
 
-QByteArray PrintedGamePdf(const PrintedGame& game) {
+QByteArray A4Pdf(const std::function<bool(QPagedPaintDevice&)>& paint) {
   QByteArray bytes;
   {
     QBuffer buffer(&bytes);
@@ -199,7 +193,7 @@ QByteArray PrintedGamePdf(const PrintedGame& game) {
                                   QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
     pdf.setCreator(QStringLiteral("Velmora"));
     pdf.setTitle(QStringLiteral("Velmora"));
-    if (!PaintPrintedGame(pdf, game)) return {};
+    if (!paint(pdf)) return {};
   }
   // The writer stamps the document with the time it was made: the same stamp of the same
   // length in its place keeps every offset of the file.
@@ -210,6 +204,10 @@ QByteArray PrintedGamePdf(const PrintedGame& game) {
   latin.replace(stamps[0], QStringLiteral("D:20000101000000"));
   latin.replace(stamps[1], QStringLiteral("2000-01-01T00:00:00"));
   return latin.toLatin1();
+}
+
+QByteArray PrintedGamePdf(const PrintedGame& game) {
+  return A4Pdf([&game](QPagedPaintDevice& device) { return PaintPrintedGame(device, game); });
 }
 
 }  // namespace velmora

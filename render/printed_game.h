@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 #include "records/charset.h"
@@ -16,6 +17,16 @@
 class QPagedPaintDevice;
 
 namespace velmora {
+
+// Everything on printed pages, the diagrams too, is set in one face, the monospaced face of the
+// CJK family: the PDF writer gives the Latin digits of the proportional face no character in the
+// document's text ("9 dan" would read back as " dan"), and it writes the fonts of a document in
+// an order that changes from run to run, which one font leaves nothing to change.
+inline constexpr const char* PageFontFamily = "Noto Sans Mono CJK JP";
+
+// A PDF document on A4 pages with margins of 15 mm, painted by paint; empty when it could not
+// paint. The document's dates are fixed, so that the same pages always give the same bytes.
+QByteArray A4Pdf(const std::function<bool(QPagedPaintDevice&)>& paint);
 
 struct PrintedGame {
   GameHeading Heading;    // the record's bytes

@@ -1173,6 +1173,14 @@ Looked for in:
     </message>
 </context>
 <context>
+    <name>velmora::HitSheetTexts</name>
+    <message>
+        <location filename="../render/hit_sheet.cpp" line="+83"/>
+        <source>%1 / %2 ページ</source>
+        <translation>Page %1 of %2</translation>
+    </message>
+</context>
+<context>
     <name>velmora::InformationWindow</name>
     <message>
         <location filename="../ui/information/information_window.cpp" line="+64"/>
@@ -1443,7 +1451,7 @@ On %2×%2 the handicap is 0 stones, or 2 to %3 stones.</translation>
 <context>
     <name>velmora::PrintedGameTexts</name>
     <message>
-        <location filename="../render/printed_game.cpp" line="+109"/>
+        <location filename="../render/printed_game.cpp" line="+103"/>
         <source>黒 %1</source>
         <translation>Black %1</translation>
     </message>
@@ -1522,7 +1530,7 @@ On %2×%2 the handicap is 0 stones, or 2 to %3 stones.</translation>
         <translation>Delete this hit?</translation>
     </message>
     <message>
-        <location filename="../ui/search/search_window.cpp" line="+394"/>
+        <location filename="../ui/search/search_window.cpp" line="+398"/>
         <source>検索手順</source>
         <translation>Pattern</translation>
     </message>
@@ -1537,13 +1545,13 @@ On %2×%2 the handicap is 0 stones, or 2 to %3 stones.</translation>
         <translation>A pattern holds at most %1 moves</translation>
     </message>
     <message>
-        <location filename="../ui/search/search_window.cpp" line="-159"/>
-        <location line="+152"/>
+        <location filename="../ui/search/search_window.cpp" line="-165"/>
+        <location line="+158"/>
         <source>検索</source>
         <translation>Search</translation>
     </message>
     <message>
-        <location line="-216"/>
+        <location line="-222"/>
         <location filename="../ui/search/search_window_pattern.cpp" line="+145"/>
         <source>ヒット件数</source>
         <translation>Hits</translation>
@@ -1575,6 +1583,8 @@ On %2×%2 the handicap is 0 stones, or 2 to %3 stones.</translation>
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../ui/search/search_window_sheet.cpp" line="+106"/>
+        <location line="+24"/>
         <source>次の棋譜に問題がありました:
 %1</source>
         <translation>There were problems with these records:
@@ -1636,7 +1646,7 @@ On %2×%2 the handicap is 0 stones, or 2 to %3 stones.</translation>
         <translation>Export hits as table (TSV)</translation>
     </message>
     <message>
-        <location filename="../ui/search/search_window.cpp" line="-129"/>
+        <location filename="../ui/search/search_window.cpp" line="-127"/>
         <location filename="../ui/search/search_window_results.cpp" line="-202"/>
         <source>検索碁盤</source>
         <translation>Search board</translation>
@@ -1686,7 +1696,7 @@ The names of search results files end in .vel or .VEL.</translation>
 %4</translation>
     </message>
     <message>
-        <location filename="../ui/search/search_window.cpp" line="+245"/>
+        <location filename="../ui/search/search_window.cpp" line="+243"/>
         <location filename="../ui/search/search_window_results.cpp" line="+21"/>
         <source>名前を変えて保存</source>
         <translation>Save as</translation>
@@ -1764,12 +1774,12 @@ The folders cannot be watched: %1
 Every search checks every file again</translation>
     </message>
     <message>
-        <location filename="../ui/search/search_window.cpp" line="+100"/>
+        <location filename="../ui/search/search_window.cpp" line="+106"/>
         <source>再開</source>
         <translation>Resume</translation>
     </message>
     <message>
-        <location line="-222"/>
+        <location line="-228"/>
         <source>検索ファイル名</source>
         <translation>File searched</translation>
     </message>
@@ -1905,7 +1915,17 @@ Every search checks every file again</translation>
         <translation>Export hits as table (TSV)...</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+2"/>
+        <source>検索結果を印刷...</source>
+        <translation>Print hits...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>検索結果をPDFに書き出す...</source>
+        <translation>Export hits as PDF...</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>碁盤に戻る</source>
         <translation>Back to board</translation>
     </message>
@@ -1985,14 +2005,16 @@ Every search checks every file again</translation>
         <translation>End</translation>
     </message>
     <message>
-        <location filename="../ui/search/search_window.cpp" line="-178"/>
+        <location filename="../ui/search/search_window.cpp" line="-184"/>
         <location filename="../ui/search/search_window_position.cpp" line="+1"/>
+        <location filename="../ui/search/search_window_sheet.cpp" line="-43"/>
         <source>黒</source>
         <translation>Black</translation>
     </message>
     <message>
         <location line="+0"/>
         <location filename="../ui/search/search_window_position.cpp" line="+0"/>
+        <location filename="../ui/search/search_window_sheet.cpp" line="+1"/>
         <source>白</source>
         <translation>White</translation>
     </message>
@@ -2120,6 +2142,21 @@ Every search checks every file again</translation>
         <location line="+4"/>
         <source>Shift-JISで書けない文字を含むため、この条件は設定ファイルに残りません</source>
         <translation>Holds characters that Shift-JIS cannot write, so this condition is not kept in the settings file</translation>
+    </message>
+    <message>
+        <location filename="../ui/search/search_window_sheet.cpp" line="-35"/>
+        <source>局面検索 %1</source>
+        <translation>Position search %1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>手順検索 %1</source>
+        <translation>Sequence search %1</translation>
+    </message>
+    <message>
+        <location line="+59"/>
+        <source>検索結果をPDFに書き出す</source>
+        <translation>Export hits as PDF</translation>
     </message>
 </context>
 <context>

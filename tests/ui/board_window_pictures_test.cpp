@@ -16,7 +16,7 @@
 #include "render/board_picture.h"
 #include "render/printed_game.h"
 #include "tests/ui/ui_support.h"
-#include "ui/board/print_host.h"
+#include "ui/common/print_host.h"
 #include "ui/common/text_codec.h"
 
 namespace velmora {

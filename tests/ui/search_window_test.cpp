@@ -99,7 +99,9 @@ TEST(SearchWindow, ControlsStandAtTheirPlacesWithTheirCaptionsAndStates) {
       items.join(u' ').toStdString(),
       std::string("nmuOpen1=開く/5 nmuOpen2=開く（追加）/6 nmuSave1=上書き保存/0(off) "
                   "nmuSave2=名前を変えて保存/0 mnuExportSgf=検索結果をSGFに書き出す.../0(off) "
-                  "mnuExportReport=検索結果を表に書き出す.../0(off) - mnuModoru=碁盤に戻る/0 - "
+                  "mnuExportReport=検索結果を表に書き出す.../0(off) "
+                  "mnuPrintHits=検索結果を印刷.../0(off) "
+                  "mnuExportHitsPdf=検索結果をPDFに書き出す.../0(off) - mnuModoru=碁盤に戻る/0 - "
                   "mnuFile0=/0(hidden) mnuFile1=/1(hidden) mnuFile2=/2(hidden) "
                   "mnuFile3=/3(hidden) mnuFile4=/4(hidden) mnuHelp=ヘルプ/0"));
 }

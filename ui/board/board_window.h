@@ -27,9 +27,9 @@
 #include "ui/board/board_canvas.h"
 #include "ui/board/board_modes.h"
 #include "ui/board/new_game_target.h"
-#include "ui/board/print_host.h"
 #include "ui/common/hit_viewer.h"
 #include "ui/common/language.h"
+#include "ui/common/print_host.h"
 #include "ui/common/window_reader_hooks.h"
 
 class QAction;

@@ -124,8 +124,6 @@ void SearchWindow::createControls() {
   hitList_->setUniformRowHeights(true);
   hitList_->setRootIsDecorated(true);
   hitList_->setAllColumnsShowFocus(true);
-  // Dates and names keep their beginning when a column is narrow ("2016-12-30 16:…").
-  hitList_->setTextElideMode(Qt::ElideRight);
   hitList_->setColumnCount(static_cast<int>(HitColumn::Count));
   hitList_->setHeaderLabels(
       {tr("黒"), tr("白"), tr("日付"), tr("結果"), tr("棋戦"), tr("一致手"), tr("ファイル")});
@@ -290,10 +288,16 @@ void SearchWindow::createMenus() {
   connect(exportSgfAction_, &QAction::triggered, this, [this] { ExportHitsAsSgf(); });
   exportTableAction_ = item("mnuExportReport", tr("検索結果を表に書き出す..."), 0);
   connect(exportTableAction_, &QAction::triggered, this, [this] { ExportHitsAsTable(); });
+  printHitsAction_ = item("mnuPrintHits", tr("検索結果を印刷..."), 0);
+  connect(printHitsAction_, &QAction::triggered, this, [this] { PrintHits(); });
+  exportHitsPdfAction_ = item("mnuExportHitsPdf", tr("検索結果をPDFに書き出す..."), 0);
+  connect(exportHitsPdfAction_, &QAction::triggered, this, [this] { ExportHitsAsPdf(); });
   // The hits change in many places: the menu looks at them as it opens.
   connect(file, &QMenu::aboutToShow, this, [this] {
     exportSgfAction_->setEnabled(!hits_.empty());
     exportTableAction_->setEnabled(!hits_.empty());
+    printHitsAction_->setEnabled(!hits_.empty());
+    exportHitsPdfAction_->setEnabled(!hits_.empty());
   });
   file->addSeparator();
   connect(item("mnuModoru", tr("碁盤に戻る"), 0), &QAction::triggered, this,
@@ -403,6 +407,8 @@ void SearchWindow::RefreshControls() {
   saveResultsAction_->setEnabled(state_.ResultsModified);
   exportSgfAction_->setEnabled(!hits_.empty());
   exportTableAction_->setEnabled(!hits_.empty());
+  printHitsAction_->setEnabled(!hits_.empty());
+  exportHitsPdfAction_->setEnabled(!hits_.empty());
   // The explorer's history, once a run has ended or paused.
   const bool explorer = !entry && !inRun && !state_.PositionMode;
   const bool earlier = state_.ShowsStep && state_.ExplorerAt > 0;

@@ -17,6 +17,7 @@
 #include <QMainWindow>
 #include <QPoint>
 #include <QRect>
+#include <QStringList>
 #include <array>
 #include <functional>
 #include <memory>
@@ -29,6 +30,7 @@
 #include "search/run.h"
 #include "settings/recent_files.h"
 #include "ui/common/folder_chooser.h"
+#include "ui/common/print_host.h"
 #include "ui/search/search_board.h"
 #include "ui/search/search_window_state.h"
 
@@ -57,6 +59,7 @@ class NextMovesTable;
 class PathLabel;
 class InformationWindow;
 struct ProgramState;
+struct HitSheet;
 
 // The size at creation: room for the continuation table beside the board and for the hit list
 // with the game of the hit shown below it. The window may grow, and the hit list with it; it may
@@ -116,6 +119,9 @@ class SearchWindow final : public QMainWindow, public SearchFolderTarget {
     folderChooser_ = chooser;
     ShowSearchFolder();
   }
+  // What prints the sheet of hits: the toolkit's print dialog unless a test puts another in its
+  // place (null: the dialog again).
+  void SetPrintHost(PrintHost* host);
 
   // What the chooser reads and sets: 階層下も検索 and the folder label.
   bool SearchSubfolders() const override;
@@ -167,6 +173,9 @@ class SearchWindow final : public QMainWindow, public SearchFolderTarget {
   // The shown hits written out: their games as one SGF collection, or a table of them.
   void ExportHitsAsSgf();
   void ExportHitsAsTable();
+  // The sheet of the shown hits (search_window_sheet.cpp): printed, or written to a PDF file.
+  void PrintHits();
+  void ExportHitsAsPdf();
   void OpenRecentResults(int index);
   void ClearAll();
   void ShowRecentResultFiles();
@@ -290,6 +299,9 @@ class SearchWindow final : public QMainWindow, public SearchFolderTarget {
   void RebuildHitItems();
   int SelectedHit() const;
   bool ReadHitRecord(const std::string& path, int game);
+  // The diagrams and texts of the sheet of hits; the hits whose records cannot be read are left
+  // out, a line for each in problems.
+  HitSheet SheetOfHits(QStringList& problems) const;
   // What a run left to show of its file: the status label's text, the information window's
   // place.
   void ShowPendingRunState();
@@ -389,6 +401,10 @@ class SearchWindow final : public QMainWindow, public SearchFolderTarget {
   QAction* saveResultsAction_ = nullptr;
   QAction* exportSgfAction_ = nullptr;
   QAction* exportTableAction_ = nullptr;
+  QAction* printHitsAction_ = nullptr;
+  QAction* exportHitsPdfAction_ = nullptr;
+  std::unique_ptr<PrintHost> ownPrintHost_ = std::make_unique<QtPrintHost>();
+  PrintHost* printHost_ = ownPrintHost_.get();
   std::array<QAction*, RecentFileCount> recentResultActions_{};
 };
 

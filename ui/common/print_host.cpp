@@ -1,4 +1,4 @@
-#include "ui/board/print_host.h"
+#include "ui/common/print_host.h"
 
 #include <QPageLayout>
 #include <QPageSize>
