@@ -4,7 +4,13 @@
 // after the other on one thread) is timed over the same files, split into reading, parsing and
 // matching.
 //
+// With --in-memory, one window runs again and again over the same tree, its openings kept in
+// memory after the first run: a repeated 検索 and an explorer click (from the click to the table
+// complete, a move deeper and back) are timed instead. --no-memory: the window keeps nothing
+// between runs.
+//
 // usage: gui_search_driver TREE PATTERN [RUNS] [--paint-every-file] [--no-cache] [--no-split]
+//                          [--in-memory] [--no-memory]
 // Prints "key value" lines: the median run's wall time and its breakdown.
 #include <QApplication>
 #include <QElapsedTimer>
@@ -38,6 +44,7 @@ struct RunTimings {
   qint64 Display = 0;  // texts, gauge, hit list and information window kept up to date
   qint64 Paint = 0;    // the paced paints of the progress widgets
   qint64 Events = 0;   // processing pending events after each file
+  qint64 Walk = 0;     // from the click to the first file: the walk and the run's start
   int Paints = 0;
 };
 
@@ -77,27 +84,89 @@ struct Choices {
   bool PaintEveryFile = false;
   bool UseCache = true;
   bool Split = true;
+  bool InMemory = false;
+  bool KeepOpenings = true;
 };
 
-Run TimeOneRun(const std::string& tree, const std::string& pattern, const Choices& choices) {
+// A window as the program makes it, pointed at tree, with pattern clicked onto its board.
+struct Program {
   QTemporaryDir programDir;
   ScriptedDialogs dialogs;
-  auto windows = CreateVelmoraWindows(ToUtf8(programDir.path()), dialogs, {});
-  windows->Board->CompleteStartUp();
-  windows->Board->ShowSearchWindow();
-  SearchWindow& search = *windows->Search;
+  std::unique_ptr<VelmoraWindows> windows;
+  SearchWindow& Search() { return *windows->Search; }
+};
+
+void OpenWindow(Program& p, const std::string& tree, const std::string& pattern,
+                const Choices& choices) {
+  p.windows = CreateVelmoraWindows(ToUtf8(p.programDir.path()), p.dialogs, {});
+  p.windows->Board->CompleteStartUp();
+  p.windows->Board->ShowSearchWindow();
+  SearchWindow& search = p.Search();
   search.RefreshWindow();
   QCoreApplication::processEvents();
-  windows->Chooser->SetDirectory(tree);
+  p.windows->Chooser->SetDirectory(tree);
   if (choices.PaintEveryFile) search.SetProgressFrameInterval(0);
   search.SetUseCache(choices.UseCache);
+  search.SetKeepOpenings(choices.KeepOpenings);
   for (std::size_t j = 0; j + 1 < pattern.size(); j += 2)
     search.PressBoard(Qt::LeftButton, SearchLinePixel(search.BoardLayout(), pattern[j] - 'a' + 1),
                       SearchLinePixel(search.BoardLayout(), pattern[j + 1] - 'a' + 1));
+}
+
+double Median(std::vector<double> seconds) {
+  std::sort(seconds.begin(), seconds.end());
+  return seconds[seconds.size() / 2];
+}
+
+// One window, its first run filling the memory; then the repeated run and the explorer's click,
+// each timed runs times.
+void TimeInMemory(const std::string& tree, const std::string& pattern, const Choices& choices,
+                  int runs) {
+  Program p;
+  OpenWindow(p, tree, pattern, choices);
+  SearchWindow& search = p.Search();
+  search.RunSearch();
+  search.RunSearch();  // the files changed just before the first run are kept by now
+  std::vector<double> repeated;
+  QElapsedTimer clock;
+  for (int r = 0; r < runs; ++r) {
+    clock.start();
+    search.RunSearch();
+    repeated.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e9);
+  }
+  const ReadCounts reads = search.Session().LastReads;
+  const std::size_t hits = search.Hits().size();
+  const std::size_t files = search.Session().Walk.Files.size();
+  std::vector<double> clicks;
+  const auto done = [&] { return search.Session().SearchBusy && !search.Session().SearchActive; };
+  for (int r = 0; r < runs; ++r) {
+    clock.start();
+    search.ExploreRow(0);                    // a move deeper: the click queues the run
+    if (search.Session().SearchBusy) break;  // no row to click: no run was asked for
+    while (!done()) QCoreApplication::processEvents();
+    clicks.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e9);
+    search.ExploreBack();  // the step before comes back as its run left it, without a run
+    QCoreApplication::processEvents();
+  }
+  std::printf("files %zu\nhits %zu\n", files, hits);
+  std::printf("repeated_run_s %.4f\n", Median(repeated));
+  if (!clicks.empty()) std::printf("explorer_click_s %.4f\n", Median(clicks));
+  std::printf("files_checked %zu\nparts_loaded %zu\nfiles_read %zu\n", reads.Checked,
+              reads.PartsLoaded, reads.Read);
+  std::printf("click_files_checked %zu\n", search.Session().LastReads.Checked);
+}
+
+Run TimeOneRun(const std::string& tree, const std::string& pattern, const Choices& choices) {
+  Program p;
+  OpenWindow(p, tree, pattern, choices);
+  SearchWindow& search = p.Search();
   Run run;
   PartClock parts(run.Timings);
-  search.SetPartObserver([&parts](RunPart part) { parts.Mark(part); });
   QElapsedTimer clock;
+  search.SetPartObserver([&](RunPart part) {
+    if (part == RunPart::Begin) run.Timings.Walk = clock.nsecsElapsed();
+    parts.Mark(part);
+  });
   clock.start();
   search.RunSearch();
   run.Seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
@@ -158,9 +227,17 @@ int main(int argc, char** argv) {
       choices.UseCache = false;
     } else if (std::strcmp(argv[i], "--no-split") == 0) {
       choices.Split = false;
+    } else if (std::strcmp(argv[i], "--no-memory") == 0) {
+      choices.KeepOpenings = false;
+    } else if (std::strcmp(argv[i], "--in-memory") == 0) {
+      choices.InMemory = true;
     } else {
       runs = std::max(1, std::atoi(argv[i]));
     }
+  }
+  if (choices.InMemory) {
+    TimeInMemory(tree, pattern, choices, runs);
+    return 0;
   }
   TimeOneRun(tree, pattern, choices);  // warms the caches and the fonts
   std::vector<Run> timed;
@@ -177,6 +254,12 @@ int main(int argc, char** argv) {
   std::printf("paint_us_per_file %.2f\n", perFile(median.Timings.Paint));
   std::printf("events_us_per_file %.2f\n", perFile(median.Timings.Events));
   std::printf("paints %d\n", median.Timings.Paints);
+  const RunTimings& t = median.Timings;
+  std::printf("walk_ms %.2f\n", static_cast<double>(t.Walk) / 1e6);
+  std::printf("end_ms %.2f\n",
+              (median.Seconds * 1e9 -
+               static_cast<double>(t.Walk + t.Engine + t.Display + t.Paint + t.Events)) /
+                  1e6);
   if (choices.Split) SplitEngine(median.Paths, pattern);
   return 0;
 }

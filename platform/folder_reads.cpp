@@ -78,9 +78,30 @@ bool KeepsChangeTimes(int folderFd) {
 }
 
 FileError IdentifyFileAt(int folderFd, const char* name, FileIdentity& identity) {
+  bool elsewhere = false;
+  return IdentifyEntryAt(folderFd, name, identity, elsewhere);
+}
+
+FileError IdentifyFolder(const std::string& path, FileIdentity& identity) {
   struct stat st;
-  if (::fstatat(folderFd, name, &st, 0) != 0) return SystemError(errno);
+  if (::stat(path.c_str(), &st) != 0) return SystemError(errno);
+  if (!S_ISDIR(st.st_mode)) return Refusal("not a folder");
+  identity.Size = static_cast<std::uint64_t>(st.st_size);
+  identity.ModifiedNs = Nanoseconds(st.st_mtim);
+  identity.ChangedNs = Nanoseconds(st.st_ctim);
+  identity.Inode = st.st_ino;
+  identity.Device = st.st_dev;
+  return {};
+}
+
+FileError IdentifyEntryAt(int folderFd, const char* name, FileIdentity& identity, bool& elsewhere) {
+  struct stat st;
+  // A plain file costs one call, as with the link followed.
+  if (::fstatat(folderFd, name, &st, AT_SYMLINK_NOFOLLOW) != 0) return SystemError(errno);
+  elsewhere = S_ISLNK(st.st_mode);
+  if (elsewhere && ::fstatat(folderFd, name, &st, 0) != 0) return SystemError(errno);
   if (!S_ISREG(st.st_mode)) return Refusal(NotRegularReason(st.st_mode, "record file"));
+  elsewhere = elsewhere || st.st_nlink > 1;
   identity.Size = static_cast<std::uint64_t>(st.st_size);
   identity.ModifiedNs = Nanoseconds(st.st_mtim);
   identity.ChangedNs = Nanoseconds(st.st_ctim);

@@ -51,6 +51,11 @@ bool KeepsChangeTimes(int folderFd);
 // The identity of name in the folder, links followed. Refuses what is not a regular file, as
 // the reads do ("is a folder, not a record file").
 FileError IdentifyFileAt(int folderFd, const char* name, FileIdentity& identity);
+// The identity of the folder at path (links followed); refuses what is not a folder.
+FileError IdentifyFolder(const std::string& path, FileIdentity& identity);
+// IdentifyFileAt, and whether the file may also change under another name (a link, or a file with
+// more than one name), where no watch of this folder sees it.
+FileError IdentifyEntryAt(int folderFd, const char* name, FileIdentity& identity, bool& elsewhere);
 
 // Shares a bound on the bytes that readers hold in buffers beyond their kept ones: a reader
 // waits, in the order asked, until its file fits in what the others leave or, for a file larger

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <queue>
 #include <system_error>
@@ -16,6 +17,7 @@
 #include "base/paths.h"
 #include "search/matcher.h"
 #include "search/opening_cache.h"
+#include "search/opening_index.h"
 #include "search/position_board.h"
 
 namespace velmora {
@@ -101,6 +103,17 @@ struct Node {
   OpeningCachePart Part;
   std::vector<int> OldEntry;           // per file: its entry in Part, when that still holds
   std::vector<std::string> NewEntry;   // per file: the entry of its new read, when kept
+
+  // With an index: the folder walked from memory (Indexed), or from disk and kept (ToIndex).
+  IndexedFolder* Indexed = nullptr;
+  std::atomic<bool> IndexDamaged{false};  // an entry in memory was not sound
+  bool ToIndex = false;
+  std::atomic<bool> Watched{true};  // a watch can tell every change of its files
+  bool WatchTried = false;
+  FileError FolderProblem;          // why its identity was not taken before its listing
+  FileIdentity FolderIdentity;      // before its listing
+  std::vector<std::string> SubfolderNames;
+  std::vector<FileIdentity> Identities;  // per file
 };
 
 struct Chunk {
@@ -176,6 +189,8 @@ struct SearchPipeline::State {
   std::atomic<std::size_t> Found{0};
   std::atomic<std::size_t> Read{0};
   std::atomic<std::size_t> FromCache{0};
+  std::atomic<std::size_t> Checked{0};
+  std::atomic<std::size_t> PartsLoaded{0};
   bool CacheOn = false;
   std::atomic<bool> CacheWritable{true};
   std::once_flag TemporariesSwept;
@@ -204,25 +219,116 @@ struct SearchPipeline::State {
 
   // Lists one folder and queues its files and subfolders (with the lock not held).
   void List(Node& node) {
+    if (TakeFromIndex(node)) return Queue(node, true);
     FolderListing listing;
     node.OpenError = ListOneFolder(node.Path, Subfolders, listing);
     if (node.OpenError) node.Problems.push_back({node.Path, node.OpenError});
     for (WalkProblem& p : listing.Problems) node.Problems.push_back(std::move(p));
     node.Names = std::move(listing.Files);
-    for (std::size_t i = 0; i < listing.Subfolders.size(); ++i) {
+    AddChildren(node, listing.Subfolders);
+    Queue(node, true);
+  }
+
+  void AddChildren(Node& node, const std::vector<std::string>& subfolders) {
+    for (std::size_t i = 0; i < subfolders.size(); ++i) {
       auto child = std::make_unique<Node>();
-      child->Path = node.Path + listing.Subfolders[i] + "/";
+      child->Path = node.Path + subfolders[i] + "/";
       child->Order = node.Order;
       child->Order.push_back(static_cast<std::uint32_t>(i + 1));
       node.Children.push_back(std::move(child));
     }
-    Queue(node, true);
+    if (node.ToIndex) node.SubfolderNames = subfolders;
+  }
+
+  // The walk of a folder the index holds unchanged: its listing from memory. Otherwise the
+  // folder is watched before it is listed from disk, and kept in the index afterwards.
+  bool TakeFromIndex(Node& node) {
+    if (Options.Index == nullptr) return false;
+    OpeningIndex& index = *Options.Index;
+    IndexedFolder* folder = index.Find(node.Path);
+    if (folder == nullptr || folder->Changed) {
+      node.ToIndex = true;
+      node.FolderProblem = IdentifyFolder(node.Path, node.FolderIdentity);
+      return false;
+    }
+    node.Indexed = folder;
+    node.Names.reserve(folder->Files.size());
+    for (const IndexedFile& file : folder->Files) node.Names.push_back(file.Name);
+    AddChildren(node, folder->Subfolders);
+    return true;
+  }
+
+  // The folder's listing and entries replace what the index held of it; it counts as unchanged
+  // when everything in it was kept. Subfolders gone from it go from the index too.
+  void KeepInIndex(Node& node) {
+    OpeningIndex& index = *Options.Index;
+    IndexedFolder& folder = index.Enter(node.Path);
+    for (const std::string& old : folder.Subfolders)
+      if (std::find(node.SubfolderNames.begin(), node.SubfolderNames.end(), old) ==
+          node.SubfolderNames.end())
+        index.Forget(node.Path + old + "/");
+    folder.Subfolders = std::move(node.SubfolderNames);
+    const std::size_t n = node.Names.size();
+    bool whole = node.Watched && !node.OpenError && node.Problems.empty() && !node.FolderError;
+    for (std::size_t i = 0; whole && i < n; ++i)
+      whole = node.OldEntry[i] >= 0 || !node.NewEntry[i].empty();  // else not read, or fresh
+    whole = whole && WatchedUnchanged(node);
+    folder.Files.clear();
+    folder.Entries.clear();
+    if (!whole) {
+      std::vector<IndexedFile>().swap(folder.Files);
+      std::string().swap(folder.Entries);
+      folder.Changed = true;
+      return;
+    }
+    // The entries still held by the part stay where they are: its bytes are taken whole.
+    std::vector<std::string_view> old(n);
+    for (std::size_t i = 0; i < n; ++i)
+      if (node.OldEntry[i] >= 0) old[i] = node.Part.Entry(node.OldEntry[i]);
+    if (node.CacheHere) folder.Entries = node.Part.TakeStorage();
+    const char* const base = folder.Entries.data();
+    const std::size_t held = folder.Entries.size();
+    folder.Files.reserve(n);
+    for (std::size_t i = 0; i < n; ++i) {
+      IndexedFile file{node.Names[i], node.Identities[i]};
+      std::string_view entry = node.OldEntry[i] >= 0 ? old[i] : node.NewEntry[i];
+      const std::less_equal<const char*> within;
+      if (within(base, entry.data()) && within(entry.data() + entry.size(), base + held)) {
+        file.At = static_cast<std::size_t>(entry.data() - base);
+      } else {
+        file.At = folder.Entries.size();
+        folder.Entries += entry;
+      }
+      file.Bytes = entry.size();
+      folder.Files.push_back(std::move(file));
+    }
+    folder.Changed = false;
+  }
+
+  // Watches the folder (unless its files were prepared under the watch already), then asks its
+  // identity again: the same, its listing still holds, and the watch tells what changes from
+  // then on; its files were asked for their identities under the watch. A folder changed
+  // shortly before the run may change again within its clock's tick unseen: it is not kept.
+  bool WatchedUnchanged(Node& node) {
+    if (node.FolderProblem || !MayKeepOpening(node.FolderIdentity, Options.RunStartNs))
+      return false;
+    if (!node.WatchTried && !Watch(node)) return false;
+    FileIdentity now;
+    return !IdentifyFolder(node.Path, now) && now == node.FolderIdentity;
+  }
+
+  // Watches a folder that is to be kept in the index; false when it cannot be.
+  bool Watch(Node& node) {
+    node.WatchTried = true;
+    const OpeningIndex& index = *Options.Index;
+    return !index.WatchFolder || index.WatchFolder(node.Path);
   }
 
   // The node's files become chunks and its children listings; then it counts as listed.
   void Queue(Node& node, bool listed) {
     const std::size_t n = node.Names.size();
     node.ChunksLeft = (n + ChunkFiles - 1) / ChunkFiles;
+    if (n == 0 && node.ToIndex) KeepInIndex(node);
     if (n == 0) node.Done = true;
     Found += n;
     {
@@ -304,13 +410,23 @@ struct SearchPipeline::State {
 
   // Opens the folder and reads its part of the cache; then its files become chunks.
   void Prepare(Node& node) {
-    node.FolderError = node.Folder.Open(node.Path);
+    // A folder walked from memory is not opened, and its part is not read.
+    if (node.Indexed == nullptr) node.FolderError = node.Folder.Open(node.Path);
     const std::size_t n = node.Names.size();
-    if (!node.FolderError && CacheOn && KeepsChangeTimes(node.Folder.Fd())) {
+    if (node.Indexed == nullptr && !node.FolderError && CacheOn &&
+        KeepsChangeTimes(node.Folder.Fd())) {
       node.CacheHere = true;
       node.Part.Load(Options.CacheFolder, node.Path, SpareStorage());
+      ++PartsLoaded;
       node.OldEntry.assign(n, -1);
       node.NewEntry.resize(n);
+    }
+    if (node.ToIndex && !node.FolderError) {
+      node.OldEntry.assign(n, -1);
+      node.NewEntry.resize(n);
+      node.Identities.resize(n);
+      // Watched before its files are asked for their identities: a change after those is told.
+      if (!Watch(node)) node.Watched = false;
     }
     node.Outcomes.resize(n);
     node.LaterGames.resize(n);
@@ -398,6 +514,16 @@ struct SearchPipeline::State {
 
   void TestFile(Node& node, std::size_t i, Worker& worker) {
     FileOutcome& outcome = node.Outcomes[i];
+    if (node.Indexed != nullptr) {
+      if (TestEntry(node, i, node.Indexed->Entry(node.Indexed->Files[i]), worker)) {
+        ++FromCache;
+      } else {
+        outcome.State = FileOutcome::Result::CannotOpen;
+        outcome.Error = {0, "its opening kept in memory is damaged"};
+        node.IndexDamaged = true;
+      }
+      return;
+    }
     if (node.FolderError) {
       outcome.State = FileOutcome::Result::CannotOpen;
       outcome.Error = node.FolderError;
@@ -407,12 +533,20 @@ struct SearchPipeline::State {
     const int fd = node.Folder.Fd();
     FileIdentity identity;
     std::size_t knownSize = SIZE_MAX;
-    if (node.CacheHere) {
-      if (FileError e = IdentifyFileAt(fd, name, identity)) {
+    const bool identify = node.CacheHere || node.ToIndex;
+    if (identify) {
+      ++Checked;
+      bool elsewhere = false;
+      if (FileError e = IdentifyEntryAt(fd, name, identity, elsewhere)) {
         outcome.State = FileOutcome::Result::CannotOpen;
         outcome.Error = std::move(e);
         return;
       }
+      if (node.ToIndex) node.Identities[i] = identity;
+      if (elsewhere) node.Watched = false;  // its changes are not told: checked every run
+      knownSize = static_cast<std::size_t>(identity.Size);
+    }
+    if (node.CacheHere) {
       const int k = node.Part.Find(node.Names[i], worker.Hint);
       worker.Hint = k;
       if (k >= 0 && node.Part.Identity(k) == identity &&
@@ -421,7 +555,6 @@ struct SearchPipeline::State {
         ++FromCache;
         return;
       }
-      knownSize = static_cast<std::size_t>(identity.Size);
     }
     std::string_view bytes;
     if (FileError e = worker.Buffer.ReadFileAt(fd, name, bytes, MaxRecordFileBytes, knownSize)) {
@@ -430,13 +563,13 @@ struct SearchPipeline::State {
       return;
     }
     ++Read;
-    const bool keep = node.CacheHere && MayKeepOpening(identity, Options.RunStartNs);
+    const bool keep = identify && MayKeepOpening(identity, Options.RunStartNs);
     if (keep) worker.Entry.Start(node.Names[i], identity);
     // The cache keeps the whole move list, whatever this run needs. Each game is tested as it
     // is read; whether it ended normally is known at the end of the file.
     const OpeningFile file = ForEachRecordOpening(
-        bytes, FormFromExtension(node.Names[i]), node.CacheHere ? MaxMoves : ReadKeep,
-        worker.Opening, [&](const RecordOpening& opening) {
+        bytes, FormFromExtension(node.Names[i]), identify ? MaxMoves : ReadKeep, worker.Opening,
+        [&](const RecordOpening& opening) {
           // The entry keeps the game's captures: found once (opening is worker.Opening, the
           // read's scratch), they spare the position search its replay.
           if (keep) KeepCaptures(worker.Opening);
@@ -485,6 +618,8 @@ struct SearchPipeline::State {
       }
       if (changed) Write(node, std::move(entries));
     }
+    if (node.ToIndex) KeepInIndex(node);
+    if (node.Indexed != nullptr && node.IndexDamaged) node.Indexed->Changed = true;
     KeepStorage(node.Part.TakeStorage());
     std::vector<int>().swap(node.OldEntry);
     std::vector<std::string>().swap(node.NewEntry);
@@ -572,18 +707,15 @@ FileError SearchPipeline::StartWalk(const std::string& root, bool subfolders) {
   s.Subfolders = subfolders;
   s.Root = std::make_unique<Node>();
   s.Root->Path = GetDirectoryName(root);
-  FolderListing probe;
-  // The root is listed here: a root that cannot be listed ends the run before it starts.
-  s.Root->OpenError = ListOneFolder(s.Root->Path, subfolders, probe);
-  if (s.Root->OpenError) return s.Root->OpenError;
   Node& root_ = *s.Root;
-  root_.Problems = std::move(probe.Problems);
-  root_.Names = std::move(probe.Files);
-  for (std::size_t i = 0; i < probe.Subfolders.size(); ++i) {
-    auto child = std::make_unique<Node>();
-    child->Path = root_.Path + probe.Subfolders[i] + "/";
-    child->Order.push_back(static_cast<std::uint32_t>(i + 1));
-    root_.Children.push_back(std::move(child));
+  if (!s.TakeFromIndex(root_)) {
+    FolderListing probe;
+    // The root is listed here: a root that cannot be listed ends the run before it starts.
+    s.Root->OpenError = ListOneFolder(s.Root->Path, subfolders, probe);
+    if (s.Root->OpenError) return s.Root->OpenError;
+    root_.Problems = std::move(probe.Problems);
+    root_.Names = std::move(probe.Files);
+    s.AddChildren(root_, probe.Subfolders);
   }
   // The threads start before there is work for them: started while others work, they wait for
   // the memory map that the others' page faults hold. The root counts as a listing until then.
@@ -719,5 +851,7 @@ FileError SearchPipeline::CacheProblem() const {
 
 std::size_t SearchPipeline::FilesRead() const { return state_->Read.load(); }
 std::size_t SearchPipeline::FilesFromCache() const { return state_->FromCache.load(); }
+std::size_t SearchPipeline::FilesChecked() const { return state_->Checked.load(); }
+std::size_t SearchPipeline::PartsLoaded() const { return state_->PartsLoaded.load(); }
 
 }  // namespace velmora

@@ -23,6 +23,8 @@
 
 namespace velmora {
 
+class OpeningIndex;
+
 // What the test of one record (one game of a file) found.
 struct FileOutcome {
   enum class Result { NoHit, Hit, CannotOpen };
@@ -92,6 +94,9 @@ struct PipelineOptions {
   bool Keys = false;
   // Every hit comes with its GameDetails (and its key).
   bool Details = false;
+  // The tree's openings kept in memory (for a walk): its unchanged folders are walked from it,
+  // the others from disk and then kept in it. Shared with the caller, used by one run at a time.
+  OpeningIndex* Index = nullptr;
 };
 
 // One step of the walk's order: a problem of the walk, or a game of a file and its outcome.
@@ -137,6 +142,11 @@ class SearchPipeline {
   // Files read, and files whose openings came from the cache.
   std::size_t FilesRead() const;
   std::size_t FilesFromCache() const;
+  // Files whose identities were asked of the file system to tell whether to read them (a folder
+  // kept in an index asks them once more after its watch is in place, not counted), and parts
+  // read from the cache folder.
+  std::size_t FilesChecked() const;
+  std::size_t PartsLoaded() const;
 
  private:
   struct State;

@@ -1,5 +1,6 @@
 #include "search/run.h"
 
+#include <cerrno>
 #include <thread>
 
 #include "platform/folder_reads.h"
@@ -8,12 +9,56 @@ namespace velmora {
 
 namespace {
 
+// A watch refused for a full table of watches: the runs check every file from now on.
+void NoteWatchLimit(SearchSession& session) {
+  if (!session.Watch || !session.Watch->LimitReached()) return;
+  session.WatchProblem = SystemError(ENOSPC, "too many folders watched: ");
+  session.Index.reset();
+  session.Watch.reset();
+}
+
 // The reads end: their cache problem stays for the window's warning.
 void EndReads(SearchSession& session) {
   if (!session.Pipeline) return;
   session.Pipeline->Stop();
   if (FileError e = session.Pipeline->CacheProblem()) session.CacheProblem = e;
+  const SearchPipeline& p = *session.Pipeline;
+  session.LastReads = {p.FilesRead(), p.FilesFromCache(), p.FilesChecked(), p.PartsLoaded()};
   session.Pipeline.reset();
+  NoteWatchLimit(session);
+}
+
+// The index of a walk of root: made, with its watch, for a new root or option; else told what
+// changed since the last run. None while the folders cannot be watched.
+OpeningIndex* IndexForRun(SearchSession& session, const std::string& root, bool subfolders) {
+  if (!session.KeepOpenings) {
+    DropOpeningIndex(session);
+    return nullptr;
+  }
+  if (session.IndexRoot != root || session.IndexSubfolders != subfolders) {
+    DropOpeningIndex(session);
+    session.IndexRoot = root;
+    session.IndexSubfolders = subfolders;
+  }
+  NoteWatchLimit(session);
+  if (session.WatchProblem) return nullptr;
+  if (!session.Index) {
+    session.Watch = std::make_unique<FolderWatch>(session.WatchLimit);
+    if (FileError e = session.Watch->StartProblem()) {
+      session.WatchProblem = e;
+      session.Watch.reset();
+      return nullptr;
+    }
+    session.Index = std::make_unique<OpeningIndex>();
+    session.Index->WatchFolder = [watch = session.Watch.get()](const std::string& folder) {
+      return !watch->Add(folder);
+    };
+    return session.Index.get();
+  }
+  const FolderChanges changes = session.Watch->TakeChanges();
+  if (changes.Everything) session.Index->MarkAllChanged();
+  for (const std::string& folder : changes.Folders) session.Index->MarkChanged(folder);
+  return session.Index.get();
 }
 
 // Starts or resumes the run of test.
@@ -27,6 +72,9 @@ FileError StartRun(SearchSession& session, std::shared_ptr<const RecordTest> tes
   if (session.UseCache) options.CacheFolder = UserCacheFolder();
   options.Filter = session.Filter;
   options.Details = true;  // the hit list shows the games, and duplicates fold
+  options.RunStartNs = session.RunStartNs;
+  // A resumption reads a list: the index serves walks.
+  if (!session.SearchPaused) options.Index = IndexForRun(session, root, subfolders);
   auto pipeline = std::make_unique<SearchPipeline>(std::move(test), options);
   FileError error;
   if (session.SearchPaused) {
@@ -140,6 +188,14 @@ RunState CheckAfterFile(SearchSession& session) {
 }
 
 void RequestPause(SearchSession& session) { session.SearchPaused = true; }
+
+void DropOpeningIndex(SearchSession& session) {
+  EndReads(session);  // no run's reads go on with it
+  session.Index.reset();
+  session.Watch.reset();
+  session.IndexRoot.clear();
+  session.WatchProblem = {};
+}
 
 void ClearSearch(SearchSession& session) {
   EndReads(session);

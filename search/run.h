@@ -7,20 +7,32 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/file_io.h"
+#include "platform/folder_watch.h"
 #include "search/continuations.h"
 #include "search/hits.h"
 #include "search/matcher.h"
+#include "search/opening_index.h"
 #include "search/pattern.h"
 #include "search/pipeline.h"
 #include "search/position_matcher.h"
 #include "search/walk.h"
 
 namespace velmora {
+
+// What the reads of a run did: files read, openings taken from the cache (on disk or in memory),
+// identities asked of the file system, cache parts read from disk.
+struct ReadCounts {
+  std::size_t Read = 0;
+  std::size_t FromCache = 0;
+  std::size_t Checked = 0;
+  std::size_t PartsLoaded = 0;
+};
 
 struct SearchSession {
   WalkResult Walk;             // the file list (Walk.Files), in walk order
@@ -44,7 +56,25 @@ struct SearchSession {
   unsigned Jobs = 0;           // threads that read ahead; 0: one per core
   FileError CacheProblem;      // why the last run could not use or write the cache
   std::unique_ptr<SearchPipeline> Pipeline;  // the run's reads, while it runs
+  ReadCounts LastReads;                      // of the last run, once its reads ended
+  std::int64_t RunStartNs = 0;  // when the runs count as started (MayKeepOpening); 0: now
+
+  // The tree's openings kept in memory between runs, and the watch on its folders that tells
+  // which of them changed: for the root and the subfolder option of IndexRoot and
+  // IndexSubfolders; a run of another root or option starts them again.
+  bool KeepOpenings = true;
+  std::unique_ptr<OpeningIndex> Index;
+  std::unique_ptr<FolderWatch> Watch;
+  std::string IndexRoot;
+  bool IndexSubfolders = true;
+  std::size_t WatchLimit = SIZE_MAX;  // folders watched at most, below the system's own limit
+  // Why the folders are not watched (the system's table of watches is full): until the root or
+  // the option changes, or DropOpeningIndex, every run checks every file.
+  FileError WatchProblem;
 };
+
+// Drops the openings kept in memory and the watch (and a watch problem with them).
+void DropOpeningIndex(SearchSession& session);
 
 // Starts a run, or resumes a paused one at ResumeIndex (without walking again). Both build the
 // variants from the pattern; a start also empties the hit counter and the continuation table,

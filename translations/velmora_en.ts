@@ -1891,7 +1891,7 @@ The names of search results files end in .vel or .VEL.</translation>
         <translation>The file exists. Replace it?</translation>
     </message>
     <message>
-        <location filename="../ui/search/search_window_run.cpp" line="+41"/>
+        <location filename="../ui/search/search_window_run.cpp" line="+42"/>
         <source>ヒット件数 %1 / %2</source>
         <translation>Hits %1 / %2</translation>
     </message>
@@ -1940,6 +1940,22 @@ Files not opened: %1</translation>
 キャッシュを使えません</source>
         <translation>
 The cache cannot be used</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>
+フォルダの監視数がシステムの上限 (max_user_watches) に達しました。検索のたびにすべてのファイルを確かめます</source>
+        <translation>
+The system&apos;s limit of watched folders (max_user_watches) is reached. Every search checks every file again</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>
+フォルダを監視できません: %1
+検索のたびにすべてのファイルを確かめます</source>
+        <translation>
+The folders cannot be watched: %1
+Every search checks every file again</translation>
     </message>
     <message>
         <location filename="../ui/search/search_window.cpp" line="+106"/>

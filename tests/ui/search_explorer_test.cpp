@@ -3,6 +3,7 @@
 // last move back and searches again, the clicks that do nothing, and the game of the hit shown
 // beside the hit list.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QAbstractItemModel>
 #include <QLabel>
@@ -135,6 +136,26 @@ TEST(Explorer, ClicksOnMarksAndRowsGoDeeperAndTheRightClickComesBack) {
   EXPECT_EQ(s.Rows().front(), "A Q16 2 40.0% 50% 50% 2 ");
   EXPECT_EQ(s.Search().State().SearchBoard.Board[16][16], Empty);
   EXPECT_EQ(s.HitRows(), 5);
+}
+
+// A click searches an unchanged tree from memory: no file is checked, and the tables are those
+// of a run that looks at every file.
+TEST(Explorer, AClickOverAnUnchangedTreeChecksNoFile) {
+  Explorer s;  // its records were written just before its run: read, not kept yet
+  ::usleep(100000);
+  s.ClickRow(0);
+  ASSERT_TRUE(s.RunDone());
+  EXPECT_EQ(s.PatternText(), "pdddpp");
+  EXPECT_EQ(s.Search().Session().LastReads.Checked, 5u);
+  EXPECT_EQ(s.Rows(),
+            (std::vector<std::string>{"A D16 1 50.0% 100% 0% 1 ", "B D17 1 50.0% 0% 100% 1 "}));
+  s.ClickRow(1);
+  ASSERT_TRUE(s.RunDone());
+  EXPECT_EQ(s.PatternText(), "pdddppdq");
+  EXPECT_EQ(s.Search().Session().LastReads.Checked, 0u);
+  EXPECT_EQ(s.Search().Session().LastReads.FromCache, 5u);
+  EXPECT_EQ(s.Rows(), (std::vector<std::string>{" 終わり 1 100.0% 0% 100% 1 "}));
+  EXPECT_EQ(s.HitRows(), 1);
 }
 
 TEST(Explorer, ARunAskedForAsTheProgramClosesDoesNotStart) {

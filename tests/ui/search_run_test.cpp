@@ -515,6 +515,71 @@ TEST(SearchRun, TheCacheGivesTheSameHitsAndOneThatCannotBeUsedIsOneLine) {
   EXPECT_TRUE(s.Dialogs().Calls().empty()) << "no box for it";
 }
 
+// The tree's openings stay in memory between runs: a repeated run checks no file and reads no
+// part of the cache, and a file added meanwhile is found all the same.
+TEST(SearchRun, ARepeatedRunTakesTheTreeFromMemoryAndSeesWhatChanged) {
+  SearchProgram s;
+  s.Record("a.sgf", HitNumber(0));
+  s.Record("sub/b.sgf", HitNumber(1));
+  s.Record("sub/c.sgf", Miss);
+  const ScopedEnvironment cache("VELMORA_CACHE_DIR", s.folder.PathOf("cache"));
+  ::usleep(100000);  // older than a tick of the file system's clock: their openings are kept
+  const auto run = [&s] {
+    s.Button("cmdClear")->click();
+    s.EnterPattern(Pattern);
+    s.Button("cmdKensaku")->click();
+    EXPECT_EQ(s.Label("Label1")->text(), QStringLiteral("検索を終了しました"));
+    return s.HitTexts();
+  };
+  const QString first = run();
+  EXPECT_EQ(s.HitRows(), 2);
+  EXPECT_EQ(run(), first);
+  EXPECT_EQ(s.Search().Session().LastReads.Checked, 0u);
+  EXPECT_EQ(s.Search().Session().LastReads.PartsLoaded, 0u);
+  EXPECT_EQ(s.Search().Session().LastReads.FromCache, 3u);
+
+  const std::string added = s.Record("sub/d.sgf", HitNumber(2));
+  run();
+  EXPECT_EQ(s.HitRows(), 3);
+  const std::vector<std::string> paths = s.HitPaths();
+  EXPECT_NE(std::find(paths.begin(), paths.end(), added), paths.end());
+  EXPECT_EQ(s.Search().Session().LastReads.Checked, 3u) << "sub/ alone looked at again";
+
+  // Another subfolder option is another tree: the next run looks at every folder.
+  s.Subfolders()->setChecked(false);
+  EXPECT_EQ(s.Search().Session().Index, nullptr);
+  run();
+  EXPECT_EQ(s.HitRows(), 1);
+  EXPECT_TRUE(s.Dialogs().Calls().empty());
+}
+
+// The system's table of watches is full: the status text says so once, and the runs go on
+// checking every file, so that a file added is found.
+TEST(SearchRun, AFullTableOfWatchesIsToldOnceAndEveryFileChecked) {
+  SearchProgram s;
+  s.Record("a.sgf", HitNumber(0));
+  s.Record("sub/b.sgf", HitNumber(1));
+  const ScopedEnvironment cache("VELMORA_CACHE_DIR", s.folder.PathOf("cache"));
+  s.Search().SetWatchLimit(1);
+  ::usleep(100000);  // older than a tick of the file system's clock: their folders are kept
+  const QString told = QStringLiteral(
+      "検索を終了しました\nフォルダの監視数がシステムの上限 (max_user_watches) "
+      "に達しました。検索のたびにすべてのファイルを確かめます");
+  for (const QString& status : {told, QStringLiteral("検索を終了しました")}) {
+    s.Button("cmdClear")->click();
+    s.EnterPattern(Pattern);
+    s.Button("cmdKensaku")->click();
+    EXPECT_EQ(s.Label("Label1")->text(), status);
+  }
+  s.Record("sub/c.sgf", HitNumber(2));
+  s.Button("cmdClear")->click();
+  s.EnterPattern(Pattern);
+  s.Button("cmdKensaku")->click();
+  EXPECT_EQ(s.HitRows(), 3);
+  EXPECT_EQ(s.Search().Session().LastReads.Checked, 3u);
+  EXPECT_TRUE(s.Dialogs().Calls().empty());
+}
+
 TEST(SearchRun, AFileThatCannotBeOpenedIsReportedAndSkipped) {
   SearchProgram s;
   s.Record("a.sgf", HitNumber(0));

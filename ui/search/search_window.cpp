@@ -456,6 +456,15 @@ void SearchWindow::ShowSearchFolder() {
 void SearchWindow::RememberSearchFolder() {
   // The chooser keeps its folder itself; the option lives here.
   program_.More.SetFlag(SearchSubfoldersKey, subfoldersBox_->isChecked());
+  // The openings kept in memory are those of the last run's tree: another tree drops them.
+  if (session_.IndexRoot != SearchRoot() || session_.IndexSubfolders != SearchSubfolders())
+    ForgetOpenings();
+}
+
+void SearchWindow::ForgetOpenings() {
+  if (runLoopActive_) return;  // the run in progress holds them; its tree is told at the next
+  DropOpeningIndex(session_);
+  watchProblemTold_ = false;
 }
 
 void SearchWindow::closeEvent(QCloseEvent* event) {

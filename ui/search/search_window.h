@@ -210,6 +210,10 @@ class SearchWindow final : public QMainWindow, public SearchFolderTarget {
   void SetProgressFrameInterval(int milliseconds) { frameMilliseconds_ = milliseconds; }
   // Whether the runs use the opening cache (they do unless told; for the benchmark).
   void SetUseCache(bool use) { session_.UseCache = use; }
+  // Whether the runs keep the tree's openings in memory (they do unless told; for the
+  // benchmark), and how many folders they watch at most (for the tests of a full table).
+  void SetKeepOpenings(bool keep) { session_.KeepOpenings = keep; }
+  void SetWatchLimit(std::size_t folders) { session_.WatchLimit = folders; }
   // Stops a run after the file in progress, as the pause button does, and drops a run that the
   // explorer asked for (the program is closing).
   void StopRun();
@@ -275,6 +279,8 @@ class SearchWindow final : public QMainWindow, public SearchFolderTarget {
   QString HitEvent(const RecordViews& views, int game) const;
   void ShowSearchFolder();
   void RememberSearchFolder();
+  // Drops the openings kept in memory and the watch on their folders.
+  void ForgetOpenings();
   void DrawPatternPoint(int x, int y, Int16 mode);
   std::string SearchRoot() const;
   bool WalkForRun();
@@ -340,6 +346,7 @@ class SearchWindow final : public QMainWindow, public SearchFolderTarget {
   std::size_t labelFile_ = NoFile;  // the status label is to show this file of the run
   bool placeInformation_ = false;   // the information window is to be placed beside
   std::size_t unreadableFiles_ = 0;
+  bool watchProblemTold_ = false;  // the status text said that the folders cannot be watched
   bool marksOnBoard_ = false;  // the board shows the pattern with the marks of the table
   bool runQueued_ = false;     // the explorer has asked for a run that has not started yet
   bool runResumed_ = false;    // the run in progress went on from a pause: it walked no folder

@@ -299,6 +299,7 @@ void SearchWindow::ClearAll() {
   RebuildHitItems();
   hitDetails_->clear();
   ClearPattern();
+  ForgetOpenings();  // the next run looks at every folder again
 }
 
 }  // namespace velmora

@@ -7,6 +7,7 @@
 #include <QProgressBar>
 #include <QTimer>
 #include <QTreeWidget>
+#include <cerrno>
 
 #include "base/paths.h"
 #include "records/reader.h"
@@ -220,6 +221,15 @@ void SearchWindow::FinishRun(RunState state) {
   if (unreadableFiles_ > 0) text += tr("\n開けなかったファイル %1 件").arg(unreadableFiles_);
   // The run went on without the opening cache, or without keeping what it read in it.
   if (session_.CacheProblem) text += tr("\nキャッシュを使えません");
+  // Once: the folders cannot be watched, so every run checks every file again.
+  if (session_.WatchProblem && !watchProblemTold_) {
+    text += session_.WatchProblem.Errno == ENOSPC
+                ? tr("\nフォルダの監視数がシステムの上限 (max_user_watches) "
+                     "に達しました。検索のたびにすべてのファイルを確かめます")
+                : tr("\nフォルダを監視できません: %1\n検索のたびにすべてのファイルを確かめます")
+                      .arg(FileErrorReason(session_.WatchProblem));
+    watchProblemTold_ = true;
+  }
   runStatusLabel_->setText(text);
   state_.ResultsSinceClearAll = true;
   program_.SearchActive = false;
