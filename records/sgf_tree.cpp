@@ -1,5 +1,8 @@
 #include "records/sgf_tree.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace velmora {
 
 namespace {
@@ -346,12 +349,14 @@ std::optional<std::string_view> RootValue(const SgfTree& tree, std::string_view 
 
 namespace {
 
-// What a token of the tree is to the charset declarations.
-enum class CaPart : std::uint8_t { None, FirstValue, LaterValue };
+// What a token of the tree is to the charset declarations: the ";" of a game tree's root node,
+// the values of its CA property, or anything else.
+enum class CaPart : std::uint8_t { None, RootNode, FirstValue, LaterValue };
 
-// Walks the tree: onToken(from, to, part) for each token, telling the values of a CA property
-// of a game tree's root node; onRootEnd(declared) where each root node's properties end, before
-// the token there is told, or at the end, declared telling whether the node has CA.
+// Walks the tree: onToken(from, to, part) for each token, telling the root nodes and the values
+// of a CA property of a game tree's root node; onRootEnd(declared) where each root node's
+// properties end, before the token there is told, or at the end, declared telling whether the
+// node has CA.
 template <typename OnToken, typename OnRootEnd>
 void VisitRoots(const SgfTree& tree, OnToken onToken, OnRootEnd onRootEnd) {
   std::size_t depth = 0;
@@ -380,6 +385,7 @@ void VisitRoots(const SgfTree& tree, OnToken onToken, OnRootEnd onRootEnd) {
       rootNext = false;
       inRoot = true;
       declared = false;
+      part = CaPart::RootNode;
     } else if (inRoot && t.Kind == SgfTokenKind::Identifier) {
       inCa = IdentifierIs(t.Text, "CA");
       caValued = false;
@@ -396,43 +402,63 @@ void VisitRoots(const SgfTree& tree, OnToken onToken, OnRootEnd onRootEnd) {
 
 }  // namespace
 
-std::optional<SgfTree> WithCharsetDeclared(const SgfTree& tree, std::string_view name) {
-  bool undeclared = false;
+namespace {
+
+// Whether each game tree's root node declares a charset, in the order of the roots.
+std::vector<bool> RootsDeclared(const SgfTree& tree) {
+  std::vector<bool> declared;
   VisitRoots(
-      tree, [](std::size_t, std::size_t, CaPart) {},
-      [&](bool declared) { undeclared = undeclared || !declared; });
-  if (!undeclared) return std::nullopt;
+      tree, [](std::size_t, std::size_t, CaPart) {}, [&](bool has) { declared.push_back(has); });
+  return declared;
+}
+
+}  // namespace
+
+// A CA added to a root goes first among its properties: a reader that looks for the charset
+// before it knows which bytes belong together (a double-byte character may end in "\" or "]")
+// finds it before any value that could hide it.
+std::optional<SgfTree> WithCharsetDeclared(const SgfTree& tree, std::string_view name) {
+  const std::vector<bool> declared = RootsDeclared(tree);
+  if (std::find(declared.begin(), declared.end(), false) == declared.end()) return std::nullopt;
   SgfTree out;
   out.SetPrefix(tree.Prefix());
   out.Reserve(tree.Size() + 64);
+  std::size_t root = 0;
   VisitRoots(
-      tree, [&](std::size_t from, std::size_t to, CaPart) { out.AppendTokens(tree, from, to); },
-      [&](bool declared) {
-        if (declared) return;
-        out.AddIdentifier("CA");
-        out.AddValue(name);
-      });
+      tree,
+      [&](std::size_t from, std::size_t to, CaPart part) {
+        out.AppendTokens(tree, from, to);
+        if (part == CaPart::RootNode && root < declared.size() && !declared[root++]) {
+          out.AddIdentifier("CA");
+          out.AddValue(name);
+        }
+      },
+      [](bool) {});
   return out;
 }
 
 std::optional<SgfTree> WithCharsetRedeclared(const SgfTree& tree, std::string_view name) {
+  const std::vector<bool> declared = RootsDeclared(tree);
   SgfTree out;
   out.SetPrefix(tree.Prefix());
   out.Reserve(tree.Size() + 64);
+  std::size_t root = 0;
   VisitRoots(
       tree,
       [&](std::size_t from, std::size_t to, CaPart part) {
         if (part == CaPart::None) {
           out.AppendTokens(tree, from, to);
+        } else if (part == CaPart::RootNode) {
+          out.AppendTokens(tree, from, to);
+          if (root < declared.size() && !declared[root++]) {
+            out.AddIdentifier("CA");
+            out.AddValue(name);
+          }
         } else if (part == CaPart::FirstValue) {
           out.AddValue(name);
         }
       },
-      [&](bool declared) {
-        if (declared) return;
-        out.AddIdentifier("CA");
-        out.AddValue(name);
-      });
+      [](bool) {});
   if (out == tree) return std::nullopt;
   return out;
 }

@@ -103,13 +103,13 @@ bool HasNonAsciiValue(const SgfTree& tree);
 // or the tree no such game.
 std::optional<std::string_view> RootValue(const SgfTree& tree, std::string_view id, int game = 1);
 
-// The tree with CA[name] added at the end of every game tree's root node that has no CA; none
-// when every root has one.
+// The tree with CA[name] added as the first property of every game tree's root node that has
+// no CA; none when every root has one.
 std::optional<SgfTree> WithCharsetDeclared(const SgfTree& tree, std::string_view name);
 
 // The tree with CA[name] as the charset of every game tree's root node: the first value of a CA
-// there becomes name, its other values go, and a root without CA gets it at the end of its
-// properties. None when the tree says so already.
+// there becomes name, its other values go, and a root without CA gets it as its first property.
+// None when the tree says so already.
 std::optional<SgfTree> WithCharsetRedeclared(const SgfTree& tree, std::string_view name);
 
 }  // namespace velmora

@@ -199,6 +199,23 @@ std::string Utf16(std::u16string_view text, bool littleEndian) {
   return out;
 }
 
+// A charset named only inside another value (where the reader still finds it) is declared as the
+// root's first property: put after a value whose double-byte characters end in "\\", it could be
+// taken for part of that value by the search for the charset, and a later CA found instead.
+TEST(TreeSave, ADeclaredCharsetComesFirstInTheRoot) {
+  const std::string bytes =
+      "(;US[x(;CA[Big5]PB[\xb3\\\xa5\\]\n;BX(;CA[q];B[qd];W[dd];B[pd]PB[\xb3\\\xa5\\]\n"
+      ";B[pp];W[dp]))";
+  const ReadRecord r = Shown(bytes);
+  ASSERT_EQ(r.views.Charset.Kind, CharsetKind::DoubleByte);
+  std::optional<RecordTree> written;
+  const std::string saved = SgfSaveOutput(r.record, r.views, written);
+  EXPECT_TRUE(saved.starts_with("(;CA[Big5]")) << saved;
+  const ReadRecord back = Shown(saved);
+  EXPECT_EQ(back.views.Charset.Kind, r.views.Charset.Kind);
+  EXPECT_EQ(EssenceOf(back.record), EssenceOf(r.record)) << saved;
+}
+
 // Values keep their bytes; the file names the charset it named, or the one the reader was
 // certain of (a CA its bytes belied set right), and nothing for a guess.
 TEST(TreeSave, CharsetsAreDeclaredWhenKnownNeverChanged) {
@@ -216,9 +233,9 @@ TEST(TreeSave, CharsetsAreDeclaredWhenKnownNeverChanged) {
       // The reader cannot be sure of two names, but 0xE0 in Shift-JIS would take the "]".
       {"GB2312 guessed", testing::FileBytes(Fixture("gb_undeclared.sgf")),
        "(;GM[1]FF[4]SZ[19]PW[\xb9\xc5\xc1\xa6]PB[\xbf\xc2\xbd\xe0];B[pd];W[dp];B[pp];W[dd])\r\n"},
-      {"Shift-JIS detected", "(;" + jp + ";B[pd])", "(;" + jp + "CA[Shift_JIS]\r\n;B[pd])\r\n"},
+      {"Shift-JIS detected", "(;" + jp + ";B[pd])", "(;CA[Shift_JIS]" + jp + "\r\n;B[pd])\r\n"},
       {"GBK detected, in every game tree", "(;" + cn + ";B[pd])(;PB[x];B[dd])",
-       "(;" + cn + "CA[GBK];B[pd])\r\n(;PB[x]CA[GBK];B[dd])\r\n"},
+       "(;CA[GBK]" + cn + ";B[pd])\r\n(;CA[GBK]PB[x];B[dd])\r\n"},
       {"a CA that lies, set right", "(;CA[UTF-8]" + jp + ";B[pd])",
        "(;CA[Shift_JIS]" + jp + "\r\n;B[pd])\r\n"},
       {"a CA that lies, left for a guess", "(;CA[UTF-8]PB[\x83\x5c\x8f\x5c];B[pd])",
@@ -227,7 +244,7 @@ TEST(TreeSave, CharsetsAreDeclaredWhenKnownNeverChanged) {
       {"ASCII", "(;PB[x];B[pd])", "(;PB[x];B[pd])\r\n"},
       {"UTF-16LE naming UTF-16", Utf16(u"(;CA[UTF-16]PB[本因坊];B[pd])", true),
        "(;CA[UTF-8]PB[" + honinbo + "];B[pd])\r\n"},
-      {"UTF-16BE, ASCII", Utf16(u"(;PB[x];B[pd])", false), "(;PB[x]CA[UTF-8];B[pd])\r\n"},
+      {"UTF-16BE, ASCII", Utf16(u"(;PB[x];B[pd])", false), "(;CA[UTF-8]PB[x];B[pd])\r\n"},
   };
   for (const Case& c : cases) {
     const ReadRecord r = Shown(c.bytes);

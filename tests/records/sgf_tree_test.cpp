@@ -150,7 +150,8 @@ TEST(SgfTree, TheCharsetIsDeclaredInEveryRootThatLacksIt) {
   const SgfTree tree = Parse("(;GM[1];B[pd])(;CA[UTF-8]GM[1])(;SZ[9])");
   const std::optional<SgfTree> declared = WithCharsetDeclared(tree, "Shift_JIS");
   ASSERT_TRUE(declared);
-  EXPECT_EQ(TreeTokens(*declared), "(;GM[1]CA[Shift_JIS];B[pd])(;CA[UTF-8]GM[1])(;SZ[9]CA[Shift_JIS])");
+  EXPECT_EQ(TreeTokens(*declared),
+            "(;CA[Shift_JIS]GM[1];B[pd])(;CA[UTF-8]GM[1])(;CA[Shift_JIS]SZ[9])");
   EXPECT_FALSE(WithCharsetDeclared(Parse("(;CA[UTF-8];B[pd])(;ChArset[x])"), "UTF-8"));
   EXPECT_FALSE(HasNonAsciiValue(tree));
   EXPECT_TRUE(HasNonAsciiValue(Parse("(;PB[\xe8\x88\x9e])")));
@@ -163,7 +164,7 @@ TEST(SgfTree, TheCharsetIsRedeclaredInEveryRootWhereItStands) {
   };
   const Case cases[] = {
       {"(;GM[1]CA[UTF-8]SZ[19];B[pd];CA[x])(;SZ[9])",
-       "(;GM[1]CA[GBK]SZ[19];B[pd];CA[x])(;SZ[9]CA[GBK])"},  // a CA past the root is a text
+       "(;GM[1]CA[GBK]SZ[19];B[pd];CA[x])(;CA[GBK]SZ[9])"},  // a CA past the root is a text
       {"(;CA[UTF-8][Big5]PB[x](;CA[y]))", "(;CA[GBK]PB[x](;CA[y]))"},  // one value stays
       {"(;ChArset[Shift_JIS]GM[1])", "(;ChArset[GBK]GM[1])"},
       {"(;CA[GBK];B[pd])(;GM[1]CA[GBK])", ""},

@@ -128,7 +128,7 @@ TEST(SaveTree, TheSavedFileHoldsOneCharsetAndNamesIt) {
   const std::string saved = p.folder.PathOf("saved.sgf");
   p.program.Dialogs.ThenSave(FromUtf8(saved));
   ASSERT_TRUE(p.Board().SaveAs());
-  EXPECT_EQ(FileText(saved), "(;GN[]PB[黒 さん]PW[白]CA[UTF-8];B[pd];W[dp];B[pp])\r\n");
+  EXPECT_EQ(FileText(saved), "(;CA[UTF-8]GN[]PB[黒 さん]PW[白];B[pd];W[dp];B[pp])\r\n");
   // The Shift-JIS record saved unchanged keeps its bytes; its charset, only guessed from two
   // names, is not declared, so another program guesses for itself.
   p.Open(sjis);
@@ -152,7 +152,7 @@ TEST(SaveTree, AUtf16RecordIsSavedInUtf8) {
   p.program.Dialogs.ThenSave(FromUtf8(saved));
   ASSERT_TRUE(p.Board().SaveAs());
   EXPECT_EQ(FileText(saved),
-            "(;GM[1]FF[4]SZ[19]PB[本因坊秀策]PW[井上幻庵因碩]C[耳赤の一局 𠮷]CA[UTF-8]\r\n"
+            "(;CA[UTF-8]GM[1]FF[4]SZ[19]PB[本因坊秀策]PW[井上幻庵因碩]C[耳赤の一局 𠮷]\r\n"
             ";B[pd];W[dp];B[pp];W[dd])\r\n");
 }
 
