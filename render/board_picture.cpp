@@ -116,9 +116,16 @@ void PaintMark(QPainter& p, const QString& family, const PointMark& mark, QPoint
   p.setPen(QPen(ink, Radius / 7.0, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
   p.setBrush(Qt::NoBrush);
   const double r = Radius;
-  switch (mark.Kind) {
+  PaintMarkShape(p, mark.Kind, c, r);
+  p.restore();
+}
+
+}  // namespace
+
+void PaintMarkShape(QPainter& p, MarkKind kind, QPointF c, double r) {
+  switch (kind) {
     case MarkKind::Triangle: {
-      const double a = 0.6 * r;
+      const double a = 0.6 * r;  // the distance from the centre to each corner
       p.drawPolygon(QPolygonF(
           {c + QPointF(0, -a), c + QPointF(0.866 * a, 0.5 * a), c + QPointF(-0.866 * a, 0.5 * a)}));
       break;
@@ -140,10 +147,7 @@ void PaintMark(QPainter& p, const QString& family, const PointMark& mark, QPoint
     case MarkKind::Label:
       break;
   }
-  p.restore();
 }
-
-}  // namespace
 
 BoardPicture PictureOfPosition(const Record& record, const Position& position,
                                const std::vector<PointMark>& marks, int numbersFrom) {

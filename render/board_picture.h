@@ -85,4 +85,8 @@ std::optional<PictureFormat> PictureFormatOfName(const QString& fileName);
 // The default size of PNG pictures, in pixels.
 inline constexpr int DefaultPicturePixels = 800;
 
+// The shape of a mark (triangle, square, circle or cross; nothing for a label) around c, for a
+// stone of radius r, in the painter's pen: the board window and the pictures draw them alike.
+void PaintMarkShape(QPainter& p, MarkKind kind, QPointF c, double r);
+
 }  // namespace velmora

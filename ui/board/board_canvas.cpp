@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "core/symmetry.h"
+#include "render/board_picture.h"
 #include "ui/board/board_geometry.h"
 #include "ui/common/board_image.h"
 #include "ui/common/board_labels.h"
@@ -252,32 +253,7 @@ void BoardCanvas::PaintMark(QPainter& p, const Position& position, int n, const 
   p.save();
   p.setPen(QPen(ink, std::max(1.0, r / 7.0), Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
   p.setBrush(Qt::NoBrush);
-  const QPointF c(centre);
-  switch (mark.Kind) {
-    case MarkKind::Triangle: {
-      const double a = 0.6 * r;  // the distance from the centre to each corner
-      const QPolygonF triangle(
-          {c + QPointF(0, -a), c + QPointF(0.866 * a, 0.5 * a), c + QPointF(-0.866 * a, 0.5 * a)});
-      p.drawPolygon(triangle);
-      break;
-    }
-    case MarkKind::Square: {
-      const double a = 0.42 * r;
-      p.drawRect(QRectF(c - QPointF(a, a), c + QPointF(a, a)));
-      break;
-    }
-    case MarkKind::Circle:
-      p.drawEllipse(c, 0.5 * r, 0.5 * r);
-      break;
-    case MarkKind::Cross: {
-      const double a = 0.38 * r;
-      p.drawLine(c + QPointF(-a, -a), c + QPointF(a, a));
-      p.drawLine(c + QPointF(-a, a), c + QPointF(a, -a));
-      break;
-    }
-    case MarkKind::Label:
-      break;
-  }
+  PaintMarkShape(p, mark.Kind, QPointF(centre), r);
   p.restore();
 }
 
