@@ -12,8 +12,7 @@
 namespace velmora {
 namespace {
 
-// The page is laid out in tenths of a millimetre, as the printed games are.
-constexpr double UnitsPerInch = 254;
+// The page is laid out in tenths of a millimetre, as the printed games are (BeginPages).
 constexpr int HeaderPixels = 34;
 constexpr double HeaderHeight = 80;  // the header's line, the rule under it and the gap after
 constexpr int TextPixels = 26;
@@ -117,14 +116,10 @@ void PaintSheetDiagram(QPainter& painter, const QRectF& square, const SheetDiagr
 
 bool PaintHitSheet(QPagedPaintDevice& device, const HitSheet& sheet) {
   QPainter painter;
-  if (!painter.begin(&device)) return false;
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.setRenderHint(QPainter::TextAntialiasing);
-  const double scale = device.logicalDpiX() / UnitsPerInch;
-  painter.scale(scale, scale);
-  const QRectF paint = device.pageLayout().paintRectPixels(device.logicalDpiX());
-  const double width = paint.width() / scale;
-  const double height = paint.height() / scale;
+  const std::optional<QSizeF> area = BeginPages(painter, device);
+  if (!area) return false;
+  const double width = area->width();
+  const double height = area->height();
 
   const QFont text = SheetFont(TextPixels);
   const QFontMetricsF metrics(text);

@@ -140,15 +140,21 @@ QString PrintedGameTexts::Comment(const FigureComment& comment, const RecordChar
   return tr("%1手  %2").arg(comment.Move).arg(text);
 }
 
-bool PaintPrintedGame(QPagedPaintDevice& device, const PrintedGame& game) {
-  QPainter painter;
-  if (!painter.begin(&device)) return false;
+std::optional<QSizeF> BeginPages(QPainter& painter, QPagedPaintDevice& device) {
+  if (!painter.begin(&device)) return std::nullopt;
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setRenderHint(QPainter::TextAntialiasing);
   const double scale = device.logicalDpiX() / UnitsPerInch;
   painter.scale(scale, scale);
   const QRectF paint = device.pageLayout().paintRectPixels(device.logicalDpiX());
-  PageFlow flow(painter, device, paint.width() / scale, paint.height() / scale);
+  return QSizeF(paint.width() / scale, paint.height() / scale);
+}
+
+bool PaintPrintedGame(QPagedPaintDevice& device, const PrintedGame& game) {
+  QPainter painter;
+  const std::optional<QSizeF> area = BeginPages(painter, device);
+  if (!area) return false;
+  PageFlow flow(painter, device, area->width(), area->height());
 
   const QStringList heading = PrintedGameTexts::HeadingLines(game.Heading, game.Charset);
   for (int i = 0; i < heading.size(); ++i)

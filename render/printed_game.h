@@ -6,15 +6,19 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "records/charset.h"
 #include "records/figures.h"
 
 class QPagedPaintDevice;
+
+class QPainter;
 
 namespace velmora {
 
@@ -23,6 +27,10 @@ namespace velmora {
 // document's text ("9 dan" would read back as " dan"), and it writes the fonts of a document in
 // an order that changes from run to run, which one font leaves nothing to change.
 inline constexpr const char* PageFontFamily = "Noto Sans Mono CJK JP";
+
+// Begins painting pages on device, laid out in tenths of a millimetre (the painter scaled so):
+// the size of the printable area in those units, or none when the device cannot be painted.
+std::optional<QSizeF> BeginPages(QPainter& painter, QPagedPaintDevice& device);
 
 // A PDF document on A4 pages with margins of 15 mm, painted by paint; empty when it could not
 // paint. The document's dates are fixed, so that the same pages always give the same bytes.
